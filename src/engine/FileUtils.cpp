@@ -1,0 +1,195 @@
+#include "engine/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/ZipFile.h"
+
+namespace eng {
+namespace {
+
+FileUtils* g_fileUtils = nullptr;
+long long g_writeInterruption = -1;
+
+std::string withSlash(const std::string& folder) {
+    if (folder.empty() || folder.back() == '/') return folder;
+    return folder + "/";
+}
+
+bool makeFolders(const std::string& path) {
+    std::string partial;
+    for (size_t i = 0; i < path.size(); ++i) {
+        partial += path[i];
+        if ((path[i] == '/' && i > 0) || i + 1 == path.size()) {
+            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+    }
+    return true;
+}
+
+std::string defaultWritablePath() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    std::string base;
+    if (cache && *cache) {
+        base = cache;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home && *home ? home : "/tmp") + "/.cache";
+    }
+    return withSlash(base) + "petcard/";
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    if (!g_fileUtils) g_fileUtils = new FileUtils;
+    return g_fileUtils;
+}
+
+void FileUtils::destroyInstance() {
+    delete g_fileUtils;
+    g_fileUtils = nullptr;
+}
+
+FileUtils::FileUtils() {
+    char cwd[4096];
+    resourceRoot_ = withSlash(::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string("."));
+    writablePath_ = defaultWritablePath();
+}
+
+void FileUtils::setResourceRoot(const std::string& folder) { resourceRoot_ = withSlash(folder); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
+    searchPaths_.clear();
+    for (const auto& f : folders) searchPaths_.push_back(withSlash(f));
+}
+
+void FileUtils::addSearchPath(const std::string& folder, bool front) {
+    std::string f = withSlash(folder);
+    if (front) {
+        searchPaths_.insert(searchPaths_.begin(), f);
+    } else {
+        searchPaths_.push_back(f);
+    }
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    if (searchPaths_.empty()) return {resourceRoot_};
+    return searchPaths_;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return name;
+    if (isAbsolutePath(name)) return name;
+    std::vector<std::string> paths = getSearchPaths();
+    for (const auto& folder : paths) {
+        std::string candidate = (isAbsolutePath(folder) ? folder : resourceRoot_ + folder) + name;
+        struct stat st{};
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return candidate;
+    }
+    const std::string& first = paths.front();
+    return (isAbsolutePath(first) ? first : resourceRoot_ + first) + name;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    if (path.empty()) return false;
+    std::string full = fullPathForFilename(path);
+    struct stat st{};
+    return ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    if (path.empty()) return false;
+    std::string full = isAbsolutePath(path) ? path : resourceRoot_ + path;
+    struct stat st{};
+    return ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+unsigned char* FileUtils::getFileData(const std::string& path, const char* mode, unsigned long* size) const {
+    if (size) *size = 0;
+    if (path.empty() || !mode) return nullptr;
+    std::string full = fullPathForFilename(path);
+    FILE* f = std::fopen(full.c_str(), "rb");
+    if (!f) return nullptr;
+    struct stat st{};
+    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    unsigned long length = static_cast<unsigned long>(st.st_size);
+    unsigned char* buffer = new unsigned char[length + 1];
+    size_t read = std::fread(buffer, 1, length, f);
+    std::fclose(f);
+    if (read != length) {
+        delete[] buffer;
+        return nullptr;
+    }
+    buffer[length] = 0;  // handy for text readers; not counted in the size
+    if (size) *size = length;
+    return buffer;
+}
+
+bool FileUtils::readFile(const std::string& path, std::string& out) const {
+    unsigned long size = 0;
+    unsigned char* data = getFileData(path, "rb", &size);
+    if (!data) return false;
+    out.assign(reinterpret_cast<char*>(data), size);
+    delete[] data;
+    return true;
+}
+
+std::string FileUtils::getWritablePath() const {
+    if (!makeFolders(writablePath_)) {
+        log("[ERROR] cannot create the writable folder %s", writablePath_.c_str());
+    }
+    return writablePath_;
+}
+
+void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withSlash(folder); }
+
+unsigned char* FileUtils::getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
+                                             unsigned long* size) const {
+    if (size) *size = 0;
+    std::string data;
+    if (!ZipFile::readEntry(fullPathForFilename(zipPath), entryName, data)) return nullptr;
+    unsigned char* buffer = new unsigned char[data.size() + 1];
+    std::memcpy(buffer, data.data(), data.size());
+    buffer[data.size()] = 0;
+    if (size) *size = static_cast<unsigned long>(data.size());
+    return buffer;
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data) const {
+    std::string temporary = fullPath + ".tmp";
+    FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) return false;
+    size_t toWrite = data.size();
+    bool interrupted = false;
+    if (g_writeInterruption >= 0 && static_cast<unsigned long long>(g_writeInterruption) < toWrite) {
+        toWrite = static_cast<size_t>(g_writeInterruption);
+        interrupted = true;
+    }
+    size_t written = std::fwrite(data.data(), 1, toWrite, f);
+    bool ok = written == toWrite && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+    ok = std::fclose(f) == 0 && ok;
+    if (interrupted) return false;  // the "process" died before the rename
+    if (!ok) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void FileUtils::setWriteInterruptionForTesting(long long bytes) { g_writeInterruption = bytes; }
+
+}  // namespace eng

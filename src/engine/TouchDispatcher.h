@@ -1,0 +1,66 @@
+#pragma once
+// Routes touches to targeted delegates.
+//
+// Rules: delegates are served in ascending priority value (a lower value comes
+// first); equal priorities are served in registration order. A delegate that
+// claims a touch in `onTouchBegan` receives its moved, ended and cancelled
+// events; a claimer that swallows hides the touch from the delegates after it.
+// Delegates may be added or removed while a touch is being dispatched: a removed
+// delegate receives nothing more, an added one takes part from the next event.
+// Registering a delegate again replaces its earlier registration (it then counts
+// as registered last). Delegates that are engine objects are retained while registered.
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace eng {
+
+class Ref;
+class Touch;
+class TouchDelegate;
+
+class TouchDispatcher {
+public:
+    TouchDispatcher() = default;
+    ~TouchDispatcher();
+
+    void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches);
+    void removeDelegate(TouchDelegate* delegate);
+    void removeAllDelegates();
+    bool isRegistered(const TouchDelegate* delegate) const;
+    int getPriority(const TouchDelegate* delegate) const;  // 0 when not registered
+    bool swallowsTouches(const TouchDelegate* delegate) const;
+    // Changes the swallow flag of a registered delegate; false when it is not registered.
+    bool setSwallowsTouches(const TouchDelegate* delegate, bool swallows);
+    size_t delegateCount() const { return handlers_.size(); }
+    // The registered delegates in the order they are served.
+    std::vector<TouchDelegate*> delegatesInOrder() const;
+
+    bool isDispatchEvents() const { return enabled_; }
+    void setDispatchEvents(bool enabled) { enabled_ = enabled; }
+
+    void touchBegan(Touch* touch);
+    void touchMoved(Touch* touch);
+    void touchEnded(Touch* touch);
+    void touchCancelled(Touch* touch);
+
+private:
+    struct Handler {
+        TouchDelegate* delegate;
+        Ref* object;  // the delegate as an engine object, retained; null for other delegates
+        int priority;
+        bool swallows;
+        unsigned long long order;
+        bool removed = false;
+        std::set<Touch*> claimed;
+        ~Handler();
+    };
+    enum class Phase { Moved, Ended, Cancelled };
+    void dispatchClaimed(Touch* touch, Phase phase);
+
+    std::vector<std::shared_ptr<Handler>> handlers_;
+    unsigned long long nextOrder_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,119 @@
+#include "engine/UserDefault.h"
+
+#include <tinyxml2.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+UserDefault* g_userDefault = nullptr;
+constexpr const char* kFileName = "UserDefault.xml";
+}
+
+UserDefault* UserDefault::getInstance() {
+    if (!g_userDefault) g_userDefault = new UserDefault;
+    return g_userDefault;
+}
+
+void UserDefault::destroyInstance() {
+    delete g_userDefault;
+    g_userDefault = nullptr;
+}
+
+std::string UserDefault::getFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
+
+UserDefault::UserDefault() { load(); }
+
+void UserDefault::load() {
+    std::string path = getFilePath();
+    std::string content;
+    if (!FileUtils::getInstance()->readFile(path, content)) return;  // first start: empty store
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(content.data(), content.size()) != tinyxml2::XML_SUCCESS) {
+        log("[ERROR] the settings file %s is unreadable (%s); starting with empty settings", path.c_str(),
+            doc.ErrorStr());
+        return;
+    }
+    const tinyxml2::XMLElement* root = doc.FirstChildElement("userDefaultRoot");
+    if (!root) return;
+    for (const tinyxml2::XMLElement* e = root->FirstChildElement("entry"); e; e = e->NextSiblingElement("entry")) {
+        const char* key = e->Attribute("key");
+        const char* value = e->Attribute("value");
+        if (key) values_[key] = value ? value : "";
+    }
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    return it->second == "true";
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    return std::atoi(it->second.c_str());
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    return static_cast<float>(std::atof(it->second.c_str()));
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    return std::atof(it->second.c_str());
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : it->second;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) { values_[key] = value ? "true" : "false"; }
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) { values_[key] = std::to_string(value); }
+
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    values_[key] = buffer;
+}
+
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    values_[key] = buffer;
+}
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { values_[key] = value; }
+
+bool UserDefault::flush() {
+    tinyxml2::XMLDocument doc;
+    doc.InsertEndChild(doc.NewDeclaration());
+    tinyxml2::XMLElement* root = doc.NewElement("userDefaultRoot");
+    doc.InsertEndChild(root);
+    for (const auto& kv : values_) {
+        tinyxml2::XMLElement* e = doc.NewElement("entry");
+        e->SetAttribute("key", kv.first.c_str());
+        e->SetAttribute("value", kv.second.c_str());
+        root->InsertEndChild(e);
+    }
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    std::string text(printer.CStr(), static_cast<size_t>(printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0));
+    std::string path = getFilePath();
+    if (!FileUtils::getInstance()->writeFileAtomically(path, text)) {
+        log("[ERROR] cannot write the settings file %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

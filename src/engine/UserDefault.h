@@ -1,0 +1,43 @@
+#pragma once
+// The persistent key-value store of the app. Values live in memory and reach
+// the device only with `flush`, which writes the whole store to
+// "UserDefault.xml" in the writable folder through a temporary file and a
+// rename: an interrupted flush leaves the previous file as it was.
+#include <map>
+#include <string>
+
+namespace eng {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+    // Forgets the in-memory store without flushing (as the end of the process
+    // would); the next getInstance reads the file again.
+    static void destroyInstance();
+    // The file the store is kept in.
+    static std::string getFilePath();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f) const;
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+    // Writes the store to its file; false when the file could not be written.
+    bool flush();
+
+private:
+    UserDefault();
+    void load();
+
+    std::map<std::string, std::string> values_;
+};
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#include "engine/ZipFile.h"
+
+#include <minizip/unzip.h>
+
+#include <vector>
+
+namespace eng {
+
+ZipFile::ZipFile(const std::string& path) { handle_ = unzOpen(path.c_str()); }
+
+ZipFile::~ZipFile() { close(); }
+
+void ZipFile::close() {
+    if (handle_) {
+        unzClose(static_cast<unzFile>(handle_));
+        handle_ = nullptr;
+    }
+}
+
+bool ZipFile::getEntryCount(unsigned long* count) {
+    if (!handle_) return false;
+    unz_global_info info{};
+    if (unzGetGlobalInfo(static_cast<unzFile>(handle_), &info) != UNZ_OK) return false;
+    if (count) *count = info.number_entry;
+    return true;
+}
+
+bool ZipFile::goToFirstEntry() { return handle_ && unzGoToFirstFile(static_cast<unzFile>(handle_)) == UNZ_OK; }
+
+bool ZipFile::goToNextEntry() { return handle_ && unzGoToNextFile(static_cast<unzFile>(handle_)) == UNZ_OK; }
+
+bool ZipFile::getCurrentEntryInfo(std::string* name, unsigned long* uncompressedSize) {
+    if (!handle_) return false;
+    unz_file_info info{};
+    if (unzGetCurrentFileInfo(static_cast<unzFile>(handle_), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        return false;
+    }
+    if (name) {
+        std::vector<char> buffer(info.size_filename + 1, '\0');
+        if (unzGetCurrentFileInfo(static_cast<unzFile>(handle_), &info, buffer.data(),
+                                  static_cast<uLong>(buffer.size()), nullptr, 0, nullptr, 0) != UNZ_OK) {
+            return false;
+        }
+        name->assign(buffer.data(), info.size_filename);
+    }
+    if (uncompressedSize) *uncompressedSize = info.uncompressed_size;
+    return true;
+}
+
+bool ZipFile::openCurrentEntry() { return handle_ && unzOpenCurrentFile(static_cast<unzFile>(handle_)) == UNZ_OK; }
+
+int ZipFile::readCurrentEntry(void* buffer, unsigned int length) {
+    if (!handle_) return -1;
+    return unzReadCurrentFile(static_cast<unzFile>(handle_), buffer, length);
+}
+
+bool ZipFile::closeCurrentEntry() { return handle_ && unzCloseCurrentFile(static_cast<unzFile>(handle_)) == UNZ_OK; }
+
+bool ZipFile::readEntry(const std::string& zipPath, const std::string& entryName, std::string& out) {
+    ZipFile zip(zipPath);
+    if (!zip.isOpen()) return false;
+    if (unzLocateFile(static_cast<unzFile>(zip.handle_), entryName.c_str(), 1) != UNZ_OK) return false;
+    if (!zip.openCurrentEntry()) return false;
+    out.clear();
+    char chunk[16384];
+    int n;
+    while ((n = zip.readCurrentEntry(chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<size_t>(n));
+    bool ok = n == 0;
+    ok = zip.closeCurrentEntry() && ok;  // also checks the entry's CRC
+    return ok;
+}
+
+}  // namespace eng

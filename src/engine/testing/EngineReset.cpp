@@ -1,0 +1,19 @@
+#include "engine/testing/EngineReset.h"
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/MessageBox.h"
+#include "engine/UserDefault.h"
+
+namespace eng {
+namespace testing {
+
+void resetEngine() {
+    AutoreleasePool::current().clear();
+    Director::reset();
+    UserDefault::destroyInstance();
+    clearShownMessageBoxes();
+}
+
+}  // namespace testing
+}  // namespace eng

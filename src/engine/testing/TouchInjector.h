@@ -1,0 +1,19 @@
+#pragma once
+// Touches and keys injected through the director's dispatchers, as the phone
+// would deliver them. Locations are in world points.
+#include "engine/Point.h"
+
+namespace eng {
+namespace testing {
+
+void touchBegan(const Point& at, int id = 0);
+void touchMoved(const Point& to, int id = 0);
+void touchEnded(const Point& at, int id = 0);
+void touchCancelled(int id = 0);
+// Began then ended at the same place.
+void tap(const Point& at, int id = 0);
+void pressBackKey();
+void pressMenuKey();
+
+}  // namespace testing
+}  // namespace eng
