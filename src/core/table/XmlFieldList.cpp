@@ -43,9 +43,39 @@ void XmlFieldIndex::Collect(const tinyxml2::XMLElement* record,
     }
 }
 
-bool ReadXmlInt(const tinyxml2::XMLElement* element, int& out) {
+namespace {
+
+bool IsScanfSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The common form of an integer text (optional white space and sign, then at
+// most nine digits not starting a "0x" prefix), read the way TinyXML-2's
+// integer query reads it, without its sscanf. False for any other form.
+bool ReadShortDecimal(const char* text, int& out) {
+    const char* p = text;
+    while (IsScanfSpace(*p)) ++p;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return false;
     int value = 0;
-    if (!element || element->QueryIntText(&value) != tinyxml2::XML_SUCCESS) return false;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits) {
+        if (digits == 9) return false;
+        value = value * 10 + (*p - '0');
+    }
+    if (digits == 0) return false;
+    out = negative ? -value : value;
+    return true;
+}
+
+}  // namespace
+
+bool ReadXmlInt(const tinyxml2::XMLElement* element, int& out) {
+    // The integer query reads the element's first child, which must be text.
+    const tinyxml2::XMLNode* first = element ? element->FirstChild() : nullptr;
+    if (!first || !first->ToText()) return false;
+    if (ReadShortDecimal(first->Value(), out)) return true;
+    int value = 0;
+    if (element->QueryIntText(&value) != tinyxml2::XML_SUCCESS) return false;
     out = value;
     return true;
 }
