@@ -1,5 +1,5 @@
 #pragma once
-// Parts of the random role names. Table "actors_name", file "data/xml/actors_name.xml"; key `id`.
+// The first and second halves of the random role names. Table "actors_name", file "data/xml/actors_name.xml"; key `id`.
 #include <string>
 
 template <class T>
