@@ -4,6 +4,7 @@
 
 #include "battle/ai/BattleEngine.h"
 #include "core/config/GameStore.h"
+#include "core/config/SystemConfig.h"
 #include "core/flow/GameWorldServices.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -45,7 +46,7 @@ void GameWorld::SetServices(GameWorldServices* services) { g_services = services
 
 GameWorldServices* GameWorld::GetServices() { return g_services; }
 
-GameWorld::GameWorld() {
+GameWorld::GameWorld() : m_versionNo(SystemConfig::GetInstance()->getVersionNo()) {
     const eng::Size& frame = eng::Director::getInstance()->getOpenGLView()->getFrameSize();
     m_frameWidth = static_cast<int>(frame.width);
     m_frameHeigh = static_cast<int>(frame.height);
@@ -206,8 +207,7 @@ void GameWorld::PurgeEngineCaches() {}
 
 void GameWorld::RemoveUnusedTextures() {}
 
-// The configuration reader is not built yet: the game is never on the outer net.
-bool GameWorld::IsOuterNet() { return false; }
+bool GameWorld::IsOuterNet() { return SystemConfig::GetInstance()->getIsOuterNet(); }
 
 void GameWorld::CleanupWhenChangeScene() { PurgeEngineCaches(); }
 

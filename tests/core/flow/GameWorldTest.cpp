@@ -7,6 +7,7 @@
 
 #include "battle/ai/BattleEngine.h"
 #include "battle/ai/Loader.h"
+#include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
 #include "core/flow/GameWorldServices.h"
 #include "engine/Integer.h"
@@ -312,6 +313,21 @@ TEST_F(GameWorldTest, CleanupsReachTheLayersAbove) {
 TEST_F(GameWorldTest, FrameSizeIsTakenFromTheViewAtConstruction) {
     EXPECT_EQ(world->getFrameWidth(), 1280);
     EXPECT_EQ(world->getFrameHeigh(), 720);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameWorldConfigTest, VersionAndOuterNetComeFromTheConfiguration) {
+    GameWorld::DeleteInst();
+    SystemConfig::GetInstance()->setVersionNo(17);
+    SystemConfig::GetInstance()->setIsOuterNet(true);
+    GameWorld* world = GameWorld::GetInst();
+    EXPECT_EQ(world->getVersionNo(), 17);
+    EXPECT_TRUE(world->IsOuterNet());
+    SystemConfig::DeleteInstance();
+    GameWorld::DeleteInst();
 }
 
 }  // namespace
