@@ -1,6 +1,7 @@
 #include "engine/testing/EngineReset.h"
 
 #include "engine/AnimationCache.h"
+#include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/MessageBox.h"
@@ -19,6 +20,7 @@ void resetEngine() {
     TextureCache::destroyInstance();
     UserDefault::destroyInstance();
     clearShownMessageBoxes();
+    AudioEngine::end();
 }
 
 }  // namespace testing

@@ -116,7 +116,8 @@ TEST_F(FileCommonTest, HostileEntryNamesWriteNothing) {
 }
 
 TEST_F(FileCommonTest, SafeNamesAreAccepted) {
-    for (const char* name : {"a.txt", "dir/", "a/b/c.png", "..a/b", "a..b", std::string(512, 'n').c_str()}) {
+    const std::vector<std::string> names = {"a.txt", "dir/", "a/b/c.png", "..a/b", "a..b", std::string(512, 'n')};
+    for (const auto& name : names) {
         EXPECT_TRUE(FileCommon::IsSafeEntryName(name)) << name;
     }
 }
