@@ -78,6 +78,9 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     rect_ = rect;
     rectRotated_ = rotated;
     setContentSize(untrimmedSize);
+    // The visible rectangle is centred in the untrimmed size, moved by the frame's offset.
+    offsetPosition_ = Point((untrimmedSize.width - rect.size.width) / 2.0f + frameOffset_.x,
+                            (untrimmedSize.height - rect.size.height) / 2.0f + frameOffset_.y);
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
@@ -86,7 +89,9 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     assignRetained(texture_, frame->getTexture());
     releaseAndClear(frame_);
     frame_ = frame;
+    frameOffset_ = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+    frameOffset_ = Point();
 }
 
 }  // namespace eng

@@ -36,6 +36,9 @@ public:
     void setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
     const Rect& getTextureRect() const { return rect_; }
     bool isTextureRectRotated() const { return rectRotated_; }
+    // Where the visible rectangle starts inside the sprite's content (a trimmed
+    // frame's picture is smaller than the content and may be off centre).
+    const Point& getOffsetPosition() const { return offsetPosition_; }
 
     virtual void setDisplayFrame(SpriteFrame* frame);
     // The frame last set, or null.
@@ -49,6 +52,8 @@ protected:
     SpriteFrame* frame_ = nullptr;
     Rect rect_;
     bool rectRotated_ = false;
+    Point offsetPosition_;
+    Point frameOffset_;
 };
 
 }  // namespace eng

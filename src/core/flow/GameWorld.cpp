@@ -6,11 +6,14 @@
 #include "core/config/GameStore.h"
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorldServices.h"
+#include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Integer.h"
 #include "engine/Point.h"
 #include "engine/Ref.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 int GameWorld::g_battelTotalAnger = 0;
 
@@ -202,10 +205,16 @@ void GameWorld::CleanupGameCommonSceneCache() {
     if (g_services) g_services->CloseAllScreens();
 }
 
-// The picture caches of the engine are not built yet: nothing to purge.
-void GameWorld::PurgeEngineCaches() {}
+void GameWorld::PurgeEngineCaches() {
+    eng::TextureCache* textures = eng::TextureCache::getInstance();
+    textures->dumpCachedTextureInfo();
+    eng::AnimationCache::getInstance()->removeAllAnimations();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    textures->removeAllTextures();
+    textures->dumpCachedTextureInfo();
+}
 
-void GameWorld::RemoveUnusedTextures() {}
+void GameWorld::RemoveUnusedTextures() { eng::TextureCache::getInstance()->removeUnusedTextures(); }
 
 bool GameWorld::IsOuterNet() { return SystemConfig::GetInstance()->getIsOuterNet(); }
 
