@@ -1,0 +1,116 @@
+#include "ui/ConfirmBox.h"
+
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/TouchDispatcher.h"
+#include "ui/UiText.h"
+#include "ui/kxUIMgr.h"
+
+KX_REGISTER_LOADER("ConfirmBox", ConfirmBoxLoader)
+
+namespace {
+
+void setText(eng::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+}  // namespace
+
+ConfirmBox* ConfirmBox::create() {
+    ConfirmBox* box = new ConfirmBox;
+    if (!box->init()) {
+        delete box;
+        return nullptr;
+    }
+    box->autorelease();
+    return box;
+}
+
+ConfirmBox::~ConfirmBox() {
+    eng::releaseAndClear(mNodeMsgBg);
+    eng::releaseAndClear(mLabelMsg);
+    eng::releaseAndClear(mLabelYes);
+    eng::releaseAndClear(mLabelNo);
+    eng::releaseAndClear(mTargetObject);
+    eng::releaseAndClear(mParamObject);
+}
+
+bool ConfirmBox::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void ConfirmBox::registerWithTouchDispatcher() {
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
+}
+
+ConfirmBox* ConfirmBox::ShowConfirm(const std::string& message, const std::string& yesText,
+                                    const std::string& noText, eng::Ref* target, ConfirmCallback callback,
+                                    eng::Ref* param) {
+    ConfirmBox* box = dynamic_cast<ConfirmBox*>(kxUIMgr::CreateUI(kLayoutFile, kxUIMgr::LAYOUT_CENTER));
+    if (!box) return nullptr;
+    box->SetConfirmInfo(message, yesText, noText, target, callback, param);
+    return box;
+}
+
+ConfirmBox* ConfirmBox::ShowConfirm(const std::string& message, eng::Ref* target, ConfirmCallback callback,
+                                    eng::Ref* param) {
+    return ShowConfirm(message, UiText("UI_CommonInfo_Yes"), UiText("UI_CommonInfo_No"), target, callback, param);
+}
+
+void ConfirmBox::SetConfirmInfo(const std::string& message, const std::string& yesText, const std::string& noText,
+                                eng::Ref* target, ConfirmCallback callback, eng::Ref* param) {
+    setText(mLabelMsg, message);
+    setText(mLabelYes, yesText);
+    setText(mLabelNo, noText);
+    setTargetObject(target);
+    mConfirmCallback = callback;
+    setParamObject(param);
+}
+
+void ConfirmBox::answer(bool yes) {
+    retain();
+    if (mTargetObject && mConfirmCallback) (mTargetObject->*mConfirmCallback)(yes, mParamObject);
+    removeFromParent();
+    release();
+}
+
+void ConfirmBox::onYesClick(eng::Ref* sender) {
+    (void)sender;
+    answer(true);
+}
+
+void ConfirmBox::onNoClick(eng::Ref* sender) {
+    (void)sender;
+    answer(false);
+}
+
+void ConfirmBox::setTargetObject(eng::Ref* object) { eng::assignRetained(mTargetObject, object); }
+
+void ConfirmBox::setParamObject(eng::Ref* object) { eng::assignRetained(mParamObject, object); }
+
+bool ConfirmBox::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeMsgBg", node, mNodeMsgBg) ||
+           KX_BIND_MEMBER(name, "mLabelMsg", node, mLabelMsg) || KX_BIND_MEMBER(name, "mLabelYes", node, mLabelYes) ||
+           KX_BIND_MEMBER(name, "mLabelNo", node, mLabelNo);
+}
+
+eng::MenuSelector ConfirmBox::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "onYesClick", &ConfirmBox::onYesClick);
+    KX_MENU_SELECTOR(name, "onNoClick", &ConfirmBox::onNoClick);
+    return nullptr;
+}
+
+eng::ControlSelector ConfirmBox::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void ConfirmBox::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The loader of a screen class: the engine's layer loader whose node creation
+// answers the screen's `create()`. Each screen names its own loader after it:
+//   class ConfirmBoxLoader : public kxScreenLoader<ConfirmBox, ConfirmBoxLoader> {};
+// and registers it under the class name its layout files use, in its source
+// file, at static initialisation:
+//   KX_REGISTER_LOADER("ConfirmBox", ConfirmBoxLoader);
+#include "engine/NodeLoader.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "ui/kxCcbControl.h"
+
+template <class Screen, class Self>
+class kxScreenLoader : public eng::LayerLoader {
+public:
+    // A new autoreleased loader.
+    static Self* loader() {
+        Self* l = new Self;
+        l->autorelease();
+        return l;
+    }
+    eng::Node* createNode(eng::Node* parent, eng::LayoutReader* reader) override {
+        (void)parent;
+        (void)reader;
+        return Screen::create();
+    }
+};
+
+#define KX_LOADER_CONCAT2(a, b) a##b
+#define KX_LOADER_CONCAT(a, b) KX_LOADER_CONCAT2(a, b)
+#define KX_REGISTER_LOADER(className, LoaderClass)                                          \
+    namespace {                                                                             \
+    const bool KX_LOADER_CONCAT(kLoaderRegistered, __LINE__) =                              \
+        (kxCcbControl::GetLoaderLibrary()->registerNodeLoader((className), LoaderClass::loader()), true); \
+    }

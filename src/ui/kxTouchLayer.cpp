@@ -1,0 +1,16 @@
+#include "ui/kxTouchLayer.h"
+
+kxTouchLayer* kxTouchLayer::create() {
+    kxTouchLayer* l = new kxTouchLayer;
+    if (!l->init()) {
+        delete l;
+        return nullptr;
+    }
+    l->autorelease();
+    return l;
+}
+
+bool kxTouchLayer::onTouchBegan(eng::Touch* touch) {
+    (void)touch;
+    return true;
+}
