@@ -331,6 +331,7 @@ TEST_F(LayoutReaderTest, TimelinesRunByNameAndTheAutoPlayOneStartsByItself) {
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(log.count("callback \"onNone\" is not resolved"), 1u);
     eng::LayoutAnimationManager* manager = reader->getAnimationManager();
+    node->setUserObject(manager);  // as the screens' reading does; the reader goes with the pool
     Completion completion;
     manager->setDelegate(&completion);
     EXPECT_EQ(manager->getAutoPlaySequenceName(), "Intro");

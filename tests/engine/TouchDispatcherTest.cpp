@@ -54,12 +54,12 @@ TEST_F(TouchDispatcherTest, LowerValueIsServedFirstAndTiesGoByRegistration) {
     dispatcher()->addTargetedDelegate(&b, -3, false);
     dispatcher()->addTargetedDelegate(&c, 5, false);
     dispatcher()->addTargetedDelegate(&d, 0, false);
-    eng::testing::touchBegan(eng::Point(10, 10));
+    eng::testing::tap(eng::Point(10, 10));
     EXPECT_EQ(journal, (std::vector<std::string>{"b:began", "d:began", "a:began", "c:began"}));
     // Registering again counts as the latest registration of its priority.
     journal.clear();
     dispatcher()->addTargetedDelegate(&a, 5, false);
-    eng::testing::touchBegan(eng::Point(10, 10), 1);
+    eng::testing::tap(eng::Point(10, 10), 1);
     EXPECT_EQ(journal, (std::vector<std::string>{"b:began", "d:began", "c:began", "a:began"}));
 }
 

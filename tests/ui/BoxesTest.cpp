@@ -178,6 +178,17 @@ TEST_F(BoxesTest, TheMessageBoxShowsOnlyTheMessageInItsTextBox) {
     EXPECT_EQ(kxUIMgr::FindUI<MessageBoxLayer>()->mLabelMsg->getString(), "Only the message");
 }
 
+TEST_F(BoxesTest, TheBundledLayoutsReadWithoutAWarning) {
+    eng::testing::LogCapture log;
+    for (const char* path : {ConfirmBox::kLayoutFile, NoteBox::kLayoutFile, MessageBoxLayer::kLayoutFile}) {
+        auto* box = dynamic_cast<kxCcbControl*>(kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER));
+        ASSERT_NE(box, nullptr) << path;
+        EXPECT_NE(box->mRootNode, nullptr) << path;
+    }
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    EXPECT_EQ(kxUIMgr::GetUILayer()->getChildrenCount(), 3u);
+}
+
 TEST_F(BoxesTest, WithoutTheirLayoutsTheBoxesShowNothingAndDoNotCrash) {
     eng::FileUtils::getInstance()->setSearchPaths({folders.resourceRoot()});
     folders.writeResource("data/csv/ui_text.csv", "key,text\nstring,string\n");

@@ -154,10 +154,12 @@ TEST_F(LoadingAndToastsTest, ATipsPanelIsThirtyPointsALineAndNinetyMore) {
     }
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getContentSize(), eng::Size(444, 120));
+    framed->retain();
     framed->ShowInNode(scene, 1.0f);
     EXPECT_EQ(framed->getPosition(), eng::Point(640 - 222, 360 - 60));
     eng::testing::stepFrames(45);
     EXPECT_EQ(framed->getParent(), nullptr);
+    framed->release();
 }
 
 class AlertListener : public eng::Ref, public kxAlertViewDelegate {

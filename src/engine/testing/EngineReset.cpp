@@ -8,11 +8,13 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "engine/testing/TouchInjector.h"
 
 namespace eng {
 namespace testing {
 
 void resetEngine() {
+    releaseLiveTouches();
     AutoreleasePool::current().clear();
     Director::reset();
     AnimationCache::destroyInstance();

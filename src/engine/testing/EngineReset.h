@@ -1,7 +1,7 @@
 #pragma once
 // Puts the engine back in its start state: director, scheduler, scene,
 // texture, sprite-frame and animation caches,
-// dispatchers, settings store, recorded message boxes.
+// dispatchers, settings store, recorded message boxes, touches left down.
 
 namespace eng {
 namespace testing {

@@ -63,6 +63,11 @@ void tap(const Point& at, int id) {
     touchEnded(at, id);
 }
 
+void releaseLiveTouches() {
+    for (auto& entry : liveTouches()) entry.second->release();
+    liveTouches().clear();
+}
+
 void pressBackKey() { Director::getInstance()->getKeypadDispatcher()->dispatchKey(KeypadDispatcher::Key::Back); }
 
 void pressMenuKey() { Director::getInstance()->getKeypadDispatcher()->dispatchKey(KeypadDispatcher::Key::Menu); }

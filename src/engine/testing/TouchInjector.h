@@ -14,6 +14,8 @@ void touchCancelled(int id = 0);
 void tap(const Point& at, int id = 0);
 void pressBackKey();
 void pressMenuKey();
+// Forgets the touches still down (each began without its end); resetEngine calls it.
+void releaseLiveTouches();
 
 }  // namespace testing
 }  // namespace eng
