@@ -98,7 +98,7 @@ TEST_F(ActionTest, SpawnRepeatAndRepeatForever) {
     EXPECT_EQ(wheel->numberOfRunningActions(), 1u);
 }
 
-TEST_F(ActionTest, EasesBendTheProgressButEndWhereThePlainActionEnds) {
+TEST_F(ActionTest, EasesBendTheProgressButEndWhereThePlainActionEndsAndScalesMoveBothAxes) {
     eng::Node* in = eng::Node::create();
     eng::Node* out = eng::Node::create();
     scene->addChild(in);
@@ -112,6 +112,14 @@ TEST_F(ActionTest, EasesBendTheProgressButEndWhereThePlainActionEnds) {
     EXPECT_FLOAT_EQ(in->getPositionX(), 100.0f);
     EXPECT_FLOAT_EQ(out->getPositionX(), 100.0f);
     EXPECT_EQ(eng::EaseIn::create(nullptr, 2.0f), nullptr);
+
+    node->runAction(eng::ScaleTo::create(0.2f, 2.0f, 3.0f));
+    eng::testing::stepFrames(1, 0.1f);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 2.0f);
+    eng::testing::stepFrames(1, 0.1f);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 3.0f);
 }
 
 TEST_F(ActionTest, FadesChangeTheOpacityOfColouredNodes) {
