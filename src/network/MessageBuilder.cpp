@@ -1,8 +1,8 @@
 #include "network/MessageBuilder.h"
 
+#include "core/flow/GameWorld.h"
 #include "engine/Log.h"
 #include "network/PacketId.h"
-#include "network/PendingGameWorld.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltCombine.pb.h"
@@ -125,7 +125,7 @@ bool MessageBuilder::CreateUserLoginRequest(Packet* packet, const char* account,
 bool MessageBuilder::CreateAcquireCharacterRequest(Packet* packet) {
     if (packet == nullptr) return false;
     cl::CltGetRoleQue que;
-    que.set_clt_id(static_cast<uint32_t>(PendingGameWorld::getLoginAccountId()));
+    que.set_clt_id(static_cast<uint32_t>(GameWorld::GetInst()->getLoginAccountId()));
     return SerializMsg(packet, &que, PACKET_ID_GET_ROLE_QUE);
 }
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "WireMessage.h"
+#include "core/flow/GameWorld.h"
+#include "engine/testing/EngineReset.h"
 #include "engine/testing/LogCapture.h"
 #include "network/MessageBuilder.h"
 #include "network/PacketHeader.h"
-#include "network/PendingGameWorld.h"
 
 namespace {
 
@@ -159,8 +160,11 @@ std::vector<BuilderRow> builderRows() {
 
 class MessageBuilderTest : public ::testing::Test {
 protected:
-    void SetUp() override { PendingGameWorld::setLoginAccountId(4242); }
-    void TearDown() override { PendingGameWorld::setLoginAccountId(0); }
+    void SetUp() override {
+        eng::testing::resetEngine();
+        GameWorld::GetInst()->setLoginAccountId(4242);
+    }
+    void TearDown() override { GameWorld::DeleteInst(); }
 };
 
 }  // namespace
@@ -287,10 +291,10 @@ TEST_F(MessageBuilderTest, SkillIdsWithoutALevelAreLeftOut) {
 
 TEST_F(MessageBuilderTest, LoginAccountIdIsReadAtBuildTime) {
     Packet packet;
-    PendingGameWorld::setLoginAccountId(0);
+    GameWorld::GetInst()->setLoginAccountId(0);
     ASSERT_TRUE(MB::CreateAcquireCharacterRequest(&packet));
     EXPECT_EQ(wire::body(packet), (std::vector<uint8_t>{0x08, 0x00}));
-    PendingGameWorld::setLoginAccountId(300);
+    GameWorld::GetInst()->setLoginAccountId(300);
     ASSERT_TRUE(MB::CreateAcquireCharacterRequest(&packet));
     EXPECT_EQ(wire::body(packet), (std::vector<uint8_t>{0x08, 0xAC, 0x02}));
 }
