@@ -1,5 +1,6 @@
 #include "engine/testing/EngineReset.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/MessageBox.h"
@@ -13,6 +14,7 @@ void resetEngine() {
     Director::reset();
     UserDefault::destroyInstance();
     clearShownMessageBoxes();
+    AudioEngine::end();
 }
 
 }  // namespace testing

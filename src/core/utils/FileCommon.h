@@ -1,0 +1,30 @@
+#pragma once
+// Files under the app's writable folder. Every name is relative to it.
+#include <string>
+
+class FileCommon {
+public:
+    // The writable folder (ends with "/").
+    static std::string GetExtendedDirPath();
+    // A copy with every "\" replaced by "/".
+    static std::string NormalizePathSeperate(const std::string& path);
+    // Creates the folder `path` (absolute) with permissions 0755; true when it
+    // exists afterwards.
+    static bool MakeDir(const std::string& path);
+    // Creates every folder the relative file name needs; false when one could not be made.
+    static bool MakeNeedDirs(const std::string& name);
+    static bool IsFileExistedExtendedDir(const std::string& name);
+    // The whole file ("rb"), as a new[] buffer the caller deletes, or null.
+    static unsigned char* ReadExtendedFile(const std::string& name, unsigned long* size);
+    // Creates the needed folders and writes the file, replacing it; false when
+    // it could not be written.
+    static bool SaveFile(const std::string& name, const unsigned char* bytes, unsigned long length);
+    // Unpacks the zip archive `name` into the writable folder. An archive with
+    // a hostile entry name (absolute, with a ".." part or a backslash, starting
+    // with a drive letter, or longer than 512 bytes) is refused whole: nothing
+    // is written and the answer is false.
+    static bool UnzippingData(const std::string& name);
+
+    // Whether an entry name may be unpacked under the writable folder.
+    static bool IsSafeEntryName(const std::string& entryName);
+};

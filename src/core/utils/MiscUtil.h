@@ -1,0 +1,57 @@
+#pragma once
+// Small helpers: float comparisons, digit counts, rectangles, colours from
+// hexadecimal text, and the detailed error report of the data readers.
+#include <string>
+
+#include "engine/Color3B.h"
+#include "engine/Point.h"
+#include "engine/Rect.h"
+
+namespace eng {
+class Node;
+}
+
+class MiscUtil {
+public:
+    // The detailed error report of the configuration, table and markup readers.
+    // Nothing is shown to the player; the text goes to the log at error level,
+    // so a missing or corrupt data file is never silent.
+    static void DetailErrorMessageBox(const std::string& message, const std::string& title, const char* sourceFile,
+                                      int line);
+
+    static constexpr float kFloatEpsilon = 1.1920929e-7f;      // 2^-23
+    static constexpr double kDoubleEpsilon = 2.220446049250313e-16;  // 2^-52
+
+    static bool IsEqualZero(float x);
+    static bool FloatIsEqual(float a, float b);
+    static bool IsEqualZero(double x);
+    static bool DoubleIsEqual(double a, double b);
+
+    // Decimal digits of n: 1 for 0 to 9, up to 10.
+    static int GetDigitCapacity(unsigned int n);
+
+    // False when p >= 100, true when p == 0; otherwise reseeds the process's
+    // random generator with `seed` and answers p < lrand48() % 100.
+    static bool RandomGetZeroByProbability(unsigned int p, unsigned int seed);
+
+    // False when the rectangles do not meet; otherwise true and, when `out` is
+    // given, the overlap.
+    static bool GetIntersectRect(const eng::Rect& a, const eng::Rect& b, eng::Rect* out);
+
+    // The node's rectangle in its parent's space from its position, size, anchor and scale.
+    static void GetNodeRectInParentNodeSpace(const eng::Node* node, eng::Rect& rect);
+
+    // Six hexadecimal digits ("FF8000"); shorter text is padded with "0" on the left.
+    static eng::Color3B GetColor3BFromHexString(const std::string& text);
+
+    // Compares points by x or by y, ascending or descending.
+    class PointSort {
+    public:
+        PointSort(bool byX, bool descending) : byX_(byX), descending_(descending) {}
+        bool operator()(const eng::Point& a, const eng::Point& b) const;
+
+    private:
+        bool byX_;
+        bool descending_;
+    };
+};

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "battle/ai/BattleEngine.h"
+#include "battle/ai/Loader.h"
+#include "core/flow/GameWorld.h"
+#include "core/flow/GameWorldServices.h"
+#include "engine/Integer.h"
+#include "engine/Node.h"
+#include "engine/Point.h"
+#include "engine/testing/EngineReset.h"
+
+namespace {
+
+// Records what the game world asks of the layers above it.
+class RecordingServices : public GameWorldServices {
+public:
+    std::vector<std::string> calls;
+    std::function<void()> onPump;
+    std::function<void(int, int)> onStep;
+    bool messageBoxFree = true;
+
+    void PumpNetwork(float) override {
+        calls.push_back("pump");
+        if (onPump) onPump();
+    }
+    void ExecuteGameStage(int stage, int step, float) override {
+        static const char* kSteps[] = {"enter", "update", "leave"};
+        calls.push_back(std::string(kSteps[step]) + " " + std::to_string(stage));
+        if (onStep) onStep(stage, step);
+    }
+    void CloseAllScreens() override { calls.push_back("close all"); }
+    bool ShowMessageBox(const std::string& text, const std::string& title) override {
+        calls.push_back("box '" + text + "' '" + title + "'" + (messageBoxFree ? "" : " busy"));
+        return messageBoxFree;
+    }
+    void CleanupTouchPos() override { calls.push_back("touch"); }
+    void OpenScreen(const std::string& name) override { calls.push_back("open " + name); }
+    void OpenZoneMap(int world) override { calls.push_back("zone " + std::to_string(world)); }
+    void CleanupAllPlayers() override { calls.push_back("players"); }
+    void CleanupBattleActors() override { calls.push_back("battle actors"); }
+    void UpdateBattleObjectActivity(float) override { calls.push_back("activity"); }
+    void UpdateViewpointCenter(const eng::Point&) override { calls.push_back("camera"); }
+
+    // The stage calls of the recorded frames, without pump and touch.
+    std::vector<std::string> stageCalls() const {
+        std::vector<std::string> out;
+        for (const auto& c : calls) {
+            if (c != "pump" && c != "touch") out.push_back(c);
+        }
+        return out;
+    }
+};
+
+class GameWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::testing::resetEngine();
+        GameWorld::DeleteInst();
+        GameWorld::SetServices(&services);
+        world = GameWorld::GetInst();
+    }
+    void TearDown() override {
+        GameWorld::DeleteInst();
+        GameWorld::SetServices(nullptr);
+        eng::testing::resetEngine();
+    }
+    using V = std::vector<std::string>;
+    RecordingServices services;
+    GameWorld* world = nullptr;
+};
+
+TEST_F(GameWorldTest, StartsInNoStageAndTheFirstFrameEntersTheRequestedOne) {
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_NONE));
+    EXPECT_EQ(world->getBattleMode(), BATTLE_MODE_PVE);
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_NONE));  // only requested
+    world->Update(1.0f / 45);
+    EXPECT_EQ(services.calls, (V{"pump", "close all", "enter 1", "update 1", "touch"}));
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+    EXPECT_EQ(world->GetPreviousStage(), GAME_STAGE_NONE);
+}
+
+TEST_F(GameWorldTest, AChangeLeavesClosesEveryScreenThenEnters) {
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    world->Update(0.02f);
+    services.calls.clear();
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+    world->Update(0.02f);
+    // Screens opened by the leave step are closed too: the close comes after it.
+    EXPECT_EQ(services.stageCalls(), (V{"leave 1", "close all", "enter 10", "update 10"}));
+    EXPECT_EQ(world->GetPreviousStage(), GAME_STAGE_LOGIN);
+}
+
+TEST_F(GameWorldTest, RequestFromTheNetworkPumpIsEnteredInTheSameFrame) {
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    world->Update(0.02f);
+    services.calls.clear();
+    services.onPump = [] { GameWorld::ChangeToStage(GAME_STAGE_ROLE_LIST); };
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_ROLE_LIST));
+}
+
+TEST_F(GameWorldTest, RequestFromAStageStepWaitsForTheNextFrame) {
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    services.onStep = [](int stage, int step) {
+        if (stage == GAME_STAGE_LOGIN && step == GAME_STAGE_STEP_ENTER) GameWorld::ChangeToStage(GAME_STAGE_LOADING);
+    };
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));  // one change per frame
+    services.onStep = nullptr;
+    services.calls.clear();
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
+    EXPECT_EQ(services.stageCalls(), (V{"leave 1", "close all", "enter 9", "update 9"}));
+}
+
+TEST_F(GameWorldTest, RequestingTheCurrentStageChangesNothingUnlessItWasLeft) {
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    world->Update(0.02f);
+    services.calls.clear();
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    world->Update(0.02f);
+    EXPECT_EQ(services.stageCalls(), (V{"update 1"}));
+
+    services.calls.clear();
+    world->LeaveCurrentStage();
+    EXPECT_EQ(services.calls, (V{"leave 1"}));
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_NONE));
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    services.calls.clear();
+    world->Update(0.02f);
+    EXPECT_EQ(services.stageCalls(), (V{"close all", "enter 1", "update 1"}));
+}
+
+TEST_F(GameWorldTest, StagesOutsideTheTableDoNothing) {
+    world->ExecuteGameStage(0, GAME_STAGE_STEP_ENTER, 0.0f);
+    world->ExecuteGameStage(14, GAME_STAGE_STEP_ENTER, 0.0f);
+    world->ExecuteGameStage(-1, GAME_STAGE_STEP_UPDATE, 0.0f);
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(GameWorldTest, NetworkClosedGoesToLoginUnlessAServerSwitchWaits) {
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+    world->Update(0.02f);
+    world->setWaitForNetworkClosed(true);
+    std::thread([] { GameWorld::NetworkClosed(); }).join();  // as the network thread does
+    EXPECT_FALSE(world->getWaitForNetworkClosed());
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+    std::thread([] { GameWorld::NetworkClosed(); }).join();
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+}
+
+TEST_F(GameWorldTest, NetworkErrorRequestsTheErrorStage) {
+    GameWorld::NetworkError();
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_NETWORK_ERROR));
+}
+
+TEST_F(GameWorldTest, BattleStepCarriesTheMillisecondFractionInSinglePrecision) {
+    struct NoData : ai::Loader {} loader;
+    world->CreateBattleEngine(&loader, nullptr);
+    ASSERT_NE(world->GetBattleEngine(), nullptr);
+    EXPECT_EQ(world->GetBattleEngine()->GetKind(), 1);
+    world->StepBattleEngine(0.0155f);
+    world->StepBattleEngine(0.0155f);
+    EXPECT_EQ(world->GetBattleEngine()->GetSteps(), (std::vector<int>{15, 16}));
+    float carry = world->GetBattleTimeCarry();
+    world->setBattlePause(true);
+    world->StepBattleEngine(0.5f);
+    EXPECT_EQ(world->GetBattleEngine()->GetSteps().size(), 2u);
+    EXPECT_EQ(world->GetBattleTimeCarry(), carry);  // nothing gathered while paused
+    world->DeleteBattleEngine();
+    EXPECT_EQ(world->GetBattleEngine(), nullptr);
+    world->StepBattleEngine(0.02f);  // no engine: nothing happens
+}
+
+TEST_F(GameWorldTest, PendingMessageBoxIsRetriedWhileAnotherIsOpen) {
+    GameWorld::SetBadNewsContent("animation missing");
+    services.messageBoxFree = false;
+    world->Update(0.02f);
+    world->Update(0.02f);
+    EXPECT_EQ(world->GetBadNewsContent(), "animation missing");
+    services.messageBoxFree = true;
+    services.calls.clear();
+    world->Update(0.02f);
+    EXPECT_EQ(world->GetBadNewsContent(), "");
+    EXPECT_EQ(services.stageCalls(), (V{"box 'animation missing' ''"}));
+    services.calls.clear();
+    world->Update(0.02f);
+    EXPECT_TRUE(services.stageCalls().empty());
+}
+
+TEST_F(GameWorldTest, OpenLayerOpensTheZoneMapOfTheWorldAndReleasesTheParameter) {
+    eng::Integer* three = eng::Integer::create(3);
+    three->retain();
+    world->ChangeToStageAndOpenLayer(GAME_STAGE_MAIN_SCENE, GAME_LAYER_ZONE_MAP, three);
+    EXPECT_EQ(world->GetRequestedStage(), GAME_STAGE_MAIN_SCENE);
+    EXPECT_EQ(three->retainCount(), 3u);  // ours, the pool's, the world's
+    world->OpenLayer();
+    EXPECT_EQ(services.calls, (V{"zone 3"}));
+    EXPECT_EQ(three->retainCount(), 2u);
+    EXPECT_EQ(world->getGameOpenLayer(), GAME_LAYER_NONE);
+    EXPECT_EQ(world->getGameOpenParam(), nullptr);
+    three->release();
+}
+
+TEST_F(GameWorldTest, ZoneMapWithoutAnIntegerLeavesThePendingLayer) {
+    eng::Node* notAnInteger = eng::Node::create();
+    world->ChangeToStageAndOpenLayer(GAME_STAGE_MAIN_SCENE, GAME_LAYER_ZONE_MAP, notAnInteger);
+    world->OpenLayer();
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(world->getGameOpenLayer(), GAME_LAYER_ZONE_MAP);
+    EXPECT_EQ(world->getGameOpenParam(), notAnInteger);
+    world->ChangeToStageAndOpenLayer(GAME_STAGE_MAIN_SCENE, GAME_LAYER_ZONE_MAP, nullptr);
+    world->OpenLayer();
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(GameWorldTest, OpenLayerForTheOtherScreens) {
+    struct Case {
+        int layer;
+        V calls;
+    } cases[] = {
+        {GAME_LAYER_PVP, {"open cvPvpLayer"}},
+        {GAME_LAYER_LIANG_CHE, {"open cvLiangCheLayer"}},
+        {GAME_LAYER_STARRY_SKY, {"open cvStarrySkyLayer"}},
+        {GAME_LAYER_NONE, {}},
+        {9, {}},
+    };
+    for (const auto& c : cases) {
+        services.calls.clear();
+        world->ChangeToStageAndOpenLayer(GAME_STAGE_MAIN_SCENE, c.layer, nullptr);
+        world->OpenLayer();
+        EXPECT_EQ(services.calls, c.calls) << c.layer;
+        EXPECT_EQ(world->getGameOpenLayer(), GAME_LAYER_NONE);
+    }
+}
+
+TEST_F(GameWorldTest, PendingParameterIsReleasedWhenReplaced) {
+    eng::Integer* a = eng::Integer::create(1);
+    a->retain();
+    world->ChangeToStageAndOpenLayer(GAME_STAGE_MAIN_SCENE, GAME_LAYER_ZONE_MAP, a);
+    world->ChangeToStageAndOpenLayer(GAME_STAGE_MAIN_SCENE, GAME_LAYER_PVP, nullptr);
+    EXPECT_EQ(a->retainCount(), 2u);
+    a->release();
+}
+
+TEST_F(GameWorldTest, BattleModeQueries) {
+    struct Case {
+        int mode;
+        bool guide, pve, pvp, lc, lcTeam, ss, valid;
+    } cases[] = {
+        {0, false, false, false, false, false, false, false}, {1, true, false, false, false, false, false, true},
+        {2, false, true, false, false, false, false, true},   {3, false, false, true, false, false, false, true},
+        {4, false, false, false, true, false, false, true},   {5, false, false, false, false, true, false, true},
+        {6, false, false, false, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        world->setBattleMode(c.mode);
+        EXPECT_EQ(world->IsGuide(), c.guide);
+        EXPECT_EQ(world->ISPVE(), c.pve);
+        EXPECT_EQ(world->IsPVP(), c.pvp);
+        EXPECT_EQ(world->IsLC(), c.lc);
+        EXPECT_EQ(world->IsLCTeam(), c.lcTeam);
+        EXPECT_EQ(world->IsSS(), c.ss);
+        EXPECT_EQ(world->IsValidBattleMode(), c.valid);
+    }
+}
+
+TEST_F(GameWorldTest, GloryFiguresComeFromTheBattleEngine) {
+    EXPECT_EQ(world->GetRonyYuDataByType(1), 0);  // no engine
+    struct NoData : ai::Loader {} loader;
+    world->CreateBattleEngine(&loader, nullptr);
+    ai::BattleEngine* engine = world->GetBattleEngine();
+    engine->AddComboCount();
+    engine->AddComboCount();
+    engine->elapsedSeconds = 42;
+    ai::Monster deadOwn, liveOwn, deadEnemy;
+    deadOwn.side = 3;
+    liveOwn.side = 1;
+    liveOwn.hitPoints = 10;
+    deadEnemy.side = 10;
+    engine->monsterTroop = {{1, &deadOwn}, {2, &liveOwn}, {3, &deadEnemy}};
+    EXPECT_EQ(world->GetRonyYuDataByType(1), 2);
+    EXPECT_EQ(world->GetRonyYuDataByType(6), 138);
+    EXPECT_EQ(world->GetRonyYuDataByType(7), 1);
+    EXPECT_EQ(world->GetRonyYuDataByType(2), 0);
+    engine->monsterTroop.clear();
+}
+
+TEST_F(GameWorldTest, CleanupsReachTheLayersAbove) {
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+    world->Update(0.02f);
+    services.calls.clear();
+    world->CleanupGamePrimarySceneCache();  // not going to login: players stay
+    EXPECT_TRUE(services.calls.empty());
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    world->CleanupGamePrimarySceneCache();
+    EXPECT_EQ(services.calls, (V{"players"}));
+    services.calls.clear();
+    world->CleanupGameBattleSceneCache();
+    EXPECT_EQ(services.calls, (V{"battle actors"}));
+}
+
+TEST_F(GameWorldTest, FrameSizeIsTakenFromTheViewAtConstruction) {
+    EXPECT_EQ(world->getFrameWidth(), 1280);
+    EXPECT_EQ(world->getFrameHeigh(), 720);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/Layer.h"
+#include "engine/LayerColor.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/testing/Frames.h"
+
+namespace {
+
+class NodeTest : public EngineTest {};
+
+std::vector<int> tagsOf(eng::Node* parent) {
+    std::vector<int> tags;
+    for (eng::Ref* r : *parent->getChildren()) tags.push_back(static_cast<eng::Node*>(r)->getTag());
+    return tags;
+}
+
+TEST_F(NodeTest, ChildrenSortByZThenArrival) {
+    eng::Node* parent = eng::Node::create();
+    parent->addChild(eng::Node::create(), 5, 1);
+    parent->addChild(eng::Node::create(), 0, 2);
+    parent->addChild(eng::Node::create(), 5, 3);
+    parent->addChild(eng::Node::create(), -1, 4);
+    parent->addChild(eng::Node::create(), 0, 5);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{4, 2, 5, 1, 3}));
+    // A reordered child comes after the others of its new z.
+    parent->reorderChild(parent->getChildByTag(2), 0);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{4, 5, 2, 1, 3}));
+    parent->getChildByTag(3)->setZOrder(-5);
+    EXPECT_EQ(tagsOf(parent), (std::vector<int>{3, 4, 5, 2, 1}));
+}
+
+TEST_F(NodeTest, ChildLookupAndRemoval) {
+    eng::Node* parent = eng::Node::create();
+    eng::Node* a = eng::Node::create();
+    parent->addChild(a, 0, 7);
+    EXPECT_EQ(parent->getChildByTag(7), a);
+    EXPECT_EQ(a->getParent(), parent);
+    EXPECT_EQ(parent->getChildByTag(8), nullptr);
+    parent->removeChildByTag(7);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(a->getParent(), nullptr);
+}
+
+TEST_F(NodeTest, AddingAChildThatHasAParentIsRefused) {
+    eng::Node* p1 = eng::Node::create();
+    eng::Node* p2 = eng::Node::create();
+    eng::Node* c = eng::Node::create();
+    p1->addChild(c);
+    p2->addChild(c);
+    EXPECT_EQ(c->getParent(), p1);
+    EXPECT_EQ(p2->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
+    struct Tracked : eng::Node {
+        std::vector<std::string>* log;
+        std::string name;
+        void onEnter() override { eng::Node::onEnter(); log->push_back("enter " + name); }
+        void onExit() override { log->push_back("exit " + name); eng::Node::onExit(); }
+        void cleanup() override { log->push_back("cleanup " + name); eng::Node::cleanup(); }
+    };
+    std::vector<std::string> log;
+    auto make = [&](const char* n) {
+        Tracked* t = new Tracked;
+        t->log = &log;
+        t->name = n;
+        t->autorelease();
+        return t;
+    };
+    Tracked* parent = make("parent");
+    parent->addChild(make("child"));
+    EXPECT_TRUE(log.empty());
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    scene->addChild(parent);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter child", "enter parent"}));
+    EXPECT_TRUE(parent->isRunning());
+    log.clear();
+    parent->removeFromParent();
+    EXPECT_EQ(log, (std::vector<std::string>{"exit parent", "exit child", "cleanup parent", "cleanup child"}));
+}
+
+TEST_F(NodeTest, TransformsAndConversions) {
+    eng::Node* parent = eng::Node::create();
+    parent->setPosition(100, 50);
+    eng::Node* child = eng::Node::create();
+    child->setContentSize(eng::Size(40, 20));
+    child->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    child->setPosition(10, 10);
+    child->setScale(2.0f);
+    parent->addChild(child);
+
+    eng::Rect box = child->boundingBox();
+    EXPECT_FLOAT_EQ(box.origin.x, -30.0f);
+    EXPECT_FLOAT_EQ(box.origin.y, -10.0f);
+    EXPECT_FLOAT_EQ(box.size.width, 80.0f);
+    EXPECT_FLOAT_EQ(box.size.height, 40.0f);
+
+    eng::Point world = child->convertToWorldSpace(eng::Point(0, 0));
+    EXPECT_FLOAT_EQ(world.x, 70.0f);
+    EXPECT_FLOAT_EQ(world.y, 40.0f);
+    eng::Point back = child->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, 0.0f, 1e-4);
+    EXPECT_NEAR(back.y, 0.0f, 1e-4);
+    eng::Point ar = child->convertToNodeSpaceAR(eng::Point(110, 60));
+    EXPECT_NEAR(ar.x, 0.0f, 1e-4);
+    EXPECT_NEAR(ar.y, 0.0f, 1e-4);
+}
+
+TEST_F(NodeTest, RotationIsClockwiseInDegrees) {
+    eng::Node* n = eng::Node::create();
+    n->setRotation(90.0f);
+    eng::Point p = n->convertToWorldSpace(eng::Point(1, 0));
+    EXPECT_NEAR(p.x, 0.0f, 1e-5);
+    EXPECT_NEAR(p.y, -1.0f, 1e-5);
+}
+
+TEST_F(NodeTest, LayersAreWindowSizedAndPlacedByTheirCorner) {
+    eng::Layer* layer = eng::Layer::create();
+    EXPECT_EQ(layer->getContentSize(), eng::Size(1280, 720));
+    layer->setPosition(10, 20);
+    eng::Point p = layer->convertToWorldSpace(eng::Point(0, 0));
+    EXPECT_FLOAT_EQ(p.x, 10.0f);
+    EXPECT_FLOAT_EQ(p.y, 20.0f);
+    eng::LayerColor* mask = eng::LayerColor::create(eng::Color4B(100, 100, 100, 100));
+    EXPECT_EQ(mask->getContentSize(), eng::Size(1280, 720));
+    EXPECT_EQ(mask->getColor(), eng::Color3B(100, 100, 100));
+    EXPECT_EQ(mask->getOpacity(), 100);
+    eng::LayerColor* bar = eng::LayerColor::create(eng::Color4B(0, 0, 0, 255), 30, 1);
+    EXPECT_EQ(bar->getContentSize(), eng::Size(30, 1));
+}
+
+TEST_F(NodeTest, UserObjectIsRetained) {
+    eng::Node* n = eng::Node::create();
+    eng::Node* o = eng::Node::create();
+    n->setUserObject(o);
+    EXPECT_EQ(o->retainCount(), 2u);
+    n->setUserObject(nullptr);
+    EXPECT_EQ(o->retainCount(), 1u);
+}
+
+TEST_F(NodeTest, RemovingAChildDuringItsParentsEnterIsSafe) {
+    struct Remover : eng::Node {
+        void onEnter() override {
+            eng::Node::onEnter();
+            if (getParent()) getParent()->removeAllChildren();
+        }
+    };
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    eng::Node* parent = eng::Node::create();
+    Remover* r = new Remover;
+    parent->addChild(r);
+    r->release();
+    parent->addChild(eng::Node::create());
+    scene->addChild(parent);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+}  // namespace

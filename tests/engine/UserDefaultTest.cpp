@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolders.h"
+
+namespace {
+
+class UserDefaultTest : public EngineTest {
+protected:
+    eng::testing::TempFolders folders;
+    void restart() { eng::UserDefault::destroyInstance(); }
+    eng::UserDefault* store() { return eng::UserDefault::getInstance(); }
+};
+
+TEST_F(UserDefaultTest, DefaultsWhenAbsent) {
+    EXPECT_EQ(store()->getStringForKey("username", "none"), "none");
+    EXPECT_TRUE(store()->getBoolForKey("flag", true));
+    EXPECT_EQ(store()->getIntegerForKey("n", -1), -1);
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("volume", 0.7f), 0.7f);
+}
+
+TEST_F(UserDefaultTest, ValuesSurviveARestartOnlyAfterFlush) {
+    store()->setStringForKey("username", "alice");
+    store()->setBoolForKey("flag", false);
+    store()->setIntegerForKey("n", 42);
+    store()->setFloatForKey("volume", 0.25f);
+    restart();
+    EXPECT_EQ(store()->getStringForKey("username", ""), "");  // never flushed: lost
+
+    store()->setStringForKey("username", "alice");
+    store()->setBoolForKey("flag", false);
+    store()->setIntegerForKey("n", 42);
+    store()->setFloatForKey("volume", 0.25f);
+    store()->setStringForKey("odd <key>", "a&b\"c");
+    ASSERT_TRUE(store()->flush());
+    store()->setStringForKey("username", "bob");  // after the flush: lost at restart
+    restart();
+    EXPECT_EQ(store()->getStringForKey("username", ""), "alice");
+    EXPECT_FALSE(store()->getBoolForKey("flag", true));
+    EXPECT_EQ(store()->getIntegerForKey("n", 0), 42);
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("volume", 0.0f), 0.25f);
+    EXPECT_EQ(store()->getStringForKey("odd <key>", ""), "a&b\"c");
+}
+
+TEST_F(UserDefaultTest, InterruptedFlushLeavesThePreviousFileIntact) {
+    store()->setStringForKey("username", "alice");
+    ASSERT_TRUE(store()->flush());
+    std::string before;
+    ASSERT_TRUE(eng::testing::TempFolders::readFile(eng::UserDefault::getFilePath(), before));
+
+    store()->setStringForKey("username", "bob");
+    eng::FileUtils::setWriteInterruptionForTesting(10);  // dies ten bytes into the write
+    eng::testing::LogCapture capture;
+    EXPECT_FALSE(store()->flush());
+    eng::FileUtils::setWriteInterruptionForTesting(-1);
+
+    std::string after;
+    ASSERT_TRUE(eng::testing::TempFolders::readFile(eng::UserDefault::getFilePath(), after));
+    EXPECT_EQ(after, before);
+    restart();
+    EXPECT_EQ(store()->getStringForKey("username", ""), "alice");
+}
+
+TEST_F(UserDefaultTest, CorruptFileStartsEmptyWithALogLine) {
+    folders.writeWritable("UserDefault.xml", "<userDefaultRoot><entry key=");
+    eng::testing::LogCapture capture;
+    EXPECT_EQ(store()->getStringForKey("username", "x"), "x");
+    EXPECT_TRUE(capture.contains("settings file"));
+}
+
+}  // namespace
