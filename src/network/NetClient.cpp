@@ -6,6 +6,7 @@
 #include <boost/asio/write.hpp>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/Log.h"
 #include "network/ByteOrder.h"
@@ -83,6 +84,19 @@ void NetClient::Poll() {
         return;
     }
     service_->poll();
+}
+
+void NetClient::Dispose(std::shared_ptr<NetClient>& client) {
+    if (!client) return;
+    client->SetRecvListener(nullptr);
+    client->CloseConnect();
+    // Every handler still queued holds a share; with the connection closed
+    // they all finish at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (client.use_count() > 1 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    client.reset();
 }
 
 int NetClient::GetMessageSizeFromCmd() const {

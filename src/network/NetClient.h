@@ -56,6 +56,12 @@ public:
     // thread, which owns the loop (elsewhere it logs and does nothing).
     virtual void Poll();
 
+    // Lets a client go from the thread that owns the share: silences it,
+    // closes it, waits (at most 2 s) until no handler holds it any more and
+    // drops the share, so that the client is destroyed on this thread.
+    // Main thread.
+    static void Dispose(std::shared_ptr<NetClient>& client);
+
     // Body length given by the header in hand (frame_length minus 16).
     // Network thread.
     int GetMessageSizeFromCmd() const;

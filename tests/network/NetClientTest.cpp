@@ -25,7 +25,7 @@ namespace {
 class NetClientTest : public ::testing::Test {
 protected:
     void SetUp() override { client = std::make_shared<NetClient>(&listener); }
-    void TearDown() override { releaseClient(client); }
+    void TearDown() override { NetClient::Dispose(client); }
 
     // Connects and waits until both sides see the new connection.
     void connectToPeer() {

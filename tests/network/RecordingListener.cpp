@@ -35,24 +35,59 @@ bool RecordingListener::waitForFrames(size_t count, std::chrono::milliseconds ti
 
 void RecordingListener::onRecv(std::function<void()> hook) {
     std::lock_guard<std::mutex> lock(mutex_);
-    hook_ = std::move(hook);
+    recvHook_ = std::move(hook);
+}
+
+void RecordingListener::onClose(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    closeHook_ = std::move(hook);
+}
+
+void RecordingListener::OnConnected() {
+    record("connected");
+    if (next_) next_->OnConnected();
+}
+
+void RecordingListener::OnConnectTimeout() {
+    record("timeout");
+    if (next_) next_->OnConnectTimeout();
 }
 
 void RecordingListener::OnRecv(const void* frame, int body_length) {
+    // Passed on before it is recorded: a test that saw the frame knows it
+    // has reached the next listener.
+    if (next_) next_->OnRecv(frame, body_length);
     const PacketHeader header = PacketHeader::FromWire(frame);
     std::function<void()> hook;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         frames_.emplace_back(static_cast<const char*>(frame), PacketHeader::kSize + static_cast<size_t>(body_length));
         events_.push_back("recv " + std::to_string(header.msg_cmd) + " " + std::to_string(body_length));
-        hook = hook_;
+        hook = recvHook_;
     }
     changed_.notify_all();
     if (hook) hook();
 }
 
+void RecordingListener::OnConnectClose() {
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hook = closeHook_;
+    }
+    if (next_) next_->OnConnectClose();
+    record("close");
+    if (hook) hook();
+}
+
 void RecordingListener::OnConnectionError(unsigned int code, int value) {
     record("error " + std::to_string(code) + " " + std::to_string(value));
+    if (next_) next_->OnConnectionError(code, value);
+}
+
+void RecordingListener::ShowErrorString(const char* text) {
+    record(std::string("text ") + text);
+    if (next_) next_->ShowErrorString(text);
 }
 
 void RecordingListener::record(const std::string& event) {
@@ -70,12 +105,4 @@ bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds tim
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
-}
-
-void releaseClient(std::shared_ptr<NetClient>& client) {
-    if (!client) return;
-    client->SetRecvListener(nullptr);
-    client->CloseConnect();
-    waitUntil([&client]() { return client.use_count() == 1; }, std::chrono::milliseconds(2000));
-    client.reset();
 }

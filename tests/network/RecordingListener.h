@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "network/NetClient.h"
 #include "network/NetClientListener.h"
 
 class RecordingListener : public NetClientListener {
 public:
     static constexpr std::chrono::milliseconds kWait{5000};
+
+    // Every notice is recorded, then passed on to `next` when there is one.
+    explicit RecordingListener(NetClientListener* next = nullptr) : next_(next) {}
 
     // Notices as short texts: "connected", "timeout", "recv <msg_cmd> <body
     // length>", "close", "error <code> <value>", "text <text>".
@@ -26,15 +28,16 @@ public:
     bool waitFor(const std::string& event, size_t times = 1, std::chrono::milliseconds timeout = kWait);
     bool waitForFrames(size_t count, std::chrono::milliseconds timeout = kWait);
 
-    // Runs on the network thread inside each OnRecv, after recording.
+    // Run on the network thread at the end of each OnRecv or OnConnectClose.
     void onRecv(std::function<void()> hook);
+    void onClose(std::function<void()> hook);
 
-    void OnConnected() override { record("connected"); }
-    void OnConnectTimeout() override { record("timeout"); }
+    void OnConnected() override;
+    void OnConnectTimeout() override;
     void OnRecv(const void* frame, int body_length) override;
-    void OnConnectClose() override { record("close"); }
+    void OnConnectClose() override;
     void OnConnectionError(unsigned int code, int value) override;
-    void ShowErrorString(const char* text) override { record(std::string("text ") + text); }
+    void ShowErrorString(const char* text) override;
 
 private:
     void record(const std::string& event);
@@ -43,12 +46,10 @@ private:
     std::condition_variable changed_;
     std::vector<std::string> events_;
     std::vector<std::string> frames_;
-    std::function<void()> hook_;
+    NetClientListener* next_;
+    std::function<void()> recvHook_;
+    std::function<void()> closeHook_;
 };
 
 // Polls `ready` every millisecond until it holds or `timeout` has passed.
 bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout = RecordingListener::kWait);
-
-// Drops a test's client on the test thread: silences it, closes it, waits
-// until no handler holds it any more, then releases it.
-void releaseClient(std::shared_ptr<NetClient>& client);
