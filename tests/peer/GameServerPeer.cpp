@@ -6,6 +6,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -222,6 +223,7 @@ struct GameServerPeer::Impl {
         changed.notify_all();
         boost::system::error_code ignored;
         connection->socket.close(ignored);
+        forget(connection);
     }
 
     void close(const ConnectionPtr& connection) {
@@ -230,6 +232,12 @@ struct GameServerPeer::Impl {
         boost::system::error_code ignored;
         connection->socket.shutdown(tcp::socket::shutdown_both, ignored);
         connection->socket.close(ignored);
+        forget(connection);
+    }
+
+    // Only open connections are kept, so that a long run does not grow.
+    void forget(const ConnectionPtr& connection) {
+        connections.erase(std::remove(connections.begin(), connections.end(), connection), connections.end());
     }
 };
 
@@ -253,7 +261,8 @@ GameServerPeer::~GameServerPeer() {
         impl.stopping = true;
         boost::system::error_code ignored;
         impl.acceptor.close(ignored);
-        for (auto& connection : impl.connections) impl.close(connection);
+        const auto open = impl.connections;
+        for (auto& connection : open) impl.close(connection);
         impl.newest.reset();
     });
     impl.work.reset();
