@@ -3,7 +3,9 @@
 // game server). It resolves and connects, reads frames (a 16-byte header,
 // then the body whose length the header gives), writes queued frames in
 // order, and closes. All socket work runs on its own NetThread; everything
-// that happens is reported to a NetClientListener on that thread.
+// that happens is reported to a NetClientListener on that thread. Pending
+// operations hold shares of the client, so it is always owned by a
+// shared_ptr; let it go with Dispose.
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -69,8 +71,9 @@ public:
     // Host and port of the last Connect that returned true. Main thread.
     const std::string& GetHost() const { return host_; }
     int GetPort() const { return port_; }
-    // The buffer the frames are received into. Read it only when no frame is
-    // being received (after the listener was given the last one).
+    // The buffer the frames are received into. Written on the network
+    // thread; read it elsewhere only when no frame is being received (after
+    // the listener was given the last one).
     const NetBuffer& GetRecvBuffer() const { return recv_buffer_; }
 
 private:

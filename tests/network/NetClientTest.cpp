@@ -189,6 +189,18 @@ TEST_F(NetClientTest, PeerCloseAfterAFrameDeliversItThenClosesOnce) {
     EXPECT_TRUE(waitUntil([this]() { return !client->IsConnected(); }));
 }
 
+// The last share may go on the network thread, with the handler of the
+// close: the client is then destroyed there, and its loop after it.
+TEST_F(NetClientTest, ClientDroppedWhileConnectedGoesWithItsLastHandler) {
+    connectToPeer();
+    std::weak_ptr<NetClient> weak = client;
+    client.reset();
+    EXPECT_FALSE(weak.expired()) << "the pending read holds it";
+    peer.closeConnection();
+    ASSERT_TRUE(listener.waitFor("close"));
+    EXPECT_TRUE(waitUntil([&weak]() { return weak.expired(); }));
+}
+
 TEST_F(NetClientTest, InvalidSendIsRefused) {
     EXPECT_FALSE(client->Send(nullptr, 4));
     EXPECT_FALSE(client->Send("abcd", -1));
