@@ -100,6 +100,13 @@ public:
     virtual void setSkewY(float degrees) { skewY_ = degrees; }
     bool isVisible() const { return visible_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
+    // Visible itself and every ancestor visible too.
+    bool isVisibleInTree() const {
+        for (const Node* n = this; n; n = n->parent_) {
+            if (!n->visible_) return false;
+        }
+        return true;
+    }
 
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }

@@ -89,8 +89,9 @@ void TouchDispatcher::touchBegan(Touch* touch) {
     for (const auto& h : snapshot) {
         if (h->removed) continue;
         if (h->delegate->onTouchBegan(touch)) {
-            if (h->removed) continue;  // removed itself while claiming
-            h->claimed.insert(touch);
+            // A claimer that removed itself while claiming gets no more events,
+            // but its claim still hides the touch from the handlers after it.
+            if (!h->removed) h->claimed.insert(touch);
             if (h->swallows) break;
         }
     }

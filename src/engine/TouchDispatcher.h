@@ -4,7 +4,8 @@
 // Rules: delegates are served in ascending priority value (a lower value comes
 // first); equal priorities are served in registration order. A delegate that
 // claims a touch in `onTouchBegan` receives its moved, ended and cancelled
-// events; a claimer that swallows hides the touch from the delegates after it.
+// events; a claimer that swallows hides the touch from the delegates after it
+// (also when it removed itself while claiming).
 // Delegates may be added or removed while a touch is being dispatched: a removed
 // delegate receives nothing more, an added one takes part from the next event.
 // Registering a delegate again replaces its earlier registration (it then counts

@@ -4,12 +4,16 @@
 
 #include "battle/ai/BattleEngine.h"
 #include "core/config/GameStore.h"
+#include "core/config/SystemConfig.h"
 #include "core/flow/GameWorldServices.h"
+#include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Integer.h"
 #include "engine/Point.h"
 #include "engine/Ref.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 int GameWorld::g_battelTotalAnger = 0;
 
@@ -45,7 +49,7 @@ void GameWorld::SetServices(GameWorldServices* services) { g_services = services
 
 GameWorldServices* GameWorld::GetServices() { return g_services; }
 
-GameWorld::GameWorld() {
+GameWorld::GameWorld() : m_versionNo(SystemConfig::GetInstance()->getVersionNo()) {
     const eng::Size& frame = eng::Director::getInstance()->getOpenGLView()->getFrameSize();
     m_frameWidth = static_cast<int>(frame.width);
     m_frameHeigh = static_cast<int>(frame.height);
@@ -201,13 +205,18 @@ void GameWorld::CleanupGameCommonSceneCache() {
     if (g_services) g_services->CloseAllScreens();
 }
 
-// The picture caches of the engine are not built yet: nothing to purge.
-void GameWorld::PurgeEngineCaches() {}
+void GameWorld::PurgeEngineCaches() {
+    eng::TextureCache* textures = eng::TextureCache::getInstance();
+    textures->dumpCachedTextureInfo();
+    eng::AnimationCache::getInstance()->removeAllAnimations();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    textures->removeAllTextures();
+    textures->dumpCachedTextureInfo();
+}
 
-void GameWorld::RemoveUnusedTextures() {}
+void GameWorld::RemoveUnusedTextures() { eng::TextureCache::getInstance()->removeUnusedTextures(); }
 
-// The configuration reader is not built yet: the game is never on the outer net.
-bool GameWorld::IsOuterNet() { return false; }
+bool GameWorld::IsOuterNet() { return SystemConfig::GetInstance()->getIsOuterNet(); }
 
 void GameWorld::CleanupWhenChangeScene() { PurgeEngineCaches(); }
 

@@ -136,7 +136,7 @@ private:
     int64_t m_loginAccountId = 0;
     int m_lastEnterMapId = 0;
     std::atomic<bool> m_waitForNetworkClosed{false};
-    int m_versionNo = 0;
+    int m_versionNo;
     int m_enterMapId = 0;
     int m_frameWidth = 0;
     int m_frameHeigh = 0;

@@ -5,7 +5,13 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 
 void MiscUtil::DetailErrorMessageBox(const std::string& message, const std::string& title, const char* sourceFile,
                                      int line) {
@@ -56,6 +62,31 @@ void MiscUtil::GetNodeRectInParentNodeSpace(const eng::Node* node, eng::Rect& re
     float sx = node->getScaleX();
     float sy = node->getScaleY();
     rect = eng::Rect(p.x - s.width * a.x * sx, p.y - s.height * a.y * sy, s.width * sx, s.height * sy);
+}
+
+void MiscUtil::GetColoredRect(const eng::Sprite* sprite, eng::Rect& rect) {
+    if (!sprite) return;
+    const eng::Point& offset = sprite->getOffsetPosition();
+    const eng::Size& size = sprite->getTextureRect().size;
+    rect = sprite->nodeToParentTransform().apply(eng::Rect(offset.x, offset.y, size.width, size.height));
+}
+
+eng::SpriteFrame* MiscUtil::CreateSpriteFrameForImageFile(const std::string& file, const std::string& name) {
+    eng::Image* image = eng::Image::create();
+    std::string path = eng::FileUtils::getInstance()->fullPathForFilename(file);
+    if (!image || !image->initWithImageFile(path) || image->getFormat() != eng::Image::Format::Png) {
+        DetailErrorMessageBox(file, "can not create image file", __FILE__, __LINE__);
+        return nullptr;
+    }
+    eng::Texture2D* texture = eng::Texture2D::createWithImage(image);
+    if (!texture) {
+        DetailErrorMessageBox("can not init texture", "error", __FILE__, __LINE__);
+        return nullptr;
+    }
+    eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(
+        texture, eng::Rect(eng::Point(), texture->getContentSize()));
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
+    return frame;
 }
 
 eng::Color3B MiscUtil::GetColor3BFromHexString(const std::string& text) {

@@ -9,6 +9,8 @@
 
 namespace eng {
 class Node;
+class Sprite;
+class SpriteFrame;
 }
 
 class MiscUtil {
@@ -40,6 +42,14 @@ public:
 
     // The node's rectangle in its parent's space from its position, size, anchor and scale.
     static void GetNodeRectInParentNodeSpace(const eng::Node* node, eng::Rect& rect);
+
+    // The rectangle of the sprite's visible picture in its parent's space.
+    static void GetColoredRect(const eng::Sprite* sprite, eng::Rect& rect);
+
+    // Loads a PNG image, makes a sprite frame of the whole picture and adds it
+    // to the sprite-frame cache under `name`; null (with the error report) when
+    // the image or the texture cannot be made.
+    static eng::SpriteFrame* CreateSpriteFrameForImageFile(const std::string& file, const std::string& name);
 
     // Six hexadecimal digits ("FF8000"); shorter text is padded with "0" on the left.
     static eng::Color3B GetColor3BFromHexString(const std::string& text);

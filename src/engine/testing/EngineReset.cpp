@@ -1,9 +1,12 @@
 #include "engine/testing/EngineReset.h"
 
+#include "engine/AnimationCache.h"
 #include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/MessageBox.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 
 namespace eng {
@@ -12,6 +15,9 @@ namespace testing {
 void resetEngine() {
     AutoreleasePool::current().clear();
     Director::reset();
+    AnimationCache::destroyInstance();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
     UserDefault::destroyInstance();
     clearShownMessageBoxes();
     AudioEngine::end();

@@ -1,5 +1,6 @@
 #pragma once
 // Puts the engine back in its start state: director, scheduler, scene,
+// texture, sprite-frame and animation caches,
 // dispatchers, settings store, recorded message boxes.
 
 namespace eng {

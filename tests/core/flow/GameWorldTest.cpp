@@ -7,6 +7,7 @@
 
 #include "battle/ai/BattleEngine.h"
 #include "battle/ai/Loader.h"
+#include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
 #include "core/flow/GameWorldServices.h"
 #include "engine/Integer.h"
@@ -312,6 +313,50 @@ TEST_F(GameWorldTest, CleanupsReachTheLayersAbove) {
 TEST_F(GameWorldTest, FrameSizeIsTakenFromTheViewAtConstruction) {
     EXPECT_EQ(world->getFrameWidth(), 1280);
     EXPECT_EQ(world->getFrameHeigh(), 720);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameWorldConfigTest, VersionAndOuterNetComeFromTheConfiguration) {
+    GameWorld::DeleteInst();
+    SystemConfig::GetInstance()->setVersionNo(17);
+    SystemConfig::GetInstance()->setIsOuterNet(true);
+    GameWorld* world = GameWorld::GetInst();
+    EXPECT_EQ(world->getVersionNo(), 17);
+    EXPECT_TRUE(world->IsOuterNet());
+    SystemConfig::DeleteInstance();
+    GameWorld::DeleteInst();
+}
+
+}  // namespace
+
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "engine/testing/ImageFiles.h"
+#include "engine/testing/TempFolders.h"
+
+namespace {
+
+TEST_F(GameWorldTest, EveryFrameDropsUnusedTexturesAndAChangeOfSceneDropsThemAll) {
+    eng::testing::TempFolders folders;
+    eng::testing::writePng(folders, "img/a.png", 8, 8);
+    eng::testing::writePng(folders, "img/b.png", 8, 8);
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    eng::Texture2D* kept = cache->addImage("img/a.png");
+    kept->retain();
+    cache->addImage("img/b.png");
+    world->Update(0.02f);
+    EXPECT_EQ(cache->textureCount(), 1u);  // only the one something still holds
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(
+        eng::SpriteFrame::createWithTexture(kept, eng::Rect(0, 0, 8, 8)), "a.png");
+    world->CleanupWhenChangeScene();
+    EXPECT_EQ(cache->textureCount(), 0u);
+    EXPECT_EQ(eng::SpriteFrameCache::getInstance()->spriteFrameByName("a.png"), nullptr);
+    kept->release();
 }
 
 }  // namespace

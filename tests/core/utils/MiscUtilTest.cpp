@@ -90,3 +90,60 @@ TEST(MiscUtilTest, DetailedErrorReportGoesToTheLogAtErrorLevel) {
 }
 
 }  // namespace
+
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/testing/ImageFiles.h"
+#include "engine/testing/TempFolders.h"
+
+namespace {
+
+class MiscUtilPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng::testing::resetEngine(); }
+    void TearDown() override { eng::testing::resetEngine(); }
+    eng::testing::TempFolders folders;
+};
+
+TEST_F(MiscUtilPictureTest, SpriteFrameForAnImageFileCoversTheWholePicture) {
+    eng::testing::writePng(folders, "img/ui/head.png", 65, 75);
+    eng::SpriteFrame* frame = MiscUtil::CreateSpriteFrameForImageFile("img/ui/head.png", "head.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), eng::Rect(0, 0, 65, 75));
+    EXPECT_EQ(eng::SpriteFrameCache::getInstance()->spriteFrameByName("head.png"), frame);
+}
+
+TEST_F(MiscUtilPictureTest, UnreadableImageIsReportedAndAnswersNull) {
+    folders.writeResource("img/bad.png", "not a picture");
+    eng::testing::writePng(folders, "img/ok.png", 4, 4);
+    folders.writeResource("img/photo.jpg", eng::testing::jpegHeaderBytes(8, 8));
+    eng::testing::LogCapture capture;
+    EXPECT_EQ(MiscUtil::CreateSpriteFrameForImageFile("img/bad.png", "bad"), nullptr);
+    EXPECT_EQ(MiscUtil::CreateSpriteFrameForImageFile("img/missing.png", "missing"), nullptr);
+    EXPECT_EQ(MiscUtil::CreateSpriteFrameForImageFile("img/photo.jpg", "photo"), nullptr);
+    EXPECT_EQ(capture.count("can not create image file"), 3u);
+    EXPECT_EQ(eng::SpriteFrameCache::getInstance()->spriteFrameByName("bad"), nullptr);
+}
+
+TEST_F(MiscUtilPictureTest, ColoredRectIsTheVisiblePictureInTheParentsSpace) {
+    eng::testing::writePng(folders, "img/sheet.png", 100, 100);
+    eng::Sprite* sprite = eng::Sprite::create("img/sheet.png", eng::Rect(0, 0, 40, 20));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(100, 100);  // anchor at the centre
+    sprite->setScale(2.0f);
+    eng::Rect r;
+    MiscUtil::GetColoredRect(sprite, r);
+    EXPECT_EQ(r, eng::Rect(60, 80, 80, 40));
+
+    // A trimmed frame: 20x10 of picture centred in a 40x20 content, 4 points right.
+    eng::SpriteFrame* frame = eng::SpriteFrame::createWithTexture(sprite->getTexture(), eng::Rect(0, 0, 20, 10), false,
+                                                                  eng::Point(4, 0), eng::Size(40, 20));
+    eng::Sprite* trimmed = eng::Sprite::createWithSpriteFrame(frame);
+    trimmed->setPosition(20, 10);
+    MiscUtil::GetColoredRect(trimmed, r);
+    EXPECT_EQ(r, eng::Rect(14, 5, 20, 10));
+}
+
+}  // namespace
