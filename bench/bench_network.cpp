@@ -100,29 +100,34 @@ void BareAsioEchoRoundTrip(benchmark::State& state) {
 BENCHMARK(BareAsioEchoRoundTrip)->Name(kBareEcho)->UseRealTime()->MinTime(2.0);
 BENCHMARK(WholePathRoundTrip)->Name(kWholePath)->UseRealTime()->MinTime(2.0);
 
-// The console report, then the ratio of the two round trips.
+// The console report, then the ratio of the two round trips (of the
+// medians when the benchmarks are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration && medians_.count(name) == 0) {
+                times_[name] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[name] = true;
+                times_[name] = run.GetAdjustedRealTime();
+            }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        auto whole = times_.find(std::string(kWholePath) + "/min_time:2.000/real_time");
-        auto bare = times_.find(std::string(kBareEcho) + "/min_time:2.000/real_time");
-        if (whole == times_.end() || bare == times_.end() || bare->second <= 0) {
-            for (const auto& entry : times_) std::printf("%s: %.3f\n", entry.first.c_str(), entry.second);
-            return;
-        }
+        auto whole = times_.find(kWholePath);
+        auto bare = times_.find(kBareEcho);
+        if (whole == times_.end() || bare == times_.end() || bare->second <= 0) return;
         std::printf("\nwhole path %.2f us, bare echo %.2f us per round trip: ratio %.2f (goal: under 2)\n",
                     whole->second / 1000.0, bare->second / 1000.0, whole->second / bare->second);
     }
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, bool> medians_;
 };
 
 }  // namespace

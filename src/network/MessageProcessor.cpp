@@ -1,5 +1,6 @@
 #include "network/MessageProcessor.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -12,6 +13,9 @@ namespace {
 struct ReceiveQueue {
     std::mutex lock;
     std::deque<std::unique_ptr<RecvBuffer>> messages;
+    // Whether messages may be waiting: lets an idle pump skip the lock, so
+    // that a pump called in a tight loop does not hold up the network thread.
+    std::atomic<bool> filled{false};
 };
 
 // Never destroyed: the network thread may still append while the process ends.
@@ -28,15 +32,17 @@ void MessageProcessor::RecvMessage(int msg_cmd, const void* body, int length) {
     ReceiveQueue& q = queue();
     std::lock_guard<std::mutex> guard(q.lock);
     q.messages.push_back(std::move(message));
+    q.filled.store(true, std::memory_order_release);
 }
 
 void MessageProcessor::ProcessMessage() {
     ReceiveQueue& q = queue();
+    if (!q.filled.load(std::memory_order_acquire)) return;
     std::deque<std::unique_ptr<RecvBuffer>> taken;
     {
         std::lock_guard<std::mutex> guard(q.lock);
-        if (q.messages.empty()) return;
         taken.swap(q.messages);
+        q.filled.store(false, std::memory_order_relaxed);
     }
     for (std::unique_ptr<RecvBuffer>& message : taken) {
         g_MsgListener.OnRecv(message->GetMsgCmd(), message->GetData(), message->GetLength());
