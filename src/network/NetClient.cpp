@@ -36,7 +36,6 @@ NetClient::~NetClient() {
 
 bool NetClient::Connect(const char* host, int port, int timeout_seconds) {
     if (host == nullptr) return false;
-    connected_ = false;
     boost::system::error_code error;
     tcp::resolver resolver(*service_);
     tcp::resolver::results_type endpoints = resolver.resolve(host, std::to_string(port), error);
@@ -103,8 +102,10 @@ int NetClient::GetMessageSizeFromCmd() const {
     return static_cast<int32_t>(hostWord(header_[1])) - kHeaderSize;
 }
 
-// Network thread. A connection still up is closed first (with its notice);
-// a connect still pending is superseded silently.
+// Network thread. Resets the flags for the new connection here, in order
+// with any close still queued for the old one. A connection still up is
+// closed first (with its notice); a connect still pending is superseded
+// silently.
 void NetClient::start_connect(const tcp::resolver::results_type& endpoints, int timeout_seconds) {
     if (connected_ && !closed_) do_close();
     const uint64_t attempt = ++attempt_;

@@ -123,6 +123,14 @@ TEST_F(NetClientTest, ClosingTwiceOrAfterThePeerClosedNotifiesOnce) {
     EXPECT_EQ(listener.events(), (Events{"connected", "close", "connected", "close", "connected"}));
 }
 
+TEST_F(NetClientTest, ConnectWhileConnectedClosesTheOldConnectionFirst) {
+    connectToPeer();
+    connectToPeer();
+    EXPECT_EQ(listener.events(), (Events{"connected", "close", "connected"}));
+    EXPECT_TRUE(peer.waitForDisconnects(1));
+    EXPECT_TRUE(client->IsConnected());
+}
+
 TEST_F(NetClientTest, RefusedConnectReportsErrorThenTimeOutAndNeverConnects) {
     testpeer::RefusingPort refusing;
     ASSERT_TRUE(client->Connect(refusing.host(), refusing.port(), 2));

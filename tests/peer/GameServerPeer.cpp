@@ -241,7 +241,7 @@ struct GameServerPeer::Impl {
     }
 };
 
-GameServerPeer::GameServerPeer() : impl_(std::make_shared<Impl>()) {
+GameServerPeer::GameServerPeer() : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
     tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), 0);
     impl.acceptor.open(endpoint.protocol());
