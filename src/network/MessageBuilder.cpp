@@ -32,25 +32,51 @@ bool validSubCmd(bool valid, const char* builder, int sub_cmd) {
     return valid;
 }
 
-bool petQue(Packet* packet, cl::PET_TYPE_QUE sub_cmd, int pet_id, int append1) {
+// The appends of a request, in field order; `count` of them are sent, the
+// rest left out.
+struct Appends {
+    int count;
+    int values[4];
+};
+
+// append1 to append3, which every request with appends has.
+template <typename Que>
+void setAppends(Que& que, const Appends& appends) {
+    if (appends.count >= 1) que.set_append1(u32(appends.values[0]));
+    if (appends.count >= 2) que.set_append2(u32(appends.values[1]));
+    if (appends.count >= 3) que.set_append3(u32(appends.values[2]));
+}
+
+// The same for the requests that also have append4.
+template <typename Que>
+void setFourAppends(Que& que, const Appends& appends) {
+    setAppends(que, appends);
+    if (appends.count >= 4) que.set_append4(u32(appends.values[3]));
+}
+
+bool petQue(Packet* packet, cl::PET_TYPE_QUE sub_cmd, int pet_id, const Appends& appends) {
     if (packet == nullptr) return false;
     cl::CltPetQue que;
     que.set_sub_cmd(sub_cmd);
     que.set_pet_id(u32(pet_id));
-    que.set_append1(u32(append1));
+    setFourAppends(que, appends);
     return MessageBuilder::SerializMsg(packet, &que, PACKET_ID_PET_QUE);
 }
 
-// A battle request with append1 to append3 set as given; count says how many
-// of them are sent.
-bool battleQue(Packet* packet, cl::BATTLE_TYPE sub_cmd, int count, int append1 = 0, int append2 = 0,
-               int append3 = 0) {
+bool repositoryQue(Packet* packet, cl::REPOSITORY_TYPE_QUE sub_cmd, int id, const Appends& appends) {
+    if (packet == nullptr) return false;
+    cl::CltRepositoryQue que;
+    que.set_sub_cmd(sub_cmd);
+    que.set_id(u32(id));
+    setFourAppends(que, appends);
+    return MessageBuilder::SerializMsg(packet, &que, PACKET_ID_REPOSITORY_QUE);
+}
+
+bool battleQue(Packet* packet, cl::BATTLE_TYPE sub_cmd, const Appends& appends) {
     if (packet == nullptr) return false;
     cl::CltBattleQue que;
     que.set_sub_cmd(sub_cmd);
-    if (count >= 1) que.set_append1(u32(append1));
-    if (count >= 2) que.set_append2(u32(append2));
-    if (count >= 3) que.set_append3(u32(append3));
+    setAppends(que, appends);
     return MessageBuilder::SerializMsg(packet, &que, PACKET_ID_BATTLE_QUE);
 }
 
@@ -151,105 +177,85 @@ bool MessageBuilder::CreateSelCharacterRequest(Packet* packet, int a, int b, int
 // ---- Pets ----
 
 bool MessageBuilder::CreatePetBirthRequest(Packet* packet, int a, int b) {
-    return petQue(packet, cl::PET_TYPE_QUE_BIRTH, a, b);
+    return petQue(packet, cl::PET_TYPE_QUE_BIRTH, a, {1, {b}});
 }
 
 bool MessageBuilder::CreatePetSkillUpRequest(Packet* packet, int a, int, int c) {
-    return petQue(packet, cl::PET_TYPE_QUE_SKILL_UP, a, c);
+    return petQue(packet, cl::PET_TYPE_QUE_SKILL_UP, a, {1, {c}});
 }
 
 bool MessageBuilder::CreatePetXJRequest(Packet* packet, int a, int b, int c, int d, int e) {
-    if (packet == nullptr) return false;
-    cl::CltPetQue que;
-    que.set_sub_cmd(cl::PET_TYPE_QUE_XJ);
-    que.set_pet_id(u32(a));
-    que.set_append1(u32(b));
-    que.set_append2(u32(c));
-    que.set_append3(u32(d));
-    que.set_append4(u32(e));
-    return SerializMsg(packet, &que, PACKET_ID_PET_QUE);
+    return petQue(packet, cl::PET_TYPE_QUE_XJ, a, {4, {b, c, d, e}});
 }
 
 bool MessageBuilder::CreatePetLevelUpRequest(Packet* packet, int a, int b) {
-    return petQue(packet, cl::PET_TYPE_QUE_LEVEL_UP, a, b);
+    return petQue(packet, cl::PET_TYPE_QUE_LEVEL_UP, a, {1, {b}});
 }
 
 bool MessageBuilder::CreatePetEquipment(Packet* packet, int a, int b, int c) {
-    if (packet == nullptr) return false;
-    cl::CltPetQue que;
-    que.set_sub_cmd(cl::PET_TYPE_QUE_EQUIP);
-    que.set_pet_id(u32(a));
-    que.set_append1(u32(b));
-    que.set_append2(u32(c));
-    return SerializMsg(packet, &que, PACKET_ID_PET_QUE);
+    return petQue(packet, cl::PET_TYPE_QUE_EQUIP, a, {2, {b, c}});
 }
 
 bool MessageBuilder::CreatePetSkillGHRequest(Packet* packet, int a, int b, int c) {
-    if (packet == nullptr) return false;
-    cl::CltPetQue que;
-    que.set_sub_cmd(cl::PET_TYPE_QUE_SKILL_GH);
-    que.set_pet_id(u32(a));
-    que.set_append1(u32(c));
-    que.set_append2(u32(b));
-    return SerializMsg(packet, &que, PACKET_ID_PET_QUE);
+    return petQue(packet, cl::PET_TYPE_QUE_SKILL_GH, a, {2, {c, b}});
 }
 
 bool MessageBuilder::CreatePetSkillTQRequest(Packet* packet, int a, int b) {
-    return petQue(packet, cl::PET_TYPE_QUE_SKILL_TQ, a, b);
+    return petQue(packet, cl::PET_TYPE_QUE_SKILL_TQ, a, {1, {b}});
 }
 
 // ---- Battles ----
 
 bool MessageBuilder::OnRequestBattle(Packet* packet, int a) {
-    return battleQue(packet, cl::BATTLE_TYPE_FB, 1, a);
+    return battleQue(packet, cl::BATTLE_TYPE_FB, {1, {a}});
 }
 
 bool MessageBuilder::OnRequestBattleEnd(Packet* packet, int a, int b) {
-    return battleQue(packet, cl::BATTLE_TYPE_JL, 2, a, b);
+    return battleQue(packet, cl::BATTLE_TYPE_JL, {2, {a, b}});
 }
 
 bool MessageBuilder::OnRequestFormation(Packet* packet, int a, int b) {
-    return battleQue(packet, cl::BATTLE_TYPE_BZ, 2, b, a);
+    return battleQue(packet, cl::BATTLE_TYPE_BZ, {2, {b, a}});
 }
 
 bool MessageBuilder::OnRequestCltBattleQuePK(Packet* packet, int a, int) {
-    return battleQue(packet, cl::BATTLE_TYPE_PK, 1, a);
+    return battleQue(packet, cl::BATTLE_TYPE_PK, {1, {a}});
 }
 
 bool MessageBuilder::OnRequestCltBattleQuePP(Packet* packet, int, int) {
-    return battleQue(packet, cl::BATTLE_TYPE_PP, 0);
+    return battleQue(packet, cl::BATTLE_TYPE_PP, {0, {}});
 }
 
 bool MessageBuilder::OnRequestBattleEndPVP(Packet* packet, int a, int b) {
-    return battleQue(packet, cl::BATTLE_TYPE_JG, 2, a, b);
+    return battleQue(packet, cl::BATTLE_TYPE_JG, {2, {a, b}});
 }
 
 bool MessageBuilder::OnRequestCltBattleQueLC(Packet* packet, int a, int b) {
-    return battleQue(packet, cl::BATTLE_TYPE_LC, 2, b, a);
+    return battleQue(packet, cl::BATTLE_TYPE_LC, {2, {b, a}});
 }
 
 bool MessageBuilder::OnRequestCltBattleQueSZ(Packet* packet, int a) {
-    return battleQue(packet, cl::BATTLE_TYPE_SZ, 1, a);
+    return battleQue(packet, cl::BATTLE_TYPE_SZ, {1, {a}});
 }
 
 bool MessageBuilder::OnRequestCltQueSLXK(Packet* packet, int, int) {
-    return battleQue(packet, cl::BATTLE_TYPE_SLXK_QUE, 0);
+    return battleQue(packet, cl::BATTLE_TYPE_SLXK_QUE, {0, {}});
 }
 
 bool MessageBuilder::OnRequestCltSLXKQueFIGHT(Packet* packet, int a) {
-    return battleQue(packet, cl::BATTLE_TYPE_SLXK_FIGHT, 1, a);
+    return battleQue(packet, cl::BATTLE_TYPE_SLXK_FIGHT, {1, {a}});
 }
 
 bool MessageBuilder::OnRequestCltSLXKQueRES(Packet* packet, int a, int b, int c) {
-    return battleQue(packet, cl::BATTLE_TYPE_SLXK_RES, 3, a, b, c);
+    return battleQue(packet, cl::BATTLE_TYPE_SLXK_RES, {3, {a, b, c}});
 }
 
 bool MessageBuilder::OnRequestCltSLXKQueRST(Packet* packet, int a, int) {
-    return battleQue(packet, cl::BATTLE_TYPE_SLXK_RST, 1, a);
+    return battleQue(packet, cl::BATTLE_TYPE_SLXK_RST, {1, {a}});
 }
 
 bool MessageBuilder::OnRequestCltSLXKQueCondRefresh(Packet* packet, int a, int) {
-    return battleQue(packet, cl::BATTLE_TYPE_SLXK_COND_REFRESH, 1, a);
+    return battleQue(packet, cl::BATTLE_TYPE_SLXK_COND_REFRESH, {1, {a}});
 }
 
 // ---- Repository ----
@@ -257,49 +263,24 @@ bool MessageBuilder::OnRequestCltSLXKQueCondRefresh(Packet* packet, int a, int) 
 bool MessageBuilder::CreateReinforceEquipment(Packet* packet, int a, int b) {
     if (packet == nullptr) return false;
     if (!validSubCmd(cl::REPOSITORY_TYPE_QUE_IsValid(a), "CreateReinforceEquipment", a)) return false;
-    cl::CltRepositoryQue que;
-    que.set_sub_cmd(static_cast<cl::REPOSITORY_TYPE_QUE>(a));
-    que.set_id(u32(b));
-    if (a == cl::REPOSITORY_TYPE_QUE_USE_GOODS) que.set_append1(1);
-    return SerializMsg(packet, &que, PACKET_ID_REPOSITORY_QUE);
+    const bool useGoods = a == cl::REPOSITORY_TYPE_QUE_USE_GOODS;
+    return repositoryQue(packet, static_cast<cl::REPOSITORY_TYPE_QUE>(a), b, {useGoods ? 1 : 0, {1}});
 }
 
 bool MessageBuilder::CreateEquipRLRequest(Packet* packet, int a, int b, int c, int d, int e) {
-    if (packet == nullptr) return false;
-    cl::CltRepositoryQue que;
-    que.set_sub_cmd(cl::REPOSITORY_TYPE_QUE_EQUIPMENT_SMELTING);
-    que.set_id(u32(a));
-    que.set_append1(u32(b));
-    que.set_append2(u32(c));
-    que.set_append3(u32(d));
-    que.set_append4(u32(e));
-    return SerializMsg(packet, &que, PACKET_ID_REPOSITORY_QUE);
+    return repositoryQue(packet, cl::REPOSITORY_TYPE_QUE_EQUIPMENT_SMELTING, a, {4, {b, c, d, e}});
 }
-
-namespace {
-
-bool repositoryQue3(Packet* packet, cl::REPOSITORY_TYPE_QUE sub_cmd, int id, int append1, int append2) {
-    if (packet == nullptr) return false;
-    cl::CltRepositoryQue que;
-    que.set_sub_cmd(sub_cmd);
-    que.set_id(u32(id));
-    que.set_append1(u32(append1));
-    que.set_append2(u32(append2));
-    return MessageBuilder::SerializMsg(packet, &que, PACKET_ID_REPOSITORY_QUE);
-}
-
-}  // namespace
 
 bool MessageBuilder::CreateHunyuRLRequest(Packet* packet, int a, int b, int c) {
-    return repositoryQue3(packet, cl::REPOSITORY_TYPE_QUE_SOUL_JADE_SMELTING, a, b, c);
+    return repositoryQue(packet, cl::REPOSITORY_TYPE_QUE_SOUL_JADE_SMELTING, a, {2, {b, c}});
 }
 
 bool MessageBuilder::CreatEquipmentInlay(Packet* packet, int a, int b, int c) {
-    return repositoryQue3(packet, cl::REPOSITORY_TYPE_QUE_EMBEDDED_SOUL_JADE, b, a, c);
+    return repositoryQue(packet, cl::REPOSITORY_TYPE_QUE_EMBEDDED_SOUL_JADE, b, {2, {a, c}});
 }
 
 bool MessageBuilder::CreatEquipmentRemove(Packet* packet, int a, int b, int c) {
-    return repositoryQue3(packet, cl::REPOSITORY_TYPE_QUE_REMOVE_SOUL_JADE, b, a, c);
+    return repositoryQue(packet, cl::REPOSITORY_TYPE_QUE_REMOVE_SOUL_JADE, b, {2, {a, c}});
 }
 
 // ---- Shops ----

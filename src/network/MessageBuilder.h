@@ -19,15 +19,17 @@ class Message;
 
 class MessageBuilder {
 public:
-    // Frames `message` with id `msg_cmd` into `packet`.
+    // Frames `message` with id `msg_cmd` into `packet`. Main thread.
     static bool SerializMsg(Packet* packet, const google::protobuf::Message* message, int msg_cmd);
-    // Answers the counter and then adds 1 to it. Frames carry no sequence number.
+    // Answers the counter and then adds 1 to it. Frames carry no sequence
+    // number. Main thread.
     static uint64_t GenerateMessageSequenceId();
     // Builds nothing; answers whether the packet is given. Goods are used
-    // through CreateReinforceEquipment with sub_cmd 7.
+    // through CreateReinforceEquipment with sub_cmd 7. Main thread.
     static bool CreateUseGoodsReques(Packet* packet, int goods);
 
-    // Login and role (CltAskLogin). Null texts build nothing and answer false.
+    // Login and role (CltAskLogin), main thread. Null texts build nothing and
+    // answer false.
     static bool CreateRegisterUserRequest(Packet* packet, const char* account, const char* password);
     static bool CreateUserLoginRequest(Packet* packet, const char* account, const char* password);
     // clt_id is the game world's login account id.
@@ -37,7 +39,7 @@ public:
     // user_id, role_id, rand_id, version in field order.
     static bool CreateSelCharacterRequest(Packet* packet, int a, int b, int c, int d);
 
-    // Pets: CltPetQue, id 1040; pet_id = a throughout.
+    // Pets: CltPetQue, id 1040; pet_id = a throughout. Main thread.
     static bool CreatePetBirthRequest(Packet* packet, int a, int b);
     static bool CreatePetSkillUpRequest(Packet* packet, int a, int b, int c);  // append1 = c; b is not sent
     static bool CreatePetXJRequest(Packet* packet, int a, int b, int c, int d, int e);
@@ -46,7 +48,7 @@ public:
     static bool CreatePetSkillGHRequest(Packet* packet, int a, int b, int c);  // append1 = c, append2 = b
     static bool CreatePetSkillTQRequest(Packet* packet, int a, int b);
 
-    // Battles: CltBattleQue, id 1061.
+    // Battles: CltBattleQue, id 1061. Main thread.
     static bool OnRequestBattle(Packet* packet, int a);
     static bool OnRequestBattleEnd(Packet* packet, int a, int b);
     static bool OnRequestFormation(Packet* packet, int a, int b);  // (cell, pet): append1 = b, append2 = a
@@ -61,7 +63,7 @@ public:
     static bool OnRequestCltSLXKQueRST(Packet* packet, int a, int b);
     static bool OnRequestCltSLXKQueCondRefresh(Packet* packet, int a, int b);
 
-    // Repository: CltRepositoryQue, id 1082.
+    // Repository: CltRepositoryQue, id 1082. Main thread.
     // sub_cmd = a, id = b; with sub_cmd 7 (use goods) also append1 = 1. A
     // sub_cmd outside REPOSITORY_TYPE_QUE builds nothing and answers false.
     static bool CreateReinforceEquipment(Packet* packet, int a, int b);
@@ -71,30 +73,30 @@ public:
     static bool CreatEquipmentInlay(Packet* packet, int a, int b, int c);
     static bool CreatEquipmentRemove(Packet* packet, int a, int b, int c);
 
-    // Shops: CltMallQue, id 1121.
+    // Shops: CltMallQue, id 1121. Main thread.
     static bool CreateBuyThing(Packet* packet, int a, int b);
     static bool CreateMysteriousBuyRequest(Packet* packet, int a, int b);
     static bool CreateMysteriousRefreshRequest(Packet* packet, int a);      // id 0, append1 = shop kind
     static bool CreateMysteriousAutoRefreshRequest(Packet* packet, int a);  // id 0, append1 = shop kind
 
-    // Tasks: CltTaskQue, id 1161.
+    // Tasks: CltTaskQue, id 1161. Main thread.
     static bool RequestCltTaskQue(Packet* packet, int a, int b);  // b is not sent
     static bool ResquestCltToRestQue(Packet* packet, int a);
     static bool ResquestCltToJinGongQue(Packet* packet, int a);
 
     // Friends: CltFriendQue, id 1140, sub_cmd = a (a FRIEND_TYPE; any other
-    // value builds nothing and answers false).
+    // value builds nothing and answers false). Main thread.
     static bool RequestCltFriendQueById(Packet* packet, int a, int b);  // role_id only when b is not 0
     static bool RequestCltFriendQueByName(Packet* packet, int a, const char* name);  // null name: false
     static bool RequestCltFriendQueByRoleIdList(Packet* packet, int a, const std::vector<int>& list);
 
-    // Role attributes: CltAttrModifyQue, id 1032, one ra_list pair each.
+    // Role attributes: CltAttrModifyQue, id 1032, one ra_list pair each. Main thread.
     static bool RequestCltAttrModifyQue(Packet* packet, int a);  // (RA_IMG, a)
     static bool RequestCltToBuyTiliQue(Packet* packet);          // (0, 4)
     static bool RequestCltToRecoverTiliQue(Packet* packet, int a);  // (0, a)
     static bool CreatePvpUpdataRequest(Packet* packet);          // (0, 33)
 
-    // Other requests.
+    // Other requests. Main thread.
     static bool OnRequestCltUserSimpleQue(Packet* packet, int a);
     static bool CreateLotteryPetsRequest(Packet* packet, int a);
     static bool RequestCltToSuipianHCQue(Packet* packet, int a);

@@ -1,6 +1,6 @@
 #include "network/MessageListener.h"
 
-#include "network/PendingUiText.h"
+#include "core/table/kxCsvMgr.h"
 #include "network/ResultCodes.h"
 
 MessageListener g_MsgListener;
@@ -48,5 +48,5 @@ std::string MessageListener::GetErrorTipsKey(int code) {
 std::string MessageListener::GetErrorTipsString(int code) {
     const char* key = FindResultCodeKey(code);
     if (key == nullptr) return std::string();
-    return PendingUiText::GetByID(key);
+    return kxCsvMgr::GetInst()->GetCsvUiText()->GetByID(key)->text;
 }

@@ -23,8 +23,10 @@ void Packet::Free() {
 
 void Packet::SetContent(const void* bytes, unsigned int size) {
     Free();
+    // Without bytes there is nothing to copy: the content is empty.
+    if (bytes == nullptr) size = 0;
     data_ = new uint8_t[size > 0 ? size : 1];
-    if (size > 0 && bytes != nullptr) std::memcpy(data_, bytes, size);
+    if (size > 0) std::memcpy(data_, bytes, size);
     owns_ = true;
     length_ = size;
 }

@@ -21,7 +21,7 @@ public:
     Packet& operator=(const Packet&) = delete;
 
     // Frees the current content if owned, then keeps an owned copy of `size`
-    // bytes as the content. Main thread.
+    // bytes as the content (null bytes give an empty content). Main thread.
     void SetContent(const void* bytes, unsigned int size);
 
     // Builds the frame of `message` with id `msg_cmd` and keeps it as the

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "network/MessageListener.h"
-#include "network/PendingUiText.h"
+#include "core/table/kxCsvMgr.h"
+#include "engine/FileUtils.h"
+#include "engine/testing/TempFolders.h"
 
 namespace {
 
@@ -65,19 +67,18 @@ bool recordingHandler(const void*, int length) {
     return false;
 }
 
+// A UI text table of the given rows ("key,text" lines), read afresh.
 class UiTextFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PendingUiText::SetLookup([this](const std::string& key) {
-            ++lookups;
-            const auto it = texts.find(key);
-            return it != texts.end() ? it->second : std::string();
-        });
-    }
-    void TearDown() override { PendingUiText::SetLookup(nullptr); }
+    void SetUp() override { kxCsvMgr::DeleteInst(); }
+    void TearDown() override { kxCsvMgr::DeleteInst(); }
 
-    std::map<std::string, std::string> texts;
-    int lookups = 0;
+    void useTexts(const std::string& rows) {
+        folders.writeResource("data/csv/ui_text.csv", "key,text\nkey,text\n" + rows);
+        kxCsvMgr::DeleteInst();
+    }
+
+    eng::testing::TempFolders folders;
 };
 
 }  // namespace
@@ -145,23 +146,28 @@ TEST(ResultCodes, SpotChecks) {
 }
 
 TEST_F(UiTextFixture, KnownCodesAnswerTheTextOfTheirKey) {
-    texts = {{"RET_LOGIN_NOT_EXIST", "No such account"},
-             {"RET_LOGIN_VERSION", "Please update the game"},
-             {"RET_CDKEY_ERROR", "Wrong code"}};
+    useTexts("RET_LOGIN_NOT_EXIST,No such account\nRET_LOGIN_VERSION,Please update the game\n"
+             "RET_CDKEY_ERROR,Wrong code\n");
     EXPECT_EQ(MessageListener::GetErrorTipsString(1012), "No such account");
     EXPECT_EQ(MessageListener::GetErrorTipsString(1003), "Please update the game");
     EXPECT_EQ(MessageListener::GetErrorTipsString(2400), "Wrong code");
 }
 
 TEST_F(UiTextFixture, AKeyMissingFromTheTableAnswersNothing) {
-    texts = {{"RET_SYSTEM", "System error"}};
+    useTexts("RET_SYSTEM,System error\n");
     EXPECT_EQ(MessageListener::GetErrorTipsString(1), "");
     EXPECT_EQ(MessageListener::GetErrorTipsString(2), "System error");
 }
 
-TEST_F(UiTextFixture, CodesWithoutAKeyAreNotLookedUp) {
-    texts = {{"", "should never show"}};
+TEST_F(UiTextFixture, CodesWithoutAKeyAnswerNothing) {
+    useTexts("RET_NULL,Nothing\nRET_LOGIN_ERROR,Login failed\n");
     for (int code : {0, 5, 11, 505, 1004, 1509, 1600, 1900, 2200, 2401, -3})
         EXPECT_EQ(MessageListener::GetErrorTipsString(code), "") << code;
-    EXPECT_EQ(lookups, 0);
+}
+
+TEST_F(UiTextFixture, TheBundledTextsCoverEveryCode) {
+    eng::FileUtils::getInstance()->setResourceRoot(GAME_ASSETS_DIR);
+    kxCsvMgr::DeleteInst();
+    for (const auto& [code, key] : resultCodeTable())
+        EXPECT_NE(MessageListener::GetErrorTipsString(code), "") << code << " " << key;
 }

@@ -11,6 +11,7 @@
 #include "network/PacketHeader.h"
 #include "network/PacketId.h"
 #include "network/RecvBuffer.h"
+#include "protos/CltInfoResult.pb.h"
 
 namespace {
 
@@ -71,6 +72,17 @@ TEST(Packet, LargeBodyIsFramedWhole) {
     EXPECT_EQ(body, message.SerializeAsString());
 }
 
+TEST(Packet, MissingRequiredFieldsAreNotAnError) {
+    // The fields that are set are encoded; the process does not abort.
+    cl::CltInfoResult result;
+    result.set_msg_cmd(1020);
+    ASSERT_FALSE(result.IsInitialized());
+    Packet packet;
+    ASSERT_TRUE(packet.SerializeMessage(&result, PACKET_ID_INFO_RESULT));
+    EXPECT_EQ(bytesOf(packet), (std::vector<uint8_t>{0xAA, 0xAA, 0xAA, 0x0A, 0x13, 0x00, 0x00, 0x00, 0xE8, 0x03, 0x00,
+                                                     0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0xFC, 0x07}));
+}
+
 TEST(Packet, SerializingAgainReplacesTheContent) {
     google::protobuf::UInt32Value message;
     message.set_value(5);
@@ -91,6 +103,8 @@ TEST(Packet, SetContentKeepsAnOwnedCopy) {
     EXPECT_EQ(bytesOf(packet), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
     packet.SetContent(source.data(), 2);
     EXPECT_EQ(bytesOf(packet), (std::vector<uint8_t>{9, 2}));
+    packet.SetContent(nullptr, 8);
+    EXPECT_EQ(packet.GetLength(), 0u);
 }
 
 TEST(PacketHeader, WireRoundTripKeepsAnyMagicAndReserved) {
