@@ -87,7 +87,12 @@ protected:
         return observer;
     }
 
-    bool connectTo(const testpeer::GameServerPeer& peer) { return kxMsgMgr::ConnectServer(peer.host(), peer.port(), true); }
+    // Connects the manager and waits until the peer has accepted too (what
+    // the peer sends or closes goes to the connection it accepted last).
+    static bool connectTo(testpeer::GameServerPeer& peer) {
+        const size_t accepted = peer.connectionCount() + 1;
+        return kxMsgMgr::ConnectServer(peer.host(), peer.port(), true) && peer.waitForConnections(accepted);
+    }
 
     // Sends a frame with id `msgCmd` and waits until the peer has it: every
     // frame sent before it has arrived too.
@@ -119,7 +124,7 @@ TEST_F(MsgMgrTest, ConnectServerToTheConnectedHostAndPortAnswersTrueAtOnce) {
     testpeer::GameServerPeer peer;
     ASSERT_TRUE(connectTo(peer));
     const auto start = Clock::now();
-    EXPECT_TRUE(connectTo(peer));
+    EXPECT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_TRUE(kxMsgMgr::IsServerConect());
     EXPECT_EQ(peer.connectionCount(), 1u);

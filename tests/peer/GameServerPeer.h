@@ -3,7 +3,9 @@
 // port, with a thread of its own. It accepts connections, reads frames
 // (16-byte little-endian header: magic, frame_length, msg_cmd, reserved;
 // then the body), records them, answers scripted frames, and sends whatever
-// bytes a test gives it, in order, to the newest connection.
+// bytes a test gives it, in order, to the newest connection. A client's
+// connect can complete before the peer has accepted: wait for the
+// connection (waitForConnections) before sending to it or closing it.
 //
 //   testpeer::GameServerPeer peer;
 //   peer.answer(1020, testpeer::encodeFrame(1021, replyBody));
@@ -69,7 +71,8 @@ public:
     // (for streams too long to keep). Null restores recording.
     void onFrame(FrameHandler handler);
 
-    // Queues bytes for the newest connection; they leave in call order.
+    // Queues bytes for the newest connection accepted; they leave in call
+    // order. Bytes sent while no connection was ever accepted are dropped.
     void send(std::string bytes);
     // Waits until every byte handed to send has been written.
     bool flush(std::chrono::milliseconds timeout = kWait);
