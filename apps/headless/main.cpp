@@ -1,35 +1,47 @@
-// The headless client: runs the game's frame loop without a phone or a screen.
+// The headless client: starts the game as the phone would, on a data folder
+// and a writable folder, and runs its frame loop without a phone or a screen.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "HeadlessObserver.h"
 #include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Scene.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/testing/Frames.h"
+#include "game/AppDelegate.h"
+#include "game/cvMireva.h"
 
 namespace {
 
+constexpr unsigned long kFramesPerSecond = 45;
+constexpr unsigned long kDefaultFrameCap = 45 * 60;  // a minute of game time at most by default
+
 void printHelp() {
     std::printf(
-        "usage: headless [--frames N] [--help]\n"
+        "usage: headless [--data DIR] [--writable DIR] [--frames N] [--help]\n"
         "\n"
-        "Runs the game's frame loop headless at 45 frames per second on a\n"
-        "1280x720 design resolution, with a fixed frame time of 1/45 s.\n"
+        "Starts the game headless, as the phone would: reads config.xml, the CSV\n"
+        "and XML tables and the persisted settings, requests the login stage and\n"
+        "runs the stage machine 45 frames a second on a 1280x720 design resolution.\n"
         "\n"
-        "  --frames N   number of frames to run (default 90)\n"
-        "  --help       show this text\n"
+        "  --data DIR      the game's data folder (default: the bundled assets/)\n"
+        "  --writable DIR  the folder for settings and downloads\n"
+        "                  (default: petcard/ under the user's cache folder)\n"
+        "  --frames N      frames to run (default: until the login screen has been\n"
+        "                  shown for one second of game time)\n"
+        "  --help          show this text\n"
         "\n"
-        "Prints one line per second of game time and a last line with the\n"
-        "number of frames run.\n");
+        "Prints every log line of the game, one line per stage change\n"
+        "(\"frame 1: stage 0 -> 1 (login)\"), one per screen opened or closed, and a\n"
+        "last line with the number of frames run.\n");
 }
 
 bool parseCount(const char* text, unsigned long& out) {
-    if (!text || !*text) return false;
+    if (!text || !*text || text[0] == '-') return false;
     char* end = nullptr;
     unsigned long value = std::strtoul(text, &end, 10);
-    if (*end != '\0' || text[0] == '-') return false;
+    if (*end != '\0') return false;
     out = value;
     return true;
 }
@@ -37,39 +49,67 @@ bool parseCount(const char* text, unsigned long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    unsigned long frames = 90;
+    std::string data = GAME_ASSETS_DIR;
+    std::string writable;
+    unsigned long frames = 0;
+    bool framesGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             printHelp();
             return 0;
         }
-        if (arg == "--frames" && i + 1 < argc) {
+        if ((arg == "--data" || arg == "--writable" || arg == "--frames") && i + 1 >= argc) {
+            std::fprintf(stderr, "headless: %s needs a value (see --help)\n", arg.c_str());
+            return 2;
+        }
+        if (arg == "--data") {
+            data = argv[++i];
+        } else if (arg == "--writable") {
+            writable = argv[++i];
+        } else if (arg == "--frames") {
             if (!parseCount(argv[++i], frames)) {
                 std::fprintf(stderr, "headless: --frames needs a whole number, not '%s'\n", argv[i]);
                 return 2;
             }
-            continue;
+            framesGiven = true;
+        } else {
+            std::fprintf(stderr, "headless: unknown option '%s' (see --help)\n", arg.c_str());
+            return 2;
         }
-        std::fprintf(stderr, "headless: unknown option '%s' (see --help)\n", arg.c_str());
-        return 2;
     }
 
+    // Every log line of the game goes to standard output, in order with the frame lines.
+    eng::setLogSink([](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setResourceRoot(data);
+    if (!writable.empty()) files->setWritablePath(writable);
+
+    AppDelegate app;
+    app.launch();
+
+    HeadlessObserver observer;
     eng::Director* director = eng::Director::getInstance();
-    director->getOpenGLView()->setDesignResolutionSize(1280, 720, eng::ResolutionPolicy::NoBorder);
-    director->setAnimationInterval(1.0 / 45.0);
-    director->runWithScene(eng::Scene::create());
-
     const float dt = static_cast<float>(director->getAnimationInterval());
-    const unsigned long framesPerSecond = 45;
-    for (unsigned long frame = 1; frame <= frames; ++frame) {
-        eng::testing::stepFrames(1, dt);
-        if (frame % framesPerSecond == 0) {
-            std::printf("second %lu: frame %lu, game time %.3f s\n", frame / framesPerSecond, frame,
-                        director->getTotalTime());
+    unsigned long ran = 0;
+    unsigned long loginShownFrames = 0;
+    unsigned long limit = framesGiven ? frames : kDefaultFrameCap;
+    while (ran < limit) {
+        if (!director->mainLoop(dt)) break;
+        ++ran;
+        observer.AfterFrame(ran);
+        if (!framesGiven) {
+            loginShownFrames = observer.LoginScreenOpen() ? loginShownFrames + 1 : 0;
+            if (loginShownFrames > kFramesPerSecond) break;
         }
     }
-    std::printf("frames run: %llu\n", director->getTotalFrames());
-    eng::Director::reset();
+    std::printf("frames run: %lu\n", ran);
+
+    cvMireva::ShutdownGame();
+    eng::setLogSink(nullptr);
     return 0;
 }

@@ -1,0 +1,6 @@
+#include "battle/maps/cvStarrySkyLayer.h"
+
+
+KX_REGISTER_LOADER("cvStarrySkyLayer", cvStarrySkyLayerLoader)
+
+cvStarrySkyLayer* cvStarrySkyLayer::create() { return createScreen<cvStarrySkyLayer>(); }

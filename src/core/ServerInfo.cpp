@@ -1,0 +1,7 @@
+#include "core/ServerInfo.h"
+
+ServerInfo* ServerInfo::create() {
+    ServerInfo* s = new ServerInfo;
+    s->autorelease();
+    return s;
+}

@@ -1,0 +1,49 @@
+#include "game/AppDelegate.h"
+
+#include "core/config/SystemConfig.h"
+#include "core/flow/GameWorld.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "game/cvMireva.h"
+#include "network/kxMsgMgr.h"
+#include "screens/account/cvDataeyesMgr.h"
+
+AppDelegate::~AppDelegate() { SystemConfig::DeleteInstance(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    SystemConfig* config = SystemConfig::GetInstance();
+    config->LoadConfigXML();
+    eng::log("[INFO] start-up: configuration read");
+
+    eng::Director* director = eng::Director::getInstance();
+    director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::NoBorder);
+    director->setDisplayStats(config->getDisplayStat());
+    director->setAnimationInterval(kFrameInterval);
+    eng::log("[INFO] start-up: director set up, design 1280x720 with no border, 45 frames per second, statistics %s",
+             config->getDisplayStat() ? "on" : "off");
+
+    director->runWithScene(cvMireva::GetInst()->GetScene());
+    cvMireva::GetInst()->GameStart();
+
+    if (config->getSdkType() == 1) {
+        cvDataeyesMgr::GetInstence()->UcInit();
+        eng::log("[INFO] start-up: channel SDK started");
+    }
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+    eng::AudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::getInstance()->startAnimation();
+    eng::AudioEngine::getInstance()->resumeBackgroundMusic();
+    kxMsgMgr::GetInst();
+    if (kxMsgMgr::IsServerConect()) return;
+    GameWorld::GetInst()->LeaveCurrentStage();
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+}

@@ -1,0 +1,258 @@
+#include "game/GameStages.h"
+
+#include <algorithm>
+
+#include "battle/ai/BattleEngine.h"
+#include "battle/maps/cvZoneMapLayer.h"
+#include "battle/view/ClientBattleMsg.h"
+#include "battle/view/ClientLoader.h"
+#include "battle/view/ClientNotification.h"
+#include "battle/view/ClientToucher.h"
+#include "battle/view/cvBattleSys.h"
+#include "battle/view/cvPlanishLayer.h"
+#include "battle/view/kxEffectMgr.h"
+#include "battle/view/kxGameMap.h"
+#include "core/entity/kxMonster.h"
+#include "core/entity/kxPlayer.h"
+#include "core/flow/GameWorld.h"
+#include "core/kxLoadingSys.h"
+#include "core/kxMainSys.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/mgr/kxResMgr.h"
+#include "core/mgr/kxSoundPlayerMgr.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "network/kxMsgMgr.h"
+#include "screens/account/cvLoginLayer.h"
+#include "screens/update/Downloader.h"
+#include "screens/update/LoadingLayer.h"
+#include "ui/cvCcbMgr.h"
+#include "ui/kxGameLayer.h"
+#include "ui/kxLoadingControl.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+constexpr int kCentred = 16;
+
+// The layout path of a screen class; null once the registry is gone.
+const char* layoutOf(const char* className) {
+    return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
+}
+}  // namespace
+
+GameStages* GameStages::GetInst() {
+    static GameStages* instance = new GameStages;
+    return instance;
+}
+
+eng::Node* GameStages::OpenLayout(const char* path) { return kxUIMgr::CreateUI(path, kCentred); }
+
+void GameStages::OpenScreen(const std::string& className) {
+    OpenLayout(layoutOf(className.c_str()));
+}
+
+void GameStages::PumpNetwork(float dt) {
+    kxMsgMgr::GetInst();
+    kxMsgMgr::Update(dt);
+}
+
+void GameStages::ExecuteGameStage(int stage, int step, float dt) {
+    GameWorld* world = GameWorld::GetInst();
+    switch (stage) {
+        case GAME_STAGE_LOGIN:
+            Login(step);
+            break;
+        case GAME_STAGE_REGISTER:
+            if (step == GAME_STAGE_STEP_ENTER) OpenLayout("data/ccb/zhuce_jm.ccbi");
+            break;
+        case GAME_STAGE_LOGOUT:
+        case GAME_STAGE_NETWORK_ERROR:
+            if (step == GAME_STAGE_STEP_UPDATE) GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+            break;
+        case GAME_STAGE_SERVER_LIST:
+            if (step == GAME_STAGE_STEP_ENTER) {
+                eng::Node* opened = OpenLayout(layoutOf("cvPlanishLayer"));
+                if (cvPlanishLayer* result = dynamic_cast<cvPlanishLayer*>(opened)) result->UpdateUI(0, 0, 0);
+            }
+            break;
+        case GAME_STAGE_SERVER_SIMPLE:
+            if (step == GAME_STAGE_STEP_ENTER) OpenLayout("data/ccb/denglucg_jm.ccbi");
+            break;
+        case GAME_STAGE_ROLE_LIST:
+            if (step == GAME_STAGE_STEP_ENTER) OpenScreen("cvCreateActorLayer");
+            break;
+        case GAME_STAGE_ROLE_CREATE:
+            if (step == GAME_STAGE_STEP_ENTER) OpenScreen("cvInputNameLayer");
+            break;
+        case GAME_STAGE_LOADING:
+            Loading(step);
+            break;
+        case GAME_STAGE_MAIN_SCENE:
+            MainScene(step);
+            break;
+        case GAME_STAGE_MAIN_BATTLE:
+            Battle(step, dt);
+            break;
+        case GAME_STAGE_UPDATE_RES:
+            UpdateRes(step, dt);
+            break;
+        case GAME_STAGE_NEW_GUI:
+            if (step == GAME_STAGE_STEP_ENTER) {
+                world->setEnterMapId(1000);
+                world->setBattleRound(0);
+                GameWorld::ChangeToStage(GAME_STAGE_LOADING);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GameStages::Login(int step) {
+    if (step == GAME_STAGE_STEP_ENTER) {
+        GameWorld::GetInst()->CleanupWhenChangeScene();
+        OpenScreen("cvLoginLayer");
+        kxSoundPlayerMgr::GetInst()->startBackGroundMusic();
+    } else if (step == GAME_STAGE_STEP_UPDATE) {
+        if (cvLoginLayer* login = kxUIMgr::FindUI<cvLoginLayer>()) login->Update();
+    }
+}
+
+void GameStages::Loading(int step) {
+    if (step == GAME_STAGE_STEP_ENTER) {
+        OpenScreen("cvLoadingDialogLayer");
+        kxGameMap::OnEnterMapRespone();
+        kxActorMgr::GetInst()->LoadActors();
+        kxLoadingSys::GetInst()->Enter();
+    } else if (step == GAME_STAGE_STEP_UPDATE) {
+        kxLoadingSys::GetInst()->Update();
+    }
+}
+
+void GameStages::MainScene(int step) {
+    GameWorld* world = GameWorld::GetInst();
+    if (step == GAME_STAGE_STEP_ENTER) {
+        kxLoadingControl::RemoveMask();
+        eng::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+        kxMainSys::CreateUI();
+        world->OpenLayer();
+        kxSoundPlayerMgr::GetInst()->mainBackGroundMusic();
+    } else if (step == GAME_STAGE_STEP_LEAVE) {
+        world->CleanupGamePrimarySceneCache();
+    }
+}
+
+void GameStages::Battle(int step, float dt) {
+    GameWorld* world = GameWorld::GetInst();
+    if (step == GAME_STAGE_STEP_ENTER) {
+        kxLoadingControl::RemoveMask();
+        OpenScreen("cvBattleMainLayer");
+        ClientToucher::Instance()->Cleanup();
+        world->CreateBattleEngine(ClientLoader::Instance(), ClientNotification::Instance());
+    } else if (step == GAME_STAGE_STEP_UPDATE) {
+        ClientBattleMsg::Instance()->SynchronizeCommandWithTheWaittingQueue(dt);
+        ClientBattleMsg::Instance()->SynchronizeCommandWithTheWaittingQueue(dt);
+        ClientToucher::Instance()->Update(dt);
+        world->StepBattleEngine(dt);
+        kxEffectMgr::GetInst()->UpdateEffect();
+        kxResMgr::SharedResourceManager()->Update();
+        world->UpdateBattleObjectActivity(dt);
+    } else {
+        world->DeleteBattleEngine();
+        ClientBattleMsg::Instance()->CleanupWaittingQueue();
+        world->CleanupGameBattleSceneCache();
+    }
+}
+
+void GameStages::UpdateRes(int step, float dt) {
+    Downloader* downloader = Downloader::GetInst();
+    if (step == GAME_STAGE_STEP_ENTER) {
+        OpenLayout("data/ccb/loading_jm.ccbi");
+        downloader->RequestDownloadList(true);
+    } else if (step == GAME_STAGE_STEP_UPDATE) {
+        downloader->DoSliceUpdate(dt);
+        if (LoadingLayer* loading = kxUIMgr::FindUI<LoadingLayer>()) {
+            loading->SetLoadingTipString(downloader->getCurrTip(), downloader->GetDownloadedRate());
+        }
+        if (downloader->IsEnd()) GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    } else {
+        downloader->ClearCache();
+    }
+}
+
+void GameStages::CloseAllScreens() { kxUIMgr::CloseAllUI(); }
+
+bool GameStages::ShowMessageBox(const std::string& text, const std::string& title) {
+    return kxUIMgr::ShowMessageBox(title, text);
+}
+
+void GameStages::CleanupTouchPos() { kxGameLayer::GetInst()->CleanupTouchPos(); }
+
+void GameStages::OpenZoneMap(int worldId) { cvZoneMapLayer::CreateWithWID(worldId); }
+
+void GameStages::CleanupAllPlayers() { kxActorMgr::GetInst()->CleanupAllPlayers(); }
+
+void GameStages::CleanupBattleActors() {
+    kxGameMap::SetCurrGameMap(nullptr);
+    kxActorMgr* actors = kxActorMgr::GetInst();
+    actors->CleanupAllMonsters();
+    if (kxPlayer* owner = actors->getOwnerPlayer()) owner->ClearupPetEnemy();
+}
+
+void GameStages::UpdateBattleObjectActivity(float dt) {
+    (void)dt;
+    GameWorld* world = GameWorld::GetInst();
+    ai::BattleEngine* engine = world->GetBattleEngine();
+    kxActorMgr* actors = kxActorMgr::GetInst();
+    eng::Point focus;
+    int bestIndex = 10;
+    bool hold = false;
+    if (engine) {
+        for (ai::Actor* actor : engine->actorsInBattle) {
+            if (!actor) continue;
+            kxMonster* sprite = actors->GetMonsterByID(actor->uid);
+            if (!sprite) continue;
+            eng::Point position(actor->movingPosition.x, actor->movingPosition.y);
+            if (eng::Node* handle = sprite->getHandleNode()) handle->setPosition(position);
+            sprite->setNormalizeDirection(eng::Point(actor->direction.x, actor->direction.y));
+            float health = actor->maxHitPoints > 0
+                               ? static_cast<float>(actor->hitPoints) / static_cast<float>(actor->maxHitPoints)
+                               : 0.0f;
+            sprite->SetHealthBar(health);
+            if (sprite->getFightPointIndex() < bestIndex) {
+                bestIndex = sprite->getFightPointIndex();
+                focus = position;
+            }
+            ai::Monster* fighter = dynamic_cast<ai::Monster*>(actor);
+            if (fighter && !fighter->ChooseOneOfTheMostHatedTargetsForAttack() && fighter->GetBattleResult() == 0) {
+                hold = true;
+            }
+        }
+    }
+    if (!hold) world->UpdateViewpointCenter(focus);
+
+    for (eng::Ref* r : *actors->getMonsters()) {
+        kxMonster* sprite = static_cast<kxMonster*>(r);
+        eng::Node* handle = sprite->getHandleNode();
+        if (!handle) continue;
+        handle->setZOrder(kxGameMap::GetNodeZOder(static_cast<int>(handle->getPositionY())));
+        if (eng::Node* shadow = sprite->getShadow()) shadow->setPosition(handle->getPosition());
+    }
+
+    cvBattleSys::RefreshUI();
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) {
+        if (map->getLayerMiddle()) map->getLayerMiddle()->sortAllChildren();
+    }
+}
+
+void GameStages::UpdateViewpointCenter(const eng::Point& point) {
+    if (GameWorld::GetInst()->IsPVP()) return;
+    kxGameMap* map = kxGameMap::GetCurrGameMap();
+    if (!map) return;
+    eng::Size window = eng::Director::getInstance()->getWinSize();
+    float w = window.width, h = window.height;
+    float x = std::min(std::max(point.x, w / 2.0f), map->getMapPicWidth() - w / 2.0f);
+    float y = std::min(std::max(point.y, h / 2.0f), map->getMapPicHeight() - h / 2.0f);
+    kxGameLayer::GetInst()->setPosition(w / 2.0f - x, h / 2.0f - y);
+}

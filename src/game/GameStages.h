@@ -1,0 +1,37 @@
+#pragma once
+// What each stage of the game flow does, and the frame's calls into the
+// network and UI layers: the game world's services, registered by the root node.
+#include "core/flow/GameWorldServices.h"
+
+namespace eng {
+class Node;
+}
+
+class GameStages : public GameWorldServices {
+public:
+    static GameStages* GetInst();
+
+    void PumpNetwork(float dt) override;
+    void ExecuteGameStage(int stage, int step, float dt) override;
+    void CloseAllScreens() override;
+    bool ShowMessageBox(const std::string& text, const std::string& title) override;
+    void CleanupTouchPos() override;
+    void OpenScreen(const std::string& className) override;
+    void OpenZoneMap(int worldId) override;
+    void CleanupAllPlayers() override;
+    void CleanupBattleActors() override;
+    void UpdateBattleObjectActivity(float dt) override;
+    void UpdateViewpointCenter(const eng::Point& point) override;
+
+    // Opens a screen by its layout path (centred).
+    static eng::Node* OpenLayout(const char* path);
+
+private:
+    GameStages() = default;
+
+    void Login(int step);
+    void Loading(int step);
+    void MainScene(int step);
+    void Battle(int step, float dt);
+    void UpdateRes(int step, float dt);
+};

@@ -1,0 +1,114 @@
+#include "game/cvMireva.h"
+
+#include <google/protobuf/stubs/common.h>
+
+#include <cstdlib>
+
+#include "battle/maps/cvCardLayoutData.h"
+#include "core/cvLoginSys.h"
+#include "core/entity/InstanceSeverData.h"
+#include "core/flow/GameWorld.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/table/CXmlReader.h"
+#include "core/table/kxCsvMgr.h"
+#include "engine/Array.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "game/AnalyticsSettings.h"
+#include "game/GameStages.h"
+#include "network/MessageListener.h"
+#include "network/kxMsgMgr.h"
+#include "screens/account/cvDataeyesMgr.h"
+#include "ui/GuideManager.h"
+#include "ui/cvCcbMgr.h"
+#include "ui/kxGameLayer.h"
+#include "ui/kxUILayer.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+cvMireva* g_root = nullptr;
+// Draw order of the two layers in the scene: the UI above the game.
+constexpr int kGameLayerOrder = 0;
+constexpr int kUILayerOrder = 1;
+}  // namespace
+
+cvMireva* cvMireva::GetInst() {
+    if (!g_root) g_root = new cvMireva;
+    return g_root;
+}
+
+bool cvMireva::HasInst() { return g_root != nullptr; }
+
+void cvMireva::DeleteInst() {
+    cvMireva* root = g_root;
+    if (!root) return;
+    g_root = nullptr;
+    // The scene still holds the root node: take it out of the scene, then let
+    // go of the singleton's own reference.
+    root->unscheduleUpdate();
+    root->removeFromParent();
+    root->release();
+}
+
+cvMireva::cvMireva() {
+    init();
+    eng::WallTime now = eng::Clock::now();
+    long long ms = now.seconds * 1000 + now.microseconds / 1000;
+    mSeed = static_cast<unsigned int>(ms & 0xffffffffLL);
+    srand48(static_cast<long>(mSeed));
+    eng::log("[INFO] start-up: root node created, random seed %u", mSeed);
+
+    // The scene holds the root node; the root node keeps its own reference to
+    // the scene, so the pointer it hands out stays valid until shut-down.
+    mScene = eng::Scene::create();
+    mScene->retain();
+    mScene->addChild(this);
+    GameWorld::SetServices(GameStages::GetInst());
+}
+
+cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
+
+void cvMireva::GameStart() {
+    kxCsvMgr::GetInst();
+    eng::log("[INFO] start-up: CSV tables loaded");
+    CXmlReader::GetInstance()->Read();
+    eng::log("[INFO] start-up: XML tables loaded");
+    cvDataeyesMgr::GetInstence()->InitDataeyesMgr(AnalyticsApplicationKey(), kAnalyticsChannel);
+    eng::log("[INFO] start-up: analytics started");
+    GameWorld::GetInst()->InitGameStage();
+    eng::log("[INFO] start-up: settings loaded");
+    cvLoginSys::initSeverList();
+    eng::log("[INFO] start-up: server list built, %u servers", cvLoginSys::mSeverList->count());
+    mScene->addChild(kxGameLayer::GetInst(), kGameLayerOrder);
+    mScene->addChild(kxUILayer::GetInst(), kUILayerOrder);
+    eng::log("[INFO] start-up: game layer and UI layer added");
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    eng::log("[INFO] start-up: login stage requested");
+    scheduleUpdate();
+    eng::log("[INFO] start-up: frame update scheduled");
+}
+
+void cvMireva::update(float dt) { GameWorld::GetInst()->Update(dt); }
+
+void cvMireva::ShutdownGame() {
+    kxUILayer::GetInst()->removeAllChildren();
+    kxCsvMgr::DeleteInst();
+    kxActorMgr::DeleteInst();
+    kxUIMgr::DeleteInst();
+    kxUIMgr::DeleteUICacheDict();
+    kxUIMgr::DestroyTrachCacheIns();
+    kxMsgMgr::DeleteInst();
+    GameWorld::SetServices(nullptr);
+    GameWorld::DeleteInst();
+    cvCcbMgr::DeleteInstance();
+    InstanceSeverData::DeleteInst();
+    DeleteInst();
+    cvCardLayoutData::DestroyIns();
+    CXmlReader::DeleteInstance();
+    GuideManager::DeleteInst();
+    g_MsgListener.Release();
+    // Last: nothing above may still use a message.
+    google::protobuf::ShutdownProtobufLibrary();
+    eng::log("[INFO] shut-down complete");
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Starts the whole game on the bundled sample data, as the phone would, in a
+// fresh writable folder; tears the game's singletons down afterwards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/config/SystemConfig.h"
+#include "core/flow/GameWorld.h"
+#include "core/utils/PlaceholderCalls.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/testing/EngineReset.h"
+#include "engine/testing/Frames.h"
+#include "engine/testing/TempFolders.h"
+#include "game/AppDelegate.h"
+#include "game/cvMireva.h"
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::testing::resetEngine();
+        ClearPlaceholderCalls();
+        eng::FileUtils::getInstance()->setResourceRoot(GAME_ASSETS_DIR);
+    }
+    void TearDown() override {
+        app.reset();
+        GameTestTeardown();
+        eng::testing::resetEngine();
+        eng::FileUtils::getInstance()->setResourceRoot(folders.resourceRoot());
+    }
+    void launch() {
+        app = std::make_unique<AppDelegate>();
+        ASSERT_TRUE(app->launch());
+    }
+    // Runs one frame; answers whether it ran.
+    bool frame(float dt = 1.0f / 45.0f) { return eng::Director::getInstance()->mainLoop(dt); }
+
+    // The game's singletons that a later test must not inherit.
+    static void GameTestTeardown();
+
+    eng::testing::TempFolders folders;  // the writable folder; the resources come from assets/
+    std::unique_ptr<AppDelegate> app;
+};

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "battle/ai/BattleEngine.h"
+#include "battle/maps/cvStarrySkyLayer.h"
+#include "battle/maps/cvZoneMapLayer.h"
+#include "battle/view/ClientLoader.h"
+#include "battle/view/cvBattleMainLayer.h"
+#include "battle/view/kxGameMap.h"
+#include "engine/AudioEngine.h"
+#include "engine/Integer.h"
+#include "engine/Scheduler.h"
+#include "screens/account/cvCreateActorLayer.h"
+#include "screens/account/cvLoginLayer.h"
+#include "screens/arena/cvPvpLayer.h"
+#include "screens/home/cvBaseMainViewLayer.h"
+#include "screens/raid/cvLiangCheLayer.h"
+#include "screens/update/cvLoadingDialogLayer.h"
+#include "ui/MessageBoxLayer.h"
+#include "ui/kxLoadingControl.h"
+#include "ui/kxUILayer.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+
+class GameFlowTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        launch();
+        ASSERT_TRUE(frame());  // in the login stage
+        world = GameWorld::GetInst();
+    }
+    // Requests a stage and runs the frame that enters it.
+    void enter(int stage) {
+        GameWorld::ChangeToStage(stage);
+        frame();
+    }
+    unsigned int screens() const { return kxUILayer::GetInst()->getChildrenCount(); }
+    GameWorld* world = nullptr;
+};
+
+TEST_F(GameFlowTest, AChangeClosesEveryScreen) {
+    kxUIMgr::CreateUI("data/ccb/jichuxitong/zhujiemian.ccbi", 16);  // a second screen on top of the login screen
+    EXPECT_EQ(screens(), 2u);
+    enter(GAME_STAGE_ROLE_LIST);
+    EXPECT_EQ(screens(), 1u);
+    EXPECT_NE(kxUIMgr::FindUI<cvCreateActorLayer>(), nullptr);
+    EXPECT_EQ(kxUIMgr::FindUI<cvLoginLayer>(), nullptr);
+}
+
+TEST_F(GameFlowTest, LeavingTheCurrentStageLetsTheSameStageBeEnteredAfresh) {
+    cvLoginLayer* first = kxUIMgr::FindUI<cvLoginLayer>();
+    ASSERT_NE(first, nullptr);
+    enter(GAME_STAGE_LOGIN);
+    EXPECT_EQ(kxUIMgr::FindUI<cvLoginLayer>(), first);  // asking again changes nothing
+    world->LeaveCurrentStage();
+    enter(GAME_STAGE_LOGIN);
+    cvLoginLayer* second = kxUIMgr::FindUI<cvLoginLayer>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(screens(), 1u);
+    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::startBackGroundMusic"), 2);
+}
+
+TEST_F(GameFlowTest, EnteringTheMainSceneOpensTheHomeScreenAndThePendingLayer) {
+    eng::Director::getInstance()->getScheduler()->setTimeScale(2.0f);
+    kxLoadingControl::CreateMask();
+    world->ChangeToStageAndOpenLayer(GAME_STAGE_MAIN_SCENE, GAME_LAYER_ZONE_MAP, eng::Integer::create(3));
+    frame();
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+    EXPECT_NE(kxUIMgr::FindUI<cvBaseMainViewLayer>(), nullptr);
+    cvZoneMapLayer* zone = kxUIMgr::FindUI<cvZoneMapLayer>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->GetWorldId(), 3);
+    EXPECT_FLOAT_EQ(eng::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+    EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
+    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::mainBackGroundMusic"), 1);
+    EXPECT_EQ(world->getGameOpenParam(), nullptr);
+}
+
+TEST_F(GameFlowTest, OpenLayerOpensTheArenaRaidAndStarSkyScreens) {
+    struct Case {
+        int layer;
+        bool (*open)();
+    } cases[] = {
+        {GAME_LAYER_PVP, [] { return kxUIMgr::FindUI<cvPvpLayer>() != nullptr; }},
+        {GAME_LAYER_LIANG_CHE, [] { return kxUIMgr::FindUI<cvLiangCheLayer>() != nullptr; }},
+        {GAME_LAYER_STARRY_SKY, [] { return kxUIMgr::FindUI<cvStarrySkyLayer>() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        enter(GAME_STAGE_LOGIN);
+        world->ChangeToStageAndOpenLayer(GAME_STAGE_MAIN_SCENE, c.layer, nullptr);
+        frame();
+        EXPECT_TRUE(c.open()) << c.layer;
+        EXPECT_EQ(world->getGameOpenLayer(), GAME_LAYER_NONE);
+    }
+}
+
+TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
+    world->setEnterMapId(1011);
+    world->setBattleMode(BATTLE_MODE_NONE);
+    enter(GAME_STAGE_LOADING);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
+    EXPECT_NE(kxUIMgr::FindUI<cvLoadingDialogLayer>(), nullptr);
+    ASSERT_NE(kxGameMap::GetCurrGameMap(), nullptr);
+    EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 1011);
+    EXPECT_EQ(PlaceholderCallCount("kxActorMgr::LoadActors"), 1);
+    EXPECT_EQ(PlaceholderCallCount("kxResMgr::LoadResource"), 1);
+    frame();  // the load has ended: no battle mode, so the main scene
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+
+    world->setBattleMode(BATTLE_MODE_PVE);
+    enter(GAME_STAGE_LOADING);
+    frame();
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
+}
+
+TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
+    enter(GAME_STAGE_MAIN_BATTLE);
+    EXPECT_NE(kxUIMgr::FindUI<cvBattleMainLayer>(), nullptr);
+    ai::BattleEngine* engine = world->GetBattleEngine();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->GetKind(), 1);
+    EXPECT_EQ(PlaceholderCallCount("ClientLoader::Load"), 1);
+    std::vector<int> entered = engine->GetSteps();  // the entering frame stepped it too
+    frame(0.0155f);
+    frame(0.0155f);
+    std::vector<int> steps(engine->GetSteps().begin() + static_cast<long>(entered.size()), engine->GetSteps().end());
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1] - steps[0], 1);  // the carried fraction makes the second step one millisecond longer
+    world->setBattlePause(true);
+    size_t before = engine->GetSteps().size();
+    frame();
+    EXPECT_EQ(engine->GetSteps().size(), before);
+    world->setBattlePause(false);
+    enter(GAME_STAGE_MAIN_SCENE);
+    EXPECT_EQ(world->GetBattleEngine(), nullptr);
+    EXPECT_EQ(kxGameMap::GetCurrGameMap(), nullptr);
+}
+
+TEST_F(GameFlowTest, TheCarryOfTheBattleStepIsKeptInSinglePrecision) {
+    enter(GAME_STAGE_MAIN_BATTLE);
+    world->CreateBattleEngine(ClientLoader::Instance(), nullptr);  // a fresh engine, carry 0
+    frame(0.0155f);
+    frame(0.0155f);
+    EXPECT_EQ(world->GetBattleEngine()->GetSteps(), (std::vector<int>{15, 16}));
+}
+
+TEST_F(GameFlowTest, TheUpdateStageEndsInTheLoginStageAfterTheDownloader) {
+    enter(GAME_STAGE_UPDATE_RES);
+    EXPECT_EQ(PlaceholderCallCount("Downloader::RequestDownloadList"), 1);
+    EXPECT_EQ(screens(), 0u);  // its layout is not part of the game's data
+    eng::testing::stepSeconds(1.9);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_UPDATE_RES));
+    eng::testing::stepSeconds(0.2);  // more than 2 s since the update ended
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+    EXPECT_EQ(PlaceholderCallCount("Downloader::ClearCache"), 1);
+}
+
+TEST_F(GameFlowTest, TheGuideStageLoadsMap1000) {
+    enter(GAME_STAGE_NEW_GUI);
+    EXPECT_EQ(world->getEnterMapId(), 1000);
+    EXPECT_EQ(world->getBattleRound(), 0);
+    frame();
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
+}
+
+TEST_F(GameFlowTest, LogoutAndNetworkErrorGoOnToLogin) {
+    for (int stage : {GAME_STAGE_LOGOUT, GAME_STAGE_NETWORK_ERROR}) {
+        enter(stage);
+        EXPECT_TRUE(GameWorld::IsBeInStage(stage));
+        frame();
+        EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+    }
+}
+
+TEST_F(GameFlowTest, APendingMessageBoxWaitsWhileAnotherIsOpen) {
+    ASSERT_TRUE(kxUIMgr::ShowMessageBox("title", "first"));
+    GameWorld::SetBadNewsContent("animation missing");
+    frame();
+    frame();
+    EXPECT_EQ(world->GetBadNewsContent(), "animation missing");
+    kxUIMgr::FindUI<MessageBoxLayer>()->removeFromParent();
+    frame();
+    EXPECT_EQ(world->GetBadNewsContent(), "");
+    EXPECT_NE(kxUIMgr::FindUI<MessageBoxLayer>(), nullptr);
+}
+
+TEST_F(GameFlowTest, BackgroundStopsFramesAndMusicAndTheForegroundReturnsToLoginWithoutAConnection) {
+    eng::AudioEngine::getInstance()->playBackgroundMusic("media/login.mp3", true);
+    enter(GAME_STAGE_MAIN_SCENE);
+    app->applicationDidEnterBackground();
+    EXPECT_FALSE(frame());
+    EXPECT_FALSE(eng::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(eng::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_NONE));  // left at once
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+    EXPECT_NE(kxUIMgr::FindUI<cvLoginLayer>(), nullptr);
+    EXPECT_EQ(kxUIMgr::FindUI<cvBaseMainViewLayer>(), nullptr);
+}
+
+TEST_F(GameFlowTest, ForegroundInTheLoginStageOpensTheLoginScreenAnew) {
+    cvLoginLayer* before = kxUIMgr::FindUI<cvLoginLayer>();
+    before->retain();
+    app->applicationDidEnterBackground();
+    app->applicationWillEnterForeground();
+    frame();
+    cvLoginLayer* after = kxUIMgr::FindUI<cvLoginLayer>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    before->release();
+}
+
+}  // namespace
