@@ -214,3 +214,43 @@ TEST_F(GameFlowTest, ForegroundInTheLoginStageOpensTheLoginScreenAnew) {
 }
 
 }  // namespace
+
+#include "core/cvLoginSys.h"
+#include "network/kxMsgMgr.h"
+#include "peer/GameServerPeer.h"
+
+namespace {
+
+TEST_F(GameFlowTest, ForegroundWithALiveConnectionChangesNothing) {
+    testpeer::GameServerPeer peer;
+    ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
+    ASSERT_TRUE(peer.waitForConnections(1));
+    enter(GAME_STAGE_MAIN_SCENE);
+    cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>();
+    ASSERT_NE(home, nullptr);
+    app->applicationDidEnterBackground();
+    app->applicationWillEnterForeground();
+    frame();
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+    EXPECT_EQ(kxUIMgr::FindUI<cvBaseMainViewLayer>(), home);
+    kxMsgMgr::OnCloseNet();
+}
+
+TEST_F(GameFlowTest, TheLoginScreenAsksForTheRoleListOnceTheLoginReplyHasCome) {
+    testpeer::GameServerPeer peer;
+    ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
+    ASSERT_TRUE(peer.waitForConnections(1));
+    world->setLoginAccountId(4242);
+    cvLoginSys::m_Quit_start = true;
+    frame();
+    EXPECT_EQ(PlaceholderCallCount("cvLoginSys::doAcquireCharacterList"), 0);  // no reply yet
+    cvLoginSys::m_IsDownRes = true;
+    frame();
+    EXPECT_FALSE(cvLoginSys::m_IsDownRes);
+    EXPECT_FALSE(cvLoginSys::m_Quit_start);
+    ASSERT_TRUE(peer.waitForFrames(1));
+    EXPECT_EQ(peer.frames()[0].msgCmd, 1022u);
+    kxMsgMgr::OnCloseNet();
+}
+
+}  // namespace
