@@ -23,6 +23,7 @@
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
 #include "network/kxMsgMgr.h"
 #include "screens/account/cvLoginLayer.h"
 #include "screens/update/Downloader.h"

@@ -1,5 +1,7 @@
 #include "battle/maps/cvCardLayoutData.h"
 
+#include "core/utils/PlaceholderCalls.h"
+
 namespace {
 cvCardLayoutData* g_data = nullptr;
 }
@@ -15,3 +17,5 @@ void cvCardLayoutData::DestroyIns() {
 }
 
 bool cvCardLayoutData::HasIns() { return g_data != nullptr; }
+
+void cvCardLayoutData::SetChangePet(bool, int) { RecordPlaceholderCall("cvCardLayoutData::SetChangePet"); }

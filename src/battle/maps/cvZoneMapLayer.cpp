@@ -15,3 +15,5 @@ cvZoneMapLayer* cvZoneMapLayer::CreateWithWID(int worldId) {
     if (screen) screen->mWorldId = worldId;
     return screen;
 }
+
+void cvZoneMapLayer::ChangeTiLi() { RecordPlaceholderCall("cvZoneMapLayer::ChangeTiLi"); }

@@ -10,6 +10,8 @@ public:
     // Opens the zone map of a world and scrolls to the current chapter.
     static cvZoneMapLayer* CreateWithWID(int worldId);
     int GetWorldId() const { return mWorldId; }
+    // Redraws the stamina bar.
+    void ChangeTiLi();
 
 protected:
     friend class kxPlaceholderScreen;

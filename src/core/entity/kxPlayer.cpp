@@ -21,3 +21,16 @@ void kxPlayer::ClearupPetEnemy() {
     RecordPlaceholderCall("kxPlayer::ClearupPetEnemy");
     m_petEnemy->removeAllObjects();
 }
+
+bool kxPlayer::Stand() {
+    RecordPlaceholderCall("kxPlayer::Stand");
+    return true;
+}
+
+void kxPlayer::Update(float dt) { (void)dt; }
+
+eng::Node* kxPlayer::EnableActor(eng::Node* layer) {
+    (void)layer;
+    RecordPlaceholderCall("kxPlayer::EnableActor");
+    return nullptr;
+}

@@ -11,6 +11,11 @@ public:
     static kxPlayer* Create();
     ~kxPlayer() override;
 
+    bool Stand() override;
+    void Update(float dt) override;
+    // The player's node, sprite and name label on a map: not built yet, null.
+    eng::Node* EnableActor(eng::Node* layer) override;
+
     // Pets of the opponent of the current battle.
     eng::Array* getPetEnemy() const { return m_petEnemy; }
     void ClearupPetEnemy();

@@ -11,3 +11,5 @@ void SdkManage::Init() {
     RecordPlaceholderCall("SdkManage::Init");
     mInitialised = true;
 }
+
+void SdkManage::UcComeInGame() { RecordPlaceholderCall("SdkManage::UcComeInGame"); }

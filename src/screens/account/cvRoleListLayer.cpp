@@ -1,0 +1,5 @@
+#include "screens/account/cvRoleListLayer.h"
+
+KX_REGISTER_LOADER("cvRoleListLayer", cvRoleListLayerLoader)
+
+cvRoleListLayer* cvRoleListLayer::create() { return createScreen<cvRoleListLayer>(); }

@@ -1,0 +1,5 @@
+#include "screens/account/cvZhuceLayer.h"
+
+KX_REGISTER_LOADER("cvZhuceLayer", cvZhuceLayerLoader)
+
+cvZhuceLayer* cvZhuceLayer::create() { return createScreen<cvZhuceLayer>(); }
