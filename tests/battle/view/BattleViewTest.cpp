@@ -1,0 +1,87 @@
+// The client adapters' counters and the battle map's round change and music.
+#include <gtest/gtest.h>
+
+#include "battle/ai/Command.h"
+#include "battle/view/ClientBattleMsg.h"
+#include "battle/view/ClientToucher.h"
+#include "battle/view/kxGameMap.h"
+#include "core/flow/GameStage.h"
+#include "core/flow/GameWorld.h"
+#include "core/utils/PlaceholderCalls.h"
+#include "engine/testing/TouchInjector.h"
+#include "ui/UiFixture.h"
+
+namespace {
+
+class BattleViewTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ClearPlaceholderCalls();
+        ClientBattleMsg::Instance()->CleanupWaittingQueue();
+        ClientBattleMsg::Instance()->SynchronizeCommandWithTheWaittingQueue(0.5f);
+        ClientToucher::Instance()->Cleanup();
+    }
+};
+
+TEST_F(BattleViewTest, TheWaitingCommandsLeaveOnce500MillisecondsHaveGathered) {
+    ClientBattleMsg* messages = ClientBattleMsg::Instance();
+    ASSERT_EQ(messages->GetElapsedMilliseconds(), 0);
+    messages->AddWaittingCommand(ai::Command(1));
+    messages->AddWaittingCommand(ai::Command(2));
+    messages->SynchronizeCommandWithTheWaittingQueue(0.25f);
+    messages->SynchronizeCommandWithTheWaittingQueue(0.2499f);  // 249 ms: 499 in all
+    EXPECT_EQ(messages->GetElapsedMilliseconds(), 499);
+    EXPECT_EQ(messages->GetWaittingCount(), 2u);
+    messages->SynchronizeCommandWithTheWaittingQueue(0.001f);
+    EXPECT_EQ(messages->GetElapsedMilliseconds(), 0);
+    EXPECT_EQ(messages->GetWaittingCount(), 0u);
+
+    messages->AddWaittingCommand(ai::Command(3));
+    messages->CleanupWaittingQueue();
+    EXPECT_EQ(messages->GetWaittingCount(), 0u);
+}
+
+TEST_F(BattleViewTest, TheToucherTakesTheGameLayersLastTouch) {
+    ClientToucher* toucher = ClientToucher::Instance();
+    enterStage(GAME_STAGE_MAIN_BATTLE);
+    toucher->Update(0.02f);
+    toucher->Update(0.02f);
+    EXPECT_EQ(toucher->GetElapsedMilliseconds(), 40);
+    EXPECT_EQ(toucher->GetTouch(), eng::Point(-1.0f, -1.0f));
+
+    eng::testing::touchBegan(eng::Point(300.0f, 200.0f));
+    toucher->Update(0.02f);
+    EXPECT_EQ(toucher->GetTouch(), eng::Point(300.0f, 200.0f));
+    EXPECT_EQ(toucher->GetElapsedMilliseconds(), 0);
+    eng::testing::touchEnded(eng::Point(300.0f, 200.0f));
+
+    toucher->Cleanup();
+    EXPECT_EQ(toucher->GetTouch(), eng::Point(-1.0f, -1.0f));
+    EXPECT_EQ(toucher->GetElapsedMilliseconds(), 0);
+}
+
+TEST_F(BattleViewTest, TheNextRoundRaisesTheRoundAndLoadsItsActors) {
+    GameWorld* world = GameWorld::GetInst();
+    world->setEnterMapId(10113);
+    world->setBattleRound(0);
+    kxGameMap::SetCurrGameMap(kxGameMap::create(10113));
+    kxGameMap* map = kxGameMap::GetCurrGameMap();
+    ASSERT_NE(map, nullptr);
+    map->GoNextRound();
+    EXPECT_EQ(world->getBattleRound(), 1);
+    EXPECT_EQ(map->GetMapId(), 10113);
+    EXPECT_EQ(PlaceholderCallCount("kxActorMgr::LoadActors"), 1);
+    EXPECT_EQ(map->GetFightPointByNum(31), eng::Point());
+    EXPECT_FALSE(map->HasMonsterId(31));
+    kxGameMap::SetCurrGameMap(nullptr);
+}
+
+TEST_F(BattleViewTest, TheMusicHookStartsABattleTrackWhateverItsFlag) {
+    kxGameMap::EnableBackGroundMusic(false);
+    kxGameMap::EnableBackGroundMusic(true);
+    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::fireBackGroundMusic"), 2);
+    EXPECT_TRUE(kxGameMap::OnEnterMapRequest(-1, 0));
+}
+
+}  // namespace
