@@ -1,0 +1,99 @@
+// libFuzzer target: arbitrary bytes from a real peer on 127.0.0.1 through
+// the whole receive path (header and body reads, the receive buffer, the
+// receiver, the receive queue and the dispatch by message id). Each input is
+// one connection: the peer writes the bytes and closes; the client must
+// deliver what frames it finds, close once, and never crash.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "core/flow/GameWorld.h"
+#include "engine/Log.h"
+#include "network/MessageProcessor.h"
+#include "network/MessageReceiver.h"
+#include "network/NetClient.h"
+#include "peer/GameServerPeer.h"
+
+namespace {
+
+// Passes every notice on to the real receiver and lets the fuzzer wait for
+// the connect and the close.
+class Waiter : public NetClientListener {
+public:
+    void OnConnected() override { bump(connects_); }
+    void OnConnectTimeout() override { receiver_.OnConnectTimeout(); }
+    void OnRecv(const void* frame, int body_length) override { receiver_.OnRecv(frame, body_length); }
+    void OnConnectClose() override {
+        receiver_.OnConnectClose();
+        bump(closes_);
+    }
+    void OnConnectionError(unsigned int code, int value) override { receiver_.OnConnectionError(code, value); }
+    void ShowErrorString(const char* text) override { receiver_.ShowErrorString(text); }
+
+    bool waitConnects(int count) { return wait(connects_, count); }
+    bool waitCloses(int count) { return wait(closes_, count); }
+    int closes() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return closes_;
+    }
+
+private:
+    void bump(int& counter) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++counter;
+        }
+        changed_.notify_all();
+    }
+    bool wait(int& counter, int count) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&]() { return counter >= count; });
+    }
+
+    MessageReceiver receiver_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int connects_ = 0;
+    int closes_ = 0;
+};
+
+struct Harness {
+    Harness() {
+        eng::setLogSink([](const std::string&) {});  // bad frames log a line each
+        GameWorld::GetInst();
+        client = std::make_shared<NetClient>(&waiter);
+    }
+    testpeer::GameServerPeer peer;
+    Waiter waiter;
+    std::shared_ptr<NetClient> client;
+    int inputs = 0;
+};
+
+void fail(const char* what) {
+    std::fprintf(stderr, "fuzz_receive: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Harness* harness = new Harness;
+    Harness& h = *harness;
+    ++h.inputs;
+    if (!h.client->Connect(h.peer.host(), h.peer.port(), 5)) fail("connect refused to start");
+    if (!h.waiter.waitConnects(h.inputs) || !h.peer.waitForConnections(static_cast<size_t>(h.inputs))) {
+        fail("no connection");
+    }
+    h.peer.send(std::string(reinterpret_cast<const char*>(data), size));
+    h.peer.closeConnection();
+    if (!h.waiter.waitCloses(h.inputs)) fail("the connection did not close");
+    if (h.waiter.closes() != h.inputs) fail("more than one close notice");
+    MessageProcessor::ProcessMessage();
+    return 0;
+}

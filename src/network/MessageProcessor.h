@@ -1,0 +1,16 @@
+#pragma once
+// The receive queue: the hand-over point between the network thread, which
+// appends each received message, and the main thread, which takes them all
+// once a frame and dispatches them by message id. It is the only container
+// the two threads share; its lock is never held while a handler runs.
+
+class MessageProcessor {
+public:
+    // Appends a copy of the body as a RecvBuffer, under the lock; a null
+    // body is dropped. Network thread.
+    static void RecvMessage(int msg_cmd, const void* body, int length);
+    // Takes every queued message out under the lock, then, without it and in
+    // arrival order, hands each to g_MsgListener and deletes it. Messages
+    // that arrive meanwhile wait for the next call. Main thread.
+    static void ProcessMessage();
+};

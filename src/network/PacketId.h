@@ -1,0 +1,89 @@
+#pragma once
+// Message ids of the frame header (msg_cmd). Ids are counted per direction:
+// one number may name a request to the server and another message from it
+// (1022, 1040 and 1181 do), so some values appear twice below.
+
+enum PACKET_ID {
+    // Server to client: the generic result of any request.
+    PACKET_ID_INFO_RESULT = 1000,
+    // Client to server: the heartbeat, a frame without body.
+    PACKET_ID_HEARTBEAT = 1001,
+
+    // Login and role.
+    PACKET_ID_ASK_LOGIN_QUE = 1020,
+    PACKET_ID_ASK_LOGIN_REP = 1021,
+    PACKET_ID_GET_ROLE_QUE = 1022,
+    PACKET_ID_MYSTERIOUS_BUSINESSMAN_UPDATE = 1022,
+    PACKET_ID_GET_ROLE_REP = 1023,
+    PACKET_ID_CREATE_ROLE = 1024,
+    PACKET_ID_CREATE_ROLE_REP = 1025,
+    PACKET_ID_ROLE_LOGIN_QUE = 1026,
+    PACKET_ID_ROLE_INFO = 1027,
+    PACKET_ID_ATTR_UPDATE = 1029,
+    PACKET_ID_USER_SIMPLE_QUE = 1030,
+    PACKET_ID_USER_SIMPLE_REP = 1031,
+    PACKET_ID_ATTR_MODIFY_QUE = 1032,
+    PACKET_ID_REGISTER_QUE = 1033,
+
+    // Pets.
+    PACKET_ID_PET = 1040,
+    PACKET_ID_PET_QUE = 1040,
+    PACKET_ID_PET_UPDATE = 1041,
+    PACKET_ID_PET_FUSE_REP = 1042,
+
+    // Chapters and battles.
+    PACKET_ID_CHAPTER_UPDATE = 1060,
+    PACKET_ID_BATTLE_QUE = 1061,
+    PACKET_ID_BATTLE_REP = 1062,
+    PACKET_ID_MATCH_ROLE = 1063,
+    PACKET_ID_CHALLENGE = 1064,
+    PACKET_ID_PVP_LOG_UPDATE = 1065,
+    PACKET_ID_ROBBERY_PET = 1066,
+    PACKET_ID_ROBBERY_REP = 1067,
+
+    // Repository.
+    PACKET_ID_GOODS_UPDATE = 1080,
+    PACKET_ID_EQUIPMENT_UPDATE = 1081,
+    PACKET_ID_REPOSITORY_QUE = 1082,
+    PACKET_ID_EQUIPMENT_SMELTING_REP = 1083,
+    PACKET_ID_SOUL_JADE_SMELTING_REP = 1084,
+
+    // Combine, mall and lottery.
+    PACKET_ID_COMBINE_QUE = 1100,
+    PACKET_ID_COMBINE_REP = 1101,
+    PACKET_ID_PRODUCT_UPDATE = 1120,
+    PACKET_ID_MALL_QUE = 1121,
+    PACKET_ID_LOTTERY_UPDATE = 1130,
+    PACKET_ID_LOTTERY_QUE = 1131,
+    PACKET_ID_DRAW_PET_REP = 1132,
+
+    // Friends.
+    PACKET_ID_FRIEND_QUE = 1140,
+    PACKET_ID_FRIEND_UPDATE = 1141,
+    PACKET_ID_INVITE_LIST = 1142,
+    PACKET_ID_SEEK_LIST = 1143,
+    PACKET_ID_FIND_LIST = 1144,
+
+    // Tasks.
+    PACKET_ID_TASK_UPDATE = 1160,
+    PACKET_ID_TASK_QUE = 1161,
+
+    // Role skills.
+    PACKET_ID_ROLE_SKILL_UPDATE = 1180,
+    PACKET_ID_ROLE_SKILL_DATA = 1181,
+    PACKET_ID_ROLE_SKILL_QUE = 1181,
+
+    // Trade market.
+    PACKET_ID_TRADE_MARKET_QUE = 1200,
+    PACKET_ID_TRADE_MARKET_UPDATE = 1201,
+
+    // Star sky.
+    PACKET_ID_CONSTELLATION_UPDATE = 1320,
+    PACKET_ID_STAR_CHAPTER_UPDATE = 1321,
+    PACKET_ID_Starry_sky_REP = 1322,
+
+    // Rankings and gift codes.
+    PACKET_ID_TOP_UPDATE = 1340,
+    PACKET_ID_CD_KEY = 1360,
+};
+
