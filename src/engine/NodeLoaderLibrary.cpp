@@ -24,6 +24,8 @@ NodeLoaderLibrary* NodeLoaderLibrary::createDefault() {
     l->registerNodeLoader("Menu", MenuLoader::loader());
     l->registerNodeLoader("MenuItemImage", MenuItemImageLoader::loader());
     l->registerNodeLoader("ControlButton", ControlButtonLoader::loader());
+    l->registerNodeLoader("ScrollView", ScrollViewLoader::loader());
+    l->registerNodeLoader("ParticleSystem", ParticleSystemLoader::loader());
     l->registerNodeLoader("SubFile", SubFileLoader::loader());
     return l;
 }
@@ -59,9 +61,9 @@ NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
 }
 
 bool NodeLoaderLibrary::isStandardClass(const std::string& className) {
-    static const std::set<std::string> kStandard = {"Node",          "Layer",          "LayerColor", "Sprite",
-                                                    "NineSliceSprite", "Label",        "LabelBMFont", "LabelAtlas",
-                                                    "Menu",          "MenuItemImage",  "ControlButton", "SubFile"};
+    static const std::set<std::string> kStandard = {
+        "Node",         "Layer",         "LayerColor",  "Sprite",     "NineSliceSprite", "Label",         "LabelBMFont",
+        "LabelAtlas",   "Menu",          "MenuItemImage", "ControlButton", "ScrollView", "ParticleSystem", "SubFile"};
     return kStandard.count(className) > 0;
 }
 

@@ -2,9 +2,10 @@
 // The loaders the layout reader knows, by class name. The default library
 // holds the engine's standard classes: "Node", "Layer", "LayerColor",
 // "Sprite", "NineSliceSprite", "Label", "LabelBMFont", "LabelAtlas", "Menu",
-// "MenuItemImage", "ControlButton" and "SubFile". Game classes register their
-// own loaders under the names their layout files use; a node of such a
-// registered (non-standard) class starts a new document root.
+// "MenuItemImage", "ControlButton", "ScrollView", "ParticleSystem" and
+// "SubFile". Game classes register their own loaders under the names their
+// layout files use; a node of such a registered (non-standard) class starts a
+// new document root.
 #include <map>
 #include <set>
 #include <string>

@@ -182,9 +182,11 @@ void Scheduler::update(float frameDt) {
     for (const auto& timer : timers) {
         if (timer->removed || isTargetPaused(timer->target)) continue;
         timer->elapsed += dt;
+        timer->sinceCall += dt;
         double due = timer->useDelay ? timer->delay : timer->interval;
         if (timer->elapsed + kTimeTolerance < due) continue;
-        float passed = static_cast<float>(timer->elapsed);
+        float passed = static_cast<float>(timer->sinceCall);
+        timer->sinceCall = 0.0;
         timer->elapsed = std::max(0.0, timer->elapsed - due);
         timer->useDelay = false;
         ++timer->timesExecuted;

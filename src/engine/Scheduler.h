@@ -76,7 +76,8 @@ private:
         double interval;
         unsigned int repeat;
         double delay;
-        double elapsed = 0.0;
+        double elapsed = 0.0;    // towards the next call (what is past it carries over)
+        double sinceCall = 0.0;  // since the last call (or the scheduling)
         unsigned int timesExecuted = 0;
         bool useDelay = false;
         bool removed = false;

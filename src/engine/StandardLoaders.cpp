@@ -8,6 +8,8 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -347,6 +349,81 @@ PropertyResult ControlButtonLoader::applyProperty(Node* node, const std::string&
         }
     } else {
         return LayerLoader::applyProperty(node, name, value, context);
+    }
+    return PropertyResult::Applied;
+}
+
+ScrollViewLoader* ScrollViewLoader::loader() { return makeLoader<ScrollViewLoader>(); }
+
+Node* ScrollViewLoader::createNode(Node* parent, LayoutReader* reader) {
+    (void)parent;
+    (void)reader;
+    return ScrollView::create();
+}
+
+PropertyResult ScrollViewLoader::applyProperty(Node* node, const std::string& name, const std::string& value,
+                                               LayoutContext& context) {
+    ScrollView* view = dynamic_cast<ScrollView*>(node);
+    if (!view) return LayerLoader::applyProperty(node, name, value, context);
+    if (name == "direction") {
+        static const struct {
+            const char* name;
+            ScrollViewDirection direction;
+        } kDirections[] = {{"none", ScrollViewDirection::None},
+                           {"horizontal", ScrollViewDirection::Horizontal},
+                           {"vertical", ScrollViewDirection::Vertical},
+                           {"both", ScrollViewDirection::Both}};
+        for (const auto& d : kDirections) {
+            if (value == d.name) {
+                view->setDirection(d.direction);
+                return PropertyResult::Applied;
+            }
+        }
+        return context.fail("expected none, horizontal, vertical or both");
+    }
+    if (name == "bounceable") {
+        bool b = false;
+        if (!LayoutValue::toBool(value, b)) return context.fail("expected true or false");
+        view->setBounceable(b);
+        return PropertyResult::Applied;
+    }
+    if (name == "containerSize") {
+        Size s;
+        if (!LayoutValue::toSize(value, s)) return context.fail("expected \"width,height\"");
+        view->getContainer()->setContentSize(s);
+        return PropertyResult::Applied;
+    }
+    return LayerLoader::applyProperty(node, name, value, context);
+}
+
+ParticleSystemLoader* ParticleSystemLoader::loader() { return makeLoader<ParticleSystemLoader>(); }
+
+Node* ParticleSystemLoader::createNode(Node* parent, LayoutReader* reader) {
+    (void)parent;
+    (void)reader;
+    return ParticleSystem::create();
+}
+
+PropertyResult ParticleSystemLoader::applyProperty(Node* node, const std::string& name, const std::string& value,
+                                                   LayoutContext& context) {
+    ParticleSystem* system = dynamic_cast<ParticleSystem*>(node);
+    if (!system) return NodeLoader::applyProperty(node, name, value, context);
+    if (name == "file") {
+        if (!system->initWithFile(value)) context.warn("particle file \"" + value + "\" cannot be read; left as it was");
+    } else if (name == "texture") {
+        Texture2D* texture = TextureCache::getInstance()->addImage(value);
+        if (!texture) context.warn("image \"" + value + "\" cannot be loaded; the texture is left out");
+        if (texture) system->setTexture(texture);
+    } else if (name == "speed") {
+        float f = 0.0f;
+        if (!LayoutValue::toFloat(value, f)) return context.fail("expected a number");
+        system->setSpeed(f);
+    } else if (name == "totalParticles") {
+        int i = 0;
+        if (!LayoutValue::toInt(value, i) || i < 0) return context.fail("expected a whole number of 0 or more");
+        system->setTotalParticles(static_cast<unsigned int>(i));
+    } else {
+        return NodeLoader::applyProperty(node, name, value, context);
     }
     return PropertyResult::Applied;
 }

@@ -87,6 +87,27 @@ public:
     ControlButtonLoader() = default;
 };
 
+// Its children go into the view's container.
+class ScrollViewLoader : public LayerLoader {
+public:
+    static ScrollViewLoader* loader();
+    Node* createNode(Node* parent, LayoutReader* reader) override;
+    PropertyResult applyProperty(Node* node, const std::string& name, const std::string& value,
+                                 LayoutContext& context) override;
+
+    ScrollViewLoader() = default;
+};
+
+class ParticleSystemLoader : public NodeLoader {
+public:
+    static ParticleSystemLoader* loader();
+    Node* createNode(Node* parent, LayoutReader* reader) override;
+    PropertyResult applyProperty(Node* node, const std::string& name, const std::string& value,
+                                 LayoutContext& context) override;
+
+    ParticleSystemLoader() = default;
+};
+
 // The marker of the "SubFile" class; the reader itself reads the other file.
 class SubFileLoader : public NodeLoader {
 public:

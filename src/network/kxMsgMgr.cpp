@@ -1,6 +1,5 @@
 #include "network/kxMsgMgr.h"
 
-#include <google/protobuf/stubs/common.h>
 
 #include <algorithm>
 #include <climits>
@@ -42,7 +41,8 @@ kxMsgMgr::~kxMsgMgr() {
     NetClient::Dispose(m_client);
     delete m_receiver;
     m_receiver = nullptr;
-    google::protobuf::ShutdownProtobufLibrary();
+    // The protocol library is shut down once, at the very end of the game's
+    // tear-down, after everything that may still use a message.
 }
 
 kxMsgMgr* kxMsgMgr::GetInst() {

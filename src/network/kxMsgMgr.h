@@ -46,8 +46,7 @@ public:
     // one is closed without notice and released. True. Main thread.
     static bool CreateNewClient();
 
-    // Releases the connection, deletes the receiver and shuts the
-    // protocol-buffer library down. Main thread.
+    // Releases the connection and deletes the receiver. Main thread.
     ~kxMsgMgr();
 
     kxMsgMgr(const kxMsgMgr&) = delete;

@@ -1,9 +1,14 @@
 #include "ui/kxCcbControl.h"
 
 #include "core/mgr/AudioManager.h"
+#include "engine/EditBox.h"
+#include "engine/Label.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/LayoutReader.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "engine/TableView.h"
+#include "ui/RichTextControl.h"
 #include "ui/kxUIMgr.h"
 #include "ui/kxVisitorAdapterPosition.h"
 
@@ -47,6 +52,61 @@ eng::Node* kxCcbControl::ReadCcbNode(const char* path) {
     if (node && !node->getUserObject()) node->setUserObject(reader->getAnimationManager());
     reader->release();
     return node;
+}
+
+eng::EditBox* kxCcbControl::AddEditBoxTo(eng::Node* node) {
+    if (!node) return nullptr;
+    const eng::Size& content = node->getContentSize();
+    eng::Size size(content.width * node->getScaleX(), content.height * node->getScaleY());
+    // A missing background picture is logged by the sprite; the box goes without it.
+    eng::NineSliceSprite* background = eng::NineSliceSprite::create("img/unpackimg/blank.png");
+    eng::EditBox* box = eng::EditBox::create(size, background);
+    if (!box) return nullptr;
+    box->setPosition(eng::Point(0.0f, 0.0f));
+    box->setAnchorPoint(eng::Point(0.0f, 0.0f));
+    box->setFontColor(eng::Color3B(255, 255, 255));
+    box->setMaxLength(16);
+    box->setPlaceHolder("Input");
+    box->setReturnType(eng::KeyboardReturnType::Done);
+    node->addChild(box);
+    return box;
+}
+
+eng::TableView* kxCcbControl::AddTableViewTo(eng::Node* node, eng::TableViewDataSource* source) {
+    if (!node) return nullptr;
+    eng::TableView* table = eng::TableView::create(source, node->getContentSize());
+    if (!table) return nullptr;
+    table->setDirection(eng::ScrollViewDirection::Vertical);
+    table->setVerticalFillOrder(eng::TableViewFillOrder::TopDown);
+    table->setPosition(eng::Point(0.0f, 0.0f));
+    table->setAnchorPoint(eng::Point(0.0f, 0.0f));
+    table->setScaleX(node->getScaleX());
+    table->setScaleY(node->getScaleY());
+    node->addChild(table);
+    return table;
+}
+
+eng::Label* kxCcbControl::AddLabelToScrollView(eng::ScrollView* scrollView) {
+    if (!scrollView) return nullptr;
+    const eng::Size& viewSize = scrollView->getViewSize();
+    eng::Label* label = eng::Label::create();
+    label->setFontSize(24.0f);
+    label->setAnchorPoint(eng::Point(0.0f, 0.0f));
+    label->setDimensions(viewSize);
+    scrollView->getContainer()->setContentSize(viewSize);
+    scrollView->getContainer()->addChild(label);
+    return label;
+}
+
+RichTextControl* kxCcbControl::AddRichTextToScrollView(eng::ScrollView* scrollView) {
+    if (!scrollView) return nullptr;
+    const eng::Size& viewSize = scrollView->getViewSize();
+    RichTextControl* control = RichTextControl::create(viewSize);
+    if (!control) return nullptr;
+    control->setAnchorPoint(eng::Point(0.0f, 0.0f));
+    scrollView->addChild(control);
+    scrollView->getContainer()->setContentSize(viewSize);
+    return control;
 }
 
 kxCcbControl::~kxCcbControl() {

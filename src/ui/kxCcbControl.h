@@ -19,9 +19,16 @@
 #include "engine/LayoutBinding.h"
 #include "engine/Log.h"
 
+class RichTextControl;
+
 namespace eng {
+class EditBox;
+class Label;
 class NodeLoaderLibrary;
-}
+class ScrollView;
+class TableView;
+class TableViewDataSource;
+}  // namespace eng
 
 class kxCcbControl : public eng::Layer,
                      public eng::LayoutSelectorResolver,
@@ -36,6 +43,22 @@ public:
     // The root node read from the layout file, or null (also for a null path).
     // A node without a user object gets the file's timeline manager as one.
     static eng::Node* ReadCcbNode(const char* path);
+
+    // Widgets put over placeholder nodes of a layout; each answers the new
+    // widget, or null for a null placeholder or view.
+    // An edit box the node's scaled size, at the node's origin, with the
+    // "img/unpackimg/blank.png" background, white text, at most 16
+    // characters, the placeholder "Input" and a "done" return key.
+    static eng::EditBox* AddEditBoxTo(eng::Node* node);
+    // A vertical table view over the source, the node's size and scale, at the
+    // node's origin, filling from the top. The caller sets its delegate.
+    static eng::TableView* AddTableViewTo(eng::Node* node, eng::TableViewDataSource* source);
+    // An empty label of font size 24 as large as the view, in the view's
+    // container, which takes the view's size.
+    static eng::Label* AddLabelToScrollView(eng::ScrollView* scrollView);
+    // A rich-text label as large as the view, in the view's container, which
+    // takes the view's size.
+    static RichTextControl* AddRichTextToScrollView(eng::ScrollView* scrollView);
 
     bool init() override;
     // The close operation: leaves the screen manager's cache, the parent (with

@@ -15,7 +15,9 @@
 #include "engine/MenuItem.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Frames.h"
 #include "engine/testing/ImageFiles.h"
@@ -363,6 +365,51 @@ TEST_F(LayoutReaderTest, AMissingPictureOnlyWarns) {
     EXPECT_EQ(node->getChildrenCount(), 3u);
     EXPECT_EQ(static_cast<eng::Node*>(node->getChildren()->objectAtIndex(0))->getContentSize(), eng::Size(30, 20));
     EXPECT_EQ(log.count("[WARN] layout data/ccb/pictures.ccbi:"), 2u);
+}
+
+TEST_F(LayoutReaderTest, AScrollViewHoldsItsChildrenInItsContainerAndAParticleSystemReadsItsFile) {
+    folders.writeResource("img/fx/snow.plist",
+                          "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>40</integer></dict></plist>");
+    LayoutNode root("TestScreen");
+    root.add(LayoutNode("ScrollView")
+                 .member("mWidget")
+                 .set("size", "300,200")
+                 .set("direction", "vertical")
+                 .set("bounceable", "false")
+                 .set("containerSize", "300,600")
+                 .add(LayoutNode("Label").member("mLabelMsg").set("text", "rules")))
+        .add(LayoutNode("ParticleSystem").set("file", "img/fx/snow.plist").set("speed", "60").set("position", "10,20"))
+        .add(LayoutNode("ParticleSystem").set("file", "img/fx/none.plist").set("totalParticles", "5"));
+    folders.writeResource("data/ccb/views.ccbi", LayoutFile(root).xml());
+    eng::testing::LogCapture log;
+    TestScreen* screen = dynamic_cast<TestScreen*>(read("data/ccb/views.ccbi"));
+    ASSERT_NE(screen, nullptr);
+    auto* view = dynamic_cast<eng::ScrollView*>(screen->widget);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getViewSize(), eng::Size(300, 200));
+    EXPECT_EQ(view->getDirection(), eng::ScrollViewDirection::Vertical);
+    EXPECT_FALSE(view->isBounceable());
+    EXPECT_EQ(view->getContainer()->getContentSize(), eng::Size(300, 600));
+    ASSERT_NE(screen->label, nullptr);
+    EXPECT_EQ(screen->label->getParent(), view->getContainer());  // bound to the screen all the same
+
+    auto* snow = dynamic_cast<eng::ParticleSystem*>(screen->getChildren()->objectAtIndex(1));
+    ASSERT_NE(snow, nullptr);
+    EXPECT_EQ(snow->getTotalParticles(), 40u);
+    EXPECT_FLOAT_EQ(snow->getSpeed(), 60.0f);
+    EXPECT_EQ(snow->getPosition(), eng::Point(10, 20));
+    // A particle file that cannot be read warns; the node is still made.
+    auto* lost = dynamic_cast<eng::ParticleSystem*>(screen->getChildren()->objectAtIndex(2));
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->getTotalParticles(), 5u);
+    EXPECT_EQ(log.count("[WARN] layout data/ccb/views.ccbi:"), 1u);
+
+    LayoutNode bad("Node");
+    bad.add(LayoutNode("ScrollView").set("direction", "sideways"));
+    folders.writeResource("data/ccb/bad-view.ccbi", LayoutFile(bad).xml());
+    log.clear();
+    EXPECT_EQ(read("data/ccb/bad-view.ccbi"), nullptr);
+    EXPECT_TRUE(log.contains("property \"direction\" of class \"ScrollView\": bad value \"sideways\""));
 }
 
 }  // namespace

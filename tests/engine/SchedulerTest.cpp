@@ -53,7 +53,8 @@ TEST_F(SchedulerTest, SelectorFiresAtItsInterval) {
 TEST_F(SchedulerTest, IntervalZeroFiresEveryFrame) {
     ticker->schedule(eng::scheduleSelector(&Ticker::tick));
     eng::testing::stepFrames(3, dt);
-    EXPECT_EQ(ticker->calls.size(), 3u);
+    ASSERT_EQ(ticker->calls.size(), 3u);
+    for (float passed : ticker->calls) EXPECT_FLOAT_EQ(passed, dt);  // each call gets its own frame's time
 }
 
 TEST_F(SchedulerTest, RepeatCountAndDelay) {

@@ -375,3 +375,19 @@ TEST_F(MsgMgrTest, AMessageArrivingDuringTheDispatchWaitsForTheNextFrame) {
     kxMsgMgr::Update(kFrame);
     EXPECT_EQ(dispatched, (std::vector<std::string>{"1350:a", "1351:b", "1353:late"}));
 }
+
+#include "protos/CltRoleAttr.pb.h"
+
+namespace {
+
+// The manager's deletion is one step of the game's tear-down; messages are
+// still built after it, so it must leave the protocol library alone.
+TEST(MsgMgrLifetimeTest, DeletingTheManagerLeavesTheProtocolUsable) {
+    kxMsgMgr::GetInst();
+    kxMsgMgr::DeleteInst();
+    cl::CltRoleInfo info;
+    EXPECT_EQ(info.GetDescriptor()->full_name(), "cl.CltRoleInfo");
+    EXPECT_NE(google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("cl.CltRoleInfo"), nullptr);
+}
+
+}  // namespace

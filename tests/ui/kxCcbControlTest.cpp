@@ -4,14 +4,22 @@
 #include "UiFixture.h"
 #include "engine/CompositeActions.h"
 #include "engine/Control.h"
+#include "engine/EditBox.h"
 #include "engine/Integer.h"
 #include "engine/IntervalActions.h"
+#include "engine/Label.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "engine/ScrollView.h"
+#include "engine/TableView.h"
+#include "engine/testing/ImageFiles.h"
+#include "engine/testing/Keyboard.h"
 #include "engine/testing/LogCapture.h"
 #include "ui/CallBackFuncModule.h"
+#include "ui/RichTextControl.h"
 #include "ui/kxCallObject.h"
 #include "ui/kxCcbControl.h"
 
@@ -190,6 +198,104 @@ TEST_F(kxCcbControlTest, CallbackHoldersCallOnlyWhenSet) {
     EXPECT_EQ(other->retainCount(), 1u);
     r->release();
     other->release();
+}
+
+// Rows of 100 by 50 for the table helper.
+class Rows : public eng::TableViewDataSource {
+public:
+    eng::Size cellSizeForTable(eng::TableView*) override { return eng::Size(100, 50); }
+    eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int) override {
+        eng::TableViewCell* cell = table->dequeueCell();
+        return cell ? cell : eng::TableViewCell::create();
+    }
+    unsigned int numberOfCellsInTableView(eng::TableView*) override { return 6; }
+};
+
+TEST_F(kxCcbControlTest, AddEditBoxToCoversTheScaledPlaceholder) {
+    eng::Node* holder = eng::Node::create();
+    holder->setContentSize(eng::Size(200, 40));
+    holder->setScaleX(2.0f);
+    holder->setScaleY(1.5f);
+    EXPECT_EQ(kxCcbControl::AddEditBoxTo(nullptr), nullptr);
+    {
+        // Without the background picture: one line, and a box all the same.
+        eng::testing::LogCapture log;
+        eng::EditBox* bare = kxCcbControl::AddEditBoxTo(holder);
+        ASSERT_NE(bare, nullptr);
+        EXPECT_EQ(bare->getBackground(), nullptr);
+        EXPECT_EQ(log.lines().size(), 1u);
+        bare->removeFromParent();
+    }
+
+    eng::testing::writePng(folders, "img/unpackimg/blank.png", 20, 20);
+    eng::EditBox* box = kxCcbControl::AddEditBoxTo(holder);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), holder);
+    EXPECT_EQ(box->getContentSize(), eng::Size(400, 60));
+    EXPECT_EQ(box->getPosition(), eng::Point(0, 0));
+    EXPECT_EQ(box->getAnchorPoint(), eng::Point(0, 0));
+    ASSERT_NE(box->getBackground(), nullptr);
+    EXPECT_EQ(box->getBackground()->getOriginalSize(), eng::Size(20, 20));
+    EXPECT_EQ(box->getBackground()->getPreferredSize(), eng::Size(400, 60));
+    EXPECT_EQ(box->getFontColor(), eng::Color3B(255, 255, 255));
+    EXPECT_EQ(box->getMaxLength(), 16);
+    EXPECT_EQ(box->getPlaceHolder(), "Input");
+    EXPECT_EQ(box->getReturnType(), eng::KeyboardReturnType::Done);
+    EXPECT_TRUE(box->getText().empty());
+    EXPECT_TRUE(eng::testing::typeText(box, "abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(box->getText(), "abcdefghijklmnop");
+    EXPECT_TRUE(eng::testing::pressReturn());
+}
+
+TEST_F(kxCcbControlTest, AddTableViewToPutsATopDownVerticalTableOverThePlaceholder) {
+    Rows rows;
+    eng::Node* holder = eng::Node::create();
+    holder->setContentSize(eng::Size(100, 120));
+    holder->setScaleX(0.5f);
+    holder->setScaleY(0.75f);
+    eng::TableView* table = kxCcbControl::AddTableViewTo(holder, &rows);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getParent(), holder);
+    EXPECT_EQ(table->getViewSize(), eng::Size(100, 120));
+    EXPECT_EQ(table->getDirection(), eng::ScrollViewDirection::Vertical);
+    EXPECT_EQ(table->getVerticalFillOrder(), eng::TableViewFillOrder::TopDown);
+    EXPECT_EQ(table->getPosition(), eng::Point(0, 0));
+    EXPECT_EQ(table->getAnchorPoint(), eng::Point(0, 0));
+    EXPECT_FLOAT_EQ(table->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(table->getScaleY(), 0.75f);
+    EXPECT_EQ(table->getDataSource(), &rows);
+    EXPECT_EQ(table->getDelegate(), nullptr);  // callers set it
+    // Row 0 is on top, and the top end is shown: rows 0 to 2 of the 120-high view.
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+    EXPECT_EQ(table->cellAtIndex(0)->getPosition(), eng::Point(0, 250));
+    EXPECT_NE(table->cellAtIndex(2), nullptr);
+    EXPECT_EQ(table->cellAtIndex(3), nullptr);
+
+    EXPECT_EQ(kxCcbControl::AddTableViewTo(nullptr, &rows), nullptr);
+}
+
+TEST_F(kxCcbControlTest, TheScrollViewHelpersFillTheContainerWithAViewSizedLabel) {
+    eng::ScrollView* view = eng::ScrollView::create(eng::Size(300, 150));
+    view->getContainer()->setContentSize(eng::Size(300, 900));
+    eng::Label* label = kxCcbControl::AddLabelToScrollView(view);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), view->getContainer());
+    EXPECT_TRUE(label->getString().empty());
+    EXPECT_FLOAT_EQ(label->getFontSize(), 24.0f);
+    EXPECT_EQ(label->getAnchorPoint(), eng::Point(0, 0));
+    EXPECT_EQ(label->getDimensions(), eng::Size(300, 150));
+    EXPECT_EQ(view->getContainer()->getContentSize(), eng::Size(300, 150));
+
+    eng::ScrollView* other = eng::ScrollView::create(eng::Size(200, 80));
+    RichTextControl* text = kxCcbControl::AddRichTextToScrollView(other);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getParent(), other->getContainer());
+    EXPECT_EQ(text->getContentSize(), eng::Size(200, 80));
+    EXPECT_EQ(text->getAnchorPoint(), eng::Point(0, 0));
+    EXPECT_EQ(other->getContainer()->getContentSize(), eng::Size(200, 80));
+
+    EXPECT_EQ(kxCcbControl::AddLabelToScrollView(nullptr), nullptr);
+    EXPECT_EQ(kxCcbControl::AddRichTextToScrollView(nullptr), nullptr);
 }
 
 }  // namespace
