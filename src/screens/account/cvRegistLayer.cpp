@@ -6,4 +6,6 @@ KX_REGISTER_LOADER("cvRegistLayer", cvRegistLayerLoader)
 
 cvRegistLayer* cvRegistLayer::create() { return createScreen<cvRegistLayer>(); }
 
-void cvRegistLayer::SetAccountAndPw(const std::string&, const std::string&) { RecordPlaceholderCall("cvRegistLayer::SetAccountAndPw"); }
+void cvRegistLayer::SetAccountAndPw(const std::string&, const std::string&) {
+    RecordPlaceholderCall("cvRegistLayer::SetAccountAndPw");
+}

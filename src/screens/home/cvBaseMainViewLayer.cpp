@@ -8,7 +8,9 @@ cvBaseMainViewLayer* cvBaseMainViewLayer::create() { return createScreen<cvBaseM
 
 void cvBaseMainViewLayer::RefreshUI() { RecordPlaceholderCall("cvBaseMainViewLayer::RefreshUI"); }
 
-void cvBaseMainViewLayer::OnResponceToBuyStanima() { RecordPlaceholderCall("cvBaseMainViewLayer::OnResponceToBuyStanima"); }
+void cvBaseMainViewLayer::OnResponceToBuyStanima() {
+    RecordPlaceholderCall("cvBaseMainViewLayer::OnResponceToBuyStanima");
+}
 
 void cvBaseMainViewLayer::GuideLoop(int) { RecordPlaceholderCall("cvBaseMainViewLayer::GuideLoop"); }
 

@@ -4,6 +4,10 @@
 
 KX_REGISTER_LOADER("cvMysteriousBusinessmanLayer", cvMysteriousBusinessmanLayerLoader)
 
-cvMysteriousBusinessmanLayer* cvMysteriousBusinessmanLayer::create() { return createScreen<cvMysteriousBusinessmanLayer>(); }
+cvMysteriousBusinessmanLayer* cvMysteriousBusinessmanLayer::create() {
+    return createScreen<cvMysteriousBusinessmanLayer>();
+}
 
-void cvMysteriousBusinessmanLayer::GetUpdataArrat() { RecordPlaceholderCall("cvMysteriousBusinessmanLayer::GetUpdataArrat"); }
+void cvMysteriousBusinessmanLayer::GetUpdataArrat() {
+    RecordPlaceholderCall("cvMysteriousBusinessmanLayer::GetUpdataArrat");
+}

@@ -14,4 +14,5 @@ protected:
     cvMysteriousBusinessmanLayer() : kxPlaceholderScreen("cvMysteriousBusinessmanLayer") {}
 };
 
-class cvMysteriousBusinessmanLayerLoader : public kxScreenLoader<cvMysteriousBusinessmanLayer, cvMysteriousBusinessmanLayerLoader> {};
+class cvMysteriousBusinessmanLayerLoader
+    : public kxScreenLoader<cvMysteriousBusinessmanLayer, cvMysteriousBusinessmanLayerLoader> {};

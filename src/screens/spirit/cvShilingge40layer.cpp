@@ -16,4 +16,6 @@ void cvShilingge40layer::GuideLoop(int) { RecordPlaceholderCall("cvShilingge40la
 
 void cvShilingge40layer::InitPanel() { RecordPlaceholderCall("cvShilingge40layer::InitPanel"); }
 
-void cvShilingge40layer::LevelUpRefleshPetPanel() { RecordPlaceholderCall("cvShilingge40layer::LevelUpRefleshPetPanel"); }
+void cvShilingge40layer::LevelUpRefleshPetPanel() {
+    RecordPlaceholderCall("cvShilingge40layer::LevelUpRefleshPetPanel");
+}
