@@ -2,8 +2,9 @@
 
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
-#include "core/utils/PlaceholderCalls.h"
+#include "ui/CheatCodeLayer.h"
 #include "ui/kxGameLayer.h"
+#include "ui/kxUIMgr.h"
 
 // The game layer holds the current map (the battle map sets it through the
 // same call).
@@ -14,5 +15,6 @@ void kxSettingSys::DoChangeRole() {
 
 void kxSettingSys::DoExecuteCmd(const std::string& command) { (void)command; }
 
-// The GM console comes with the settings screen.
-void kxSettingSys::ExecuteCmdResponse() { RecordPlaceholderCall("kxSettingSys::ExecuteCmdResponse"); }
+void kxSettingSys::ExecuteCmdResponse() {
+    if (CheatCodeLayer* console = kxUIMgr::FindUI<CheatCodeLayer>()) console->removeFromParent();
+}

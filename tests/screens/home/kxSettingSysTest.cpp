@@ -22,3 +22,19 @@ TEST_F(SettingSysTest, ChangeRoleRequestsTheRoleListAndLetsTheMapGo) {
 }
 
 }  // namespace
+
+#include "ui/CheatCodeLayer.h"
+#include "ui/kxUILayer.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+
+TEST_F(SettingSysTest, TheCommandReplyClosesAnOpenConsoleAndNothingElse) {
+    kxSettingSys::ExecuteCmdResponse();  // none open: nothing
+    CheatCodeLayer* console = CheatCodeLayer::create();
+    kxUILayer::GetInst()->addChild(console);
+    kxSettingSys::ExecuteCmdResponse();
+    EXPECT_EQ(kxUIMgr::FindUI<CheatCodeLayer>(), nullptr);
+}
+
+}  // namespace
