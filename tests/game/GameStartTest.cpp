@@ -112,7 +112,7 @@ TEST_F(GameTest, TheChannelSdkStartsOnlyForSdkType1) {
     EXPECT_EQ(PlaceholderCallCount("SdkManage::Init"), 1);
 }
 
-TEST_F(GameTest, PersistedSettingsAreLoadedBeforeTheServerList) {
+TEST_F(GameTest, AFirstStartHasNoServerChosen) {
     launch();
     EXPECT_EQ(GameStore::GetInst()->getLastSelectedServerXMLId(), -1);  // a first start
 }
