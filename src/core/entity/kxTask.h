@@ -6,6 +6,9 @@
 namespace cl {
 class CltTaskData;
 }
+namespace eng {
+class Array;
+}
 struct TasklistTable_s;
 
 class kxTask : public eng::Ref {
@@ -22,6 +25,9 @@ public:
     // Progress count.
     virtual int getTaskDoTimes() const { return m_taskDoTimes; }
     virtual void setTaskDoTimes(int times) { m_taskDoTimes = times; }
+    // The reward units (kxTaskBonus).
+    virtual eng::Array* getBonusArray() const { return m_bonusArray; }
+    virtual void setBonusArray(eng::Array* bonuses);
     // 1 once the task has been parsed from a message.
     virtual int getTaskIsFinish() const { return m_taskIsFinish; }
     virtual void setTaskIsFinish(int finish) { m_taskIsFinish = finish; }
@@ -36,15 +42,19 @@ public:
     bool LoadTaskLocalData();
     // The task-table record (its type is the task category), or null.
     const TasklistTable_s* GetTaskLocalData() const { return m_record; }
-    // Takes over the other task's progress and state.
+    // Takes over the other task's progress and state; then the open home
+    // view checks for completed tasks.
     void UpdateData(const kxTask* other);
 
+    ~kxTask() override;
+
 protected:
-    kxTask() = default;
+    kxTask();
 
     int m_taskId = 0;
     int m_taskServerType = 2;
     int m_taskDoTimes = 0;
+    eng::Array* m_bonusArray = nullptr;
     int m_taskIsFinish = 0;
     int m_taskState = 2;
     const TasklistTable_s* m_record = nullptr;

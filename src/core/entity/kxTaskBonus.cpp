@@ -1,0 +1,7 @@
+#include "core/entity/kxTaskBonus.h"
+
+kxTaskBonus* kxTaskBonus::Create() {
+    kxTaskBonus* bonus = new kxTaskBonus;
+    bonus->autorelease();
+    return bonus;
+}
