@@ -274,7 +274,7 @@ struct ParseCase {
     bool partialParses;
     bool completeParses;
     const char* writtenBack;  // after the partial parse; nullptr when it fails
-    Check check;
+    Check check;              // on the message after the partial parse, also a failed one
 };
 
 const std::vector<ParseCase>& parseCases() {
@@ -422,6 +422,13 @@ const std::vector<ParseCase>& parseCases() {
          "08 FF FF FF FF FF FF FF FF FF FF 01", false, false, nullptr, nullptr},
         {"a truncated sub-message fails", solvane::ItemSlot::default_instance(), "08 01 10 01 1A 04 08 05", false,
          false, nullptr, nullptr},
+        {"a zero tag inside the input fails; what came before stays merged", solvane::ItemSlot::default_instance(),
+         "08 01 00 10 01", false, false, nullptr, as<solvane::ItemSlot>([](const solvane::ItemSlot& m) {
+             EXPECT_EQ(m.slot_index(), 1);
+             EXPECT_FALSE(m.has_have_item());
+         })},
+        {"an end-group tag at the top fails", solvane::ItemSlot::default_instance(), "08 01 0C", false, false, nullptr,
+         nullptr},
     };
     return cases;
 }
@@ -444,9 +451,9 @@ TEST(SolvaneEncoding, BytesParseIntoTheseMessages) {
         EXPECT_EQ(partial->ParsePartialFromString(input), row.partialParses);
         std::unique_ptr<google::protobuf::Message> complete(row.prototype.New());
         EXPECT_EQ(complete->ParseFromString(input), row.completeParses);
+        if (row.check) row.check(*partial);
         if (!row.partialParses) continue;
         EXPECT_EQ(partial->IsInitialized(), row.completeParses);
         EXPECT_EQ(hex(partial->SerializePartialAsString()), row.writtenBack);
-        if (row.check) row.check(*partial);
     }
 }
