@@ -11,6 +11,7 @@
 #include "core/table/kxCsvUiText.h"
 #include "engine/String.h"
 #include "protos/CltOther.pb.h"
+#include "svcommon/protos/skill_info.pb.h"
 
 namespace {
 
@@ -60,6 +61,16 @@ bool kxSkill::ParseCltRoleSkillData(const cl::CltRoleSkillData& data) {
     m_skillOpenType = static_cast<int>(data.open_flag());
     m_skillSetOpenType = m_skillOpenType;
     LoadSkillLocalData();
+    return true;
+}
+
+bool kxSkill::FromBasicMessage(const solvane::CSkill& skill) {
+    m_skillId = skill.skill_id();
+    m_treeSlot = skill.tree_slot();
+    m_panelSlot = skill.panel_slot();
+    m_learnNext = skill.can_learn_next();
+    m_opened = skill.is_get();
+    m_using = skill.is_using();
     return true;
 }
 

@@ -11,6 +11,9 @@ class CltRoleSkillData;
 namespace eng {
 class String;
 }
+namespace solvane {
+class CSkill;
+}
 struct RoleSkillTable_s;
 struct csvSkill_s;
 
@@ -57,6 +60,8 @@ public:
     // System id, type, both levels, effect and both open types from the
     // message, then the table record. Always true.
     bool ParseCltRoleSkillData(const cl::CltRoleSkillData& data);
+    // Skill id, slots and flags of the framework's skill message. Always true.
+    bool FromBasicMessage(const solvane::CSkill& skill);
     // Looks the role-skill record of the system id up; whether it was found.
     bool LoadSkillLocalData();
     const RoleSkillTable_s* GetSkillLocalData() const { return m_roleSkillRecord; }

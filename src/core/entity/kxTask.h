@@ -2,6 +2,7 @@
 // One task of the player: its table id, progress and state, and the task-table
 // record of its id.
 #include "engine/Ref.h"
+#include "svcommon/protos/sv_common_info.pb.h"
 
 namespace cl {
 class CltTaskData;
@@ -19,9 +20,9 @@ public:
     virtual bool init() { return true; }
     virtual int getTaskId() const { return m_taskId; }
     virtual void setTaskId(int id) { m_taskId = id; }
-    // The framework's task type (2, daily, until the server says otherwise).
-    virtual int getTaskServerType() const { return m_taskServerType; }
-    virtual void setTaskServerType(int type) { m_taskServerType = type; }
+    // The framework's task type (daily until the server says otherwise).
+    virtual solvane::TaskType getTaskServerType() const { return m_taskServerType; }
+    virtual void setTaskServerType(solvane::TaskType type) { m_taskServerType = type; }
     // Progress count.
     virtual int getTaskDoTimes() const { return m_taskDoTimes; }
     virtual void setTaskDoTimes(int times) { m_taskDoTimes = times; }
@@ -52,7 +53,7 @@ protected:
     kxTask();
 
     int m_taskId = 0;
-    int m_taskServerType = 2;
+    solvane::TaskType m_taskServerType = solvane::kTaskTypeDaily;
     int m_taskDoTimes = 0;
     eng::Array* m_bonusArray = nullptr;
     int m_taskIsFinish = 0;

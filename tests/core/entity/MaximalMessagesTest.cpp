@@ -30,6 +30,7 @@
 #include "core/entity/kxSkyLv.h"
 #include "core/entity/kxStarrySky.h"
 #include "core/entity/kxTask.h"
+#include "core/entity/kxTaskBonus.h"
 #include "engine/Array.h"
 #include "engine/testing/LogCapture.h"
 #include "protos/CltBattle.pb.h"
@@ -42,6 +43,8 @@
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "protos/CltTask.pb.h"
+#include "svcommon/protos/item_info.pb.h"
+#include "svcommon/protos/skill_info.pb.h"
 
 namespace {
 
@@ -67,6 +70,22 @@ void fillMaximal(Message& message, int depth = 0) {
                 case FieldDescriptor::CPPTYPE_INT32:
                     repeated ? reflection->AddInt32(&message, field, 0x7FFFFFFF)
                              : reflection->SetInt32(&message, field, 0x7FFFFFFF);
+                    break;
+                case FieldDescriptor::CPPTYPE_UINT64:
+                    repeated ? reflection->AddUInt64(&message, field, ~0ull) : reflection->SetUInt64(&message, field, ~0ull);
+                    break;
+                case FieldDescriptor::CPPTYPE_INT64:
+                    repeated ? reflection->AddInt64(&message, field, 0x7FFFFFFFFFFFFFFFll)
+                             : reflection->SetInt64(&message, field, 0x7FFFFFFFFFFFFFFFll);
+                    break;
+                case FieldDescriptor::CPPTYPE_BOOL:
+                    repeated ? reflection->AddBool(&message, field, true) : reflection->SetBool(&message, field, true);
+                    break;
+                case FieldDescriptor::CPPTYPE_FLOAT:
+                    repeated ? reflection->AddFloat(&message, field, 3.0e38f) : reflection->SetFloat(&message, field, 3.0e38f);
+                    break;
+                case FieldDescriptor::CPPTYPE_DOUBLE:
+                    repeated ? reflection->AddDouble(&message, field, 1.0e308) : reflection->SetDouble(&message, field, 1.0e308);
                     break;
                 case FieldDescriptor::CPPTYPE_STRING:
                     repeated ? reflection->AddString(&message, field, std::string(1000, 'x'))
@@ -124,6 +143,9 @@ protected:
         feed([](const cl::CltRoleSkillData& m) { return kxSkill::Create()->ParseCltRoleSkillData(m); },
              cl::CltRoleSkillData());
         feed([](const cl::CltTaskData& m) { return kxTask::Create()->ParseCltTaskData(m); }, cl::CltTaskData());
+        feed([](const solvane::CSkill& m) { return kxSkill::Create()->FromBasicMessage(m); }, solvane::CSkill());
+        feed([](const solvane::RewardUnit& m) { return kxTaskBonus::Create()->FromBasicMessage(m); },
+             solvane::RewardUnit());
         feed([this](const cl::CltTaskUpdate& m) { return player->OnParseCltTaskUpdate(m), true; }, cl::CltTaskUpdate());
         feed([](const cl::CltChapterUpdate& m) { return InstanceSeverData::GetInst()->SetData(m), true; },
              cl::CltChapterUpdate());

@@ -13,6 +13,7 @@
 #include "core/entity/cvRoleCache.h"
 #include "core/entity/kxSkill.h"
 #include "core/entity/kxTask.h"
+#include "core/entity/kxTaskBonus.h"
 #include "core/table/kxCsvSkill.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -21,6 +22,8 @@
 #include "protos/CltOther.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "protos/CltTask.pb.h"
+#include "svcommon/protos/item_info.pb.h"
+#include "svcommon/protos/skill_info.pb.h"
 
 namespace {
 
@@ -77,6 +80,26 @@ TEST_F(RecordsTest, ARoleSkillStartsOffTheTreeAndParsesBothLevelsAlike) {
     EXPECT_EQ(skill->GetSkillLocalData(), nullptr);
 }
 
+TEST_F(RecordsTest, TheFrameworkSkillMessageGivesIdSlotsAndFlags) {
+    solvane::CSkill message;
+    message.set_skill_id(20002);
+    message.set_can_learn_next(true);
+    message.set_is_get(true);
+    message.set_tree_slot(3);
+    message.set_panel_slot(1);
+    message.set_is_using(false);
+    kxSkill* skill = kxSkill::Create();
+    skill->setSkillSysId(2);
+    EXPECT_TRUE(skill->FromBasicMessage(message));
+    EXPECT_EQ(skill->getSkillId(), 20002);
+    EXPECT_TRUE(skill->getLearnNext());
+    EXPECT_TRUE(skill->getOpened());
+    EXPECT_EQ(skill->getTreeSlot(), 3);
+    EXPECT_EQ(skill->getPanelSlot(), 1);
+    EXPECT_FALSE(skill->getUsing());
+    EXPECT_EQ(skill->getSkillSysId(), 2) << "the role-skill fields stay";
+}
+
 TEST_F(RecordsTest, TheSkillCsvRowGivesLevelsAndTheDescription) {
     kxSkill* skill = kxSkill::Create();
     skill->setCsvSkill(csvRow(20001));
@@ -109,7 +132,7 @@ TEST_F(RecordsTest, AParsedTaskIsAlwaysMarkedFinishedAndAnUpdateChecksTheHomeVie
     data.set_count(2);
     data.set_state_flag(2);
     kxTask* task = kxTask::Create();
-    EXPECT_EQ(task->getTaskServerType(), 2);
+    EXPECT_EQ(task->getTaskServerType(), solvane::kTaskTypeDaily);
     EXPECT_EQ(task->getTaskState(), 2);
     EXPECT_EQ(task->getBonusArray()->count(), 0u);
     EXPECT_TRUE(task->ParseCltTaskData(data));
@@ -124,6 +147,12 @@ TEST_F(RecordsTest, AParsedTaskIsAlwaysMarkedFinishedAndAnUpdateChecksTheHomeVie
     EXPECT_EQ(task->getTaskDoTimes(), 5);
     EXPECT_EQ(task->getTaskState(), 3);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"tasks"}));
+
+    task->setTaskServerType(solvane::kTaskTypeCircle);
+    EXPECT_EQ(task->getTaskServerType(), solvane::kTaskTypeCircle);
+    solvane::RewardUnit unit;
+    unit.set_gold(500);
+    EXPECT_TRUE(kxTaskBonus::Create()->FromBasicMessage(unit));
 }
 
 TEST_F(RecordsTest, AChapterListedTwiceKeepsItsLaterEntry) {
