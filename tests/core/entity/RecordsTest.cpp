@@ -16,8 +16,10 @@
 #include "core/entity/kxTaskBonus.h"
 #include "core/table/kxCsvSkill.h"
 #include "engine/Array.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "engine/testing/TempFolders.h"
 #include "protos/CltInstance.pb.h"
 #include "protos/CltOther.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -116,6 +118,23 @@ TEST_F(RecordsTest, TheSkillCsvRowGivesLevelsAndTheDescription) {
                  "Skill:[ID:[0], Name:[Battle Cry], Tree:[-1], Panel:[-1], Opened:[true], Using:[false]]");
     skill->setCsvSkill(csvRow(20101));
     EXPECT_FALSE(skill->IsActive());
+}
+
+TEST_F(RecordsTest, ATitleTextWithOtherPlaceholdersIsShownAsItIs) {
+    kxCsvMgr::DeleteInst();
+    {
+        eng::testing::TempFolders folders;
+        eng::FileUtils::getInstance()->setSearchPaths({folders.resourceRoot(), GAME_ASSETS_DIR});
+        folders.writeResource("data/csv/ui_text.csv",
+                              "key,text\nstring,string\nUI_Skill_NameLevel,%d: %s\nUI_Skill_CostMana,M\n"
+                              "UI_Skill_ColdTime,C\nUI_Sec,s\n");
+        EXPECT_STREQ(kxSkill::GetCsvDescription(csvRow(20001), true)->getCString(),
+                     "<t|c:fff5b3|s:26|f:Thonburi|t:0|%d: %s>\nRaises the attack of the team.\nM30\nC8s");
+        kxCsvMgr::DeleteInst();
+        eng::FileUtils::getInstance()->setSearchPaths({});
+    }
+    eng::FileUtils::getInstance()->setResourceRoot(GAME_ASSETS_DIR);
+    kxCsvMgr::GetInst();
 }
 
 TEST_F(RecordsTest, ANextLevelChainThatLoopsEndsAtTheLastNewRow) {
@@ -224,6 +243,21 @@ TEST_F(RecordsTest, ATopListUpdateReplacesEveryRanking) {
     EXPECT_EQ(ranks->GetRankListByType(1)->count(), 1u);
     EXPECT_EQ(ranks->GetRoleRankDataById(7), nullptr);
     EXPECT_EQ(ranks->GetRoleRankDataById(9)->getrank(), 1);
+}
+
+TEST_F(RecordsTest, EveryRecordIsAnAutoreleasedEngineObject) {
+    eng::AutoreleasePool& pool = eng::AutoreleasePool::current();
+    pool.clear();
+    const long before = eng::Ref::liveObjects();
+    std::vector<eng::Ref*> records = {kxSkill::Create(),       kxTask::Create(),          kxTaskBonus::Create(),
+                                      cvRoleCache::Create(),   cvRankRoleCache::Create(), cvRankCacheMgr::Create(),
+                                      InstDataTable::create(1, 2)};
+    for (eng::Ref* record : records) {
+        EXPECT_EQ(record->retainCount(), 1u);
+        EXPECT_TRUE(pool.contains(record));
+    }
+    pool.clear();
+    EXPECT_EQ(eng::Ref::liveObjects(), before) << "the pool let every record go";
 }
 
 }  // namespace
