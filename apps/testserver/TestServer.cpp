@@ -282,6 +282,10 @@ int TestServer::GamePort() const {
 void TestServer::CloseConnections() {
     Impl& impl = *impl_;
     if (!impl.thread.joinable()) return;
+    if (std::this_thread::get_id() == impl.thread.get_id()) {
+        impl.closeAll();  // from a log sink, say: the thread cannot wait for itself
+        return;
+    }
     std::promise<void> done;
     std::future<void> closed = done.get_future();
     boost::asio::post(impl.io, [&impl, &done]() {

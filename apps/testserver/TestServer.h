@@ -61,7 +61,7 @@ public:
     // Calling thread.
     bool Start(std::string& error);
     // Closes the listeners and every connection and ends the thread; safe
-    // to call twice. Calling thread (not the server's).
+    // to call twice. Any thread but the server's (not from the log sink).
     void Stop();
 
     const char* Host() const { return "127.0.0.1"; }
