@@ -47,6 +47,13 @@ void addResult(Reply& reply, int msgCmd, uint32_t result, const uint32_t* subCmd
     add(reply, PACKET_ID_INFO_RESULT, std::move(info));
 }
 
+// A reply that is the result alone.
+Reply resultOnly(int msgCmd, uint32_t result, const uint32_t* subCmd = nullptr) {
+    Reply reply;
+    addResult(reply, msgCmd, result, subCmd);
+    return reply;
+}
+
 // Parses the body as `message`; on failure the reply is RET_COM_PARAM and
 // a remark for the log.
 bool parse(Message& message, const uint8_t* body, int length, int msgCmd, Reply& reply) {
@@ -125,13 +132,11 @@ Reply ServerWorld::Login(Session& session, const uint8_t* body, int length) {
     if (!parse(que, body, length, PACKET_ID_ASK_LOGIN_QUE, reply)) return reply;
     auto found = accounts_.find(que.account());
     if (found == accounts_.end()) {
-        addResult(reply, PACKET_ID_ASK_LOGIN_QUE, kResultUnknownAccount);
-        return reply;
+        return resultOnly(PACKET_ID_ASK_LOGIN_QUE, kResultUnknownAccount);
     }
     Account& account = found->second;
     if (que.password() != account.passwordForm) {
-        addResult(reply, PACKET_ID_ASK_LOGIN_QUE, kResultWrongPassword);
-        return reply;
+        return resultOnly(PACKET_ID_ASK_LOGIN_QUE, kResultWrongPassword);
     }
     account.loginKey = NextLoginKey();
     session.accountId = account.id;
@@ -153,8 +158,7 @@ Reply ServerWorld::RoleList(Session& session, const uint8_t* body, int length) {
     if (!parse(que, body, length, PACKET_ID_GET_ROLE_QUE, reply)) return reply;
     Account* account = FindAccount(session.accountId);
     if (account == nullptr || que.clt_id() != account->id) {
-        addResult(reply, PACKET_ID_GET_ROLE_QUE, kResultNoLogin);
-        return reply;
+        return resultOnly(PACKET_ID_GET_ROLE_QUE, kResultNoLogin);
     }
     auto rep = std::make_unique<cl::CltGetRoleRep>();
     for (uint32_t role : account->roles) rep->add_role_id_list(role);
@@ -176,21 +180,17 @@ Reply ServerWorld::CreateRole(Session& session, const uint8_t* body, int length)
     if (!parse(que, body, length, PACKET_ID_CREATE_ROLE, reply)) return reply;
     Account* account = FindAccount(session.accountId);
     if (account == nullptr) {
-        addResult(reply, PACKET_ID_CREATE_ROLE, kResultNoLogin);
-        return reply;
+        return resultOnly(PACKET_ID_CREATE_ROLE, kResultNoLogin);
     }
     if (que.name().empty() || que.name().size() > kMaxRoleName) {
-        addResult(reply, PACKET_ID_CREATE_ROLE, kResultRoleNameInvalid);
-        return reply;
+        return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleNameInvalid);
     }
     if (!account->roles.empty()) {
-        addResult(reply, PACKET_ID_CREATE_ROLE, kResultRoleExists);
-        return reply;
+        return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleExists);
     }
     for (const auto& entry : roles_) {
         if (entry.second.name == que.name()) {
-            addResult(reply, PACKET_ID_CREATE_ROLE, kResultRoleNameTaken);
-            return reply;
+            return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleNameTaken);
         }
     }
 
@@ -227,17 +227,14 @@ Reply ServerWorld::RoleLogin(Session& session, const uint8_t* body, int length) 
     // A new connection: the account is known by the id and key of its login.
     Account* account = FindAccount(que.user_id());
     if (account == nullptr || account->loginKey == 0 || que.rand_id() != account->loginKey) {
-        addResult(reply, PACKET_ID_ROLE_LOGIN_QUE, kResultNoLogin);
-        return reply;
+        return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultNoLogin);
     }
     if (que.version() != tables_.version) {
-        addResult(reply, PACKET_ID_ROLE_LOGIN_QUE, kResultLoginVersion);
-        return reply;
+        return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultLoginVersion);
     }
     Role* role = FindRole(que.role_id());
     if (role == nullptr || role->accountId != account->id) {
-        addResult(reply, PACKET_ID_ROLE_LOGIN_QUE, kResultNoRole);
-        return reply;
+        return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultNoRole);
     }
     session.accountId = account->id;
     session.roleId = role->id;
@@ -270,13 +267,7 @@ void ServerWorld::SendRoleState(const Role& role, Reply& reply) const {
 
     for (const Pet& pet : role.pets) {
         auto message = std::make_unique<cl::CltPet>();
-        message->set_role_id(role.id);
-        message->set_pet_id(pet.id);
-        message->set_sys_id(static_cast<uint32_t>(pet.sysId));
-        for (int skill : pet.skills) message->add_sys_skillid(static_cast<uint32_t>(skill));
-        addPetAttr(*message, cl::PET_ATTR_HP, static_cast<uint32_t>(pet.health));
-        addPetAttr(*message, cl::PET_ATTR_LV, static_cast<uint32_t>(pet.level));
-        addPetAttr(*message, cl::PET_ATTR_WZ, kFirstFormationPlace);
+        FillPet(role, pet, *message);
         add(reply, PACKET_ID_PET, std::move(message));
     }
     add(reply, PACKET_ID_GOODS_UPDATE, std::make_unique<cl::CltGoodsUpdate>());
@@ -301,6 +292,16 @@ void ServerWorld::SendRoleState(const Role& role, Reply& reply) const {
     add(reply, PACKET_ID_CHAPTER_UPDATE, std::move(chapters));
 }
 
+void ServerWorld::FillPet(const Role& role, const Pet& pet, cl::CltPet& message) {
+    message.set_role_id(role.id);
+    message.set_pet_id(pet.id);
+    message.set_sys_id(static_cast<uint32_t>(pet.sysId));
+    for (int skill : pet.skills) message.add_sys_skillid(static_cast<uint32_t>(skill));
+    addPetAttr(message, cl::PET_ATTR_HP, static_cast<uint32_t>(pet.health));
+    addPetAttr(message, cl::PET_ATTR_LV, static_cast<uint32_t>(pet.level));
+    addPetAttr(message, cl::PET_ATTR_WZ, pet.formationPlace);
+}
+
 Reply ServerWorld::PetRequest(Session& session, const uint8_t* body, int length) {
     Reply reply;
     cl::CltPetQue que;
@@ -308,8 +309,7 @@ Reply ServerWorld::PetRequest(Session& session, const uint8_t* body, int length)
     const uint32_t subCmd = static_cast<uint32_t>(que.sub_cmd());
     Role* role = FindRole(session.roleId);
     if (role == nullptr) {
-        addResult(reply, PACKET_ID_PET_QUE, kResultNoLogin, &subCmd);
-        return reply;
+        return resultOnly(PACKET_ID_PET_QUE, kResultNoLogin, &subCmd);
     }
     if (que.sub_cmd() == cl::PET_TYPE_QUE_BIRTH) return PetBirth(*role, que.pet_id(), que.append1());
     addResult(reply, PACKET_ID_PET_QUE, kResultOk, &subCmd);
@@ -320,8 +320,7 @@ Reply ServerWorld::PetBirth(Role& role, uint32_t choice, uint32_t index) {
     Reply reply;
     const uint32_t subCmd = cl::PET_TYPE_QUE_BIRTH;
     if (role.firstEnter != 0 || !role.pets.empty()) {
-        addResult(reply, PACKET_ID_PET_QUE, kResultPetError, &subCmd);
-        return reply;
+        return resultOnly(PACKET_ID_PET_QUE, kResultPetError, &subCmd);
     }
     const BirthTable_s* birth = FindBirth(choice, index);
     if (birth == nullptr) {
@@ -342,6 +341,7 @@ Reply ServerWorld::PetBirth(Role& role, uint32_t choice, uint32_t index) {
     pet.sysId = record.id;
     pet.level = record.level > 0 ? record.level : 1;
     pet.health = record.init;
+    pet.formationPlace = kFirstFormationPlace;
     // The first-level skills of the pet's own job and race.
     for (const auto& entry : tables_.skills) {
         const SkillTable_s& skill = entry.second;
@@ -352,14 +352,7 @@ Reply ServerWorld::PetBirth(Role& role, uint32_t choice, uint32_t index) {
     role.firstEnter = 1;
 
     auto update = std::make_unique<cl::CltPetUpdate>();
-    cl::CltPet* message = update->add_clt_pet();
-    message->set_role_id(role.id);
-    message->set_pet_id(pet.id);
-    message->set_sys_id(static_cast<uint32_t>(pet.sysId));
-    for (int skill : pet.skills) message->add_sys_skillid(static_cast<uint32_t>(skill));
-    addPetAttr(*message, cl::PET_ATTR_HP, static_cast<uint32_t>(pet.health));
-    addPetAttr(*message, cl::PET_ATTR_LV, static_cast<uint32_t>(pet.level));
-    addPetAttr(*message, cl::PET_ATTR_WZ, kFirstFormationPlace);
+    FillPet(role, pet, *update->add_clt_pet());
     add(reply, PACKET_ID_PET_UPDATE, std::move(update));
 
     auto attrs = std::make_unique<cl::CltAttrUpdate>();
@@ -380,15 +373,13 @@ Reply ServerWorld::Generic(int msgCmd, const uint8_t* body, int length) {
             ? google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string("cl.") + name)
             : nullptr;
     if (type == nullptr) {
-        addResult(reply, msgCmd, kResultOk);
-        return reply;
+        return resultOnly(msgCmd, kResultOk);
     }
     std::unique_ptr<Message> request(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
     if (!parse(*request, body, length, msgCmd, reply)) return reply;
     const google::protobuf::FieldDescriptor* field = type->FindFieldByName("sub_cmd");
     if (field == nullptr || field->is_repeated()) {
-        addResult(reply, msgCmd, kResultOk);
-        return reply;
+        return resultOnly(msgCmd, kResultOk);
     }
     const google::protobuf::Reflection* reflection = request->GetReflection();
     uint32_t subCmd = 0;

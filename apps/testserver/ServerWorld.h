@@ -15,6 +15,10 @@
 
 #include "ServerTables.h"
 
+namespace cl {
+class CltPet;
+}
+
 namespace testserver {
 
 // The result codes the server answers with (the RET_ keys of the client's
@@ -72,6 +76,7 @@ private:
         int sysId = 0;
         int level = 1;
         int health = 0;
+        uint32_t formationPlace = 0;  // PET_ATTR_WZ: above 0 in the line-up
         std::vector<int> skills;
     };
     struct Role {
@@ -112,6 +117,7 @@ private:
     Account* FindAccount(uint32_t id);
     Role* FindRole(uint32_t id);
     void SendRoleState(const Role& role, Reply& reply) const;
+    static void FillPet(const Role& role, const Pet& pet, cl::CltPet& message);
     uint32_t NextLoginKey();
 
     const ServerTables& tables_;

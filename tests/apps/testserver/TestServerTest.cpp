@@ -61,9 +61,11 @@ protected:
         ASSERT_TRUE(server->Start(error)) << error;
     }
 
-    std::vector<std::string> logLines() {
+    // Whether a log line holds `text`.
+    bool logged(const std::string& text) {
         std::lock_guard<std::mutex> lock(logMutex);
-        return log;
+        return std::any_of(log.begin(), log.end(),
+                           [&text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     // The next frame must be the generic result of `msgCmd` with `result`.
@@ -77,6 +79,15 @@ protected:
         }
         lastResult = info;
         return ::testing::AssertionSuccess();
+    }
+
+    // Reads up to and including the next generic result.
+    bool skipToResult(RawClient& client) {
+        RawClient::Frame frame;
+        while (client.Read(frame)) {
+            if (frame.msgCmd == PACKET_ID_INFO_RESULT) return true;
+        }
+        return false;
     }
 
     void sendRegister(RawClient& client, const char* account, const char* digest) {
@@ -343,13 +354,9 @@ TEST_F(TestServerTest, RefusesRolesWithTheirResultCodes) {
 
     // The first pet is born once.
     sendRoleLogin(game, firstLogin, firstRole);
-    cl::CltInfoResult info;
-    RawClient::Frame frame;
-    while (game.Read(frame) && frame.msgCmd != PACKET_ID_INFO_RESULT) {
-    }
+    ASSERT_TRUE(skipToResult(game));
     sendPetBirth(game, 100, 0);
-    while (game.Read(frame) && frame.msgCmd != PACKET_ID_INFO_RESULT) {
-    }
+    ASSERT_TRUE(skipToResult(game));
     sendPetBirth(game, 200, 1);
     EXPECT_TRUE(expectResult(game, PACKET_ID_PET_QUE, testserver::kResultPetError));
 }
@@ -460,18 +467,13 @@ TEST_F(TestServerTest, LogsFramesWithoutThePassword) {
     sendLogin(client, "LOGGED", kOtherDigest);
     ASSERT_TRUE(expectResult(client, PACKET_ID_ASK_LOGIN_QUE, testserver::kResultWrongPassword));
 
-    const std::vector<std::string> lines = logLines();
-    const auto has = [&lines](const std::string& text) {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&text](const std::string& line) { return line.find(text) != std::string::npos; });
-    };
-    EXPECT_TRUE(has("[testserver] #1 recv 1033 CltRegisterQue"));
-    EXPECT_TRUE(has("[testserver] #1 recv 1020 CltAskLoginQue"));
-    EXPECT_TRUE(has("[testserver] #1 send 1021 CltAskLoginRep"));
-    EXPECT_TRUE(has("[testserver] #1 send 1000 CltInfoResult (msg_cmd 1020, result 0)"));
-    EXPECT_TRUE(has("[testserver] #1 send 1000 CltInfoResult (msg_cmd 1020, result 1027)"));
-    EXPECT_FALSE(has(kDigest));
-    EXPECT_FALSE(has(kOtherDigest));
+    EXPECT_TRUE(logged("[testserver] #1 recv 1033 CltRegisterQue"));
+    EXPECT_TRUE(logged("[testserver] #1 recv 1020 CltAskLoginQue"));
+    EXPECT_TRUE(logged("[testserver] #1 send 1021 CltAskLoginRep"));
+    EXPECT_TRUE(logged("[testserver] #1 send 1000 CltInfoResult (msg_cmd 1020, result 0)"));
+    EXPECT_TRUE(logged("[testserver] #1 send 1000 CltInfoResult (msg_cmd 1020, result 1027)"));
+    EXPECT_FALSE(logged(kDigest));
+    EXPECT_FALSE(logged(kOtherDigest));
 }
 
 TEST_F(TestServerTest, ClosesConnectionsOnRequest) {
@@ -515,9 +517,7 @@ TEST_F(TestServerTest, HandsOutTheFirstPetFromTheDataFolder) {
     cl::CltRoleInfo info;
     ASSERT_TRUE(ReadMessage(client, PACKET_ID_ROLE_INFO, info));
     EXPECT_EQ(attr(info.role_attr(), cl::RA_LIFE), 100);  // no level row: the defaults
-    RawClient::Frame frame;
-    while (client.Read(frame) && frame.msgCmd != PACKET_ID_INFO_RESULT) {
-    }
+    ASSERT_TRUE(skipToResult(client));
     // Code 200 is a row of this table: it wins over the index.
     sendPetBirth(client, 200, 0);
     cl::CltPetUpdate pets;
@@ -529,14 +529,9 @@ TEST_F(TestServerTest, HandsOutTheFirstPetFromTheDataFolder) {
     ASSERT_TRUE(ReadMessage(client, PACKET_ID_ATTR_UPDATE, attrs));
     EXPECT_EQ(attr(attrs, cl::RA_GOLD), 9);
 
-    const std::vector<std::string> lines = logLines();
-    const auto has = [&lines](const std::string& text) {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&text](const std::string& line) { return line.find(text) != std::string::npos; });
-    };
-    EXPECT_TRUE(has("table level: record 1 has no readable <exp_min>"));
-    EXPECT_TRUE(has("table skill not read"));
-    EXPECT_TRUE(has("table task not read"));
+    EXPECT_TRUE(logged("table level: record 1 has no readable <exp_min>"));
+    EXPECT_TRUE(logged("table skill not read"));
+    EXPECT_TRUE(logged("table task not read"));
 }
 
 TEST_F(TestServerTest, RefusesToStartWithoutTables) {
