@@ -131,9 +131,7 @@ Reply ServerWorld::Login(Session& session, const uint8_t* body, int length) {
     cl::CltAskLoginQue que;
     if (!parse(que, body, length, PACKET_ID_ASK_LOGIN_QUE, reply)) return reply;
     auto found = accounts_.find(que.account());
-    if (found == accounts_.end()) {
-        return resultOnly(PACKET_ID_ASK_LOGIN_QUE, kResultUnknownAccount);
-    }
+    if (found == accounts_.end()) return resultOnly(PACKET_ID_ASK_LOGIN_QUE, kResultUnknownAccount);
     Account& account = found->second;
     if (que.password() != account.passwordForm) {
         return resultOnly(PACKET_ID_ASK_LOGIN_QUE, kResultWrongPassword);
@@ -179,19 +177,13 @@ Reply ServerWorld::CreateRole(Session& session, const uint8_t* body, int length)
     cl::CltCreateRole que;
     if (!parse(que, body, length, PACKET_ID_CREATE_ROLE, reply)) return reply;
     Account* account = FindAccount(session.accountId);
-    if (account == nullptr) {
-        return resultOnly(PACKET_ID_CREATE_ROLE, kResultNoLogin);
-    }
+    if (account == nullptr) return resultOnly(PACKET_ID_CREATE_ROLE, kResultNoLogin);
     if (que.name().empty() || que.name().size() > kMaxRoleName) {
         return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleNameInvalid);
     }
-    if (!account->roles.empty()) {
-        return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleExists);
-    }
+    if (!account->roles.empty()) return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleExists);
     for (const auto& entry : roles_) {
-        if (entry.second.name == que.name()) {
-            return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleNameTaken);
-        }
+        if (entry.second.name == que.name()) return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleNameTaken);
     }
 
     Role role;
@@ -229,9 +221,7 @@ Reply ServerWorld::RoleLogin(Session& session, const uint8_t* body, int length) 
     if (account == nullptr || account->loginKey == 0 || que.rand_id() != account->loginKey) {
         return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultNoLogin);
     }
-    if (que.version() != tables_.version) {
-        return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultLoginVersion);
-    }
+    if (que.version() != tables_.version) return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultLoginVersion);
     Role* role = FindRole(que.role_id());
     if (role == nullptr || role->accountId != account->id) {
         return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultNoRole);
@@ -308,9 +298,7 @@ Reply ServerWorld::PetRequest(Session& session, const uint8_t* body, int length)
     if (!parse(que, body, length, PACKET_ID_PET_QUE, reply)) return reply;
     const uint32_t subCmd = static_cast<uint32_t>(que.sub_cmd());
     Role* role = FindRole(session.roleId);
-    if (role == nullptr) {
-        return resultOnly(PACKET_ID_PET_QUE, kResultNoLogin, &subCmd);
-    }
+    if (role == nullptr) return resultOnly(PACKET_ID_PET_QUE, kResultNoLogin, &subCmd);
     if (que.sub_cmd() == cl::PET_TYPE_QUE_BIRTH) return PetBirth(*role, que.pet_id(), que.append1());
     addResult(reply, PACKET_ID_PET_QUE, kResultOk, &subCmd);
     return reply;
@@ -372,15 +360,11 @@ Reply ServerWorld::Generic(int msgCmd, const uint8_t* body, int length) {
         name != nullptr
             ? google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string("cl.") + name)
             : nullptr;
-    if (type == nullptr) {
-        return resultOnly(msgCmd, kResultOk);
-    }
+    if (type == nullptr) return resultOnly(msgCmd, kResultOk);
     std::unique_ptr<Message> request(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
     if (!parse(*request, body, length, msgCmd, reply)) return reply;
     const google::protobuf::FieldDescriptor* field = type->FindFieldByName("sub_cmd");
-    if (field == nullptr || field->is_repeated()) {
-        return resultOnly(msgCmd, kResultOk);
-    }
+    if (field == nullptr || field->is_repeated()) return resultOnly(msgCmd, kResultOk);
     const google::protobuf::Reflection* reflection = request->GetReflection();
     uint32_t subCmd = 0;
     if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_ENUM) {
