@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/maps/cvCardLayoutData.h"
+#include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/flow/GameWorld.h"
@@ -16,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
+#include "game/GameLoginServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "network/MessageListener.h"
@@ -67,6 +69,7 @@ cvMireva::cvMireva() {
     mScene->addChild(this);
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
+    cvLoginServices::Register(GameLoginServices::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -103,6 +106,7 @@ void cvMireva::ShutdownGame() {
     kxMsgMgr::DeleteInst();
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
+    cvLoginServices::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

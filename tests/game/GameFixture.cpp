@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "battle/maps/cvCardLayoutData.h"
+#include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/entity/kxPlayerServices.h"
@@ -35,10 +36,7 @@ void GameTest::GameTestTeardown() {
     kxUILayer::DestroyInstance();
     kxGameLayer::DestroyInstance();
     cvMireva::DeleteInst();
-    cvLoginSys::m_IsDownRes = false;
-    cvLoginSys::m_Quit_start = false;
-    cvLoginSys::mCurrentSelectedSever = -1;
-    cvLoginSys::mSelRoleId = 0;
-    cvLoginSys::Xctiem = 0;
+    cvLoginServices::Register(nullptr);
+    cvLoginSys::Reset();
     SystemConfig::DeleteInstance();
 }
