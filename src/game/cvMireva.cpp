@@ -9,6 +9,7 @@
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/flow/GameWorld.h"
+#include "core/kxMainServices.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
@@ -18,6 +19,7 @@
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
 #include "game/GameLoginServices.h"
+#include "game/GameMainServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "network/MessageListener.h"
@@ -70,6 +72,7 @@ cvMireva::cvMireva() {
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
     cvLoginServices::Register(GameLoginServices::GetInst());
+    kxMainServices::Register(GameMainServices::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -107,6 +110,7 @@ void cvMireva::ShutdownGame() {
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
     cvLoginServices::Register(nullptr);
+    kxMainServices::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

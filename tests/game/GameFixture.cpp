@@ -3,15 +3,21 @@
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
+#include "core/kxMainServices.h"
+#include "core/kxMainSys.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/entity/kxPlayerServices.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
 #include "network/kxMsgMgr.h"
+#include "engine/NodeLoader.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
+#include "ui/kxCcbControl.h"
 #include "ui/kxGameLayer.h"
+#include "ui/kxPlaceholderScreen.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 
@@ -36,7 +42,26 @@ void GameTest::GameTestTeardown() {
     kxUILayer::DestroyInstance();
     kxGameLayer::DestroyInstance();
     cvMireva::DeleteInst();
+    kxMainSys::Exit();
     cvLoginServices::Register(nullptr);
+    kxMainServices::Register(nullptr);
     cvLoginSys::Reset();
     SystemConfig::DeleteInstance();
+}
+
+eng::Node* GameTest::openScreen(const char* className) {
+    if (const char* path = cvCcbMgr::mCcbMgr->GetPath(className)) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
+    eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className);
+    if (!loader) return nullptr;
+    eng::Node* screen = loader->createNode(nullptr, nullptr);
+    if (screen) kxUIMgr::GetUILayer()->addChild(screen);
+    return screen;
+}
+
+eng::Node* GameTest::findScreen(const std::string& className) {
+    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+        auto* screen = dynamic_cast<kxPlaceholderScreen*>(child);
+        if (screen && screen->GetScreenName() == className) return screen;
+    }
+    return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
@@ -35,6 +36,12 @@ protected:
     }
     // Runs one frame; answers whether it ran.
     bool frame(float dt = 1.0f / 45.0f) { return eng::Director::getInstance()->mainLoop(dt); }
+
+    // Opens a screen by its class name, from its registered layout or, for a
+    // class without one, from its loader; null when it cannot be made.
+    static eng::Node* openScreen(const char* className);
+    // The open screen of that class name among the UI layer's children, or null.
+    static eng::Node* findScreen(const std::string& className);
 
     // The game's singletons that a later test must not inherit.
     static void GameTestTeardown();

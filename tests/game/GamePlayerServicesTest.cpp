@@ -40,12 +40,7 @@ protected:
         player = kxPlayer::Create();
         kxActorMgr::GetInst()->AddPlayer(player);
     }
-    static eng::Node* open(const char* className) {
-        if (const char* path = cvCcbMgr::mCcbMgr->GetPath(className)) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-        eng::Node* screen = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className)->createNode(nullptr, nullptr);
-        kxUIMgr::GetUILayer()->addChild(screen);
-        return screen;
-    }
+    static eng::Node* open(const char* className) { return openScreen(className); }
 
     kxPlayer* player = nullptr;
 };
