@@ -1,0 +1,33 @@
+#pragma once
+// Dropping a treasure (transient).
+#include "battle/ai/State.h"
+
+namespace ai {
+
+class LostState : public State {
+public:
+    LostState(int treasureId, int valueA, int key)
+        : State(kStateLost), treasureId_(treasureId), valueA_(valueA), key_(key) {}
+
+    // The owner drops the treasure; true.
+    bool Immediate() override;
+    int Execute(int ms) override {
+        (void)ms;
+        return 1;
+    }
+    int Refresh(State* newer) override {
+        (void)newer;
+        return 1;
+    }
+
+    int GetTreasureId() const { return treasureId_; }
+    int GetValueA() const { return valueA_; }
+    int GetKey() const { return key_; }
+
+private:
+    int treasureId_;
+    int valueA_;
+    int key_;
+};
+
+}  // namespace ai

@@ -1,0 +1,19 @@
+#pragma once
+// The state an actor starts in: its first step turns it into a stand (or, for
+// a dead actor, a die state of 800 ms, so that it always leaves the field).
+#include "battle/ai/State.h"
+
+namespace ai {
+
+class NoneState : public State {
+public:
+    NoneState() : State(kStateNone) {}
+
+    int Execute(int ms) override;
+    int Refresh(State* newer) override {
+        (void)newer;
+        return 1;
+    }
+};
+
+}  // namespace ai

@@ -1,0 +1,34 @@
+#pragma once
+// Picking a treasure up (transient; the treasure is marked picked by the
+// strategy).
+#include "battle/ai/State.h"
+
+namespace ai {
+
+class Supplier;
+
+class PickState : public State {
+public:
+    PickState() : State(kStatePick) {}
+
+    bool Immediate() override { return true; }
+    int Execute(int ms) override {
+        (void)ms;
+        return 1;
+    }
+    int Refresh(State* newer) override {
+        (void)newer;
+        return 1;
+    }
+
+    // Stores a non-null treasure.
+    void InitializePickingTreasure(Supplier* treasure) {
+        if (treasure) treasure_ = treasure;
+    }
+    Supplier* GetTreasure() const { return treasure_; }
+
+private:
+    Supplier* treasure_ = nullptr;
+};
+
+}  // namespace ai
