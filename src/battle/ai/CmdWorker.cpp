@@ -106,6 +106,7 @@ int CmdWorker::ParseCommand(const Command& c, BattleEngine* engine, Actor* actor
 int CmdWorker::RecoverCommand(const State* state, Command* c) const {
     if (!state || !c) return 0;
     *c = Command();
+    c->SetSequence(0);
     const Actor* owner = state->GetOwner();
     if (owner) {
         c->uid = owner->GetUid();

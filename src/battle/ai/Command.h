@@ -26,6 +26,8 @@ public:
     virtual ~Command() = default;
 
     int GetSequence() const { return sequence_; }
+    // Only for rebuilding an order from a state (which has no number).
+    void SetSequence(int sequence) { sequence_ = sequence; }
     int GetType() const { return type; }
     void SetType(int t) { type = t; }
 

@@ -12,10 +12,8 @@ int DieState::Execute(int ms) {
         owner->CleanupBuffList();
         if (BattleEngine* engine = owner->GetEngine()) engine->ChangedResidualAnger(50);
     }
-    if (duration_ > 0) {
-        elapsed_ += ms;
-        if (elapsed_ >= duration_) SetFinished(true);
-    }
+    elapsed_ += ms;
+    if (elapsed_ >= duration_) SetFinished(true);
     if (IsFinished()) owner->TheDeathIsComing();
     return 1;
 }

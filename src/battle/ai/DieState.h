@@ -1,7 +1,8 @@
 #pragma once
 // Dying: on its first step the actor's model buffs go and the anger gauge
-// gains 50; once the duration has passed the actor is dead. A die state
-// without a duration never finishes.
+// gains 50; once the duration has passed the actor is dead. A die state made
+// without a duration lasts as long as a die order's, so that every dying actor
+// finishes dying and leaves the field.
 #include "battle/ai/State.h"
 
 namespace ai {
@@ -13,7 +14,8 @@ public:
     // The duration of the die state of a die order.
     static constexpr int kOrderDurationMs = 800;
 
-    DieState(Skill* skill, int durationMs) : State(kStateDie), skill_(skill), duration_(durationMs) {}
+    DieState(Skill* skill, int durationMs)
+        : State(kStateDie), skill_(skill), duration_(durationMs > 0 ? durationMs : kOrderDurationMs) {}
 
     int Execute(int ms) override;
     // Starts again (the duration stays).

@@ -11,9 +11,7 @@ int NoneState::Execute(int ms) {
     Actor* owner = GetOwner();
     if (!owner) return 0;
     if (owner->IsAlreadyDead()) {
-        // Lasts as long as the die order's state, so the dead actor finishes
-        // dying and is taken off the field.
-        owner->ChangedState(new DieState(nullptr, DieState::kOrderDurationMs));
+        owner->ChangedState(new DieState(nullptr, 0));
     } else if (owner->IsAvailableSoldier()) {
         owner->ChangedState(new StandState(0));
     }

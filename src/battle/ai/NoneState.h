@@ -1,6 +1,6 @@
 #pragma once
 // The state an actor starts in: its first step turns it into a stand (or, for
-// a dead actor, a die state of 800 ms, so that it always leaves the field).
+// a dead actor, into a die state).
 #include "battle/ai/State.h"
 
 namespace ai {
