@@ -20,11 +20,12 @@ protected:
         loader.reset();
     }
 
-    // A new engine for the spec, initialised.
-    void Build(const battlekit::BattleSpec& spec) {
+    // A new engine for the spec (strategy kind 2: a battle decided
+    // elsewhere), initialised.
+    void Build(const battlekit::BattleSpec& spec, int kind = 1) {
         engine.reset();
         loader.reset(new battlekit::TestLoader(spec));
-        engine.reset(new ai::BattleEngine(0, 1, loader.get(), &notification));
+        engine.reset(new ai::BattleEngine(0, kind, loader.get(), &notification));
         host.Attach(engine.get(), loader.get(), nullptr);
         ASSERT_EQ(engine->Initialize(), 1);
     }
