@@ -8,14 +8,6 @@ class BuffState : public State {
 public:
     BuffState() : State(kStateStrike) {}
 
-    int Execute(int ms) override {
-        (void)ms;
-        return 1;
-    }
-    int Refresh(State* newer) override {
-        (void)newer;
-        return 1;
-    }
 };
 
 }  // namespace ai

@@ -71,8 +71,7 @@ int CmdWorker::ParseCommand(const Command& c, BattleEngine* engine, Actor* actor
             Actor* attacker = engine ? engine->FindActorFromTroopByUid(c.attackerUid, c.attackerKind) : nullptr;
             if (!attacker || attacker->IsAlreadyDead()) return 0;
             Point end = c.points.empty() ? c.point : c.points.front();
-            actor->ChangedState(new StrikeState(c.valueB, c.hitKind, c.valueC, c.time, c.point, end, attacker,
-                                                attacker->GetSkillById(c.skillId)));
+            actor->ChangedState(new StrikeState(c.valueB, c.hitKind, c.valueC, c.time, c.point, end, attacker, c.skillId));
             return 1;
         }
         case kCommandDie:
@@ -145,10 +144,8 @@ int CmdWorker::RecoverCommand(const State* state, Command* c) const {
                 c->attackerUid = attacker->GetUid();
                 c->attackerKind = attacker->GetKind();
             }
-            if (const Skill* skill = strike->GetAttackerSkill()) {
-                c->skillId = skill->GetUid();
-                c->valueA = skill->GetActiveFlag();
-            }
+            c->skillId = strike->GetAttackerSkillId();
+            if (const Skill* skill = strike->GetAttackerSkill()) c->valueA = skill->GetActiveFlag();
             c->valueB = strike->GetDamage();
             c->hitKind = strike->GetHitKind();
             c->valueC = strike->GetValueC();

@@ -9,14 +9,6 @@ public:
     explicit GainState(int bonusId) : State(kStateGain), bonusId_(bonusId) {}
 
     bool Immediate() override;
-    int Execute(int ms) override {
-        (void)ms;
-        return 1;
-    }
-    int Refresh(State* newer) override {
-        (void)newer;
-        return 1;
-    }
 
     int GetBonusId() const { return bonusId_; }
 

@@ -11,14 +11,6 @@ public:
 
     // The owner drops the treasure; true.
     bool Immediate() override;
-    int Execute(int ms) override {
-        (void)ms;
-        return 1;
-    }
-    int Refresh(State* newer) override {
-        (void)newer;
-        return 1;
-    }
 
     int GetTreasureId() const { return treasureId_; }
     int GetValueA() const { return valueA_; }

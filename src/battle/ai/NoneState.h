@@ -10,10 +10,6 @@ public:
     NoneState() : State(kStateNone) {}
 
     int Execute(int ms) override;
-    int Refresh(State* newer) override {
-        (void)newer;
-        return 1;
-    }
 };
 
 }  // namespace ai

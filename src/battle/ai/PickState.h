@@ -12,14 +12,6 @@ public:
     PickState() : State(kStatePick) {}
 
     bool Immediate() override { return true; }
-    int Execute(int ms) override {
-        (void)ms;
-        return 1;
-    }
-    int Refresh(State* newer) override {
-        (void)newer;
-        return 1;
-    }
 
     // Stores a non-null treasure.
     void InitializePickingTreasure(Supplier* treasure) {

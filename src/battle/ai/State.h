@@ -33,12 +33,19 @@ public:
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
+    // Each does nothing unless a state has its own.
     virtual int Enter() { return 1; }
-    virtual int Execute(int ms) = 0;
+    virtual int Execute(int ms) {
+        (void)ms;
+        return 1;
+    }
     // True for a state that did its work at once.
     virtual bool Immediate() { return false; }
     // Absorbs a newer state of the same type.
-    virtual int Refresh(State* newer) = 0;
+    virtual int Refresh(State* newer) {
+        (void)newer;
+        return 1;
+    }
     virtual int Exit() { return 1; }
 
     // Deletes a state (nothing for null).

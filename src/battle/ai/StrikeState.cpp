@@ -8,7 +8,7 @@
 namespace ai {
 
 StrikeState::StrikeState(int damage, int hitKind, int valueC, int knockBackMs, const Point& start, const Point& end,
-                         Actor* attacker, Skill* attackerSkill)
+                         Actor* attacker, int attackerSkillId)
     : State(kStateStrike),
       damage_(damage),
       hitKind_(hitKind),
@@ -17,7 +17,9 @@ StrikeState::StrikeState(int damage, int hitKind, int valueC, int knockBackMs, c
       start_(start),
       end_(end),
       attacker_(attacker),
-      attackerSkill_(attackerSkill) {}
+      attackerSkillId_(attackerSkillId) {}
+
+Skill* StrikeState::GetAttackerSkill() const { return attacker_ ? attacker_->GetSkillById(attackerSkillId_) : nullptr; }
 
 bool StrikeState::Immediate() {
     if (hitKind_ != kHitKindImmediate) return false;
@@ -87,7 +89,7 @@ int StrikeState::Refresh(State* newer) {
         start_ = strike->start_;
         end_ = strike->end_;
         attacker_ = strike->attacker_;
-        attackerSkill_ = strike->attackerSkill_;
+        attackerSkillId_ = strike->attackerSkillId_;
         knockVector_ = strike->knockVector_;
     }
     blocked_ = false;

@@ -15,8 +15,10 @@ class StrikeState : public State {
 public:
     static constexpr int kHitKindImmediate = 3;
 
+    // The attacker's skill is kept by id: the attacker's skills go when it
+    // leaves the field, while the strike may stay current.
     StrikeState(int damage, int hitKind, int valueC, int knockBackMs, const Point& start, const Point& end,
-                Actor* attacker, Skill* attackerSkill);
+                Actor* attacker, int attackerSkillId);
 
     bool Immediate() override;
     int Execute(int ms) override;
@@ -30,7 +32,9 @@ public:
     const Point& GetStartPoint() const { return start_; }
     const Point& GetEndPoint() const { return end_; }
     Actor* GetAttacker() const { return attacker_; }
-    Skill* GetAttackerSkill() const { return attackerSkill_; }
+    int GetAttackerSkillId() const { return attackerSkillId_; }
+    // The attacker's skill of that id, or null once the attacker has lost it.
+    Skill* GetAttackerSkill() const;
 
 private:
     void TellTheBuffs();
@@ -43,7 +47,7 @@ private:
     Point start_;
     Point end_;
     Actor* attacker_;
-    Skill* attackerSkill_;
+    int attackerSkillId_;
     bool blocked_ = false;
     Point knockVector_;
 };

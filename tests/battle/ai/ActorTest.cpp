@@ -35,6 +35,17 @@ protected:
         Build(spec);
     }
     void Kill(int uid) { M(uid)->SetDead(true); }
+    // The attacker's next `count` targets, each killed once chosen.
+    std::vector<int> TargetOrder(ai::Monster* attacker, int count) {
+        std::vector<int> order;
+        for (int i = 0; i < count; ++i) {
+            ai::Actor* target = attacker->GetOneOfTargeetsForAttack();
+            if (!target) break;
+            order.push_back(target->GetUid());
+            Kill(target->GetUid());
+        }
+        return order;
+    }
 };
 
 TEST_F(ActorTest, HealthStaysWithinZeroAndItsMaximum) {
@@ -64,27 +75,11 @@ TEST_F(ActorTest, ColumnAndRowTargetsOfATargetOnLocationFive) {
 }
 
 TEST_F(ActorTest, TheDefaultPreferenceTakesTheLaneThenItsColumn) {
-    ai::Monster* lane2 = M(2);
-    std::vector<int> order;
-    for (int i = 0; i < 4; ++i) {
-        ai::Actor* target = lane2->GetOneOfTargeetsForAttack();
-        ASSERT_NE(target, nullptr);
-        order.push_back(target->GetUid());
-        Kill(target->GetUid());
-    }
-    EXPECT_EQ(order, (std::vector<int>{22, 21, 23, 25}));
+    EXPECT_EQ(TargetOrder(M(2), 4), (std::vector<int>{22, 21, 23, 25}));
 }
 
 TEST_F(ActorTest, PreferenceThreeTakesTheWholeLaneFirst) {
-    ai::Monster* lane2 = M(5);  // location 5: lane 2
-    std::vector<int> order;
-    for (int i = 0; i < 4; ++i) {
-        ai::Actor* target = lane2->GetOneOfTargeetsForAttack();
-        ASSERT_NE(target, nullptr);
-        order.push_back(target->GetUid());
-        Kill(target->GetUid());
-    }
-    EXPECT_EQ(order, (std::vector<int>{22, 25, 28, 21}));
+    EXPECT_EQ(TargetOrder(M(5), 4), (std::vector<int>{22, 25, 28, 21}));  // location 5: lane 2
     // An actor off the grid only finds hostiles off the grid.
     M(1)->SetFightPointIndex(0);
     EXPECT_EQ(M(1)->GetOneOfTargeetsForAttack(), nullptr);

@@ -19,12 +19,7 @@ using battlekit::Fighter;
 
 class AiTest : public EngineTest {
 protected:
-    void SetUp() override {
-        battlekit::BattleSpec spec;
-        spec.own = {Fighter::At(1)};
-        spec.waves = {{Fighter::At(21)}};
-        Build(spec);
-    }
+    void SetUp() override { BuildOneAgainstOne(); }
     // The last state line the monster reported.
     std::string LastState(int uid) const {
         std::string prefix = "state " + std::to_string(uid) + "/6 ";

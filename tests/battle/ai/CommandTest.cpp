@@ -81,12 +81,7 @@ TEST(CommandTest, ACopyKeepsItsOwnSequenceNumber) {
 
 class OrderTest : public EngineTest {
 protected:
-    void SetUp() override {
-        battlekit::BattleSpec spec;
-        spec.own = {Fighter::At(1)};
-        spec.waves = {{Fighter::At(21)}};
-        Build(spec);
-    }
+    void SetUp() override { BuildOneAgainstOne(); }
 };
 
 TEST_F(OrderTest, TheDispatcherNumbersDeliversAndDropsOrdersForNobody) {

@@ -29,6 +29,13 @@ protected:
         host.Attach(engine.get(), loader.get(), nullptr);
         ASSERT_EQ(engine->Initialize(), 1);
     }
+    // A pet on point 1 against a monster on point 21.
+    void BuildOneAgainstOne() {
+        battlekit::BattleSpec spec;
+        spec.own = {battlekit::Fighter::At(1)};
+        spec.waves = {{battlekit::Fighter::At(21)}};
+        Build(spec);
+    }
     ai::Monster* M(int uid) const {
         return dynamic_cast<ai::Monster*>(engine->FindActorFromTroopByUid(uid, ai::kObjectMonster));
     }

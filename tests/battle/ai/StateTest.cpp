@@ -36,7 +36,7 @@ protected:
     }
     ai::StrikeState* Strike(int damage, int hitKind = 0) {
         Point at = pet->get_moving_position();
-        return new ai::StrikeState(damage, hitKind, 1, 0, at, at, M(21), nullptr);
+        return new ai::StrikeState(damage, hitKind, 1, 0, at, at, M(21), ai::Skill::kNormalAttackId);
     }
     ai::AttackState* Attack(int skillId) {
         ai::AttackState* attack = new ai::AttackState;
