@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
+#include "battle/ai/BattleHost.h"
 #include "battle/ai/Map.h"
 
 namespace ai {
@@ -12,6 +14,12 @@ void Astar::InitWithMap(int width, int height, int blockWidth, int blockHeight,
                         const std::vector<unsigned char>& obstacles) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
+    if (static_cast<long long>(width_) * height_ > kMaxBlocks) {
+        BattleHost::Get()->Log("path finder: a grid of " + std::to_string(width_) + " x " + std::to_string(height_) +
+                               " blocks is too large; no paths on this map");
+        width_ = 0;
+        height_ = 0;
+    }
     blockWidth_ = blockWidth;
     blockHeight_ = blockHeight;
     obstacles_ = obstacles;

@@ -22,6 +22,8 @@ class Map;
 class Astar {
 public:
     static constexpr int kSearchBudget = 10000;
+    // A larger grid (from a malformed map) gets no path finder.
+    static constexpr long long kMaxBlocks = 4LL * 1024 * 1024;
 
     struct AstarPoint {
         int x = 0;  // block column

@@ -81,6 +81,15 @@ TEST(AstarTest, TheSearchGivesUpAfter10000Expansions) {
     EXPECT_TRUE(path.empty());
 }
 
+TEST(AstarTest, AGridTooLargeForMemoryGetsNoPathsInsteadOfACrash) {
+    ai::Astar astar;
+    astar.InitWithMap(100000, 100000, 10, 10, {});
+    EXPECT_EQ(astar.GetWidth(), 0);
+    std::vector<Point> path;
+    EXPECT_FALSE(astar.FindPath(Point(5, 5), Point(500, 5), path));
+    EXPECT_FALSE(astar.AStarFindPath({0, 0}, {3, 0}, path));
+}
+
 TEST(AstarTest, TheMapTestsItsBlocksAndTheCornersOfARectangle) {
     ai::Map map(10111);
     map.SetGrid(4, 4, 10, 10);
