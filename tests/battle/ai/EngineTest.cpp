@@ -173,6 +173,21 @@ TEST_F(EngineTest, TheTrashIsTakenOffOnceAndActorsStayInTheirTroops) {
     EXPECT_TRUE(engine->GetTrash().empty());
 }
 
+TEST_F(EngineTest, ADiscardedActorLeavesNoReferenceBehind) {
+    Build(PetAgainst({Fighter::At(21)}));
+    ai::Monster* gone = M(1);
+    engine->NewRoundOfAerobatToLaunch(ai::Aerobat::CreateAerobat(gone, 10000));
+    engine->AddToUltimateList(gone);
+    engine->MoveObjectToTrash(gone);
+    M(21)->SetCurrentTarget(gone);
+    EXPECT_EQ(engine->DiscardActorOutOfTheTroop(1, ai::kObjectMonster), 1);
+    EXPECT_TRUE(engine->GetAerobats().empty());
+    EXPECT_TRUE(engine->GetUltimateList().empty());
+    EXPECT_EQ(M(21)->GetCurrentTarget(), nullptr);
+    Step(16, 3);  // nothing left to touch the deleted actor
+    EXPECT_EQ(engine->GetMonstersInBattle().size(), 2u);
+}
+
 TEST_F(EngineTest, ABattleDecidedElsewhereEndsOneCleanUpAfterTheLastDeath) {
     Build(PetAgainst({Fighter::At(21)}), 2);
     ASSERT_NE(dynamic_cast<ai::SyncBattle*>(engine->GetBattle()), nullptr);
