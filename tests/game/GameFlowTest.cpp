@@ -2,8 +2,10 @@
 
 #include "GameFixture.h"
 #include "battle/ai/BattleEngine.h"
+#include "battle/ai/BattleHost.h"
 #include "battle/maps/cvStarrySkyLayer.h"
 #include "battle/maps/cvZoneMapLayer.h"
+#include "battle/view/ClientBattleHost.h"
 #include "battle/view/ClientLoader.h"
 #include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/kxGameMap.h"
@@ -26,6 +28,15 @@
 #include "ui/kxUIMgr.h"
 
 namespace {
+
+// The engine hands every step's length to the order line of the battle
+// screen; this host stands in for the client's and records them.
+struct StepRecordingHost : ai::BattleHost {
+    StepRecordingHost() { ai::BattleHost::Register(this); }
+    ~StepRecordingHost() override { ai::BattleHost::Register(ClientBattleHost::Instance()); }
+    void UpdateBattleMainUltimateOrderLine(int ms) override { steps.push_back(ms); }
+    std::vector<int> steps;
+};
 
 class GameFlowTest : public GameTest {
 protected:
@@ -134,22 +145,23 @@ TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
 }
 
 TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
+    StepRecordingHost host;
     enter(GAME_STAGE_MAIN_BATTLE);
     EXPECT_NE(kxUIMgr::FindUI<cvBattleMainLayer>(), nullptr);
     ai::BattleEngine* engine = world->GetBattleEngine();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->GetKind(), 1);
     EXPECT_EQ(PlaceholderCallCount("ClientLoader::Load"), 1);
-    std::vector<int> entered = engine->GetSteps();  // the entering frame stepped it too
+    size_t entered = host.steps.size();  // the entering frame stepped it too
     frame(0.0155f);
     frame(0.0155f);
-    std::vector<int> steps(engine->GetSteps().begin() + static_cast<long>(entered.size()), engine->GetSteps().end());
+    std::vector<int> steps(host.steps.begin() + static_cast<long>(entered), host.steps.end());
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[1] - steps[0], 1);  // the carried fraction makes the second step one millisecond longer
     world->setBattlePause(true);
-    size_t before = engine->GetSteps().size();
+    size_t before = host.steps.size();
     frame();
-    EXPECT_EQ(engine->GetSteps().size(), before);
+    EXPECT_EQ(host.steps.size(), before);
     world->setBattlePause(false);
     enter(GAME_STAGE_MAIN_SCENE);
     EXPECT_EQ(world->GetBattleEngine(), nullptr);
@@ -158,10 +170,11 @@ TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
 
 TEST_F(GameFlowTest, TheCarryOfTheBattleStepIsKeptInSinglePrecision) {
     enter(GAME_STAGE_MAIN_BATTLE);
+    StepRecordingHost host;
     world->CreateBattleEngine(ClientLoader::Instance(), nullptr);  // a fresh engine, carry 0
     frame(0.0155f);
     frame(0.0155f);
-    EXPECT_EQ(world->GetBattleEngine()->GetSteps(), (std::vector<int>{15, 16}));
+    EXPECT_EQ(host.steps, (std::vector<int>{15, 16}));
 }
 
 TEST_F(GameFlowTest, TheUpdateStageEndsInTheLoginStageAfterTheDownloader) {
