@@ -42,7 +42,7 @@ void LogCsvTables(const kxCsvMgr* csv) {
         size_t rows = csv->RowCount(name);
         if (rows == 0) complete = false;
         if (!counts.empty()) counts += ", ";
-        counts += name + " " + std::to_string(rows) + " rows";
+        counts += name + " " + std::to_string(rows) + (rows == 1 ? " row" : " rows");
     }
     if (complete) {
         eng::log("[INFO] start-up: CSV tables loaded: %s", counts.c_str());

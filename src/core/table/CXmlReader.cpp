@@ -329,7 +329,7 @@ void CXmlReader::LoadConfigXML(std::string name) {
     const int records = (this->*(loader->load))(first, loader->name, path);
     if (records < 0) return;
     ++mTablesReadWhole;
-    eng::log("[INFO] XML table %s: %d records (%s)", name.c_str(), records, path.c_str());
+    eng::log("[INFO] XML table %s: %d record%s (%s)", name.c_str(), records, records == 1 ? "" : "s", path.c_str());
 }
 
 template <class T>

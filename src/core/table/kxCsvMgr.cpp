@@ -95,7 +95,8 @@ void kxCsvMgr::LoadCsv(const std::string& name) {
         (this->*(parser->second))(line);
     }
     delete[] data;
-    eng::log("[INFO] CSV table %s: %zu rows (%s)", name.c_str(), RowCount(name) - rowsBefore, path.c_str());
+    const size_t rows = RowCount(name) - rowsBefore;
+    eng::log("[INFO] CSV table %s: %zu row%s (%s)", name.c_str(), rows, rows == 1 ? "" : "s", path.c_str());
     mCurrentFile.clear();
     mCurrentLine = 0;
 }

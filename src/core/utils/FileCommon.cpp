@@ -117,6 +117,15 @@ bool makeFoldersUnder(const std::string& base, const std::string& entry) {
     return true;
 }
 
+// Moves to entry `i` of the archive (entries are visited in order) and reads
+// its name; false, with a log line, when the archive is damaged there.
+bool nextEntry(eng::ZipFile& zip, unsigned long i, const std::string& name, std::string& entry) {
+    bool moved = i == 0 ? zip.goToFirstEntry() : zip.goToNextEntry();
+    if (moved && zip.getCurrentEntryInfo(&entry)) return true;
+    eng::log("[ERROR] the archive %s is damaged (entry %lu)", name.c_str(), i);
+    return false;
+}
+
 // Unpacks every entry of the open archive under `staging`; false (with a log
 // line) at the first entry that cannot be written whole, or when the bytes
 // written would pass `limit`.
@@ -126,11 +135,7 @@ bool unpackEntries(eng::ZipFile& zip, unsigned long entries, const std::string& 
     unsigned long long written = 0;
     for (unsigned long i = 0; i < entries; ++i) {
         std::string entry;
-        bool moved = i == 0 ? zip.goToFirstEntry() : zip.goToNextEntry();
-        if (!moved || !zip.getCurrentEntryInfo(&entry)) {
-            eng::log("[ERROR] the archive %s is damaged (entry %lu)", name.c_str(), i);
-            return false;
-        }
+        if (!nextEntry(zip, i, name, entry)) return false;
         if (!makeFoldersUnder(staging, entry)) {
             eng::log("[ERROR] unpacking %s from %s failed: its folder cannot be made", entry.c_str(), name.c_str());
             return false;
@@ -230,11 +235,7 @@ bool FileCommon::UnzippingData(const std::string& name) {
     // Every name is checked before anything is written.
     for (unsigned long i = 0; i < entries; ++i) {
         std::string entry;
-        bool moved = i == 0 ? zip.goToFirstEntry() : zip.goToNextEntry();
-        if (!moved || !zip.getCurrentEntryInfo(&entry)) {
-            eng::log("[ERROR] the archive %s is damaged (entry %lu)", name.c_str(), i);
-            return false;
-        }
+        if (!nextEntry(zip, i, name, entry)) return false;
         if (!IsSafeEntryName(entry)) {
             eng::log("[ERROR] the archive %s has an entry that would be written outside its folder; nothing unpacked",
                      name.c_str());
