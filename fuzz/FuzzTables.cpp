@@ -1,8 +1,15 @@
-// libFuzzer target: any bytes as each of the 30 XML data tables, read as
-// start-up reads them, then walked through their indexes and queries.
+// libFuzzer target: any bytes as an XML data table, read as start-up reads
+// each of the 30, then walked through the indexes and queries. The table read
+// is the one the first record element names (a file of another table's
+// records stores nothing, so reading all 30 would only repeat that); an input
+// that names none is read as one of them chosen by its size.
+#include <tinyxml2.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -33,8 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = Prepare();
     (void)ready;
     fuzz::WriteFile(fuzz::ResourceRoot() + "input.xml", data, size);
+    const size_t count = sizeof kTables / sizeof kTables[0];
+    std::string table = kTables[size % count];
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(reinterpret_cast<const char*>(data), size) == tinyxml2::XML_SUCCESS && doc.FirstChildElement()) {
+        if (const tinyxml2::XMLElement* record = doc.FirstChildElement()->FirstChildElement()) {
+            for (const char* name : kTables) {
+                if (std::strcmp(record->Name(), name) == 0) table = name;
+            }
+        }
+    }
     CXmlReader* reader = CXmlReader::GetInstance();
-    reader->Read();
+    reader->Clear();
+    reader->LoadConfigXML(table);
     for (const auto& map : reader->GetWorldMapTableMap()) {
         std::vector<int> chapters;
         reader->GetChaptersListFromInstanceId(map.first, chapters);
