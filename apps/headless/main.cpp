@@ -79,15 +79,20 @@ int main(int argc, char** argv) {
         }
     }
 
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setResourceRoot(data);
+    if (!files->isDirectoryExist(files->getResourceRoot())) {
+        std::fprintf(stderr, "headless: the data folder %s (%s) does not exist\n", data.c_str(),
+                     files->getResourceRoot().c_str());
+        return 1;
+    }
+    if (!writable.empty()) files->setWritablePath(writable);
+
     // Every log line of the game goes to standard output, in order with the frame lines.
     eng::setLogSink([](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
-
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setResourceRoot(data);
-    if (!writable.empty()) files->setWritablePath(writable);
 
     AppDelegate app;
     app.launch();

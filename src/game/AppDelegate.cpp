@@ -15,7 +15,11 @@ AppDelegate::~AppDelegate() { SystemConfig::DeleteInstance(); }
 bool AppDelegate::applicationDidFinishLaunching() {
     SystemConfig* config = SystemConfig::GetInstance();
     config->LoadConfigXML();
-    eng::log("[INFO] start-up: configuration read");
+    if (config->getReadConfigFile()) {
+        eng::log("[INFO] start-up: configuration read");
+    } else {
+        eng::log("[WARN] start-up: configuration not read whole; the defaults stand for what is missing");
+    }
 
     eng::Director* director = eng::Director::getInstance();
     director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::NoBorder);
