@@ -9,6 +9,7 @@
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/SheetBuilder.h"
 #include "ui/UiFixture.h"
+#include "ui/cvCcbMgr.h"
 
 class WidgetTest : public UiTest {
 protected:
@@ -25,6 +26,10 @@ protected:
     void loadSheet(const std::string& plist, const std::vector<std::pair<std::string, eng::Rect>>& frames) {
         writeSheet(plist, frames);
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+    }
+    // The registered layout of a screen class.
+    static const char* layoutOf(const char* className) {
+        return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
     }
     static bool hasFrame(const std::string& name) {
         return eng::SpriteFrameCache::getInstance()->spriteFrameByName(name) != nullptr;
