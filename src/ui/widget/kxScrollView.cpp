@@ -191,51 +191,41 @@ float kxScrollView::SpringDistance(int state, float low, float high, float conta
     return bringLowHome ? -low : viewLength - high;
 }
 
-void kxScrollView::UpdataPositionX() {
-    if (!isHorizontalDir(mScrollDir)) return;
-    if (mStateX != STATE_DRAGGING) {
+float kxScrollView::MoveAxis(int state, float velocity, float position, float& low, float& high, float viewLength,
+                            bool horizontal) {
+    if (state != STATE_DRAGGING) {
         // The edges move with the container, so a spring-back aims from where it now is.
-        float width = mContainerRight - mContainerLeft;
-        mContainer->setPositionX(mContainer->getPositionX() + mVelocity.x);
-        mContainerLeft = mContainer->getPositionX();
-        mContainerRight = mContainerLeft + width;
+        float length = high - low;
+        low = position + velocity;
+        high = low + length;
     }
-    switch (mStateX) {
-        case STATE_COASTING: mVelocity.x *= kCoastKeep; break;
-        case STATE_STOPPED: mVelocity.x = 0.0f; break;
+    switch (state) {
+        case STATE_COASTING: return velocity * kCoastKeep;
+        case STATE_STOPPED: return 0.0f;
         case STATE_SPRING_START:
         case STATE_SPRING_END: {
-            float width = mContainerRight - mContainerLeft;
-            float d = width == mViewSize.width
-                          ? 0.0f
-                          : SpringDistance(mStateX, mContainerLeft, mContainerRight, width, mViewSize.width);
-            mVelocity.x = std::fabs(d) >= 2.0f ? d / std::pow(std::fabs(d), 0.3f) : d;
-            break;
+            float length = high - low;
+            // Horizontally equal lengths have nothing to spring back; vertically they count as narrower.
+            float d = horizontal && length == viewLength ? 0.0f : SpringDistance(state, low, high, length, viewLength);
+            bool whole = horizontal ? std::fabs(d) < 2.0f : std::fabs(d) <= 1.0f;
+            return whole ? d : d / std::pow(std::fabs(d), 0.3f);
         }
-        default: break;
+        default: return velocity;
     }
+}
+
+void kxScrollView::UpdataPositionX() {
+    if (!isHorizontalDir(mScrollDir)) return;
+    float x = mContainer->getPositionX();
+    mVelocity.x = MoveAxis(mStateX, mVelocity.x, x, mContainerLeft, mContainerRight, mViewSize.width, true);
+    if (mStateX != STATE_DRAGGING) mContainer->setPositionX(mContainerLeft);
 }
 
 void kxScrollView::UpdataPositionY() {
     if (!isVerticalDir(mScrollDir)) return;
-    if (mStateY != STATE_DRAGGING) {
-        float height = mContainerTop - mContainerBottom;
-        mContainer->setPositionY(mContainer->getPositionY() + mVelocity.y);
-        mContainerBottom = mContainer->getPositionY();
-        mContainerTop = mContainerBottom + height;
-    }
-    switch (mStateY) {
-        case STATE_COASTING: mVelocity.y *= kCoastKeep; break;
-        case STATE_STOPPED: mVelocity.y = 0.0f; break;
-        case STATE_SPRING_START:
-        case STATE_SPRING_END: {
-            float height = mContainerTop - mContainerBottom;
-            float d = SpringDistance(mStateY, mContainerBottom, mContainerTop, height, mViewSize.height);
-            mVelocity.y = std::fabs(d) > 1.0f ? d / std::pow(std::fabs(d), 0.3f) : d;
-            break;
-        }
-        default: break;
-    }
+    float y = mContainer->getPositionY();
+    mVelocity.y = MoveAxis(mStateY, mVelocity.y, y, mContainerBottom, mContainerTop, mViewSize.height, false);
+    if (mStateY != STATE_DRAGGING) mContainer->setPositionY(mContainerBottom);
 }
 
 void kxScrollView::setContentSize(const eng::Size& size) {

@@ -104,8 +104,11 @@ protected:
     void UpdataRates();
     void UpdataBars();
     static int NextState(int state, float low, float high, float viewLength, float velocity);
-    // The distance that brings the pulled edge home; equal lengths count as
-    // narrower (the horizontal axis makes equal lengths give 0 itself).
+    // One axis's motion: the container's low edge moves by the velocity
+    // (unless dragging; the edges follow) and the answer is the next velocity.
+    static float MoveAxis(int state, float velocity, float position, float& low, float& high, float viewLength,
+                          bool horizontal);
+    // The distance that brings the pulled edge home; equal lengths count as narrower.
     static float SpringDistance(int state, float low, float high, float containerLength, float viewLength);
 
     eng::Size mViewSize;
