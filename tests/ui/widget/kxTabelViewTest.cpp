@@ -73,6 +73,19 @@ TEST_F(kxTabelViewTest, SizingTheViewChoosesThePageNearestTheCentreAndSnapsIt) {
     EXPECT_EQ(v->GetMapLayerToIndex()[v->GetVecNodes()[1]], 1);
 }
 
+TEST_F(kxTabelViewTest, ALayoutFileMakesTheStripWithItsPages) {
+    using eng::testing::LayoutNode;
+    writeLayout("data/ccb/test/pages.ccbi",
+                LayoutNode("kxTabelView")
+                    .set("size", "400,200")
+                    .add(LayoutNode("Node").set("position", "150,0"))
+                    .add(LayoutNode("Node").set("position", "550,0")));
+    kxTabelView* v = dynamic_cast<kxTabelView*>(kxCcbControl::ReadCcbNode("data/ccb/test/pages.ccbi"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->GetVecNodes().size(), 2u);
+    EXPECT_EQ(v->GetViewSize(), eng::Size(400, 200));
+}
+
 struct DragCase {
     float delta;
     float moved;
