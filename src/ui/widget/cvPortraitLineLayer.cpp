@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "core/entity/cvPet.h"
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
@@ -123,8 +126,7 @@ void cvPortraitLineLayer::SetSelected(bool selected) { showNode(mSprSelLine, sel
 
 void cvPortraitLineLayer::ShowIsShangZhen(bool shown) { showNode(mSpr_YiShangZhen, shown); }
 
-void cvPortraitLineLayer::ShowPetRecord(int petTableId, int level) {
-    const PetTable_s* record = CXmlReader::GetInstance()->GetPetTable(petTableId);
+void cvPortraitLineLayer::ShowPetRecord(const PetTable_s* record, int level) {
     if (!record) return;
     ShowHeadIcon(cvLoadCardResource::GetSmallHeadImageByID(record->res_portrait));
     showLv(level);
@@ -132,4 +134,30 @@ void cvPortraitLineLayer::ShowPetRecord(int petTableId, int level) {
     petTypeIsvisble(record->type);
 }
 
-void cvPortraitLineLayer::ShowPetInfoBySysId(int petTableId, int level) { ShowPetRecord(petTableId, level); }
+void cvPortraitLineLayer::ShowPetInfoBySysId(int petTableId, int level) {
+    ShowPetRecord(CXmlReader::GetInstance()->GetPetTable(petTableId), level);
+}
+
+cvPet* cvPortraitLineLayer::PlayerPet(int petId) {
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    return player ? player->GetPetById(petId) : nullptr;
+}
+
+void cvPortraitLineLayer::ShowPetInfo(int petId) {
+    cvPet* pet = PlayerPet(petId);
+    if (!pet || !pet->GetPetLocalData()) return;
+    ShowPetRecord(pet->GetPetLocalData(), pet->GetPetProperty(PET_ATTR_PROPERTY_LV));
+    ShowIsShangZhen(pet->GetPetProperty(PET_ATTR_PROPERTY_WZ) >= 1);
+    mPetId = petId;
+}
+
+void cvPortraitLineLayer::ShowCommonTips() {
+    cvPet* pet = mPetId != 0 ? PlayerPet(mPetId) : nullptr;
+    if (!pet || !mNodeCommonTips) return;
+    mNodeCommonTips->removeAllChildren();
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    if (pet->GetPetProperty(PET_ATTR_PROPERTY_LV) >= player->getLevel()) return;
+    // The engine has no armatures yet: an empty node stands where the "tip"
+    // armature playing "Animation1" goes.
+    mNodeCommonTips->addChild(eng::Node::create(), 0, kTipTag);
+}

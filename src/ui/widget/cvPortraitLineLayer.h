@@ -11,6 +11,8 @@ namespace eng {
 class LabelAtlas;
 class Sprite;
 }
+class cvPet;
+struct PetTable_s;
 
 class cvPortraitLineLayer : public kxCcbControl {
 public:
@@ -21,6 +23,7 @@ public:
     static constexpr const char* kTipArmatureFile = "img/s_ui/tip/tip.ExportJson";
     static constexpr const char* kTipArmature = "tip";
     static constexpr const char* kTipAnimation = "Animation1";
+    static constexpr int kTipTag = 1;  // the tip in its holder
 
     static cvPortraitLineLayer* create();
     ~cvPortraitLineLayer() override;
@@ -72,7 +75,10 @@ public:
 
 protected:
     cvPortraitLineLayer() = default;
-    void ShowPetRecord(int petTableId, int level);
+    // Head, level, stars and type mark of a record (none: nothing).
+    void ShowPetRecord(const PetTable_s* record, int level);
+    // The player's pet of that instance id, or null.
+    static cvPet* PlayerPet(int petId);
 
     eng::LabelAtlas* mLevelLabel = nullptr;  // a child, made on first use
     int mPetId = 0;

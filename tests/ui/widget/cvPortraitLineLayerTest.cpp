@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "core/entity/cvPet.h"
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -88,6 +91,73 @@ TEST_F(cvPortraitLineLayerTest, APetTableRecordGivesHeadLevelStarsAndMark) {
     cell->ShowIsShangZhen(true);
     EXPECT_TRUE(cell->mSprSelLine->isVisible());
     EXPECT_TRUE(cell->mSpr_YiShangZhen->isVisible());
+}
+
+class cvPortraitLineLayerPetTest : public cvPortraitLineLayerTest {
+protected:
+    void SetUp() override {
+        cvPortraitLineLayerTest::SetUp();
+        player = kxPlayer::Create();
+        player->setLevel(12);
+        kxActorMgr::GetInst()->AddPlayer(player);
+    }
+    void TearDown() override {
+        kxActorMgr::DeleteInst();
+        cvPortraitLineLayerTest::TearDown();
+    }
+    // A pet of the player: pet table id 1005 (star 5, type 3, portrait 5).
+    cvPet* pet(int id, int level, int formation) {
+        cvPet* p = cvPet::Create();
+        p->setPetThisId(id);
+        p->setPetBaseId(1005);
+        p->LoadPetLocalData();
+        cvPet::cvPetProperty_s property;
+        property.Set(PET_ATTR_PROPERTY_LV, level);
+        property.Set(PET_ATTR_PROPERTY_WZ, formation);
+        p->setPetProperty(property);
+        player->AddPet(p);
+        return p;
+    }
+    kxPlayer* player = nullptr;
+};
+
+TEST_F(cvPortraitLineLayerPetTest, ThePlayersPetGivesItsRecordItsLevelAndItsFormationMark) {
+    pet(77, 10, 2);
+    cell->ShowPetInfo(77);
+    EXPECT_EQ(cell->GetPetId(), 77);
+    EXPECT_EQ(cell->mIconPortrait->displayFrame(), cvLoadCardResource::GetSpriteFrame("ZT3_5.png"));
+    EXPECT_EQ(cell->GetLevelLabel()->getString(), "10");
+    EXPECT_TRUE(cell->mStarIcon[4]->isVisible());
+    EXPECT_TRUE(cell->mPetType_xuan->isVisible());
+    EXPECT_TRUE(cell->mSpr_YiShangZhen->isVisible());
+    pet(78, 3, 0);
+    cell->ShowPetInfo(78);
+    EXPECT_FALSE(cell->mSpr_YiShangZhen->isVisible());
+    cell->ShowPetInfo(5000);  // not the player's: nothing changes
+    EXPECT_EQ(cell->GetPetId(), 78);
+    EXPECT_EQ(cell->GetLevelLabel()->getString(), "3");
+}
+
+TEST_F(cvPortraitLineLayerPetTest, ATipShowsForAPetBelowThePlayersLevelOnly) {
+    struct Case {
+        int level;
+        bool tip;
+    };
+    int id = 100;
+    for (Case c : {Case{10, true}, Case{12, false}, Case{13, false}, Case{11, true}}) {
+        pet(++id, c.level, 0);
+        cell->ShowPetInfo(id);
+        cell->ShowCommonTips();
+        cell->ShowCommonTips();  // again: still one tip
+        EXPECT_EQ(cell->mNodeCommonTips->getChildrenCount(), c.tip ? 1u : 0u) << c.level;
+        EXPECT_EQ(cell->mNodeCommonTips->getChildByTag(cvPortraitLineLayer::kTipTag) != nullptr, c.tip) << c.level;
+    }
+}
+
+TEST_F(cvPortraitLineLayerPetTest, WithoutARememberedPetTheTipHolderIsLeftAlone) {
+    cell->mNodeCommonTips->addChild(eng::Node::create());
+    cell->ShowCommonTips();
+    EXPECT_EQ(cell->mNodeCommonTips->getChildrenCount(), 1u);
 }
 
 }  // namespace
