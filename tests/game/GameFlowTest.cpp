@@ -10,6 +10,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Integer.h"
 #include "engine/Scheduler.h"
+#include "engine/testing/ZipBuilder.h"
 #include "peer/HttpServerPeer.h"
 #include "screens/account/cvCreateActorLayer.h"
 #include "screens/account/cvLoginLayer.h"
@@ -167,6 +168,26 @@ TEST_F(GameFlowTest, TheUpdateStageEndsInTheLoginStageAfterTheDownloader) {
     EXPECT_EQ(downloader->GetStatus(), DOWNLOAD_STATUS_IDLE);  // the stage's leave step cleared it
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].target, "/index.php?isTest=true&versionInfo=1:0");
+}
+
+TEST_F(GameFlowTest, UnpackedFilesAreFoundBeforeThePackagedOnes) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    ASSERT_FALSE(files->getSearchPaths().empty());
+    EXPECT_EQ(files->getSearchPaths().front(), folders.writable());
+    const std::string name = "img/loading/loading.png";
+    EXPECT_EQ(files->fullPathForFilename(name), std::string(GAME_ASSETS_DIR) + "/" + name);
+
+    testpeer::HttpServerPeer server;
+    server.serve("/index.php", {200, "<list downUrl=\"" + server.url("/packs") +
+                                         "\"><zipInfo size=\"9\" version=\"2\" stageId=\"1\" path=\"p.zip\"/></list>"});
+    server.serve("/packs/p.zip", {200, eng::testing::buildZip({{name, "new picture"}})});
+    SystemConfig::GetInstance()->setUpdateUrl(server.url("/index.php"));
+    enter(GAME_STAGE_UPDATE_RES);
+    ASSERT_TRUE(eng::testing::stepFramesUntil([] { return Downloader::GetInst()->IsCheckSuccedd(); }));
+    EXPECT_EQ(files->fullPathForFilename(name), folders.writable() + name);
+    std::string content;
+    EXPECT_TRUE(files->readFile(name, content));
+    EXPECT_EQ(content, "new picture");
 }
 
 TEST_F(GameFlowTest, TheGuideStageLoadsMap1000) {
