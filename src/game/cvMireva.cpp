@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
+#include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "network/MessageListener.h"
 #include "network/kxMsgMgr.h"
@@ -65,6 +66,7 @@ cvMireva::cvMireva() {
     mScene->retain();
     mScene->addChild(this);
     GameWorld::SetServices(GameStages::GetInst());
+    kxPlayerServices::Register(GamePlayerServices::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -100,6 +102,7 @@ void cvMireva::ShutdownGame() {
     kxUIMgr::DestroyTrachCacheIns();
     kxMsgMgr::DeleteInst();
     GameWorld::SetServices(nullptr);
+    kxPlayerServices::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

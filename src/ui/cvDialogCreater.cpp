@@ -32,10 +32,7 @@ void kxAssistantButtonPort::SetVisible(bool visible) {
 bool DialogPlayerName(std::string& name) {
     kxPlayer* player = kxActorMgr::HasInst() ? kxActorMgr::GetInst()->getOwnerPlayer() : nullptr;
     if (!player) return false;
-    // The player's record has no nickname field yet: its name label (which
-    // shows the nickname on the map) stands for it.
-    eng::Label* label = player->getPlayerName();
-    name = label ? label->getString() : std::string();
+    name = player->getNickname();
     return true;
 }
 

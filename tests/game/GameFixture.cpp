@@ -3,6 +3,7 @@
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
+#include "core/entity/kxPlayerServices.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
@@ -25,6 +26,7 @@ void GameTest::GameTestTeardown() {
     kxUIMgr::DeleteUICacheDict();
     kxUIMgr::DestroyTrachCacheIns();
     GameWorld::SetServices(nullptr);
+    kxPlayerServices::Register(nullptr);
     GameWorld::DeleteInst();
     InstanceSeverData::DeleteInst();
     cvCardLayoutData::DestroyIns();
@@ -38,5 +40,7 @@ void GameTest::GameTestTeardown() {
     cvLoginSys::m_IsDownRes = false;
     cvLoginSys::m_Quit_start = false;
     cvLoginSys::mCurrentSelectedSever = -1;
+    cvLoginSys::mSelRoleId = 0;
+    cvLoginSys::Xctiem = 0;
     SystemConfig::DeleteInstance();
 }

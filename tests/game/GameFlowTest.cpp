@@ -7,6 +7,10 @@
 #include "battle/view/ClientLoader.h"
 #include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/kxGameMap.h"
+#include "core/entity/cvPet.h"
+#include "core/entity/kxMonster.h"
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/Integer.h"
 #include "engine/Scheduler.h"
@@ -101,14 +105,28 @@ TEST_F(GameFlowTest, OpenLayerOpensTheArenaRaidAndStarSkyScreens) {
 }
 
 TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
+    // A logged-in player with one pet in the formation, at position 3: the
+    // loading stage's line-up puts it on fight point 3.
+    kxPlayer* player = kxPlayer::Create();
+    player->setActorId(12);
+    cvPet* pet = cvPet::Create();
+    pet->setPetThisId(501);
+    cvPet::cvPetProperty_s attributes;
+    attributes.Set(PET_ATTR_PROPERTY_WZ, 3);
+    pet->setPetProperty(attributes);
+    player->AddPet(pet);
+    kxActorMgr::GetInst()->AddPlayer(player);
+
     world->setEnterMapId(1011);
     world->setBattleMode(BATTLE_MODE_NONE);
+    world->setBattleRound(0);
     enter(GAME_STAGE_LOADING);
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
     EXPECT_NE(kxUIMgr::FindUI<cvLoadingDialogLayer>(), nullptr);
     ASSERT_NE(kxGameMap::GetCurrGameMap(), nullptr);
     EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 1011);
-    EXPECT_EQ(PlaceholderCallCount("kxActorMgr::LoadActors"), 1);
+    ASSERT_NE(kxActorMgr::GetInst()->GetMonstersByPetID(501), nullptr);
+    EXPECT_EQ(kxActorMgr::GetInst()->GetMonstersByPetID(501)->getActorId(), 3);
     EXPECT_EQ(PlaceholderCallCount("kxResMgr::LoadResource"), 1);
     frame();  // the load has ended: no battle mode, so the main scene
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));

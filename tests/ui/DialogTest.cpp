@@ -91,12 +91,8 @@ protected:
     static void logIn(const std::string& name) {
         kxPlayer* player = kxPlayer::Create();
         player->setActorId(8);
-        givePlayerName(player, name);
+        player->setNickname(name);
         kxActorMgr::GetInst()->AddPlayer(player);
-    }
-    // Where the player's name is kept for now (the name label that shows it on the map).
-    static void givePlayerName(kxPlayer* player, const std::string& name) {
-        player->setPlayerName(eng::Label::create(name, "Thonburi", 18));
     }
     cvDialogCreater* open(int firstId, Opener* opener, void* data = nullptr) {
         cvDialogCreater* dialog = cvDialogCreater::CreateDialogs(

@@ -138,8 +138,9 @@ public:
     const Arena_Reward_Table_s* GetArenaRewardMapTable(int id) const { return Find(mArenaRewardTable, id); }
     const KeyGiftTable_s* GetKeyGiftMapTable(int id) const { return Find(mKeyGiftTable, id); }
 
-    // The whole world-map table, in id order.
+    // The whole world-map and product tables, in id order.
     const std::map<int, WorldMapTable_s>& GetWorldMapTableMap() const { return mWorldMapTable; }
+    const std::map<int, ProductTable_s>& GetProductTableMap() const { return mProductTable; }
     // The id of the birth record at `index` in id order; an index outside the
     // table answers the first record's id, an empty table 0.
     int GetBirthMapTableIdByIndex(int index) const;

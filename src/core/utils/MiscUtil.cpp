@@ -26,6 +26,13 @@ bool MiscUtil::IsEqualZero(double x) { return std::fabs(x) < kDoubleEpsilon; }
 
 bool MiscUtil::DoubleIsEqual(double a, double b) { return std::fabs(a - b) < kDoubleEpsilon; }
 
+int MiscUtil::TruncateToInt(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483647.0) return 2147483647;
+    if (x <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(x);
+}
+
 int MiscUtil::GetDigitCapacity(unsigned int n) {
     int digits = 1;
     while (n >= 10) {

@@ -28,6 +28,9 @@ public:
     static bool FloatIsEqual(float a, float b);
     static bool IsEqualZero(double x);
     static bool DoubleIsEqual(double a, double b);
+    // x truncated toward zero to an int; values beyond the int range give the
+    // nearest limit and NaN gives 0, where a plain conversion is undefined.
+    static int TruncateToInt(double x);
 
     // Decimal digits of n: 1 for 0 to 9, up to 10.
     static int GetDigitCapacity(unsigned int n);

@@ -1,8 +1,8 @@
 // The star-sky records: filled from their messages, updated from newer ones.
 #include <gtest/gtest.h>
 
-#include "battle/maps/kxSkyLv.h"
-#include "battle/maps/kxStarrySky.h"
+#include "core/entity/kxSkyLv.h"
+#include "core/entity/kxStarrySky.h"
 #include "engine/Array.h"
 #include "engine/testing/EngineReset.h"
 #include "protos/CltBattle.pb.h"

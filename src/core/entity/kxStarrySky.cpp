@@ -1,4 +1,4 @@
-#include "battle/maps/kxStarrySky.h"
+#include "core/entity/kxStarrySky.h"
 
 #include "core/table/CXmlReader.h"
 #include "protos/CltBattle.pb.h"

@@ -1,5 +1,6 @@
-#include "battle/maps/kxSkyLv.h"
+#include "core/entity/kxSkyLv.h"
 
+#include "core/entity/cvPet.h"
 #include "core/table/CXmlReader.h"
 #include "core/utils/PlaceholderCalls.h"
 #include "engine/Array.h"
@@ -24,6 +25,11 @@ bool kxSkyLv::ParseCltkxSkyLvData(const cl::CltStarChapter& data) {
     mVictoryTimes = static_cast<int>(data.victory_times());
     mSkyState = static_cast<int>(data.state());
     if (data.has_boss_info()) ParseCltUserSimpleBoss(data.boss_info());
+    for (const cl::CltPet& pet : data.boss_pets()) {
+        cvPet* record = cvPet::Create();
+        record->ParseCltPet(pet);
+        mBossPets->addObject(record);
+    }
     return true;
 }
 

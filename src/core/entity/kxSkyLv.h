@@ -50,11 +50,11 @@ public:
     virtual void setBossLevel(int level) { mBossLevel = level; }
     virtual int getBossFight() const { return mBossFight; }
     virtual void setBossFight(int fight) { mBossFight = fight; }
-    // The boss's line-up (pet records).
+    // The boss's line-up (cvPet records).
     eng::Array* GetBossPets() const { return mBossPets; }
 
-    // The chapter's numbers and, when present, the boss; true. The boss's
-    // pets join once the pet records are built.
+    // The chapter's numbers, the boss when present and the boss's pets,
+    // appended in message order; true.
     bool ParseCltkxSkyLvData(const cl::CltStarChapter& data);
     // The boss's id, name, portrait, level and fighting power.
     void ParseCltUserSimpleBoss(const cl::CltUserSimple& boss);
@@ -66,7 +66,8 @@ public:
     const StarChapterTable_s* GetSkyLvLocalData() const { return mRecord; }
 
     // The reward of a settled star-sky battle: the defeat screen without star
-    // coins, otherwise the star victory screen.
+    // coins, otherwise the star victory screen. The result screens sit above
+    // this folder and are not built: the call is only recorded.
     static void ParseStarryBonus(const cl::CltStarChapterBonus& bonus);
 
 protected:
