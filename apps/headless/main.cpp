@@ -121,11 +121,13 @@ int main(int argc, char** argv) {
     unsigned long ran = 0;
     unsigned long loginShownFrames = 0;
     unsigned long limit = framesGiven ? frames : kDefaultFrameCap;
+    const auto frameTime =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
     auto nextFrame = std::chrono::steady_clock::now();
     while (ran < limit) {
         // The update waits for a real server, so its frames keep real time.
         if (GameWorld::IsBeInStage(GAME_STAGE_UPDATE_RES)) {
-            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
+            nextFrame += frameTime;
             std::this_thread::sleep_until(nextFrame);
         } else {
             nextFrame = std::chrono::steady_clock::now();

@@ -148,8 +148,9 @@ void Downloader::RequestDownloadList(bool loadPacks) {
     mTotalSize = 0;
     mDownloaded = 0;
     ReadLocalVersions();
-    SendRequest(SystemConfig::GetInstance()->getUpdateUrl() + "?isTest=true&versionInfo=" + GetLocalVersionString(), kListTag, kListConnectTimeout,
-                kListReadTimeout);
+    const std::string url =
+        SystemConfig::GetInstance()->getUpdateUrl() + "?isTest=true&versionInfo=" + GetLocalVersionString();
+    SendRequest(url, kListTag, kListConnectTimeout, kListReadTimeout);
     SetDownloaderStatus(DOWNLOAD_STATUS_WAITING, UiText("UI_Download_RequestList"));
 }
 

@@ -78,7 +78,9 @@ protected:
         if (!steps.empty() && steps.back().status == d->GetStatus() && steps.back().tip == d->getCurrTip()) return;
         steps.push_back({d->GetStatus(), d->getCurrTip(), d->GetDownloadedRate()});
     }
-    bool ended() const { return d->GetStatus() == DOWNLOAD_STATUS_FINISHED || d->GetStatus() == DOWNLOAD_STATUS_FAILED; }
+    bool ended() const {
+        return d->GetStatus() == DOWNLOAD_STATUS_FINISHED || d->GetStatus() == DOWNLOAD_STATUS_FAILED;
+    }
 
     // Runs the update as the update stage does, one DoSliceUpdate a frame,
     // until it has finished or failed (at most ten seconds of real time).
