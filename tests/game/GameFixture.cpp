@@ -3,16 +3,17 @@
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
-#include "core/kxMainServices.h"
-#include "core/kxMainSys.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/entity/kxPlayerServices.h"
+#include "core/kxMainServices.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
-#include "network/kxMsgMgr.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "network/kxMsgMgr.h"
+#include "screens/update/Downloader.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
@@ -42,6 +43,7 @@ void GameTest::GameTestTeardown() {
     kxUILayer::DestroyInstance();
     kxGameLayer::DestroyInstance();
     cvMireva::DeleteInst();
+    Downloader::DeleteInst();
     kxMainSys::Exit();
     cvLoginServices::Register(nullptr);
     kxMainServices::Register(nullptr);

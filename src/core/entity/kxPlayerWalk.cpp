@@ -5,7 +5,7 @@
 #include "core/entity/kxPlayerServices.h"
 #include "core/utils/MiscUtil.h"
 #include "core/utils/PlaceholderCalls.h"
-#include "battle/ai/Astar.h"
+#include "battle/ai/Geometry.h"
 #include "engine/Color3B.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -56,11 +56,11 @@ void kxPlayer::ChangeDirectionToPos(const eng::Point& point) {
 
 float kxPlayer::LegTime(const eng::Point& leg) {
     eng::Point unit = leg.normalize();
-    ai::Vector2 direction;
+    ai::Point direction;
     direction.x = unit.x;
     direction.y = unit.y;
     int ms = MiscUtil::TruncateToInt(static_cast<double>(leg.length()) / kPointsPerSecond * 1000.0);
-    return ai::get_moved_time_slice_mult_dir_factor(ms, direction);
+    return static_cast<float>(ai::get_moved_time_slice_mult_dir_factor(ms, direction));
 }
 
 void kxPlayer::SetEndPos(const eng::Point& end) {

@@ -20,6 +20,9 @@ public:
     // so a missing or corrupt data file is never silent.
     static void DetailErrorMessageBox(const std::string& message, const std::string& title, const char* sourceFile,
                                       int line);
+    // The same, naming the full path of the file the reader tried.
+    static void DetailErrorMessageBox(const std::string& message, const std::string& title, const std::string& path,
+                                      const char* sourceFile, int line);
 
     static constexpr float kFloatEpsilon = 1.1920929e-7f;      // 2^-23
     static constexpr double kDoubleEpsilon = 2.220446049250313e-16;  // 2^-52

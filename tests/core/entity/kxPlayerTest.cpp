@@ -228,7 +228,9 @@ TEST_F(PlayerTest, AWalkFollowsThePathAt300PointsASecond) {
     services.hasPath = true;
     services.pathAnswer = {eng::Point(300.0f, 0.0f), eng::Point(300.0f, 150.0f)};
     player->RunToEndPosition(eng::Point(300.0f, 150.0f));
-    EXPECT_FLOAT_EQ(player->GetTotalPathTime(), 1500.0f);
+    // 300 points across take 1000 ms; 150 points up take 500 ms scaled by the
+    // field's perspective, (int)(500 x sqrt(1.9994)) = 707 ms.
+    EXPECT_FLOAT_EQ(player->GetTotalPathTime(), 1707.0f);
     EXPECT_EQ(player->GetActionState(), 3);
     EXPECT_EQ(player->getNormalizeDirection(), eng::Point(1.0f, 0.0f));
 
@@ -236,9 +238,11 @@ TEST_F(PlayerTest, AWalkFollowsThePathAt300PointsASecond) {
     EXPECT_EQ(player->getHandleNode()->getPosition(), eng::Point(150.0f, 0.0f));
     player->UpdatePosition(0.5f);  // the first leg ends; the second starts from its corner
     EXPECT_EQ(player->getHandleNode()->getPosition(), eng::Point(300.0f, 0.0f));
-    player->UpdatePosition(0.25f);
-    EXPECT_EQ(player->getHandleNode()->getPosition(), eng::Point(300.0f, 75.0f));
-    player->UpdatePosition(0.25f);
+    player->UpdatePosition(0.354f);  // about half of the 707 ms leg
+    EXPECT_FLOAT_EQ(player->getHandleNode()->getPosition().x, 300.0f);
+    EXPECT_NEAR(player->getHandleNode()->getPosition().y, 75.0f, 0.2f);
+    EXPECT_EQ(player->GetActionState(), 3);
+    player->UpdatePosition(0.354f);
     EXPECT_EQ(player->getHandleNode()->getPosition(), eng::Point(300.0f, 150.0f));
     EXPECT_EQ(player->GetActionState(), 0);
     EXPECT_GT(PlaceholderCallCount("kxAnimMgr::RunActionAnimation"), 0);
