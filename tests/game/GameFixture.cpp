@@ -4,6 +4,7 @@
 #include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
+#include "core/entity/kxPlayer.h"
 #include "core/entity/kxPlayerServices.h"
 #include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
@@ -66,4 +67,13 @@ eng::Node* GameTest::findScreen(const std::string& className) {
         if (screen && screen->GetScreenName() == className) return screen;
     }
     return nullptr;
+}
+
+void GameWithPlayerTest::SetUp() {
+    GameTest::SetUp();
+    cvLoginSys::mSelRoleId = kRoleId;
+    launch();
+    ASSERT_TRUE(frame());
+    player = kxPlayer::Create();
+    kxActorMgr::GetInst()->AddPlayer(player);
 }

@@ -17,6 +17,8 @@
 #include "game/AppDelegate.h"
 #include "game/cvMireva.h"
 
+class kxPlayer;
+
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,4 +50,13 @@ protected:
 
     eng::testing::TempFolders folders;  // the writable folder; the resources come from assets/
     std::unique_ptr<AppDelegate> app;
+};
+
+// The game started and in its login stage, with a logged-in player of role 321.
+class GameWithPlayerTest : public GameTest {
+protected:
+    static constexpr int kRoleId = 321;
+    void SetUp() override;
+
+    kxPlayer* player = nullptr;
 };

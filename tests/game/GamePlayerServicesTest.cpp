@@ -30,19 +30,9 @@
 
 namespace {
 
-class GamePlayerServicesTest : public GameTest {
+class GamePlayerServicesTest : public GameWithPlayerTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        cvLoginSys::mSelRoleId = 321;
-        launch();
-        ASSERT_TRUE(frame());
-        player = kxPlayer::Create();
-        kxActorMgr::GetInst()->AddPlayer(player);
-    }
     static eng::Node* open(const char* className) { return openScreen(className); }
-
-    kxPlayer* player = nullptr;
 };
 
 struct RefreshCase {

@@ -103,15 +103,10 @@ std::vector<RouteRow> routeRows() {
     };
 }
 
-class MainSysResponsesTest : public GameTest {
+class MainSysResponsesTest : public GameWithPlayerTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        cvLoginSys::mSelRoleId = 321;
-        launch();
-        ASSERT_TRUE(frame());
-        player = kxPlayer::Create();
-        kxActorMgr::GetInst()->AddPlayer(player);
+        GameWithPlayerTest::SetUp();
         kxUIMgr::CloseAllUI();
     }
 
@@ -139,8 +134,6 @@ protected:
         kxUIMgr::CloseAllUI();
         kxLoadingControl::RemoveMask();
     }
-
-    kxPlayer* player = nullptr;
 };
 
 TEST_F(MainSysResponsesTest, EachResponseRefreshesTheScreensItNamesOnlyWhenTheyAreOpen) {
