@@ -21,9 +21,11 @@
 #include "game/AnalyticsSettings.h"
 #include "game/GameLoginServices.h"
 #include "game/GameMainServices.h"
+#include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "network/MessageListener.h"
+#include "network/MessageListenerServices.h"
 #include "network/kxMsgMgr.h"
 #include "screens/account/cvDataeyesMgr.h"
 #include "ui/GuideManager.h"
@@ -92,6 +94,7 @@ cvMireva::cvMireva() {
     kxPlayerServices::Register(GamePlayerServices::GetInst());
     cvLoginServices::Register(GameLoginServices::GetInst());
     kxMainServices::Register(GameMainServices::GetInst());
+    MessageListenerServices::Register(GameMessageServices::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -135,6 +138,7 @@ void cvMireva::ShutdownGame() {
     kxPlayerServices::Register(nullptr);
     cvLoginServices::Register(nullptr);
     kxMainServices::Register(nullptr);
+    MessageListenerServices::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

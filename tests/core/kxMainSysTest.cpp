@@ -54,7 +54,8 @@ TEST_F(MainSysTest, EveryRequestSendsItsFrame) {
     using M = kxMainSys;
     const std::vector<RequestRow> rows = {
         // Pets.
-        {"OnRequestPetBirth", [] { M::OnRequestPetBirth(300, 2); }, 1040, "CltPetQue", "sub_cmd=1 pet_id=300 append1=2"},
+        {"OnRequestPetBirth", [] { M::OnRequestPetBirth(300, 2); }, 1040, "CltPetQue",
+         "sub_cmd=1 pet_id=300 append1=2"},
         {"OnRequestPetSkillUP", [] { M::OnRequestPetSkillUP(7, 8, 9); }, 1040, "CltPetQue",
          "sub_cmd=2 pet_id=8 append1=9", true},
         {"OnRequestPetXJ", [] { M::OnRequestPetXJ(1, 2, 3, 4, 5); }, 1040, "CltPetQue",
@@ -65,7 +66,8 @@ TEST_F(MainSysTest, EveryRequestSendsItsFrame) {
          "sub_cmd=5 pet_id=7 append1=8 append2=1"},
         {"OnRequestPetSkillGH", [] { M::OnRequestPetSkillGH(7, 8, 9); }, 1040, "CltPetQue",
          "sub_cmd=6 pet_id=7 append1=9 append2=8"},
-        {"OnRequestPetSkillTQ", [] { M::OnRequestPetSkillTQ(7, 1); }, 1040, "CltPetQue", "sub_cmd=7 pet_id=7 append1=1"},
+        {"OnRequestPetSkillTQ", [] { M::OnRequestPetSkillTQ(7, 1); }, 1040, "CltPetQue",
+         "sub_cmd=7 pet_id=7 append1=1"},
         // Repository.
         {"OnRequestReinforceEquipment", [] { M::OnRequestReinforceEquipment(2, 900); }, 1082, "CltRepositoryQue",
          "sub_cmd=2 id=900"},

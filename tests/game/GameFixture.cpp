@@ -53,7 +53,8 @@ void GameTest::GameTestTeardown() {
 }
 
 eng::Node* GameTest::openScreen(const char* className) {
-    if (const char* path = cvCcbMgr::mCcbMgr->GetPath(className)) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
+    const char* path = cvCcbMgr::mCcbMgr->GetPath(className);
+    if (path) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
     eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className);
     if (!loader) return nullptr;
     eng::Node* screen = loader->createNode(nullptr, nullptr);

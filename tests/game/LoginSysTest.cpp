@@ -115,7 +115,10 @@ TEST_F(LoginSysTest, InputChecksAnswerWithTheirTextsBeforeAnyNetworkUse) {
         {"17-byte role name", [] { cvLoginSys::doCreateCharacter(0, 0, "ABCDEFGHIJKLMNOPQ"); },
          "UI_LOGIN_USERNAMETOOLANG"},
         {"six CJK characters (18 bytes)",
-         [] { cvLoginSys::doCreateCharacter(0, 0, "\xE5\xA4\xA9\xE5\x9C\xB0\xE7\x8E\x84\xE9\xBB\x84\xE5\xAE\x87\xE5\xAE\x99"); },
+         [] {
+             cvLoginSys::doCreateCharacter(
+                 0, 0, "\xE5\xA4\xA9\xE5\x9C\xB0\xE7\x8E\x84\xE9\xBB\x84\xE5\xAE\x87\xE5\xAE\x99");
+         },
          "UI_LOGIN_USERNAMETOOLANG"},
         {"empty role name", [] { cvLoginSys::doCreateCharacter(0, 0, ""); }, "UI_NewRole_Inputs"},
         {"null role name", [] { cvLoginSys::doCreateCharacter(0, 0, nullptr); }, "UI_NewRole_Inputs"},

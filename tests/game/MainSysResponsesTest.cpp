@@ -15,6 +15,8 @@
 #include "core/flow/GameStage.h"
 #include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
+#include "network/MessageListener.h"
+#include "protos/CltInfoResult.pb.h"
 #include "screens/shop/cvStore40Layer.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
@@ -138,8 +140,25 @@ protected:
 
 TEST_F(MainSysResponsesTest, EachResponseRefreshesTheScreensItNamesOnlyWhenTheyAreOpen) {
     for (const RouteRow& row : routeRows()) {
-        SCOPED_TRACE(std::string(row.screen) + " after " + std::to_string(row.msgCmd) + "/" + std::to_string(row.subCmd));
+        SCOPED_TRACE(std::string(row.screen) + " after " + std::to_string(row.msgCmd) + "/" +
+                     std::to_string(row.subCmd));
         expectRefreshOnlyWhenOpen(row, row.respond);
+    }
+}
+
+TEST_F(MainSysResponsesTest, EachGenericResultReachesItsScreenOnlyWhenItIsOpen) {
+    for (const RouteRow& row : routeRows()) {
+        SCOPED_TRACE(std::string(row.screen) + " after the result of " + std::to_string(row.msgCmd) + "/" +
+                     std::to_string(row.subCmd) + ", code " + std::to_string(row.result));
+        cl::CltInfoResult info;
+        info.set_msg_cmd(static_cast<uint32_t>(row.msgCmd));
+        info.set_sub_cmd(static_cast<uint32_t>(row.subCmd));
+        info.set_result(static_cast<uint32_t>(row.result));
+        info.set_append1(static_cast<uint32_t>(row.append1));
+        const std::string body = info.SerializeAsString();
+        expectRefreshOnlyWhenOpen(row, [&body] {
+            EXPECT_TRUE(g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size())));
+        });
     }
 }
 
