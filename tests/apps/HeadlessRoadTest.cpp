@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessProgram.h"
 #include "TestServer.h"
 #include "engine/testing/TempFolders.h"
 
@@ -16,21 +17,8 @@ namespace {
 
 constexpr const char* kDigest = "e52d98c459819a11775936d8dfbb7929";  // "secret1"
 
-// Runs the program with the arguments (and environment assignments in
-// front) and answers what it printed.
-std::string run(const std::string& arguments, int& status, const std::string& environment = std::string()) {
-    std::string command = environment + " " + std::string(HEADLESS_PROGRAM) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    status = ::pclose(pipe);
-    return out;
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using headlesstest::contains;
+using headlesstest::run;
 
 // The position of `part` after `from`, npos when absent.
 size_t after(const std::string& text, const std::string& part, size_t from) {

@@ -11,13 +11,16 @@
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
+#include "engine/Label.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "engine/UserDefault.h"
 #include "network/kxMsgMgr.h"
 #include "screens/update/Downloader.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
+#include "ui/kxFlowTipsView.h"
 #include "ui/kxGameLayer.h"
 #include "ui/kxPlaceholderScreen.h"
 #include "ui/kxUILayer.h"
@@ -60,6 +63,20 @@ eng::Node* GameTest::openScreen(const char* className) {
     eng::Node* screen = loader->createNode(nullptr, nullptr);
     if (screen) kxUIMgr::GetUILayer()->addChild(screen);
     return screen;
+}
+
+std::vector<std::string> GameTest::toasts() {
+    std::vector<std::string> texts;
+    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+        if (auto* toast = dynamic_cast<kxFlowTipsView*>(child)) texts.push_back(toast->getLabel()->getString());
+    }
+    return texts;
+}
+
+std::string GameTest::settingsFile() {
+    std::string content;
+    eng::testing::TempFolders::readFile(eng::UserDefault::getFilePath(), content);
+    return content;
 }
 
 eng::Node* GameTest::findScreen(const std::string& className) {

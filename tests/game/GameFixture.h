@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
@@ -44,6 +45,10 @@ protected:
     static eng::Node* openScreen(const char* className);
     // The open screen of that class name among the UI layer's children, or null.
     static eng::Node* findScreen(const std::string& className);
+    // The texts of the toasts on screen, oldest first.
+    static std::vector<std::string> toasts();
+    // What the settings file holds now (empty when there is none).
+    static std::string settingsFile();
 
     // The game's singletons that a later test must not inherit.
     static void GameTestTeardown();

@@ -133,18 +133,6 @@ protected:
         }
         return false;
     }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
-            if (auto* toast = dynamic_cast<kxFlowTipsView*>(child)) texts.push_back(toast->getLabel()->getString());
-        }
-        return texts;
-    }
-    static std::string settingsFile() {
-        std::string content;
-        eng::testing::TempFolders::readFile(eng::UserDefault::getFilePath(), content);
-        return content;
-    }
 
     std::unique_ptr<testserver::TestServer> server;
     std::mutex serverLogMutex;

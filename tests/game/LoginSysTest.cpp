@@ -69,25 +69,12 @@ protected:
         config->setPort(gamePort);
     }
 
-    // The texts of the toasts on screen, oldest first.
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
-            if (auto* toast = dynamic_cast<kxFlowTipsView*>(child)) texts.push_back(toast->getLabel()->getString());
-        }
-        return texts;
-    }
     static std::string lastToast() {
         std::vector<std::string> texts = toasts();
         return texts.empty() ? std::string() : texts.back();
     }
     static bool maskShown() { return kxUIMgr::FindUI<kxLoadingControl>() != nullptr; }
 
-    static std::string settingsFile() {
-        std::string content;
-        eng::testing::TempFolders::readFile(eng::UserDefault::getFilePath(), content);
-        return content;
-    }
     static std::string allBytes(const testpeer::GameServerPeer& peer) {
         std::string bytes;
         for (const testpeer::Frame& f : peer.frames()) bytes += f.bytes();
