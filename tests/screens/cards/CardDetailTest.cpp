@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CardsFixture.h"
+#include "core/table/kxCsvMgr.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -196,6 +197,14 @@ TEST_F(CardDetailTest, ClosingReleasesTheAttributeLines) {
     frame();
     EXPECT_EQ(line->retainCount(), 1u);
     line->release();
+}
+
+TEST_F(CardDetailTest, AnAttributeTextWithOtherConversionsCanOnlyPlaceTheValue) {
+    folders.writeResource("data/csv/ui_text.csv",
+                          "key,text\nstring,string\nUI_TEXT_PET_ATTR_PROPERTY_HP,%d%n%s hp %s 100%%\n");
+    kxCsvMgr::DeleteInst();  // read again, from the file above
+    show(givePet(7, 1001, 1, {{PET_ATTR_PROPERTY_HP, 500}, {PET_ATTR_PROPERTY_BL, 12}}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"%d%n500 hp %s 100%", ""}));  // no text for the missing key
 }
 
 TEST_F(CardDetailTest, ATableTextCanOnlyPlaceTheValue) {
