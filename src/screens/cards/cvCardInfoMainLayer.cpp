@@ -18,20 +18,39 @@
 
 KX_REGISTER_LOADER("cvCardInfoMainLayer", cvCardInfoMainLayerLoader)
 
-const char* const cvCardInfoMainLayer::kInfoLabelNames[kInfoLabels] = {
-    "mCardInfo_hp",          "mCardInfo_ArmorGrow",    "mCardInfo_innerGrow",     "mCardInfo_dexterousGrow",
-    "mCardInfo_armPower",    "mCardInfo_inner",        "mCardInfo_dexterous",     "mCardInfo_outPower",
-    "mCardInfo_innerPower",  "mCardInfo_out_armor",    "mCardInfo_innerResistance", "mCardInfo_outCrit",
-    "mCardInfo_begin_speed", "mCardInfo_innerCrit",    "mCardInfo_parry",         "mCardInfo_hitRate",
-    "mCardInfo_dodge",       "mCardInfo_suckblood",    "mCardInfo_treatmentEffect", "mCardInfo_armorBreakPoint",
-};
-
 namespace {
 
 const char* const kSkillIconNames[cvCardInfoMainLayer::kSkillSlots] = {"mSkill1Icon", "mSkill2Icon", "mSkill3icon",
                                                                        "mSkill4icon", "mSkill5icon"};
 const char* const kSkillLevelNames[cvCardInfoMainLayer::kSkillSlots] = {"mSkill1", "mSkill2", "mSkill3", "mSkill4",
                                                                         "mSkill5"};
+
+// The attribute labels of the layout by member name.
+const struct {
+    const char* name;
+    eng::Label* cvCardInfoMainLayer::*label;
+} kInfoLabels[] = {
+    {"mCardInfo_hp", &cvCardInfoMainLayer::mCardInfo_hp},
+    {"mCardInfo_ArmorGrow", &cvCardInfoMainLayer::mCardInfo_ArmorGrow},
+    {"mCardInfo_innerGrow", &cvCardInfoMainLayer::mCardInfo_innerGrow},
+    {"mCardInfo_dexterousGrow", &cvCardInfoMainLayer::mCardInfo_dexterousGrow},
+    {"mCardInfo_armPower", &cvCardInfoMainLayer::mCardInfo_armPower},
+    {"mCardInfo_inner", &cvCardInfoMainLayer::mCardInfo_inner},
+    {"mCardInfo_dexterous", &cvCardInfoMainLayer::mCardInfo_dexterous},
+    {"mCardInfo_outPower", &cvCardInfoMainLayer::mCardInfo_outPower},
+    {"mCardInfo_innerPower", &cvCardInfoMainLayer::mCardInfo_innerPower},
+    {"mCardInfo_out_armor", &cvCardInfoMainLayer::mCardInfo_out_armor},
+    {"mCardInfo_innerResistance", &cvCardInfoMainLayer::mCardInfo_innerResistance},
+    {"mCardInfo_outCrit", &cvCardInfoMainLayer::mCardInfo_outCrit},
+    {"mCardInfo_begin_speed", &cvCardInfoMainLayer::mCardInfo_begin_speed},
+    {"mCardInfo_innerCrit", &cvCardInfoMainLayer::mCardInfo_innerCrit},
+    {"mCardInfo_parry", &cvCardInfoMainLayer::mCardInfo_parry},
+    {"mCardInfo_hitRate", &cvCardInfoMainLayer::mCardInfo_hitRate},
+    {"mCardInfo_dodge", &cvCardInfoMainLayer::mCardInfo_dodge},
+    {"mCardInfo_suckblood", &cvCardInfoMainLayer::mCardInfo_suckblood},
+    {"mCardInfo_treatmentEffect", &cvCardInfoMainLayer::mCardInfo_treatmentEffect},
+    {"mCardInfo_armorBreakPoint", &cvCardInfoMainLayer::mCardInfo_armorBreakPoint},
+};
 
 // One line of the attribute list: its text key, its attribute, and whether
 // the value is a growth in thousandths.
@@ -104,7 +123,7 @@ cvCardInfoMainLayer::~cvCardInfoMainLayer() {
     eng::releaseAndClear(mCarNode);
     eng::releaseAndClear(mNodeAttribute);
     eng::releaseAndClear(mTextDesc);
-    for (eng::Label*& label : mCardInfo) eng::releaseAndClear(label);
+    for (const auto& info : kInfoLabels) eng::releaseAndClear(this->*info.label);
     eng::releaseAndClear(mSkillNode);
     eng::releaseAndClear(mSkillLvLabel);
     eng::releaseAndClear(mSkillName);
@@ -142,8 +161,8 @@ bool cvCardInfoMainLayer::init() {
 
 bool cvCardInfoMainLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    for (int i = 0; i < kInfoLabels; ++i) {
-        if (KX_BIND_MEMBER(name, kInfoLabelNames[i], node, mCardInfo[i])) return true;
+    for (const auto& info : kInfoLabels) {
+        if (KX_BIND_MEMBER(name, info.name, node, this->*info.label)) return true;
     }
     for (int i = 0; i < kSkillSlots; ++i) {
         if (KX_BIND_MEMBER(name, kSkillIconNames[i], node, mSkillIcon[i]) ||
@@ -306,7 +325,7 @@ void cvCardInfoMainLayer::CreateLabelTTFAndAddToArray(const char* key, const std
     // A zero value (and a growth below 1.0) has no line.
     if (!key || valueText.empty() || valueText[0] == '0') return;
     eng::Label* line = eng::Label::create();
-    if (const eng::Label* style = mCardInfo[kArmorGrow]) {
+    if (const eng::Label* style = mCardInfo_ArmorGrow) {
         line->setFontName(style->getFontName());
         line->setFontSize(style->getFontSize());
         line->setVerticalAlignment(style->getVerticalAlignment());

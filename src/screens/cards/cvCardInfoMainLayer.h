@@ -86,10 +86,28 @@ public:
     cvCardLineLayer* mCarNode = nullptr;
     eng::Node* mNodeAttribute = nullptr;
     eng::Label* mTextDesc = nullptr;
-    static constexpr int kInfoLabels = 20;
-    static const char* const kInfoLabelNames[kInfoLabels];
-    static constexpr int kArmorGrow = 1;  // mCardInfo_ArmorGrow: the style of the attribute lines
-    eng::Label* mCardInfo[kInfoLabels] = {};  // in the order of kInfoLabelNames; only kArmorGrow is used
+    // The attribute labels of the layout; only mCardInfo_ArmorGrow is used, as
+    // the style of the attribute lines.
+    eng::Label* mCardInfo_hp = nullptr;
+    eng::Label* mCardInfo_ArmorGrow = nullptr;
+    eng::Label* mCardInfo_innerGrow = nullptr;
+    eng::Label* mCardInfo_dexterousGrow = nullptr;
+    eng::Label* mCardInfo_armPower = nullptr;
+    eng::Label* mCardInfo_inner = nullptr;
+    eng::Label* mCardInfo_dexterous = nullptr;
+    eng::Label* mCardInfo_outPower = nullptr;
+    eng::Label* mCardInfo_innerPower = nullptr;
+    eng::Label* mCardInfo_out_armor = nullptr;
+    eng::Label* mCardInfo_innerResistance = nullptr;
+    eng::Label* mCardInfo_outCrit = nullptr;
+    eng::Label* mCardInfo_begin_speed = nullptr;
+    eng::Label* mCardInfo_innerCrit = nullptr;
+    eng::Label* mCardInfo_parry = nullptr;
+    eng::Label* mCardInfo_hitRate = nullptr;
+    eng::Label* mCardInfo_dodge = nullptr;
+    eng::Label* mCardInfo_suckblood = nullptr;
+    eng::Label* mCardInfo_treatmentEffect = nullptr;
+    eng::Label* mCardInfo_armorBreakPoint = nullptr;
     eng::Node* mSkillNode = nullptr;
     eng::Label* mSkillLvLabel = nullptr;
     eng::Label* mSkillName = nullptr;

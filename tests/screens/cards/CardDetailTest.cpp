@@ -62,7 +62,7 @@ TEST_F(CardDetailTest, TheAttributeLinesSkipZerosAndGrowthsBelowOne) {
     show(pet);
     EXPECT_EQ(lines(), (std::vector<std::string>{"Health: 500", "Agility growth: 1.5", "Intellect growth: 1.0",
                                                  "Strength: 12", "Dodge: 3"}));
-    const eng::Label* style = screen->mCardInfo[cvCardInfoMainLayer::kArmorGrow];
+    const eng::Label* style = screen->mCardInfo_ArmorGrow;
     for (eng::Ref* r : *screen->GetAttributeLines()) {
         const eng::Label* line = static_cast<eng::Label*>(r);
         EXPECT_EQ(line->getFontName(), style->getFontName());

@@ -90,9 +90,11 @@ TEST_F(SummonTest, TheLightStartsWhenTheFirstCardEndsAndRepeatsUntilTheScreenClo
     EXPECT_FLOAT_EQ(runningFor(shine), kShineTimeline);
     EXPECT_EQ(result->getChildrenCount(), children);
     EXPECT_EQ(runningFor(result->mSummonCard[9]), -1.0f);  // every card has ended
+    shine->retain();
     result->OnContinue(nullptr);
     EXPECT_EQ(kxUIMgr::FindUI<cvTenSummonResultLayer>(), nullptr);
-    EXPECT_EQ(runningFor(shine), -1.0f);
+    EXPECT_EQ(runningFor(shine), -1.0f);  // closing stopped the light
+    shine->release();
 }
 
 TEST_F(SummonTest, AnUnreadableLightGivesNothingAndTheCardsGoOn) {
