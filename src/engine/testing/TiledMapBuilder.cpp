@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/testing/XmlText.h"
@@ -11,12 +10,6 @@
 namespace eng {
 namespace testing {
 namespace {
-
-std::string number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
-}
 
 std::string attribute(const std::string& name, const std::string& value) {
     return " " + name + "=\"" + xmlEscape(value) + "\"";
@@ -133,10 +126,10 @@ TiledMapBuilder& TiledMapBuilder::object(const std::string& name, const std::str
     o.attributes = {{"id", std::to_string(groups_.back().objects.size() + 1)},
                     {"name", name},
                     {"type", type},
-                    {"x", number(x)},
-                    {"y", number(y)},
-                    {"width", number(width)},
-                    {"height", number(height)}};
+                    {"x", xmlNumber(x)},
+                    {"y", xmlNumber(y)},
+                    {"width", xmlNumber(width)},
+                    {"height", xmlNumber(height)}};
     groups_.back().objects.push_back(o);
     return *this;
 }
@@ -146,8 +139,8 @@ TiledMapBuilder& TiledMapBuilder::pointObject(const std::string& name, float x, 
     Object o;
     o.attributes = {{"id", std::to_string(groups_.back().objects.size() + 1)},
                     {"name", name},
-                    {"x", number(x)},
-                    {"y", number(y)}};
+                    {"x", xmlNumber(x)},
+                    {"y", xmlNumber(y)}};
     o.point = true;
     groups_.back().objects.push_back(o);
     return *this;
@@ -169,8 +162,8 @@ std::string TiledMapBuilder::tmx() const {
     for (const std::string& piece : body_) out += piece;
     for (const Group& g : groups_) {
         out += " <objectgroup" + attribute("name", g.name);
-        if (g.offsetX != 0.0f) out += attribute("offsetx", number(g.offsetX));
-        if (g.offsetY != 0.0f) out += attribute("offsety", number(g.offsetY));
+        if (g.offsetX != 0.0f) out += attribute("offsetx", xmlNumber(g.offsetX));
+        if (g.offsetY != 0.0f) out += attribute("offsety", xmlNumber(g.offsetY));
         out += ">\n";
         for (const Object& o : g.objects) {
             out += "  <object";
