@@ -14,6 +14,8 @@
 //             g_MsgListener and deletes each message;
 //   received  the same path with a handler that parses the body, as a reply
 //             handler does.
+// Replies go through the path in batches of 64 (the stand-in thread is woken
+// once per batch); one reply alone through the hand-over is shown beside.
 // The goal: received within 1.1 times bare + handover.
 // See BenchReport.h for the repetitions and the figures.
 #include <benchmark/benchmark.h>
@@ -244,28 +246,32 @@ std::string frameOf(const M& message, int msg_cmd) {
     return std::string(reinterpret_cast<const char*>(packet.GetData()), packet.GetLength());
 }
 
-// One batch through the receive path with the given handler; its wall time.
-double receiveBatch(NetworkStandIn& network, const std::string& frame, int msg_cmd, MessageListener::Handler handler) {
+// `count` replies through the receive path with the given handler; the wall
+// time from waking the stand-in to the last reply handled.
+double receiveBatch(NetworkStandIn& network, const std::string& frame, int msg_cmd, int count,
+                    MessageListener::Handler handler) {
     g_MsgListener.SetMsgContext(msg_cmd, handler);
     g_handled = 0;
     const double start = bench::now();
-    network.Deliver(frame, kReplyBatch);
-    while (g_handled < kReplyBatch) MessageProcessor::ProcessMessage();
+    network.Deliver(frame, count);
+    while (g_handled < count) MessageProcessor::ProcessMessage();
     return bench::now() - start;
 }
 
 // Batches of the three figures in turn, the order rotating; per reply.
+// Beside them, one reply alone through the hand-over: mostly the wake-up of
+// the stand-in thread, which the batches share among their replies.
 template <typename M>
 void replies(benchmark::State& state, const M& sample, int msg_cmd) {
     const std::string frame = frameOf(sample, msg_cmd);
     const std::string body = sample.SerializeAsString();
     NetworkStandIn network;
-    double seconds[3] = {0, 0, 0};  // bare, handover, received
+    double seconds[4] = {0, 0, 0, 0};  // bare, handover, received, one alone
     int first = 0;
     for (auto _ : state) {
         double total = 0;
-        for (int turn = 0; turn < 3; ++turn) {
-            const int which = (first + turn) % 3;
+        for (int turn = 0; turn < 4; ++turn) {
+            const int which = (first + turn) % 4;
             double spent = 0;
             if (which == 0) {
                 const double start = bench::now();
@@ -274,13 +280,15 @@ void replies(benchmark::State& state, const M& sample, int msg_cmd) {
                     benchmark::DoNotOptimize(message.ParseFromArray(body.data(), static_cast<int>(body.size())));
                 }
                 spent = bench::now() - start;
+            } else if (which == 3) {
+                spent = receiveBatch(network, frame, msg_cmd, 1, &ignoreReply);
             } else {
-                spent = receiveBatch(network, frame, msg_cmd, which == 1 ? &ignoreReply : &parseReply<M>);
+                spent = receiveBatch(network, frame, msg_cmd, kReplyBatch, which == 1 ? &ignoreReply : &parseReply<M>);
             }
             seconds[which] += spent;
             total += spent;
         }
-        first = (first + 1) % 3;
+        first = (first + 1) % 4;
         state.SetIterationTime(total);
     }
     g_MsgListener.SetMsgContext(msg_cmd, &MessageListener::OnMsgDefault);
@@ -288,6 +296,7 @@ void replies(benchmark::State& state, const M& sample, int msg_cmd) {
     state.counters["bare_ns"] = seconds[0] / count * 1e9;
     state.counters["handover_ns"] = seconds[1] / count * 1e9;
     state.counters["received_ns"] = seconds[2] / count * 1e9;
+    state.counters["alone_us"] = seconds[3] / static_cast<double>(state.iterations()) * 1e6;
     const double expected = seconds[0] + seconds[1];
     state.counters["ratio"] = expected > 0 ? seconds[2] / expected : 0;
     state.counters["vs_bare"] = seconds[0] > 0 ? seconds[2] / seconds[0] : 0;
@@ -315,14 +324,19 @@ void summary(const bench::SummaryReporter& report) {
                     R::format(report.counter(name, "ratio")).c_str());
     }
     std::printf(
-        "Replies, per reply (ns): bare parse, hand-over alone, received (hand-over and parse),\n"
-        "received / (bare + hand-over) (goal: under 1.10), received / bare\n");
+        "Replies in batches of %d, per reply (ns): bare parse, hand-over alone, received (hand-over and\n"
+        "parse), received / (bare + hand-over) (goal: under 1.10), received / bare\n",
+        kReplyBatch);
     for (const char* name : {"RoleInfo", "PetUpdate20", "GoodsUpdate100"}) {
         std::printf("  %-15s %s   %s   %s   %s   %s\n", name, R::format(report.counter(name, "bare_ns"), 1, 0).c_str(),
                     R::format(report.counter(name, "handover_ns"), 1, 0).c_str(),
                     R::format(report.counter(name, "received_ns"), 1, 0).c_str(),
                     R::format(report.counter(name, "ratio")).c_str(),
                     R::format(report.counter(name, "vs_bare")).c_str());
+    }
+    std::printf("One reply alone through the hand-over, the stand-in's wake-up included (us):\n");
+    for (const char* name : {"RoleInfo", "PetUpdate20", "GoodsUpdate100"}) {
+        std::printf("  %-15s %s\n", name, R::format(report.counter(name, "alone_us"), 1, 1).c_str());
     }
 }
 
