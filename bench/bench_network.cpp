@@ -11,7 +11,7 @@
 //               frame as the game does: the latency a player sees, next to
 //               the time the pipeline itself takes and a bare echo at the
 //               same pace.
-// See BenchReport.h for the repetitions and the figures.
+// See SummaryReporter.h for the repetitions and the figures.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -25,7 +25,8 @@
 #include <string>
 #include <thread>
 
-#include "BenchReport.h"
+#include "SideBySide.h"
+#include "SummaryReporter.h"
 #include "core/flow/GameWorld.h"
 #include "network/MessageBuilder.h"
 #include "network/MessageListener.h"
@@ -151,7 +152,7 @@ private:
 };
 
 // Blocks of bare and whole-path round trips of `count` requests each, in
-// turn (which goes first alternates); the iteration's time is both.
+// turn; per round trip.
 void sideBySide(benchmark::State& state, int count) {
     if (!connectWholePath(state)) return;
     BareEcho bare(echoPeer());
@@ -159,37 +160,24 @@ void sideBySide(benchmark::State& state, int count) {
         state.SkipWithError("cannot connect the bare echo");
         return;
     }
-    double bareSeconds = 0;
-    double wholeSeconds = 0;
-    long trips = 0;
-    bool bareFirst = true;
-    for (auto _ : state) {
-        double bareTime = 0;
-        double wholeTime = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const double start = bench::now();
-            if ((turn == 0) == bareFirst) {
-                for (int k = 0; k < kBlock; ++k) bare.roundTrip(count);
-                bareTime = bench::now() - start;
-            } else {
-                for (int k = 0; k < kBlock; ++k) {
-                    if (!wholeRoundTrip(count)) {
-                        state.SkipWithError("send failed");
-                        return;
-                    }
-                }
-                wholeTime = bench::now() - start;
+    auto bareBlock = [&bare, count] {
+        for (int k = 0; k < kBlock; ++k) bare.roundTrip(count);
+        return true;
+    };
+    auto wholeBlock = [&state, count] {
+        for (int k = 0; k < kBlock; ++k) {
+            if (!wholeRoundTrip(count)) {
+                state.SkipWithError("send failed");
+                return false;
             }
         }
-        bareFirst = !bareFirst;
-        bareSeconds += bareTime;
-        wholeSeconds += wholeTime;
-        trips += kBlock;
-        state.SetIterationTime(bareTime + wholeTime);
-    }
-    state.counters["bare_us"] = bareSeconds / static_cast<double>(trips) * 1e6;
-    state.counters["whole_us"] = wholeSeconds / static_cast<double>(trips) * 1e6;
-    state.counters["ratio"] = bareSeconds > 0 ? wholeSeconds / bareSeconds : 0;
+        return true;
+    };
+    const std::vector<double> seconds = bench::inTurn(state, {bareBlock, wholeBlock});
+    const double trips = static_cast<double>(state.iterations()) * kBlock;
+    state.counters["bare_us"] = seconds[0] / trips * 1e6;
+    state.counters["whole_us"] = seconds[1] / trips * 1e6;
+    state.counters["ratio"] = seconds[0] > 0 ? seconds[1] / seconds[0] : 0;
 }
 
 void RoundTrip(benchmark::State& state) { sideBySide(state, 1); }

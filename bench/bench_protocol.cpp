@@ -17,7 +17,7 @@
 // Replies go through the path in batches of 64 (the stand-in thread is woken
 // once per batch); one reply alone through the hand-over is shown beside.
 // The goal: received within 1.1 times bare + handover.
-// See BenchReport.h for the repetitions and the figures.
+// See SummaryReporter.h for the repetitions and the figures.
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -27,7 +27,8 @@
 #include <thread>
 #include <vector>
 
-#include "BenchReport.h"
+#include "SideBySide.h"
+#include "SummaryReporter.h"
 #include "network/MessageBuilder.h"
 #include "network/MessageListener.h"
 #include "network/MessageProcessor.h"
@@ -89,35 +90,22 @@ void cultivationFramed() {
     benchmark::DoNotOptimize(packet.GetData());
 }
 
-// Batches of the bare and the framed request in turn (which goes first
-// alternates); the figures are per request.
+// Batches of the bare and the framed request in turn; per request.
 template <typename Bare, typename Framed>
 void requests(benchmark::State& state, Bare bare, Framed framed) {
-    double bareSeconds = 0;
-    double framedSeconds = 0;
-    bool bareFirst = true;
-    for (auto _ : state) {
-        double bareTime = 0;
-        double framedTime = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const double start = bench::now();
-            if ((turn == 0) == bareFirst) {
-                for (int i = 0; i < kRequestBatch; ++i) bare();
-                bareTime = bench::now() - start;
-            } else {
-                for (int i = 0; i < kRequestBatch; ++i) framed();
-                framedTime = bench::now() - start;
-            }
-        }
-        bareFirst = !bareFirst;
-        bareSeconds += bareTime;
-        framedSeconds += framedTime;
-        state.SetIterationTime(bareTime + framedTime);
-    }
+    auto bareBatch = [&bare] {
+        for (int i = 0; i < kRequestBatch; ++i) bare();
+        return true;
+    };
+    auto framedBatch = [&framed] {
+        for (int i = 0; i < kRequestBatch; ++i) framed();
+        return true;
+    };
+    const std::vector<double> seconds = bench::inTurn(state, {bareBatch, framedBatch});
     const double count = static_cast<double>(state.iterations()) * kRequestBatch;
-    state.counters["bare_ns"] = bareSeconds / count * 1e9;
-    state.counters["framed_ns"] = framedSeconds / count * 1e9;
-    state.counters["ratio"] = bareSeconds > 0 ? framedSeconds / bareSeconds : 0;
+    state.counters["bare_ns"] = seconds[0] / count * 1e9;
+    state.counters["framed_ns"] = seconds[1] / count * 1e9;
+    state.counters["ratio"] = seconds[0] > 0 ? seconds[1] / seconds[0] : 0;
 }
 
 void Fusion(benchmark::State& state) { requests(state, fusionBare, fusionFramed); }
@@ -246,51 +234,44 @@ std::string frameOf(const M& message, int msg_cmd) {
     return std::string(reinterpret_cast<const char*>(packet.GetData()), packet.GetLength());
 }
 
-// `count` replies through the receive path with the given handler; the wall
-// time from waking the stand-in to the last reply handled.
-double receiveBatch(NetworkStandIn& network, const std::string& frame, int msg_cmd, int count,
-                    MessageListener::Handler handler) {
+// `count` replies through the receive path with the given handler, from
+// waking the stand-in to the last reply handled.
+void receive(NetworkStandIn& network, const std::string& frame, int msg_cmd, int count,
+             MessageListener::Handler handler) {
     g_MsgListener.SetMsgContext(msg_cmd, handler);
     g_handled = 0;
-    const double start = bench::now();
     network.Deliver(frame, count);
     while (g_handled < count) MessageProcessor::ProcessMessage();
-    return bench::now() - start;
 }
 
-// Batches of the three figures in turn, the order rotating; per reply.
-// Beside them, one reply alone through the hand-over: mostly the wake-up of
-// the stand-in thread, which the batches share among their replies.
+// Batches of the three figures in turn; per reply. Beside them, one reply
+// alone through the hand-over: mostly the wake-up of the stand-in thread,
+// which the batches share among their replies.
 template <typename M>
 void replies(benchmark::State& state, const M& sample, int msg_cmd) {
     const std::string frame = frameOf(sample, msg_cmd);
     const std::string body = sample.SerializeAsString();
     NetworkStandIn network;
-    double seconds[4] = {0, 0, 0, 0};  // bare, handover, received, one alone
-    int first = 0;
-    for (auto _ : state) {
-        double total = 0;
-        for (int turn = 0; turn < 4; ++turn) {
-            const int which = (first + turn) % 4;
-            double spent = 0;
-            if (which == 0) {
-                const double start = bench::now();
-                for (int i = 0; i < kReplyBatch; ++i) {
-                    M message;
-                    benchmark::DoNotOptimize(message.ParseFromArray(body.data(), static_cast<int>(body.size())));
-                }
-                spent = bench::now() - start;
-            } else if (which == 3) {
-                spent = receiveBatch(network, frame, msg_cmd, 1, &ignoreReply);
-            } else {
-                spent = receiveBatch(network, frame, msg_cmd, kReplyBatch, which == 1 ? &ignoreReply : &parseReply<M>);
-            }
-            seconds[which] += spent;
-            total += spent;
+    auto bare = [&body] {
+        for (int i = 0; i < kReplyBatch; ++i) {
+            M message;
+            benchmark::DoNotOptimize(message.ParseFromArray(body.data(), static_cast<int>(body.size())));
         }
-        first = (first + 1) % 4;
-        state.SetIterationTime(total);
-    }
+        return true;
+    };
+    auto handover = [&] {
+        receive(network, frame, msg_cmd, kReplyBatch, &ignoreReply);
+        return true;
+    };
+    auto received = [&] {
+        receive(network, frame, msg_cmd, kReplyBatch, &parseReply<M>);
+        return true;
+    };
+    auto alone = [&] {
+        receive(network, frame, msg_cmd, 1, &ignoreReply);
+        return true;
+    };
+    const std::vector<double> seconds = bench::inTurn(state, {bare, handover, received, alone});
     g_MsgListener.SetMsgContext(msg_cmd, &MessageListener::OnMsgDefault);
     const double count = static_cast<double>(state.iterations()) * kReplyBatch;
     state.counters["bare_ns"] = seconds[0] / count * 1e9;

@@ -2,7 +2,8 @@
 // bundled sample (the same record shapes, new ids), side by side in every
 // iteration with a bare TinyXML-2 parse of the same files that builds no
 // record. Prints both and their ratio; the goal is a full load within 1.5
-// times the bare parse. See BenchReport.h for the repetitions and the figures.
+// times the bare parse. See SummaryReporter.h for the repetitions and the
+// figures.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 #include <unistd.h>
@@ -13,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchReport.h"
+#include "SideBySide.h"
+#include "SummaryReporter.h"
 #include "core/table/CXmlReader.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -84,33 +86,21 @@ void bareParse() {
     }
 }
 
-// A full load and a bare parse in turn (which goes first alternates).
+// A full load and a bare parse in turn.
 void Tables(benchmark::State& state) {
-    double fullSeconds = 0;
-    double bareSeconds = 0;
-    bool fullFirst = true;
-    for (auto _ : state) {
-        double fullTime = 0;
-        double bareTime = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const double start = bench::now();
-            if ((turn == 0) == fullFirst) {
-                fullLoad();
-                fullTime = bench::now() - start;
-            } else {
-                bareParse();
-                bareTime = bench::now() - start;
-            }
-        }
-        fullFirst = !fullFirst;
-        fullSeconds += fullTime;
-        bareSeconds += bareTime;
-        state.SetIterationTime(fullTime + bareTime);
-    }
+    auto full = [] {
+        fullLoad();
+        return true;
+    };
+    auto bare = [] {
+        bareParse();
+        return true;
+    };
+    const std::vector<double> seconds = bench::inTurn(state, {full, bare});
     const double count = static_cast<double>(state.iterations());
-    state.counters["full_ms"] = fullSeconds / count * 1e3;
-    state.counters["bare_ms"] = bareSeconds / count * 1e3;
-    state.counters["ratio"] = bareSeconds > 0 ? fullSeconds / bareSeconds : 0;
+    state.counters["full_ms"] = seconds[0] / count * 1e3;
+    state.counters["bare_ms"] = seconds[1] / count * 1e3;
+    state.counters["ratio"] = seconds[1] > 0 ? seconds[0] / seconds[1] : 0;
 }
 
 BENCHMARK(Tables)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -1,7 +1,6 @@
-#include "BenchReport.h"
+#include "SummaryReporter.h"
 
 #include <stdlib.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,17 +25,6 @@ const char* const kDefaultFlags[] = {
 };
 
 }  // namespace
-
-double now() {
-    using Clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
-double threadCpu() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void withSpread(benchmark::internal::Benchmark* benchmark) {
     benchmark->ComputeStatistics("fastest", smallest)->ComputeStatistics("slowest", largest)->DisplayAggregatesOnly(true);

@@ -1,26 +1,20 @@
 #pragma once
-// What the benchmark programs share. Every benchmark is repeated (10 times
+// How the benchmark programs report. Every benchmark is repeated (10 times
 // unless --benchmark_repetitions says otherwise) with the repetitions of all
 // benchmarks interleaved, so that a busy machine weighs on each alike. Each
 // figure is given as the median of the repetitions with their spread (the
 // fastest and the slowest repetition), never as the fastest alone. Figures
-// that are compared are measured side by side inside one benchmark, and the
-// ratio is taken in every repetition. The machine's load average is printed
-// before and after the run.
+// that are compared are measured side by side inside one benchmark (see
+// SideBySide.h), and the ratio is taken in every repetition. The machine's
+// load average is printed at the start and at the end of the run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace bench {
-
-// Wall-clock seconds since an arbitrary start.
-double now();
-// Processor seconds used so far by the calling thread.
-double threadCpu();
 
 // Adds the spread statistics to a benchmark and shows only the aggregates:
 //   BENCHMARK(Name)->Apply(bench::withSpread)->...
