@@ -202,14 +202,16 @@ void NetClient::start_read(uint64_t attempt) {
 
 // Network thread. Reads what the socket holds into the free end of the
 // receive buffer and delivers every complete frame; reads again at once only
-// while a read filled all the room it was given.
+// while a read filled all the room it was given, and a few times at most, so
+// that a peer that never stops sending does not hold up the writes.
 void NetClient::handle_readable(uint64_t attempt, const boost::system::error_code& error) {
+    constexpr int kReadsInARow = 16;
     if (attempt != attempt_ || closed_) return;
     if (error) {
         do_close();
         return;
     }
-    for (;;) {
+    for (int reads = 0; reads < kReadsInARow; ++reads) {
         const size_t room = static_cast<size_t>(recv_buffer_.GetCapacity() - recv_buffer_.GetLength());
         boost::system::error_code read_error;
         const size_t bytes =
