@@ -6,6 +6,8 @@
 // blocking Asio echo of the same bytes on a socket of its own to the same
 // peer. Three cases:
 //   RoundTrip   one request, then its reply, the pump called in a loop;
+//   RoundTripWoken  the same, the main thread asleep until the network
+//               thread has queued the reply, then pumping: no thread spins;
 //   Burst8      eight requests, then their eight replies;
 //   FramePaced  one request per frame, the pump called once per 22.2 ms
 //               frame as the game does: the latency a player sees, next to
@@ -20,8 +22,10 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -79,26 +83,61 @@ bool onReply(const void*, int) {
 }
 
 // Passes every notice to the message manager's own receiver, noting when
-// each frame was handed to the receive queue. Network thread.
+// each frame was handed to the receive queue; a main thread that sleeps
+// until a frame is queued is woken. Network thread.
 class StampingListener : public NetClientListener {
 public:
-    explicit StampingListener(NetClientListener* next) : next_(next) {}
+    // With `cpu`, also the network thread's processor time (a system call).
+    StampingListener(NetClientListener* next, bool cpu) : next_(next), cpu_(cpu) {}
     void OnConnected() override { next_->OnConnected(); }
     void OnConnectTimeout() override { next_->OnConnectTimeout(); }
     void OnRecv(const void* frame, int body_length) override {
-        next_->OnRecv(frame, body_length);
+        // Stamped before the frame enters the queue: the main thread may
+        // dispatch it at once and read the stamps.
         queuedAt.store(bench::now(), std::memory_order_release);
-        cpuAt.store(bench::threadCpu(), std::memory_order_release);
+        if (cpu_) cpuAt.store(bench::threadCpu(), std::memory_order_release);
+        next_->OnRecv(frame, body_length);
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            ++queued_;
+        }
+        arrived_.notify_one();
     }
     void OnConnectClose() override { next_->OnConnectClose(); }
     void OnConnectionError(unsigned int code, int value) override { next_->OnConnectionError(code, value); }
     void ShowErrorString(const char* text) override { next_->ShowErrorString(text); }
+
+    // Sleeps until a frame was queued since the last call (1 s at most).
+    // Main thread.
+    void WaitForFrame() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        arrived_.wait_for(lock, std::chrono::seconds(1), [this] { return queued_ > 0; });
+        queued_ = 0;
+    }
 
     std::atomic<double> queuedAt{0};  // wall clock
     std::atomic<double> cpuAt{0};     // the network thread's processor time
 
 private:
     NetClientListener* next_;
+    bool cpu_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    long queued_ = 0;
+};
+
+// Puts a stamping listener in front of the message manager's receiver for
+// as long as it lives. Main thread.
+class Stamping {
+public:
+    explicit Stamping(bool cpu) : listener(kxMsgMgr::GetInst()->GetReceiver(), cpu) {
+        kxMsgMgr::GetInst()->GetClient()->SetRecvListener(&listener);
+    }
+    ~Stamping() { kxMsgMgr::GetInst()->GetClient()->SetRecvListener(kxMsgMgr::GetInst()->GetReceiver()); }
+    Stamping(const Stamping&) = delete;
+    Stamping& operator=(const Stamping&) = delete;
+
+    StampingListener listener;
 };
 
 bool connectWholePath(benchmark::State& state) {
@@ -112,14 +151,31 @@ bool connectWholePath(benchmark::State& state) {
     return true;
 }
 
-// Sends `count` requests, then pumps in a loop until all their replies have
-// been dispatched. Main thread.
-bool wholeRoundTrip(int count) {
+// Where the time of the whole path's round trips went, summed.
+struct Breakdown {
+    double transit = 0;  // from the first send to the last reply in the receive queue
+    double pickup = 0;   // from there to the last reply's handler
+};
+
+// How the main thread waits for the replies: pumping in a loop, or asleep
+// until the network thread has queued a reply, then pumping.
+enum class Pump { Spinning, Woken };
+
+// Sends `count` requests, then pumps until all their replies have been
+// dispatched. Main thread.
+bool wholeRoundTrip(int count, Pump pump, StampingListener& stamps, Breakdown& breakdown) {
     const int expected = g_replies + count;
+    const double sent = bench::now();
     for (int i = 0; i < count; ++i) {
         if (!kxMsgMgr::SendPacket(&request())) return false;
     }
-    while (g_replies < expected) kxMsgMgr::Update(0.0f);
+    while (g_replies < expected) {
+        if (pump == Pump::Woken) stamps.WaitForFrame();
+        kxMsgMgr::Update(0.0f);
+    }
+    const double queued = stamps.queuedAt.load(std::memory_order_acquire);
+    breakdown.transit += queued - sent;
+    breakdown.pickup += g_dispatchedAt - queued;
     return true;
 }
 
@@ -153,7 +209,7 @@ private:
 
 // Blocks of bare and whole-path round trips of `count` requests each, in
 // turn; per round trip.
-void sideBySide(benchmark::State& state, int count) {
+void sideBySide(benchmark::State& state, int count, Pump pump) {
     if (!connectWholePath(state)) return;
     BareEcho bare(echoPeer());
     if (!bare.ok()) {
@@ -164,9 +220,11 @@ void sideBySide(benchmark::State& state, int count) {
         for (int k = 0; k < kBlock; ++k) bare.roundTrip(count);
         return true;
     };
-    auto wholeBlock = [&state, count] {
+    Stamping stamping(false);
+    Breakdown breakdown;
+    auto wholeBlock = [&state, &stamping, &breakdown, count, pump] {
         for (int k = 0; k < kBlock; ++k) {
-            if (!wholeRoundTrip(count)) {
+            if (!wholeRoundTrip(count, pump, stamping.listener, breakdown)) {
                 state.SkipWithError("send failed");
                 return false;
             }
@@ -178,10 +236,13 @@ void sideBySide(benchmark::State& state, int count) {
     state.counters["bare_us"] = seconds[0] / trips * 1e6;
     state.counters["whole_us"] = seconds[1] / trips * 1e6;
     state.counters["ratio"] = seconds[0] > 0 ? seconds[1] / seconds[0] : 0;
+    state.counters["transit_us"] = breakdown.transit / trips * 1e6;
+    state.counters["pickup_us"] = breakdown.pickup / trips * 1e6;
 }
 
-void RoundTrip(benchmark::State& state) { sideBySide(state, 1); }
-void Burst8(benchmark::State& state) { sideBySide(state, kBurst); }
+void RoundTrip(benchmark::State& state) { sideBySide(state, 1, Pump::Spinning); }
+void RoundTripWoken(benchmark::State& state) { sideBySide(state, 1, Pump::Woken); }
+void Burst8(benchmark::State& state) { sideBySide(state, kBurst, Pump::Spinning); }
 
 // The game's pace: the pump runs once per 22.2 ms frame, and a request is
 // sent right after a frame's pump (where a reply handler or a screen would
@@ -199,9 +260,8 @@ void FramePaced(benchmark::State& state) {
         state.SkipWithError("cannot connect the bare echo");
         return;
     }
-    const std::shared_ptr<NetClient>& client = kxMsgMgr::GetInst()->GetClient();
-    StampingListener stamping(kxMsgMgr::GetInst()->GetReceiver());
-    client->SetRecvListener(&stamping);
+    Stamping stamps(true);
+    const StampingListener& stamping = stamps.listener;
 
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
@@ -259,7 +319,6 @@ void FramePaced(benchmark::State& state) {
         bare.roundTrip(1);
         echo += bench::now() - echoStart;
     }
-    client->SetRecvListener(kxMsgMgr::GetInst()->GetReceiver());
     if (requests == 0) return;
     const double count = static_cast<double>(requests);
     state.counters["latency_ms"] = latency / count * 1e3;
@@ -272,19 +331,29 @@ void FramePaced(benchmark::State& state) {
 }
 
 BENCHMARK(RoundTrip)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(RoundTripWoken)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(Burst8)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(FramePaced)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+void roundTrips(const bench::SummaryReporter& report, const char* name, const char* first, const char* last) {
+    using R = bench::SummaryReporter;
+    std::printf("  bare Asio echo      %s us\n", R::format(report.counter(name, "bare_us")).c_str());
+    std::printf("  whole path          %s us\n", R::format(report.counter(name, "whole_us")).c_str());
+    std::printf("  whole / bare        %s%s\n", R::format(report.counter(name, "ratio")).c_str(),
+                std::string(name) == "RoundTrip" ? " (goal: under 2)" : "");
+    std::printf("  whole path: %s to %s in the receive queue %s us, from there to its handler %s us\n", first, last,
+                R::format(report.counter(name, "transit_us")).c_str(),
+                R::format(report.counter(name, "pickup_us")).c_str());
+}
+
 void summary(const bench::SummaryReporter& report) {
     using R = bench::SummaryReporter;
-    std::printf("Round trip of one %u-byte request and its echo:\n", request().GetLength());
-    std::printf("  bare Asio echo      %s us\n", R::format(report.counter("RoundTrip", "bare_us")).c_str());
-    std::printf("  whole path          %s us\n", R::format(report.counter("RoundTrip", "whole_us")).c_str());
-    std::printf("  whole / bare        %s (goal: under 2)\n", R::format(report.counter("RoundTrip", "ratio")).c_str());
-    std::printf("%d requests, then their %d echoes (per burst):\n", kBurst, kBurst);
-    std::printf("  bare Asio echo      %s us\n", R::format(report.counter("Burst8", "bare_us")).c_str());
-    std::printf("  whole path          %s us\n", R::format(report.counter("Burst8", "whole_us")).c_str());
-    std::printf("  whole / bare        %s\n", R::format(report.counter("Burst8", "ratio")).c_str());
+    std::printf("Round trip of one %u-byte request and its echo, the pump called in a loop:\n", request().GetLength());
+    roundTrips(report, "RoundTrip", "send", "the reply");
+    std::printf("The same, the main thread asleep until the reply is queued:\n");
+    roundTrips(report, "RoundTripWoken", "send", "the reply");
+    std::printf("%d requests, then their %d echoes (per burst), the pump called in a loop:\n", kBurst, kBurst);
+    roundTrips(report, "Burst8", "first send", "the last reply");
     std::printf("One request per frame, the pump once per %.1f ms frame:\n", kFrame * 1e3);
     std::printf("  latency a player sees (send to handler)   %s ms\n",
                 R::format(report.counter("FramePaced", "latency_ms")).c_str());
