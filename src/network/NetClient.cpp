@@ -3,7 +3,6 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include "engine/Log.h"
