@@ -12,6 +12,8 @@ bool cvLoginSys::m_Quit_start = false;
 bool cvLoginSys::m_IsDownRes = false;
 int cvLoginSys::mCurrentSelectedSever = -1;
 eng::Array* cvLoginSys::mSeverList = nullptr;
+int cvLoginSys::mSelRoleId = 0;
+int cvLoginSys::Xctiem = 0;
 
 void cvLoginSys::initSeverList() {
     eng::Array* list = eng::Array::create();

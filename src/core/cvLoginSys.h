@@ -16,8 +16,14 @@ public:
     // Sends the role-list request with the game world's login account id.
     static void doAcquireCharacterList();
 
+    // The server-time offset: server time minus local time at the login reply, in seconds.
+    static int GetTimeServerCutSysTime() { return Xctiem; }
+
     static bool m_Quit_start;
     static bool m_IsDownRes;
     static int mCurrentSelectedSever;
     static eng::Array* mSeverList;
+    // The role being selected.
+    static int mSelRoleId;
+    static int Xctiem;
 };

@@ -11,4 +11,6 @@ public:
 
     // Opens the home screen.
     static eng::Node* CreateUI();
+    // Sends the timed stamina-recovery request with the server time (the player's timer).
+    static void OnRequestRecoverTili(int serverTime);
 };

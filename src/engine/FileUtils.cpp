@@ -1,12 +1,15 @@
 #include "engine/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/Log.h"
 #include "engine/ZipFile.h"
@@ -33,6 +36,25 @@ bool makeFolders(const std::string& path) {
     return true;
 }
 
+// The folder as an absolute path ending with "/": a relative folder is taken
+// from the working directory of the moment it is set. Only the text is
+// changed ("a/./b/" becomes "a/b/"); links are not followed.
+std::string absoluteFolder(const std::string& folder) {
+    std::filesystem::path path(folder.empty() ? std::string(".") : folder);
+    if (path.is_relative()) {
+        std::error_code ec;
+        std::filesystem::path cwd = std::filesystem::current_path(ec);
+        if (ec) {
+            log("[ERROR] FileUtils: the working directory is unknown (%s); %s stays relative", ec.message().c_str(),
+                folder.c_str());
+            return withSlash(folder);
+        }
+        path = cwd / path;
+    }
+    std::string text = path.lexically_normal().string();
+    return withSlash(text);
+}
+
 std::string defaultWritablePath() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     std::string base;
@@ -42,7 +64,7 @@ std::string defaultWritablePath() {
         const char* home = std::getenv("HOME");
         base = std::string(home && *home ? home : "/tmp") + "/.cache";
     }
-    return withSlash(base) + "petcard/";
+    return absoluteFolder(withSlash(base) + "petcard/");
 }
 
 }  // namespace
@@ -58,12 +80,11 @@ void FileUtils::destroyInstance() {
 }
 
 FileUtils::FileUtils() {
-    char cwd[4096];
-    resourceRoot_ = withSlash(::getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string("."));
+    resourceRoot_ = absoluteFolder(".");
     writablePath_ = defaultWritablePath();
 }
 
-void FileUtils::setResourceRoot(const std::string& folder) { resourceRoot_ = withSlash(folder); }
+void FileUtils::setResourceRoot(const std::string& folder) { resourceRoot_ = absoluteFolder(folder); }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
     searchPaths_.clear();
@@ -88,11 +109,16 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return name;
     if (isAbsolutePath(name)) return name;
     std::vector<std::string> paths = getSearchPaths();
+    // Anything but a folder is found (a FIFO in place of a file is then
+    // refused by the reader with a line of its own, without blocking here).
     for (const auto& folder : paths) {
         std::string candidate = (isAbsolutePath(folder) ? folder : resourceRoot_ + folder) + name;
         struct stat st{};
-        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return candidate;
+        if (::stat(candidate.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return candidate;
     }
+    // Not found: the packaged place when the resource root is searched (so a
+    // missing data file is reported where it belongs), else the first folder.
+    if (std::find(paths.begin(), paths.end(), resourceRoot_) != paths.end()) return resourceRoot_ + name;
     const std::string& first = paths.front();
     return (isAbsolutePath(first) ? first : resourceRoot_ + first) + name;
 }
@@ -111,23 +137,46 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+int FileUtils::openRegularFile(const std::string& fullPath) {
+    // Opened without blocking (a FIFO would wait for a writer for ever) and
+    // checked on the open descriptor, so what is read is what was checked.
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        log("[ERROR] FileUtils: %s is not a regular file; it is not read", fullPath.c_str());
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
 unsigned char* FileUtils::getFileData(const std::string& path, const char* mode, unsigned long* size) const {
     if (size) *size = 0;
     if (path.empty() || !mode) return nullptr;
     std::string full = fullPathForFilename(path);
-    FILE* f = std::fopen(full.c_str(), "rb");
-    if (!f) return nullptr;
+    int fd = openRegularFile(full);
+    if (fd < 0) return nullptr;
     struct stat st{};
-    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
         return nullptr;
     }
     unsigned long length = static_cast<unsigned long>(st.st_size);
     unsigned char* buffer = new unsigned char[length + 1];
-    size_t read = std::fread(buffer, 1, length, f);
-    std::fclose(f);
+    unsigned long read = 0;
+    while (read < length) {
+        ssize_t n = ::read(fd, buffer + read, length - read);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        read += static_cast<unsigned long>(n);
+    }
+    ::close(fd);
     if (read != length) {
         delete[] buffer;
+        log("[ERROR] FileUtils: %s could not be read whole", full.c_str());
         return nullptr;
     }
     buffer[length] = 0;  // handy for text readers; not counted in the size
@@ -151,7 +200,7 @@ std::string FileUtils::getWritablePath() const {
     return writablePath_;
 }
 
-void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = withSlash(folder); }
+void FileUtils::setWritablePath(const std::string& folder) { writablePath_ = absoluteFolder(folder); }
 
 unsigned char* FileUtils::getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
                                              unsigned long* size) const {

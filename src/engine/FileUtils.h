@@ -2,6 +2,11 @@
 // Files of the app: the resource root (the app's packaged data), search paths
 // and the writable folder.
 //
+// The resource root and the writable folder are made absolute when they are
+// set (a relative folder is taken from the working directory of that moment),
+// so every full path answered here is absolute and resolving it again changes
+// nothing.
+//
 // `fullPathForFilename`: an absolute name is answered as it is; a relative name
 // is looked up in each search path in order (the resource root when no search
 // path is set) and the first existing file wins; when none exists the answer
@@ -16,6 +21,7 @@ public:
     static FileUtils* getInstance();
     static void destroyInstance();
 
+    // Relative folders are taken from the working directory now.
     void setResourceRoot(const std::string& folder);
     const std::string& getResourceRoot() const { return resourceRoot_; }
     void setSearchPaths(const std::vector<std::string>& folders);
@@ -30,13 +36,21 @@ public:
 
     // Reads the whole file ("r" or "rb"; both read bytes as they are). Answers
     // a buffer allocated with new[] that the caller deletes, or null with
-    // size 0 when the file cannot be read.
+    // size 0 when the file cannot be read. Only a regular file is read: any
+    // other kind (a FIFO, a folder, a device) gets a log line and counts as
+    // unreadable, without waiting on it.
     unsigned char* getFileData(const std::string& path, const char* mode, unsigned long* size) const;
     // Convenience form: true with the file's bytes in `out`.
     bool readFile(const std::string& path, std::string& out) const;
 
+    // Opens a file for reading only when it is a regular file, without ever
+    // blocking on it; answers the descriptor, or -1 (with a log line when the
+    // file exists but is not a regular file).
+    static int openRegularFile(const std::string& fullPath);
+
     // The writable folder of the app, ending with "/"; created when missing.
     std::string getWritablePath() const;
+    // Relative folders are taken from the working directory now.
     void setWritablePath(const std::string& folder);
 
     // Reads one entry of a zip archive. Answers a new[] buffer or null.

@@ -91,7 +91,7 @@ bool Image::initWithImageFile(const std::string& path) {
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data(files->getFileData(full, "rb", &size));
     if (!data) {
-        log("[ERROR] image %s: the file cannot be read", path.c_str());
+        log("[ERROR] image %s: the file cannot be read (%s)", path.c_str(), full.c_str());
         return false;
     }
     path_ = full;

@@ -8,13 +8,14 @@
 // Its anchor is its centre.
 #include <string>
 
+#include "engine/LabelProtocol.h"
 #include "engine/NodeRGBA.h"
 #include "engine/TextAlignment.h"
 #include "engine/TextMetrics.h"
 
 namespace eng {
 
-class Label : public NodeRGBA {
+class Label : public NodeRGBA, public LabelProtocol {
 public:
     static constexpr float kDefaultFontSize = 12.0f;
 
@@ -26,8 +27,8 @@ public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,
                          const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
 
-    virtual void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return text_; }
     void setFontName(const std::string& fontName) { fontName_ = fontName; }
     const std::string& getFontName() const { return fontName_; }
     void setFontSize(float fontSize);

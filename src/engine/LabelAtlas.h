@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/LabelProtocol.h"
 #include "engine/NodeRGBA.h"
 
 namespace eng {
 
 class Texture2D;
 
-class LabelAtlas : public NodeRGBA {
+class LabelAtlas : public NodeRGBA, public LabelProtocol {
 public:
     // Without a character map (one can be set later).
     static LabelAtlas* create();
@@ -24,8 +25,8 @@ public:
     bool setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, unsigned char startChar);
     void setItemSize(int itemWidth, int itemHeight);
     void setStartChar(unsigned char startChar);
-    void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return text_; }
     Texture2D* getTexture() const { return texture_; }
     int getItemWidth() const { return itemWidth_; }
     int getItemHeight() const { return itemHeight_; }

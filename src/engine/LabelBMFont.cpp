@@ -48,8 +48,9 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fon
 bool LabelBMFont::setFntFile(const std::string& fontFile) {
     std::string content;
     FileUtils* files = FileUtils::getInstance();
-    if (!files->readFile(files->fullPathForFilename(fontFile), content)) {
-        log("[ERROR] bitmap font %s: the file cannot be read", fontFile.c_str());
+    const std::string full = files->fullPathForFilename(fontFile);
+    if (!files->readFile(full, content)) {
+        log("[ERROR] bitmap font %s: the file cannot be read (%s)", fontFile.c_str(), full.c_str());
         return false;
     }
     float size = fntValue(content, "info", "size");

@@ -7,12 +7,13 @@
 // Its anchor is its centre.
 #include <string>
 
+#include "engine/LabelProtocol.h"
 #include "engine/NodeRGBA.h"
 #include "engine/TextAlignment.h"
 
 namespace eng {
 
-class LabelBMFont : public NodeRGBA {
+class LabelBMFont : public NodeRGBA, public LabelProtocol {
 public:
     // Without a font (one can be set later).
     static LabelBMFont* create();
@@ -23,8 +24,8 @@ public:
     bool setFntFile(const std::string& fontFile);
     const std::string& getFntFile() const { return fontFile_; }
     float getFontSize() const { return fontSize_; }
-    void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return text_; }
     void setWidth(float width);
     void setAlignment(TextHAlignment alignment);
 

@@ -53,7 +53,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path) {
     std::string full = files->fullPathForFilename(path);
     std::string content;
     if (path.empty() || !files->readFile(full, content)) {
-        log("[ERROR] layout %s: the file cannot be read", path.c_str());
+        log("[ERROR] layout %s: the file cannot be read (%s)", path.c_str(), full.c_str());
         return nullptr;
     }
     includeChain_.push_back(full);

@@ -56,8 +56,9 @@ void ParticleSystem::setTexture(Texture2D* texture) { assignRetained(texture_, t
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     FileUtils* files = FileUtils::getInstance();
     std::string content;
-    if (plistFile.empty() || !files->readFile(files->fullPathForFilename(plistFile), content)) {
-        log("[ERROR] particle file %s: the file cannot be read", plistFile.c_str());
+    const std::string full = files->fullPathForFilename(plistFile);
+    if (plistFile.empty() || !files->readFile(full, content)) {
+        log("[ERROR] particle file %s: the file cannot be read (%s)", plistFile.c_str(), full.c_str());
         return false;
     }
     tinyxml2::XMLDocument doc;

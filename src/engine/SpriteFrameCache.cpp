@@ -76,7 +76,7 @@ int SpriteFrameCache::addSheet(const std::string& plist, const std::string* text
     std::string full = files->fullPathForFilename(plist);
     std::string content;
     if (!files->readFile(full, content)) {
-        log("[ERROR] sprite sheet %s: the file cannot be read", plist.c_str());
+        log("[ERROR] sprite sheet %s: the file cannot be read (%s)", plist.c_str(), full.c_str());
         return 0;
     }
     tinyxml2::XMLDocument doc;

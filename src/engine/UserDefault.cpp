@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,7 +58,16 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
-    return std::atoi(it->second.c_str());
+    // Leading digits as atoi reads them, but a number beyond 32 bits (only a
+    // damaged file holds one) answers the default instead of a wrapped value.
+    errno = 0;
+    long long value = std::strtoll(it->second.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX) {
+        log("[ERROR] the setting %s holds a number beyond 32 bits; its default %d is used", key.c_str(),
+            defaultValue);
+        return defaultValue;
+    }
+    return static_cast<int>(value);
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {

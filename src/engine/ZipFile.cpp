@@ -1,12 +1,36 @@
 #include "engine/ZipFile.h"
 
+#include <minizip/ioapi.h>
 #include <minizip/unzip.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
-namespace eng {
+#include "engine/FileUtils.h"
 
-ZipFile::ZipFile(const std::string& path) { handle_ = unzOpen(path.c_str()); }
+namespace eng {
+namespace {
+
+// minizip's own file functions, except that the archive is opened only when
+// it is a regular file and never blocks (a FIFO in its place would).
+voidpf openArchive(voidpf, const void* filename, int mode) {
+    if (!filename || (mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) return nullptr;
+    int fd = FileUtils::openRegularFile(static_cast<const char*>(filename));
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
+}  // namespace
+
+ZipFile::ZipFile(const std::string& path) {
+    zlib_filefunc64_def functions;
+    fill_fopen64_filefunc(&functions);
+    functions.zopen64_file = openArchive;
+    handle_ = unzOpen2_64(path.c_str(), &functions);
+}
 
 ZipFile::~ZipFile() { close(); }
 

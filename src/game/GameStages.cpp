@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/ai/BattleEngine.h"
+#include "battle/ai/Monster.h"
 #include "battle/maps/cvZoneMapLayer.h"
 #include "battle/view/ClientBattleMsg.h"
 #include "battle/view/ClientLoader.h"
@@ -210,15 +211,15 @@ void GameStages::UpdateBattleObjectActivity(float dt) {
     int bestIndex = 10;
     bool hold = false;
     if (engine) {
-        for (ai::Actor* actor : engine->actorsInBattle) {
-            if (!actor) continue;
-            kxMonster* sprite = actors->GetMonsterByID(actor->uid);
+        for (ai::Actor* actor : engine->GetMonstersInBattle()) {
+            kxMonster* sprite = actors->GetMonsterByID(actor->GetUid());
             if (!sprite) continue;
-            eng::Point position(actor->movingPosition.x, actor->movingPosition.y);
+            const ai::Point& moving = actor->get_moving_position();
+            eng::Point position(moving.x, moving.y);
             if (eng::Node* handle = sprite->getHandleNode()) handle->setPosition(position);
-            sprite->setNormalizeDirection(eng::Point(actor->direction.x, actor->direction.y));
-            float health = actor->maxHitPoints > 0
-                               ? static_cast<float>(actor->hitPoints) / static_cast<float>(actor->maxHitPoints)
+            sprite->setNormalizeDirection(eng::Point(actor->GetDirection().x, actor->GetDirection().y));
+            float health = actor->GetMaxHealth() > 0
+                               ? static_cast<float>(actor->GetHealth()) / static_cast<float>(actor->GetMaxHealth())
                                : 0.0f;
             sprite->SetHealthBar(health);
             if (sprite->getFightPointIndex() < bestIndex) {

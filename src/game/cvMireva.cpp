@@ -3,6 +3,7 @@
 #include <google/protobuf/stubs/common.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/cvLoginSys.h"
@@ -16,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
+#include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "network/MessageListener.h"
 #include "network/kxMsgMgr.h"
@@ -31,6 +33,24 @@ cvMireva* g_root = nullptr;
 // Draw order of the two layers in the scene: the UI above the game.
 constexpr int kGameLayerOrder = 0;
 constexpr int kUILayerOrder = 1;
+constexpr int kXmlTableCount = 30;
+
+// One line for the CSV tables: "loaded" only when every table has rows.
+void LogCsvTables(const kxCsvMgr* csv) {
+    std::string counts;
+    bool complete = true;
+    for (const std::string& name : csv->GetTableNames()) {
+        size_t rows = csv->RowCount(name);
+        if (rows == 0) complete = false;
+        if (!counts.empty()) counts += ", ";
+        counts += name + " " + std::to_string(rows) + (rows == 1 ? " row" : " rows");
+    }
+    if (complete) {
+        eng::log("[INFO] start-up: CSV tables loaded: %s", counts.c_str());
+    } else {
+        eng::log("[WARN] start-up: CSV tables incomplete: %s", counts.c_str());
+    }
+}
 }  // namespace
 
 cvMireva* cvMireva::GetInst() {
@@ -65,15 +85,21 @@ cvMireva::cvMireva() {
     mScene->retain();
     mScene->addChild(this);
     GameWorld::SetServices(GameStages::GetInst());
+    kxPlayerServices::Register(GamePlayerServices::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
 
 void cvMireva::GameStart() {
-    kxCsvMgr::GetInst();
-    eng::log("[INFO] start-up: CSV tables loaded");
-    CXmlReader::GetInstance()->Read();
-    eng::log("[INFO] start-up: XML tables loaded");
+    LogCsvTables(kxCsvMgr::GetInst());
+    CXmlReader* tables = CXmlReader::GetInstance();
+    tables->Read();
+    if (tables->GetTablesReadWhole() == kXmlTableCount) {
+        eng::log("[INFO] start-up: XML tables loaded: %d tables, %d records", kXmlTableCount, tables->GetRecordsRead());
+    } else {
+        eng::log("[WARN] start-up: XML tables incomplete: %d of %d tables read whole, %d records",
+                 tables->GetTablesReadWhole(), kXmlTableCount, tables->GetRecordsRead());
+    }
     cvDataeyesMgr::GetInstence()->InitDataeyesMgr(AnalyticsApplicationKey(), kAnalyticsChannel);
     eng::log("[INFO] start-up: analytics started");
     GameWorld::GetInst()->InitGameStage();
@@ -100,6 +126,7 @@ void cvMireva::ShutdownGame() {
     kxUIMgr::DestroyTrachCacheIns();
     kxMsgMgr::DeleteInst();
     GameWorld::SetServices(nullptr);
+    kxPlayerServices::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

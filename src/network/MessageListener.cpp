@@ -18,15 +18,15 @@ void MessageListener::IniMsgSize() {
 
 void MessageListener::SetMsgContext(int msg_cmd, Handler handler) {
     if (handler == nullptr) return;
-    const int index = msg_cmd - kFirstMsgCmd;
-    if (index < 0 || index >= kMsgCount) return;
-    handlers_[static_cast<size_t>(index)] = handler;
+    // The id is checked before any arithmetic: an id near INT_MIN would overflow.
+    if (msg_cmd < kFirstMsgCmd || msg_cmd > kLastMsgCmd) return;
+    handlers_[static_cast<size_t>(msg_cmd - kFirstMsgCmd)] = handler;
 }
 
 bool MessageListener::OnRecv(int msg_cmd, const void* body, int length) {
-    const int index = msg_cmd - kFirstMsgCmd;
-    if (index < 0 || index >= kMsgCount) return true;
-    return handlers_[static_cast<size_t>(index)](body, length);
+    // Any 32-bit word may arrive as the id: it is checked before any arithmetic.
+    if (msg_cmd < kFirstMsgCmd || msg_cmd > kLastMsgCmd) return true;
+    return handlers_[static_cast<size_t>(msg_cmd - kFirstMsgCmd)](body, length);
 }
 
 void MessageListener::Register() {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "EngineFixture.h"
 #include "engine/FileUtils.h"
 #include "engine/ZipFile.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolders.h"
 
 namespace {
@@ -43,6 +47,50 @@ TEST_F(FileUtilsTest, ReadsWholeFilesAndAnswersNullWhenMissing) {
     unsigned long size = 99;
     EXPECT_EQ(f->getFileData("missing.bin", "rb", &size), nullptr);
     EXPECT_EQ(size, 0u);
+}
+
+// Relative folders are taken from the working directory when they are set;
+// a full path answered for them resolves to itself.
+TEST_F(FileUtilsTest, RelativeFoldersAreMadeAbsoluteWhenSet) {
+    eng::FileUtils* f = eng::FileUtils::getInstance();
+    folders.writeResource("data/a.txt", "root");
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(folders.resourceRoot());
+    f->setResourceRoot("./data/../");
+    f->setWritablePath("out");
+    std::filesystem::current_path(old);  // later changes of directory do not matter
+    EXPECT_EQ(f->getResourceRoot(), folders.resourceRoot());
+    EXPECT_EQ(f->getWritablePath(), folders.resourceRoot() + "out/");
+    const std::string full = f->fullPathForFilename("data/a.txt");
+    EXPECT_EQ(full, folders.resourceRoot() + "data/a.txt");
+    EXPECT_EQ(f->fullPathForFilename(full), full);
+    std::string content;
+    EXPECT_TRUE(f->readFile("data/a.txt", content));
+    EXPECT_TRUE(f->readFile(full, content));
+    EXPECT_EQ(content, "root");
+    EXPECT_TRUE(f->isDirectoryExist(folders.resourceRoot() + "out"));
+}
+
+// A FIFO (or a folder) in place of a file is not opened for reading in a way
+// that could wait for a writer: it gets a log line and reads as missing.
+TEST_F(FileUtilsTest, OnlyRegularFilesAreRead) {
+    eng::FileUtils* f = eng::FileUtils::getInstance();
+    const std::string fifo = folders.resourceRoot() + "pipe.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(folders.resourceRoot() + "folder.xml");
+    eng::testing::LogCapture log;
+    unsigned long size = 99;
+    EXPECT_EQ(f->getFileData("pipe.xml", "r", &size), nullptr);
+    EXPECT_EQ(size, 0u);
+    std::string content;
+    EXPECT_FALSE(f->readFile(fifo, content));
+    EXPECT_FALSE(f->readFile("folder.xml", content));
+    EXPECT_FALSE(f->isFileExist("pipe.xml"));
+    eng::ZipFile zip(fifo);
+    EXPECT_FALSE(zip.isOpen());
+    EXPECT_EQ(log.count("[ERROR] FileUtils: " + fifo + " is not a regular file; it is not read"), 3u);
+    EXPECT_EQ(log.count("folder.xml is not a regular file"), 1u);
+    EXPECT_EQ(eng::FileUtils::openRegularFile(folders.resourceRoot() + "missing"), -1);
 }
 
 TEST_F(FileUtilsTest, WritablePathIsTheTestsFolder) {

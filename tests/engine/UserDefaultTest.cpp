@@ -71,4 +71,22 @@ TEST_F(UserDefaultTest, CorruptFileStartsEmptyWithALogLine) {
     EXPECT_TRUE(capture.contains("settings file"));
 }
 
+// Only a damaged file holds an integer beyond 32 bits: it answers the
+// default (with a log line) instead of a wrapped value.
+TEST_F(UserDefaultTest, AnIntegerBeyondThirtyTwoBitsAnswersTheDefault) {
+    folders.writeWritable("UserDefault.xml",
+                          "<userDefaultRoot><entry key=\"big\" value=\"99999999999\"/>"
+                          "<entry key=\"low\" value=\"-2147483649\"/><entry key=\"max\" value=\"2147483647\"/>"
+                          "<entry key=\"min\" value=\"-2147483648\"/><entry key=\"text\" value=\"12ab\"/>"
+                          "</userDefaultRoot>");
+    eng::testing::LogCapture capture;
+    EXPECT_EQ(store()->getIntegerForKey("big", 7), 7);
+    EXPECT_EQ(store()->getIntegerForKey("low", -7), -7);
+    EXPECT_EQ(store()->getIntegerForKey("max", 0), 2147483647);
+    EXPECT_EQ(store()->getIntegerForKey("min", 0), -2147483647 - 1);
+    EXPECT_EQ(store()->getIntegerForKey("text", 0), 12);  // leading digits, as before
+    EXPECT_EQ(capture.count("beyond 32 bits"), 2u);
+    EXPECT_FALSE(capture.contains("99999999999"));
+}
+
 }  // namespace

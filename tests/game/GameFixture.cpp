@@ -3,10 +3,12 @@
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
+#include "core/entity/kxPlayerServices.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
 #include "network/kxMsgMgr.h"
+#include "screens/update/Downloader.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxGameLayer.h"
@@ -24,6 +26,7 @@ void GameTest::GameTestTeardown() {
     kxUIMgr::DeleteUICacheDict();
     kxUIMgr::DestroyTrachCacheIns();
     GameWorld::SetServices(nullptr);
+    kxPlayerServices::Register(nullptr);
     GameWorld::DeleteInst();
     InstanceSeverData::DeleteInst();
     cvCardLayoutData::DestroyIns();
@@ -33,8 +36,11 @@ void GameTest::GameTestTeardown() {
     kxUILayer::DestroyInstance();
     kxGameLayer::DestroyInstance();
     cvMireva::DeleteInst();
+    Downloader::DeleteInst();
     cvLoginSys::m_IsDownRes = false;
     cvLoginSys::m_Quit_start = false;
     cvLoginSys::mCurrentSelectedSever = -1;
+    cvLoginSys::mSelRoleId = 0;
+    cvLoginSys::Xctiem = 0;
     SystemConfig::DeleteInstance();
 }

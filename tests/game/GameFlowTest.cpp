@@ -2,19 +2,29 @@
 
 #include "GameFixture.h"
 #include "battle/ai/BattleEngine.h"
+#include "battle/ai/BattleHost.h"
 #include "battle/maps/cvStarrySkyLayer.h"
 #include "battle/maps/cvZoneMapLayer.h"
+#include "battle/view/ClientBattleHost.h"
 #include "battle/view/ClientLoader.h"
 #include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/kxGameMap.h"
+#include "core/entity/cvPet.h"
+#include "core/entity/kxMonster.h"
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/Integer.h"
 #include "engine/Scheduler.h"
+#include "engine/testing/ZipBuilder.h"
+#include "peer/HttpServerPeer.h"
 #include "screens/account/cvCreateActorLayer.h"
 #include "screens/account/cvLoginLayer.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
+#include "screens/update/Downloader.h"
+#include "screens/update/LoadingLayer.h"
 #include "screens/update/cvLoadingDialogLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/kxLoadingControl.h"
@@ -22,6 +32,15 @@
 #include "ui/kxUIMgr.h"
 
 namespace {
+
+// The engine hands every step's length to the order line of the battle
+// screen; this host stands in for the client's and records them.
+struct StepRecordingHost : ai::BattleHost {
+    StepRecordingHost() { ai::BattleHost::Register(this); }
+    ~StepRecordingHost() override { ai::BattleHost::Register(ClientBattleHost::Instance()); }
+    void UpdateBattleMainUltimateOrderLine(int ms) override { steps.push_back(ms); }
+    std::vector<int> steps;
+};
 
 class GameFlowTest : public GameTest {
 protected:
@@ -97,14 +116,28 @@ TEST_F(GameFlowTest, OpenLayerOpensTheArenaRaidAndStarSkyScreens) {
 }
 
 TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
+    // A logged-in player with one pet in the formation, at position 3: the
+    // loading stage's line-up puts it on fight point 3.
+    kxPlayer* player = kxPlayer::Create();
+    player->setActorId(12);
+    cvPet* pet = cvPet::Create();
+    pet->setPetThisId(501);
+    cvPet::cvPetProperty_s attributes;
+    attributes.Set(PET_ATTR_PROPERTY_WZ, 3);
+    pet->setPetProperty(attributes);
+    player->AddPet(pet);
+    kxActorMgr::GetInst()->AddPlayer(player);
+
     world->setEnterMapId(1011);
     world->setBattleMode(BATTLE_MODE_NONE);
+    world->setBattleRound(0);
     enter(GAME_STAGE_LOADING);
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
     EXPECT_NE(kxUIMgr::FindUI<cvLoadingDialogLayer>(), nullptr);
     ASSERT_NE(kxGameMap::GetCurrGameMap(), nullptr);
     EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 1011);
-    EXPECT_EQ(PlaceholderCallCount("kxActorMgr::LoadActors"), 1);
+    ASSERT_NE(kxActorMgr::GetInst()->GetMonstersByPetID(501), nullptr);
+    EXPECT_EQ(kxActorMgr::GetInst()->GetMonstersByPetID(501)->getActorId(), 3);
     EXPECT_EQ(PlaceholderCallCount("kxResMgr::LoadResource"), 1);
     frame();  // the load has ended: no battle mode, so the main scene
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
@@ -116,22 +149,23 @@ TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
 }
 
 TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
+    StepRecordingHost host;
     enter(GAME_STAGE_MAIN_BATTLE);
     EXPECT_NE(kxUIMgr::FindUI<cvBattleMainLayer>(), nullptr);
     ai::BattleEngine* engine = world->GetBattleEngine();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->GetKind(), 1);
     EXPECT_EQ(PlaceholderCallCount("ClientLoader::Load"), 1);
-    std::vector<int> entered = engine->GetSteps();  // the entering frame stepped it too
+    size_t entered = host.steps.size();  // the entering frame stepped it too
     frame(0.0155f);
     frame(0.0155f);
-    std::vector<int> steps(engine->GetSteps().begin() + static_cast<long>(entered.size()), engine->GetSteps().end());
+    std::vector<int> steps(host.steps.begin() + static_cast<long>(entered), host.steps.end());
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[1] - steps[0], 1);  // the carried fraction makes the second step one millisecond longer
     world->setBattlePause(true);
-    size_t before = engine->GetSteps().size();
+    size_t before = host.steps.size();
     frame();
-    EXPECT_EQ(engine->GetSteps().size(), before);
+    EXPECT_EQ(host.steps.size(), before);
     world->setBattlePause(false);
     enter(GAME_STAGE_MAIN_SCENE);
     EXPECT_EQ(world->GetBattleEngine(), nullptr);
@@ -140,21 +174,51 @@ TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
 
 TEST_F(GameFlowTest, TheCarryOfTheBattleStepIsKeptInSinglePrecision) {
     enter(GAME_STAGE_MAIN_BATTLE);
+    StepRecordingHost host;
     world->CreateBattleEngine(ClientLoader::Instance(), nullptr);  // a fresh engine, carry 0
     frame(0.0155f);
     frame(0.0155f);
-    EXPECT_EQ(world->GetBattleEngine()->GetSteps(), (std::vector<int>{15, 16}));
+    EXPECT_EQ(host.steps, (std::vector<int>{15, 16}));
 }
 
 TEST_F(GameFlowTest, TheUpdateStageEndsInTheLoginStageAfterTheDownloader) {
+    testpeer::HttpServerPeer server;
+    server.serve("/index.php", {200, "<list downUrl=\"" + server.url("/packs") + "\"/>"});
+    SystemConfig::GetInstance()->setUpdateUrl(server.url("/index.php"));
     enter(GAME_STAGE_UPDATE_RES);
-    EXPECT_EQ(PlaceholderCallCount("Downloader::RequestDownloadList"), 1);
-    EXPECT_EQ(screens(), 0u);  // its layout is not part of the game's data
+    LoadingLayer* loading = kxUIMgr::FindUI<LoadingLayer>();
+    ASSERT_NE(loading, nullptr);
+    Downloader* downloader = Downloader::GetInst();
+    EXPECT_EQ(downloader->GetStatus(), DOWNLOAD_STATUS_WAITING);
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] { return downloader->GetStatus() == DOWNLOAD_STATUS_FINISHED; }));
+    EXPECT_EQ(loading->GetTip(), "Your game is up to date.");  // the screen shows the downloader's tip
     eng::testing::stepSeconds(1.9);
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_UPDATE_RES));
     eng::testing::stepSeconds(0.2);  // more than 2 s since the update ended
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
-    EXPECT_EQ(PlaceholderCallCount("Downloader::ClearCache"), 1);
+    EXPECT_EQ(downloader->GetStatus(), DOWNLOAD_STATUS_IDLE);  // the stage's leave step cleared it
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/index.php?isTest=true&versionInfo=1:0");
+}
+
+TEST_F(GameFlowTest, UnpackedFilesAreFoundBeforeThePackagedOnes) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    ASSERT_FALSE(files->getSearchPaths().empty());
+    EXPECT_EQ(files->getSearchPaths().front(), folders.writable());
+    const std::string name = "img/loading/loading.png";
+    EXPECT_EQ(files->fullPathForFilename(name), std::string(GAME_ASSETS_DIR) + "/" + name);
+
+    testpeer::HttpServerPeer server;
+    server.serve("/index.php", {200, "<list downUrl=\"" + server.url("/packs") +
+                                         "\"><zipInfo size=\"9\" version=\"2\" stageId=\"1\" path=\"p.zip\"/></list>"});
+    server.serve("/packs/p.zip", {200, eng::testing::buildZip({{name, "new picture"}})});
+    SystemConfig::GetInstance()->setUpdateUrl(server.url("/index.php"));
+    enter(GAME_STAGE_UPDATE_RES);
+    ASSERT_TRUE(eng::testing::stepFramesUntil([] { return Downloader::GetInst()->IsCheckSuccedd(); }));
+    EXPECT_EQ(files->fullPathForFilename(name), folders.writable() + name);
+    std::string content;
+    EXPECT_TRUE(files->readFile(name, content));
+    EXPECT_EQ(content, "new picture");
 }
 
 TEST_F(GameFlowTest, TheGuideStageLoadsMap1000) {

@@ -32,7 +32,7 @@ std::vector<std::string> startUpSteps(const eng::testing::LogCapture& log) {
     for (const auto& line : log.lines()) {
         if (line.compare(0, tag.size(), tag) != 0) continue;
         std::string step = line.substr(tag.size());
-        steps.push_back(step.substr(0, step.find(',')));
+        steps.push_back(step.substr(0, step.find_first_of(",:")));
     }
     return steps;
 }

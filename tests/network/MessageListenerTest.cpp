@@ -1,6 +1,7 @@
 // The dispatch table's skeleton and the result-code texts.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -113,6 +114,19 @@ TEST(MessageListener, HandlersAreStoredAndCalledOnlyInsideTheIdRange) {
     EXPECT_TRUE(listener.OnRecv(1000, "", 0));
     EXPECT_EQ(calls, 2);
     listener.Release();
+}
+
+// Any 32-bit word may come as the id; none outside the table reaches a
+// handler, and the check does no arithmetic that could overflow.
+TEST(MessageListener, IdsAtTheEndsOfTheIntegerRangeAreIgnored) {
+    MessageListener listener;
+    calls = 0;
+    for (int id : {INT_MIN, INT_MIN + 999, INT_MIN + 1000, INT_MIN + 1360, -1, 0, 999, 1361, INT_MAX - 1, INT_MAX}) {
+        listener.SetMsgContext(id, &recordingHandler);
+        EXPECT_TRUE(listener.OnRecv(id, "", 0)) << id;
+    }
+    EXPECT_EQ(calls, 0);
+    for (int id = 1000; id <= 1360; ++id) EXPECT_TRUE(listener.OnRecv(id, "", 0)) << id;
 }
 
 TEST(MessageListener, TheGlobalListenerIsReadyAtLoad) {

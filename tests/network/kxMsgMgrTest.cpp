@@ -396,6 +396,22 @@ TEST_F(MsgMgrTest, AHandlerThatPumpsAgainDispatchesTheNewerMessagesInsideIt) {
     EXPECT_EQ(dispatched.size(), 4u);
 }
 
+// The frame that once made the dispatch subtract from INT_MIN (msg_cmd
+// 0x80000000), and its neighbours up to the table's width past INT_MIN, from a
+// real peer: they are dropped, and what follows is dispatched as usual.
+TEST_F(MsgMgrTest, FramesWithIdsOutsideTheTableAreDroppedWithoutArithmetic) {
+    testpeer::GameServerPeer peer;
+    ASSERT_TRUE(connectTo(peer));
+    RecordingListener& connection = observeConnection();
+    const std::string reproducer("\xaa\xaa\xaa\x0a\x10\x00\x00\x00\x00\x00\x00\x80\x00\x00\x00\x00", 16);
+    peer.send(reproducer + encodeFrame(0x800003E7u, "x") + encodeFrame(0x80000168u) + encodeFrame(0xFFFFFFFFu) +
+              encodeFrame(999) + encodeFrame(1361) + encodeFrame(kFirstTestId + 1, "after"));
+    ASSERT_TRUE(connection.waitForFrames(7));
+    kxMsgMgr::Update(kFrame);
+    EXPECT_EQ(dispatched, std::vector<std::string>{"1351:after"});
+    EXPECT_TRUE(kxMsgMgr::IsServerConect());
+}
+
 #include "protos/CltRoleAttr.pb.h"
 
 namespace {

@@ -7,8 +7,8 @@ ClientLoader* ClientLoader::Instance() {
     return instance;
 }
 
-bool ClientLoader::Load(ai::BattleEngine& engine) {
+int ClientLoader::Load(ai::BattleEngine* engine) {
     (void)engine;
     RecordPlaceholderCall("ClientLoader::Load");
-    return true;
+    return 1;
 }

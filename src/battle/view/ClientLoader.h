@@ -5,7 +5,7 @@
 class ClientLoader : public ai::Loader {
 public:
     static ClientLoader* Instance();
-    bool Load(ai::BattleEngine& engine) override;
+    int Load(ai::BattleEngine* engine) override;
 
 private:
     ClientLoader() = default;

@@ -35,6 +35,14 @@ void clearOpponentPets() {
     if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->ClearupPetEnemy();
 }
 
+// The opponent pets of a challenge or robbery reply replace the earlier ones.
+void takeOpponentPets(const google::protobuf::RepeatedPtrField<cl::CltPet>& pets) {
+    clearOpponentPets();
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    if (!player) return;
+    for (const cl::CltPet& pet : pets) player->ParsePetEnemyInfo(pet);
+}
+
 }  // namespace
 
 void cvBattleSys::EnterLoadingStage(bool reported) {
@@ -45,7 +53,7 @@ void cvBattleSys::EnterLoadingStage(bool reported) {
 
 void cvBattleSys::BattleStarPVP() {
     kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    if (player && player->getPetEnemy()->count() > 0) {
+    if (player && player->getPetsEnemyArray()->count() > 0) {
         OpenBattlePVP();
         return;
     }
@@ -102,9 +110,8 @@ void cvBattleSys::RefreshUI() {
 
 // The opponent's pets join the player's list once the pet records are built.
 void cvBattleSys::ResponseBattlePK(const cl::CltChallenge& challenge) {
-    RecordPlaceholderCall("cvBattleSys::ResponseBattlePK");
     mRandKey = challenge.rand_key();
-    clearOpponentPets();
+    takeOpponentPets(challenge.pet_list());
 }
 
 // The arena's match pool lives with the arena screen.
@@ -113,10 +120,10 @@ void cvBattleSys::ResponseBattlePP(const cl::CltMatchRole& match) {
     RecordPlaceholderCall("cvBattleSys::ResponseBattlePP");
 }
 
+// The raid match screen, which shows the last opponent pet, is not built.
 void cvBattleSys::ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) {
-    (void)robbery;
     RecordPlaceholderCall("cvBattleSys::ResponseCltRobberyPet");
-    clearOpponentPets();
+    takeOpponentPets(robbery.pet_list());
 }
 
 // The formation data takes the change once the formation screen is built.

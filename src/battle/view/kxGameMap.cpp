@@ -1,7 +1,9 @@
 #include "battle/view/kxGameMap.h"
 
+#include "battle/view/cvBattleSys.h"
 #include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
+#include "core/mgr/kxBattleLineupPort.h"
 #include "core/mgr/kxSoundPlayerMgr.h"
 #include "core/utils/PlaceholderCalls.h"
 #include "ui/kxGameLayer.h"
@@ -19,6 +21,23 @@ public:
 };
 
 const bool kPortRegistered = (kxGameMapPort::Register(new CurrentMapId), true);
+
+// Tells the actor manager where the current map's fight points are, which
+// monsters stand on them and which star chapter is being fought.
+class BattleLineup : public kxBattleLineupPort {
+public:
+    eng::Point GetFightPointByNum(int n) override {
+        kxGameMap* map = kxGameMap::GetCurrGameMap();
+        return map ? map->GetFightPointByNum(n) : eng::Point();
+    }
+    int GetMonsterIdByIndex(int n) override {
+        kxGameMap* map = kxGameMap::GetCurrGameMap();
+        return map ? map->GetMonsterIdByIndex(n) : 0;
+    }
+    int StarrySkyBattleId() override { return cvBattleSys::mStarrySkyBattleId; }
+};
+
+const bool kLineupRegistered = (kxBattleLineupPort::Register(new BattleLineup), true);
 
 }  // namespace
 

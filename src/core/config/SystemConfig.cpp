@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include "core/utils/MiscUtil.h"
+#include "core/utils/StringTool.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
@@ -30,8 +31,9 @@ bool readIntElement(const tinyxml2::XMLElement* parent, const char* name, const 
         showError(std::string("can not get element ") + name);
         return false;
     }
+    // An integer beyond 32 bits is unreadable, not wrapped.
     int value = 0;
-    if (e->QueryIntText(&value) != tinyxml2::XML_SUCCESS) {
+    if (!StringTool::ParseInt32(e->GetText(), value)) {
         showError(std::string("can not read ") + textName + " TEXT");
         return false;
     }
@@ -82,7 +84,7 @@ void SystemConfig::LoadConfigXML() {
     unsigned char* data = files->getFileData(path, "r", &size);
     if (!data || size == 0) {
         delete[] data;
-        MiscUtil::DetailErrorMessageBox("can not read config.xml", kErrorTitle, __FILE__, __LINE__);
+        MiscUtil::DetailErrorMessageBox("can not read config.xml", kErrorTitle, path, __FILE__, __LINE__);
         return;
     }
     std::string text(reinterpret_cast<const char*>(data), size);
@@ -91,7 +93,8 @@ void SystemConfig::LoadConfigXML() {
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
     if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
         eng::log("[ERROR] SystemConfig: %s: %s", path.c_str(), doc.ErrorStr());
-        MiscUtil::DetailErrorMessageBox("can not parse config.xml.syntax error", kErrorTitle, __FILE__, __LINE__);
+        MiscUtil::DetailErrorMessageBox("can not parse config.xml.syntax error", kErrorTitle, path, __FILE__,
+                                        __LINE__);
         return;
     }
 
@@ -132,7 +135,9 @@ void SystemConfig::LoadNetById(const tinyxml2::XMLElement* element, int id) {
         return;
     }
     for (; net; net = net->NextSiblingElement("net")) {
-        if (net->IntAttribute("id", 0) == id) break;
+        int netId = 0;
+        if (!StringTool::ParseInt32(net->Attribute("id"), netId)) netId = 0;
+        if (netId == id) break;
     }
     if (!net) return;
 

@@ -1,5 +1,9 @@
 #include "core/entity/InstanceSeverData.h"
 
+#include "core/entity/InstDataTable.h"
+#include "engine/Dictionary.h"
+#include "protos/CltInstance.pb.h"
+
 namespace {
 InstanceSeverData* g_instance = nullptr;
 }
@@ -15,3 +19,18 @@ void InstanceSeverData::DeleteInst() {
 }
 
 bool InstanceSeverData::HasInst() { return g_instance != nullptr; }
+
+InstanceSeverData::InstanceSeverData() : m_data(eng::Dictionary::create()) { m_data->retain(); }
+
+InstanceSeverData::~InstanceSeverData() { eng::releaseAndClear(m_data); }
+
+void InstanceSeverData::SetData(const cl::CltChapterUpdate& update) {
+    for (const cl::ChapterData& data : update.data()) {
+        int chapter = static_cast<int>(data.chapter_id());
+        m_data->setObject(InstDataTable::create(chapter, static_cast<int>(data.stars())), chapter);
+    }
+}
+
+InstDataTable* InstanceSeverData::GetInstDataById(int chapterId) const {
+    return static_cast<InstDataTable*>(m_data->objectForKey(static_cast<long long>(chapterId)));
+}

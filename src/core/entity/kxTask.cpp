@@ -1,6 +1,8 @@
 #include "core/entity/kxTask.h"
 
+#include "core/entity/kxPlayerServices.h"
 #include "core/table/CXmlReader.h"
+#include "engine/Array.h"
 #include "protos/CltTask.pb.h"
 
 kxTask* kxTask::Create() {
@@ -9,6 +11,12 @@ kxTask* kxTask::Create() {
     task->autorelease();
     return task;
 }
+
+kxTask::kxTask() : m_bonusArray(eng::Array::create()) { m_bonusArray->retain(); }
+
+kxTask::~kxTask() { eng::releaseAndClear(m_bonusArray); }
+
+void kxTask::setBonusArray(eng::Array* bonuses) { eng::assignRetained(m_bonusArray, bonuses); }
 
 bool kxTask::ParseCltTaskData(const cl::CltTaskData& data) {
     m_taskId = static_cast<int>(data.task_id());
@@ -28,4 +36,5 @@ void kxTask::UpdateData(const kxTask* other) {
     if (!other) return;
     m_taskDoTimes = other->getTaskDoTimes();
     m_taskState = other->getTaskState();
+    kxPlayerServices::Get()->CheckCompletedTasks();
 }

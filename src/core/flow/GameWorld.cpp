@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "battle/ai/Actor.h"
 #include "battle/ai/BattleEngine.h"
 #include "core/config/GameStore.h"
 #include "core/config/SystemConfig.h"
@@ -165,14 +166,15 @@ int GameWorld::GetRonyYuDataByType(int type) {
     if (!m_battleEngine) return 0;
     switch (type) {
         case 1:
-            return m_battleEngine->comboCount;
+            return m_battleEngine->GetTotalComboCount();
         case 6:
-            return static_cast<int>(kBattleSeconds - static_cast<float>(m_battleEngine->elapsedSeconds));
+            return static_cast<int>(kBattleSeconds - static_cast<float>(m_battleEngine->GetBattleSecondsLeft()));
         case 7: {
             int dead = 0;
-            for (const auto& kv : m_battleEngine->monsterTroop) {
-                const ai::Monster* m = kv.second;
-                if (m && m->side >= 1 && m->side <= 9 && m->IsAlreadyDead()) ++dead;
+            for (const auto& kv : m_battleEngine->GetTroop(ai::kObjectMonster)) {
+                const ai::Actor* actor = kv.second;
+                int side = actor->GetFightPointIndex();
+                if (side >= 1 && side <= 9 && actor->IsAlreadyDead()) ++dead;
             }
             return dead;
         }

@@ -213,6 +213,8 @@ int CXmlReader::ReadKeyGift() {
 }
 
 void CXmlReader::Clear() {
+    mTablesReadWhole = 0;
+    mRecordsRead = 0;
     mMonsterTable.clear();
     mPetTable.clear();
     mLevelTable.clear();
@@ -291,11 +293,12 @@ const CXmlReader::TableLoader* CXmlReader::FindLoader(const std::string& name) {
 void CXmlReader::LoadConfigXML(std::string name) {
     const std::string file = "data/xml/" + name + ".xml";
     eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename(file);
     unsigned long size = 0;
-    unsigned char* data = files->getFileData(files->fullPathForFilename(file), "r", &size);
+    unsigned char* data = files->getFileData(path, "r", &size);
     if (!data || size == 0) {
         delete[] data;
-        MiscUtil::DetailErrorMessageBox("can not read " + name + ".xml", "", __FILE__, __LINE__);
+        MiscUtil::DetailErrorMessageBox("can not read " + name + ".xml", "error", path, __FILE__, __LINE__);
         return;
     }
     std::string text(reinterpret_cast<const char*>(data), size);
@@ -303,15 +306,18 @@ void CXmlReader::LoadConfigXML(std::string name) {
 
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
     if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        eng::log("[ERROR] CXmlReader: %s is not well-formed: %s", file.c_str(), doc.ErrorStr());
-        MiscUtil::DetailErrorMessageBox("can not parse config.xml.syntax error", "error", __FILE__, __LINE__);
+        eng::log("[ERROR] CXmlReader: %s is not well-formed: %s", path.c_str(), doc.ErrorStr());
+        MiscUtil::DetailErrorMessageBox("can not parse config.xml.syntax error", "error", path, __FILE__, __LINE__);
         return;
     }
     const Element* root = doc.FirstChildElement();
-    if (!root) return;
+    if (!root) {
+        eng::log("[ERROR] CXmlReader: %s has no root element; the table stays empty", path.c_str());
+        return;
+    }
     const Element* first = root->FirstChildElement(name.c_str());
     if (!first) {
-        eng::log("[ERROR] CXmlReader: %s has no <%s> record", file.c_str(), name.c_str());
+        eng::log("[ERROR] CXmlReader: %s has no <%s> record", path.c_str(), name.c_str());
         eng::MessageBox("can not find network", "error");
         return;
     }
@@ -320,12 +326,15 @@ void CXmlReader::LoadConfigXML(std::string name) {
         eng::log("[WARN] CXmlReader: %s is not a table of the game; nothing stored", name.c_str());
         return;
     }
-    (this->*(loader->load))(first, loader->name, file);
+    const int records = (this->*(loader->load))(first, loader->name, path);
+    if (records < 0) return;
+    ++mTablesReadWhole;
+    eng::log("[INFO] XML table %s: %d record%s (%s)", name.c_str(), records, records == 1 ? "" : "s", path.c_str());
 }
 
 template <class T>
-void CXmlReader::LoadRecords(std::map<int, T>& table, const Element* first, const char* name,
-                             const std::string& file) {
+int CXmlReader::LoadRecords(std::map<int, T>& table, const Element* first, const char* name,
+                            const std::string& file) {
     const XmlFieldList<T>& fields = T::Fields();
     int position = 0;
     for (const Element* e = first; e; e = e->NextSiblingElement(name)) {
@@ -337,12 +346,14 @@ void CXmlReader::LoadRecords(std::map<int, T>& table, const Element* first, cons
                      "it and the records after it are skipped",
                      file.c_str(), position, e->GetLineNum(), failed);
             eng::MessageBox(std::string("can not find \"") + failed + "\"", "error");
-            return;
+            return -1;
         }
         AfterRead(record);
         const int id = record.id;
         table[id] = std::move(record);
+        ++mRecordsRead;
     }
+    return position;
 }
 
 int CXmlReader::GetBirthMapTableIdByIndex(int index) const {

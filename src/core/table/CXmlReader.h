@@ -103,8 +103,14 @@ public:
     // report and leaves the table as it was.
     void LoadConfigXML(std::string name);
 
-    // Empties the 30 tables and both indexes.
+    // Empties the 30 tables and both indexes (and the load report below).
     void Clear();
+
+    // The load report since the last Clear (every Read starts with one): the
+    // tables whose file was read to its end without a failure, and the
+    // records read from the files.
+    int GetTablesReadWhole() const { return mTablesReadWhole; }
+    int GetRecordsRead() const { return mRecordsRead; }
 
     // Getters by id: the record or null.
     const MonsterTable_s* GetMonsterTable(int id) const { return Find(mMonsterTable, id); }
@@ -138,8 +144,9 @@ public:
     const Arena_Reward_Table_s* GetArenaRewardMapTable(int id) const { return Find(mArenaRewardTable, id); }
     const KeyGiftTable_s* GetKeyGiftMapTable(int id) const { return Find(mKeyGiftTable, id); }
 
-    // The whole world-map table, in id order.
+    // The whole world-map and product tables, in id order.
     const std::map<int, WorldMapTable_s>& GetWorldMapTableMap() const { return mWorldMapTable; }
+    const std::map<int, ProductTable_s>& GetProductTableMap() const { return mProductTable; }
     // The id of the birth record at `index` in id order; an index outside the
     // table answers the first record's id, an empty table 0.
     int GetBirthMapTableIdByIndex(int index) const;
@@ -219,9 +226,11 @@ public:
 
 private:
     using Element = tinyxml2::XMLElement;
+    // Reads the records of one table; answers how many were read, or -1 when
+    // a record failed (the records before it are kept).
     struct TableLoader {
         const char* name;
-        void (CXmlReader::*load)(const Element* first, const char* name, const std::string& file);
+        int (CXmlReader::*load)(const Element* first, const char* name, const std::string& file);
     };
 
     CXmlReader() = default;
@@ -236,10 +245,10 @@ private:
 
     // Reads the record elements from `first` on into `table` (defined in CXmlReader.cpp).
     template <class T>
-    void LoadRecords(std::map<int, T>& table, const Element* first, const char* name, const std::string& file);
+    int LoadRecords(std::map<int, T>& table, const Element* first, const char* name, const std::string& file);
     template <auto Table>
-    void LoadInto(const Element* first, const char* name, const std::string& file) {
-        LoadRecords(this->*Table, first, name, file);
+    int LoadInto(const Element* first, const char* name, const std::string& file) {
+        return LoadRecords(this->*Table, first, name, file);
     }
 
     // The extra steps of a record once its fields are read, before it is stored.
@@ -287,6 +296,8 @@ private:
     CBaseXmlReader::Node* mCurrentNode = nullptr;
     std::string mBasePath = "data/xml/";
     std::vector<const Element*> mFieldScratch;
+    int mTablesReadWhole = 0;
+    int mRecordsRead = 0;
 
     static CXmlReader* sInstance;
 };

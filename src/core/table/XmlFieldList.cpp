@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/utils/StringTool.h"
+
 void XmlFieldIndex::Add(const char* name) {
     for (size_t slot = 0; slot < mSlotNames.size(); ++slot) {
         if (std::strcmp(mSlotNames[slot], name) == 0) {
@@ -49,7 +51,8 @@ bool IsScanfSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The common form of an integer text (optional white space and sign, then at
 // most nine digits not starting a "0x" prefix), read the way TinyXML-2's
-// integer query reads it, without its sscanf. False for any other form.
+// integer query reads it, without its sscanf. False for any other form, which
+// the full reader then takes.
 bool ReadShortDecimal(const char* text, int& out) {
     const char* p = text;
     while (IsScanfSpace(*p)) ++p;
@@ -74,10 +77,7 @@ bool ReadXmlInt(const tinyxml2::XMLElement* element, int& out) {
     const tinyxml2::XMLNode* first = element ? element->FirstChild() : nullptr;
     if (!first || !first->ToText()) return false;
     if (ReadShortDecimal(first->Value(), out)) return true;
-    int value = 0;
-    if (element->QueryIntText(&value) != tinyxml2::XML_SUCCESS) return false;
-    out = value;
-    return true;
+    return StringTool::ParseInt32(first->Value(), out);
 }
 
 const char* ReadXmlText(const tinyxml2::XMLElement* element) {

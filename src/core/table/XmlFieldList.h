@@ -34,7 +34,8 @@ private:
 };
 
 // The integer text of an element, as TinyXML-2 reads it; false when the
-// element has no text or the text is not an integer.
+// element has no text, the text is not an integer or the integer does not fit
+// in 32 bits (StringTool::ParseInt32).
 bool ReadXmlInt(const tinyxml2::XMLElement* element, int& out);
 // The text of an element, "" when it has none.
 const char* ReadXmlText(const tinyxml2::XMLElement* element);

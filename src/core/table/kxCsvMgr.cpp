@@ -64,32 +64,48 @@ void kxCsvMgr::LoadCsv(const std::string& name) {
         eng::log("[WARN] kxCsvMgr: no CSV table named %s", name.c_str());
         return;
     }
-    const std::string path = "data/csv/" + name + ".csv";
     eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename("data/csv/" + name + ".csv");
     unsigned long size = 0;
-    unsigned char* data = files->getFileData(files->fullPathForFilename(path), "r", &size);
+    unsigned char* data = files->getFileData(path, "r", &size);
     if (!data || size == 0) {
         delete[] data;
+        eng::log("[WARN] CSV table %s: %s cannot be read or is empty; the table stays as it was", name.c_str(),
+                 path.c_str());
         return;
     }
     // getFileData ends the buffer with a NUL byte, so a line never runs past the data.
     mCurrentFile = path;
-    mCurrentLine = 0;
+    const size_t rowsBefore = RowCount(name);
+    // Warnings name the file's own line: the rest of a line longer than the
+    // buffer is read as a further line but keeps its line number.
+    int nextLine = 1;
+    auto readLine = [&](const unsigned char* from) {
+        mCurrentLine = nextLine;
+        const unsigned char* after = GetLineFromBuffer(mLineBuffer, from, kLineBufferSize);
+        if (after > from && after[-1] == '\n') ++nextLine;
+        return after;
+    };
     const unsigned char* pos = data;
     const unsigned char* end = data + size;
-    for (int header = 0; header < 2 && pos < end && *pos; ++header) {
-        pos = GetLineFromBuffer(mLineBuffer, pos, kLineBufferSize);
-        ++mCurrentLine;
-    }
+    for (int header = 0; header < 2 && pos < end && *pos; ++header) pos = readLine(pos);
     while (pos < end && *pos) {
-        pos = GetLineFromBuffer(mLineBuffer, pos, kLineBufferSize);
-        ++mCurrentLine;
+        pos = readLine(pos);
         std::string line(reinterpret_cast<const char*>(mLineBuffer));
         (this->*(parser->second))(line);
     }
     delete[] data;
+    const size_t rows = RowCount(name) - rowsBefore;
+    eng::log("[INFO] CSV table %s: %zu row%s (%s)", name.c_str(), rows, rows == 1 ? "" : "s", path.c_str());
     mCurrentFile.clear();
     mCurrentLine = 0;
+}
+
+size_t kxCsvMgr::RowCount(const std::string& name) const {
+    if (name == "skill") return mSkill.GetAll().size();
+    if (name == "ui_text") return mUiText.GetAll().size();
+    if (name == "sound_resource") return mSoundResource.GetAll().size();
+    return 0;
 }
 
 bool kxCsvMgr::SplitCells(std::string& line, size_t needed) {

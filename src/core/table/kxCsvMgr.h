@@ -31,9 +31,14 @@ public:
     kxCsvUiText* GetCsvUiText() { return &mUiText; }
     kxCsvSoundResource* GetCsvSoundResource() { return &mSoundResource; }
 
-    // Loads "data/csv/" + name + ".csv" into the table of that name. A missing
-    // or empty file leaves the table as it is and reports nothing.
+    // Loads "data/csv/" + name + ".csv" into the table of that name, with a
+    // log line giving the rows added. A missing or empty file leaves the table
+    // as it is and only gets a log line.
     void LoadCsv(const std::string& name);
+    // The rows held by the table of that name (0 for any other name).
+    size_t RowCount(const std::string& name) const;
+    // The registered table names, in load order.
+    const std::vector<std::string>& GetTableNames() const { return mTableNames; }
     // Loads every registered table in order.
     void FindAllCsv();
 

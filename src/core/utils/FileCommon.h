@@ -20,11 +20,19 @@ public:
     // it could not be written.
     static bool SaveFile(const std::string& name, const unsigned char* bytes, unsigned long length);
     // Unpacks the zip archive `name` into the writable folder. An archive with
-    // a hostile entry name (absolute, with a ".." part or a backslash, starting
-    // with a drive letter, or longer than 512 bytes) is refused whole: nothing
-    // is written and the answer is false.
+    // a hostile entry name (absolute, with a ".." part, a backslash or a NUL
+    // byte, starting with a drive letter, or longer than 512 bytes) is refused
+    // whole. The entries are written to a staging folder in the writable
+    // folder and moved into place only when every one was written, so an
+    // archive that fails (a damaged entry, a write error, more bytes than the
+    // unpack limit) leaves nothing behind and answers false.
     static bool UnzippingData(const std::string& name);
 
     // Whether an entry name may be unpacked under the writable folder.
     static bool IsSafeEntryName(const std::string& entryName);
+
+    // The most bytes one archive may unpack to (a setting of the build,
+    // GAME_UNZIP_BYTE_LIMIT, 1 GiB unless set; far above any real pack).
+    static void SetUnzipByteLimit(unsigned long long bytes);
+    static unsigned long long GetUnzipByteLimit();
 };

@@ -18,6 +18,12 @@ void MiscUtil::DetailErrorMessageBox(const std::string& message, const std::stri
     eng::log("[ERROR] %s: %s (%s:%d)", title.c_str(), message.c_str(), sourceFile ? sourceFile : "?", line);
 }
 
+void MiscUtil::DetailErrorMessageBox(const std::string& message, const std::string& title, const std::string& path,
+                                     const char* sourceFile, int line) {
+    eng::log("[ERROR] %s: %s: %s (%s:%d)", title.c_str(), message.c_str(), path.c_str(), sourceFile ? sourceFile : "?",
+             line);
+}
+
 bool MiscUtil::IsEqualZero(float x) { return std::fabs(x) < kFloatEpsilon; }
 
 bool MiscUtil::FloatIsEqual(float a, float b) { return std::fabs(a - b) < kFloatEpsilon; }
@@ -25,6 +31,13 @@ bool MiscUtil::FloatIsEqual(float a, float b) { return std::fabs(a - b) < kFloat
 bool MiscUtil::IsEqualZero(double x) { return std::fabs(x) < kDoubleEpsilon; }
 
 bool MiscUtil::DoubleIsEqual(double a, double b) { return std::fabs(a - b) < kDoubleEpsilon; }
+
+int MiscUtil::TruncateToInt(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483647.0) return 2147483647;
+    if (x <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(x);
+}
 
 int MiscUtil::GetDigitCapacity(unsigned int n) {
     int digits = 1;
@@ -75,7 +88,7 @@ eng::SpriteFrame* MiscUtil::CreateSpriteFrameForImageFile(const std::string& fil
     eng::Image* image = eng::Image::create();
     std::string path = eng::FileUtils::getInstance()->fullPathForFilename(file);
     if (!image || !image->initWithImageFile(path) || image->getFormat() != eng::Image::Format::Png) {
-        DetailErrorMessageBox(file, "can not create image file", __FILE__, __LINE__);
+        DetailErrorMessageBox(file, "can not create image file", path, __FILE__, __LINE__);
         return nullptr;
     }
     eng::Texture2D* texture = eng::Texture2D::createWithImage(image);

@@ -20,6 +20,9 @@ public:
     // so a missing or corrupt data file is never silent.
     static void DetailErrorMessageBox(const std::string& message, const std::string& title, const char* sourceFile,
                                       int line);
+    // The same, naming the full path of the file the reader tried.
+    static void DetailErrorMessageBox(const std::string& message, const std::string& title, const std::string& path,
+                                      const char* sourceFile, int line);
 
     static constexpr float kFloatEpsilon = 1.1920929e-7f;      // 2^-23
     static constexpr double kDoubleEpsilon = 2.220446049250313e-16;  // 2^-52
@@ -28,6 +31,9 @@ public:
     static bool FloatIsEqual(float a, float b);
     static bool IsEqualZero(double x);
     static bool DoubleIsEqual(double a, double b);
+    // x truncated toward zero to an int; values beyond the int range give the
+    // nearest limit and NaN gives 0, where a plain conversion is undefined.
+    static int TruncateToInt(double x);
 
     // Decimal digits of n: 1 for 0 to 9, up to 10.
     static int GetDigitCapacity(unsigned int n);

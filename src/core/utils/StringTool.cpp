@@ -1,5 +1,7 @@
 #include "core/utils/StringTool.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,7 +86,51 @@ void StringTool::SplitPath(const std::string& path, std::string& dir, std::strin
     SplitFile(file, name, ext);
 }
 
-int StringTool::ToInt32(const std::string& text) { return std::atoi(text.c_str()); }
+int StringTool::ToInt32(const std::string& text) {
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+bool StringTool::ParseInt32(const char* text, int& out) {
+    if (!text) return false;
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        p += 2;
+        unsigned long long value = 0;  // "0x" without digits reads as 0, as the XML reader does
+        for (;; ++p) {
+            int d;
+            if (*p >= '0' && *p <= '9') {
+                d = *p - '0';
+            } else if (*p >= 'a' && *p <= 'f') {
+                d = *p - 'a' + 10;
+            } else if (*p >= 'A' && *p <= 'F') {
+                d = *p - 'A' + 10;
+            } else {
+                break;
+            }
+            value = value * 16 + static_cast<unsigned long long>(d);
+            if (value > 0xFFFFFFFFULL) return false;
+        }
+        out = static_cast<int>(static_cast<uint32_t>(value));
+        return true;
+    }
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    long long value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits) {
+        value = value * 10 + (*p - '0');
+        if (value > 2147483648LL) return false;
+    }
+    if (digits == 0) return false;
+    if (negative) value = -value;
+    if (value > INT_MAX || value < INT_MIN) return false;
+    out = static_cast<int>(value);
+    return true;
+}
 
 float StringTool::ToFloat(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
 

@@ -31,9 +31,18 @@ public:
     static void SplitPath(const std::string& path, std::string& dir, std::string& file);
     static void SplitPath(const std::string& path, std::string& dir, std::string& name, std::string& ext);
 
-    // The leading decimal number (0 when there is none).
+    // The leading decimal number (0 when there is none); a number beyond the
+    // 32-bit range answers the nearest end of the range.
     static int ToInt32(const std::string& text);
     static float ToFloat(const std::string& text);
+
+    // An integer text of a data file, read as the XML reader's integer query
+    // reads it (leading white space, then a sign and decimal digits, or "0x"
+    // and hexadecimal digits for the 32 bits of an unsigned number; what
+    // follows the number is ignored), except that a number that does not fit
+    // in 32 bits is a failure instead of wrapping. False when the text holds
+    // no such number; `out` is then unchanged.
+    static bool ParseInt32(const char* text, int& out);
 
     // Position just after the character that starts at `index`, or index + 1
     // when the byte there is `ch`; -1 when the text is empty or index is past it.

@@ -1,8 +1,24 @@
 #include "screens/home/cvBaseMainViewLayer.h"
 
 #include "core/utils/PlaceholderCalls.h"
+#include "ui/kxAssistantButtonPort.h"
+#include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvBaseMainViewLayer", cvBaseMainViewLayerLoader)
+
+namespace {
+
+// The story dialog hides the open home screen's assistant button while it runs.
+class AssistantButton : public kxAssistantButtonPort {
+public:
+    void SetAssistantButtonVisible(bool visible) override {
+        if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) home->Set_XZS_Visibled(visible);
+    }
+};
+
+const bool kAssistantButtonRegistered = (kxAssistantButtonPort::Register(new AssistantButton), true);
+
+}  // namespace
 
 cvBaseMainViewLayer* cvBaseMainViewLayer::create() { return createScreen<cvBaseMainViewLayer>(); }
 

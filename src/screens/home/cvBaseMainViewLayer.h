@@ -1,8 +1,9 @@
 #pragma once
 // The home screen.
+#include "ui/GuideDispatcher.h"
 #include "ui/kxPlaceholderScreen.h"
 
-class cvBaseMainViewLayer : public kxPlaceholderScreen {
+class cvBaseMainViewLayer : public kxPlaceholderScreen, public GuideDispatcher {
 public:
     static cvBaseMainViewLayer* create();
 
@@ -13,7 +14,7 @@ public:
     void OnResponceToBuyStanima();
 
     // Runs a tutorial step of the home screen (10101 after a level-up).
-    void GuideLoop(int step);
+    void GuideLoop(int step) override;
 
     // Shows or hides the assistant button (member "mBtnXZS").
     void Set_XZS_Visibled(bool visible);

@@ -1,8 +1,9 @@
 #pragma once
 // The spirit hall: the pets with their equipment.
+#include "ui/GuideDispatcher.h"
 #include "ui/kxPlaceholderScreen.h"
 
-class cvShilingge40layer : public kxPlaceholderScreen {
+class cvShilingge40layer : public kxPlaceholderScreen, public GuideDispatcher {
 public:
     static cvShilingge40layer* create();
 
@@ -16,7 +17,7 @@ public:
     void ShowAttrsChangeList();
 
     // Runs a tutorial step of the screen.
-    void GuideLoop(int step);
+    void GuideLoop(int step) override;
 
     // Selects the player's first pet.
     void InitPanel();

@@ -5,8 +5,11 @@
 #include "battle/view/ClientBattleMsg.h"
 #include "battle/view/ClientToucher.h"
 #include "battle/view/kxGameMap.h"
+#include "core/entity/kxMonster.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/table/CXmlReader.h"
 #include "core/utils/PlaceholderCalls.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/UiFixture.h"
@@ -62,16 +65,24 @@ TEST_F(BattleViewTest, TheToucherTakesTheGameLayersLastTouch) {
 }
 
 TEST_F(BattleViewTest, TheNextRoundRaisesTheRoundAndLoadsItsActors) {
+    // The guide battle of chapter 10111 fields its wave-4 monster, 1011104 at
+    // position 5, in every round.
+    CXmlReader::GetInstance()->ReadMonster();
     GameWorld* world = GameWorld::GetInst();
-    world->setEnterMapId(10113);
+    world->setEnterMapId(10111);
+    world->setBattleMode(BATTLE_MODE_GUIDE);
     world->setBattleRound(0);
-    kxGameMap::SetCurrGameMap(kxGameMap::create(10113));
+    kxGameMap::SetCurrGameMap(kxGameMap::create(10111));
     kxGameMap* map = kxGameMap::GetCurrGameMap();
     ASSERT_NE(map, nullptr);
     map->GoNextRound();
     EXPECT_EQ(world->getBattleRound(), 1);
-    EXPECT_EQ(map->GetMapId(), 10113);
-    EXPECT_EQ(PlaceholderCallCount("kxActorMgr::LoadActors"), 1);
+    EXPECT_EQ(map->GetMapId(), 10111);
+    ASSERT_NE(kxActorMgr::GetInst()->GetMonsterByID(5), nullptr);
+    EXPECT_EQ(kxActorMgr::GetInst()->GetMonsterByID(5)->getMonsterSysId(), 1011104);
+    kxActorMgr::DeleteInst();
+    CXmlReader::DeleteInstance();
+    world->setBattleMode(BATTLE_MODE_NONE);
     EXPECT_EQ(map->GetFightPointByNum(31), eng::Point());
     EXPECT_FALSE(map->HasMonsterId(31));
     kxGameMap::SetCurrGameMap(nullptr);

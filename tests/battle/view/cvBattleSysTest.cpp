@@ -8,6 +8,7 @@
 
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvPlanishLayer.h"
+#include "core/entity/cvPet.h"
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
@@ -36,7 +37,7 @@ protected:
     static kxPlayer* logIn(int opponents) {
         kxPlayer* player = kxPlayer::Create();
         player->setActorId(8);
-        for (int i = 0; i < opponents; ++i) player->getPetEnemy()->addObject(kxPlayer::Create());
+        for (int i = 0; i < opponents; ++i) player->AddPetEnemy(cvPet::Create());
         kxActorMgr::GetInst()->AddPlayer(player);
         return player;
     }
@@ -104,17 +105,27 @@ TEST_F(BattleSysTest, TheArenaBattleStartsWithOpponentPets) {
     EXPECT_EQ(world()->getEnterMapId(), 1011);
 }
 
-TEST_F(BattleSysTest, AChallengeKeepsItsKeyAndEmptiesTheOpponentPets) {
+TEST_F(BattleSysTest, AChallengeKeepsItsKeyAndReplacesTheOpponentPets) {
     kxPlayer* player = logIn(3);
     cl::CltChallenge challenge;
     challenge.set_rand_key(4000000000u);
     cvBattleSys::ResponseBattlePK(challenge);
     EXPECT_EQ(cvBattleSys::mRandKey, 4000000000u);
-    EXPECT_EQ(player->getPetEnemy()->count(), 0u);
+    EXPECT_EQ(player->getPetsEnemyArray()->count(), 0u);
 
-    player->getPetEnemy()->addObject(kxPlayer::Create());
+    for (uint32_t id : {71u, 72u}) {
+        cl::CltPet* pet = challenge.add_pet_list();
+        pet->set_role_id(5);
+        pet->set_pet_id(id);
+        pet->set_sys_id(0);
+    }
+    cvBattleSys::ResponseBattlePK(challenge);
+    ASSERT_EQ(player->getPetsEnemyArray()->count(), 2u);
+    EXPECT_EQ(player->GetPetEnemyById(72)->getPetThisId(), 72);
+
+    player->AddPetEnemy(cvPet::Create());
     cvBattleSys::ResponseCltRobberyPet(cl::CltRobberyPet());
-    EXPECT_EQ(player->getPetEnemy()->count(), 0u);
+    EXPECT_EQ(player->getPetsEnemyArray()->count(), 0u);
 }
 
 TEST_F(BattleSysTest, TheFormationAnswerRemovesTheMaskWhateverItsResult) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ struct LoadCase {
     int sdkType;
     bool displayStat;
     int versionNo;
-    const char* logged;  // a line the detailed error report writes, or null
+    const char* logged;  // a line the detailed error report writes ("{root}": the resource root), or null
 };
 
 TEST_F(SystemConfigTest, LoadConfigXmlCases) {
@@ -91,8 +92,10 @@ TEST_F(SystemConfigTest, LoadConfigXmlCases) {
         {"root of any name, numeric boolean",
          Config("<version_no>3</version_no><display_stat>0</display_stat><sdk_type>0</sdk_type><network/>", "x"),
          {}, true, 0, false, 3, nullptr},
-        {"no file", "", {}, false, 0, true, 0, "can not read config.xml"},
-        {"not XML", "<config><sdk_type>1</config>", {}, false, 0, true, 0, "can not parse config.xml.syntax error"},
+        {"no file", "", {}, false, 0, true, 0,
+         "[ERROR] error: can not read config.xml: {root}config.xml (src/core/config/SystemConfig.cpp:"},
+        {"not XML", "<config><sdk_type>1</config>", {}, false, 0, true, 0,
+         "[ERROR] error: can not parse config.xml.syntax error: {root}config.xml"},
         {"no sdk_type", Config("<display_stat>false</display_stat><version_no>7</version_no><network/>"),
          {"can not get element sdk_type"}, false, 0, true, 0, nullptr},
         {"sdk_type not an integer", Config("<sdk_type>one</sdk_type><display_stat>false</display_stat>"),
@@ -111,6 +114,26 @@ TEST_F(SystemConfigTest, LoadConfigXmlCases) {
          {"can not read version_no TEXT"}, false, 1, false, 0, nullptr},
         {"no network", Config("<sdk_type>1</sdk_type><display_stat>true</display_stat><version_no>4</version_no>"),
          {"can not find network"}, true, 1, true, 4, nullptr},
+        // An integer that does not fit in 32 bits is unreadable, not wrapped.
+        {"sdk_type above 32 bits", Config("<sdk_type>99999999999</sdk_type><display_stat>0</display_stat>"),
+         {"can not read sdk_type TEXT"}, false, 0, true, 0, nullptr},
+        {"sdk_type below 32 bits", Config("<sdk_type>-99999999999</sdk_type><display_stat>0</display_stat>"),
+         {"can not read sdk_type TEXT"}, false, 0, true, 0, nullptr},
+        {"version_no one above the largest",
+         Config("<sdk_type>1</sdk_type><display_stat>0</display_stat><version_no>2147483648</version_no><network/>"),
+         {"can not read version_no TEXT"}, false, 1, false, 0, nullptr},
+        {"version_no one below the smallest",
+         Config("<sdk_type>1</sdk_type><display_stat>0</display_stat><version_no>-2147483649</version_no><network/>"),
+         {"can not read version_no TEXT"}, false, 1, false, 0, nullptr},
+        {"version_no hexadecimal above 32 bits",
+         Config("<sdk_type>1</sdk_type><display_stat>0</display_stat><version_no>0x100000000</version_no><network/>"),
+         {"can not read version_no TEXT"}, false, 1, false, 0, nullptr},
+        {"version_no the largest",
+         Config("<sdk_type>1</sdk_type><display_stat>0</display_stat><version_no>2147483647</version_no><network/>"),
+         {}, true, 1, false, 2147483647, nullptr},
+        {"sdk_type the smallest",
+         Config("<sdk_type>-2147483648</sdk_type><display_stat>0</display_stat><version_no>1</version_no><network/>"),
+         {}, true, INT_MIN, false, 1, nullptr},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +150,10 @@ TEST_F(SystemConfigTest, LoadConfigXmlCases) {
         EXPECT_EQ(config->getDisplayStat(), c.displayStat);
         EXPECT_EQ(config->getVersionNo(), c.versionNo);
         if (c.logged) {
-            EXPECT_TRUE(log.contains(c.logged));
+            std::string line = c.logged;
+            const size_t at = line.find("{root}");
+            if (at != std::string::npos) line.replace(at, 6, files.resourceRoot());
+            EXPECT_TRUE(log.contains(line)) << line;
         }
         // The server entries of the file are not applied at start-up.
         EXPECT_EQ(config->getPort(), 8001);
@@ -175,6 +201,11 @@ TEST_F(SystemConfigTest, LoadNetByIdCases) {
          url},
         {"port not an integer", "<network><net id=\"1\"><ip>b</ip><port>p</port></net></network>", 1,
          {"can not read port TEXT"}, "b", 8001, url},
+        {"port above 32 bits", "<network><net id=\"1\"><ip>b</ip><port>4294975297</port></net></network>", 1,
+         {"can not read port TEXT"}, "b", 8001, url},
+        {"an id above 32 bits is id 0",
+         "<network><net id=\"4294967296\"><ip>c</ip><port>3</port><update_url>v</update_url></net></network>", 0, {},
+         "c", 3, "v"},
         {"no update_url", "<network><net id=\"1\"><ip>b</ip><port>2</port></net></network>", 1,
          {"can not get element update_url"}, "b", 2, url},
         {"empty update_url", "<network><net id=\"1\"><ip>b</ip><port>2</port><update_url></update_url></net></network>",

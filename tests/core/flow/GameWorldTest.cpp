@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "battle/ai/BattleEngine.h"
+#include "battle/ai/BattleHost.h"
 #include "battle/ai/Loader.h"
+#include "battle/ai/Monster.h"
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
 #include "core/flow/GameWorldServices.h"
@@ -16,6 +18,16 @@
 #include "engine/testing/EngineReset.h"
 
 namespace {
+
+// Records the length of each battle step: the engine hands it to the
+// ultimate order line on every step.
+class StepRecordingHost : public ai::BattleHost {
+public:
+    StepRecordingHost() { ai::BattleHost::Register(this); }
+    ~StepRecordingHost() override { ai::BattleHost::Register(nullptr); }
+    void UpdateBattleMainUltimateOrderLine(int ms) override { steps.push_back(ms); }
+    std::vector<int> steps;
+};
 
 // Records what the game world asks of the layers above it.
 class RecordingServices : public GameWorldServices {
@@ -165,17 +177,18 @@ TEST_F(GameWorldTest, NetworkErrorRequestsTheErrorStage) {
 }
 
 TEST_F(GameWorldTest, BattleStepCarriesTheMillisecondFractionInSinglePrecision) {
+    StepRecordingHost host;
     struct NoData : ai::Loader {} loader;
     world->CreateBattleEngine(&loader, nullptr);
     ASSERT_NE(world->GetBattleEngine(), nullptr);
     EXPECT_EQ(world->GetBattleEngine()->GetKind(), 1);
     world->StepBattleEngine(0.0155f);
     world->StepBattleEngine(0.0155f);
-    EXPECT_EQ(world->GetBattleEngine()->GetSteps(), (std::vector<int>{15, 16}));
+    EXPECT_EQ(host.steps, (std::vector<int>{15, 16}));
     float carry = world->GetBattleTimeCarry();
     world->setBattlePause(true);
     world->StepBattleEngine(0.5f);
-    EXPECT_EQ(world->GetBattleEngine()->GetSteps().size(), 2u);
+    EXPECT_EQ(host.steps.size(), 2u);
     EXPECT_EQ(world->GetBattleTimeCarry(), carry);  // nothing gathered while paused
     world->DeleteBattleEngine();
     EXPECT_EQ(world->GetBattleEngine(), nullptr);
@@ -282,18 +295,24 @@ TEST_F(GameWorldTest, GloryFiguresComeFromTheBattleEngine) {
     ai::BattleEngine* engine = world->GetBattleEngine();
     engine->AddComboCount();
     engine->AddComboCount();
-    engine->elapsedSeconds = 42;
-    ai::Monster deadOwn, liveOwn, deadEnemy;
-    deadOwn.side = 3;
-    liveOwn.side = 1;
-    liveOwn.hitPoints = 10;
-    deadEnemy.side = 10;
-    engine->monsterTroop = {{1, &deadOwn}, {2, &liveOwn}, {3, &deadEnemy}};
-    EXPECT_EQ(world->GetRonyYuDataByType(1), 2);
+    engine->ResetComboCount();  // the battle's total stays
+    engine->AddComboCount();
+    engine->SetBattleSecondsLeft(42);
+    struct Placed {
+        int uid;
+        int fightPoint;
+        bool dead;
+    };
+    for (const Placed& p : {Placed{1, 3, true}, Placed{2, 1, false}, Placed{30, 22, true}}) {
+        ai::Monster* monster = new ai::Monster(p.uid);
+        monster->SetFightPointIndex(p.fightPoint);
+        monster->SetDead(p.dead);
+        ASSERT_EQ(engine->FillActorIntoTheTroop(monster), 1);
+    }
+    EXPECT_EQ(world->GetRonyYuDataByType(1), 3);
     EXPECT_EQ(world->GetRonyYuDataByType(6), 138);
     EXPECT_EQ(world->GetRonyYuDataByType(7), 1);
     EXPECT_EQ(world->GetRonyYuDataByType(2), 0);
-    engine->monsterTroop.clear();
 }
 
 TEST_F(GameWorldTest, CleanupsReachTheLayersAbove) {

@@ -23,13 +23,21 @@ struct FailureCase {
     std::string content;
     std::vector<std::string> boxes;
     int records;
-    std::vector<std::string> logged;
+    std::vector<std::string> logged;  // "{root}" stands for the resource root
 };
+
+std::string Substituted(std::string text, const std::string& root) {
+    const std::string mark = "{root}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, mark.size(), root);
+    return text;
+}
 
 TEST_F(CXmlReaderTest, FailureCases) {
     const std::vector<FailureCase> cases = {
-        {"no file", false, "", {}, 0, {"can not read pet.xml"}},
-        {"empty file", true, "", {}, 0, {"can not read pet.xml"}},
+        // The report names its title, the full path tried and the source file from the repository root.
+        {"no file", false, "", {}, 0,
+         {"[ERROR] error: can not read pet.xml: {root}data/xml/pet.xml (src/core/table/CXmlReader.cpp:"}},
+        {"empty file", true, "", {}, 0, {"[ERROR] error: can not read pet.xml: {root}data/xml/pet.xml"}},
         {"not well-formed", true, "<root><pet><id>1</id></root>", {}, 0,
          {"can not parse config.xml.syntax error", "data/xml/pet.xml is not well-formed"}},
         {"no record element", true, "<root/>", {"can not find network"}, 0,
@@ -45,6 +53,22 @@ TEST_F(CXmlReaderTest, FailureCases) {
          {"can not find \"level\""}, 0, {}},
         {"a text element without text", true, TableXml("pet", {With(Pet(1), "name", kNoText)}), {}, 1, {}},
         {"spaces around an integer", true, TableXml("pet", {With(Pet(1), "level", " 5 ")}), {}, 1, {}},
+        // An integer that does not fit in 32 bits is not an integer of the table.
+        {"a level above 32 bits", true, TableXml("pet", {Pet(1), With(Pet(2), "level", "99999999999")}),
+         {"can not find \"level\""}, 1, {"{root}data/xml/pet.xml record 2"}},
+        {"a level below 32 bits", true, TableXml("pet", {With(Pet(1), "level", "-99999999999")}),
+         {"can not find \"level\""}, 0, {}},
+        {"one above the largest", true, TableXml("pet", {With(Pet(1), "level", "2147483648")}),
+         {"can not find \"level\""}, 0, {}},
+        {"one below the smallest", true, TableXml("pet", {With(Pet(1), "level", "-2147483649")}),
+         {"can not find \"level\""}, 0, {}},
+        {"an id above 32 bits", true, TableXml("pet", {With(Pet(1), "id", "4294967297")}), {"can not find \"id\""}, 0,
+         {}},
+        {"hexadecimal above 32 bits", true, TableXml("pet", {With(Pet(1), "level", "0x100000000")}),
+         {"can not find \"level\""}, 0, {}},
+        {"the largest and the smallest", true,
+         TableXml("pet", {With(Pet(1), "level", "2147483647"), With(Pet(2), "level", "-2147483648")}), {}, 2,
+         {"[INFO] XML table pet: 2 records ({root}data/xml/pet.xml)"}},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +81,10 @@ TEST_F(CXmlReaderTest, FailureCases) {
         reader->LoadConfigXML("pet");
         EXPECT_EQ(ErrorBoxes(), c.boxes);
         EXPECT_EQ(reader->GetPetTableCount(), c.records);
-        for (const std::string& line : c.logged) EXPECT_TRUE(log.contains(line)) << line;
+        for (const std::string& line : c.logged) {
+            EXPECT_TRUE(log.contains(Substituted(line, files.resourceRoot()))) << line;
+        }
+        EXPECT_FALSE(log.contains(GAME_SOURCE_DIR));
     }
 }
 

@@ -160,14 +160,47 @@ TEST_F(kxCsvMgrTest, SkillRowsReadTheirThirtySevenCells) {
     EXPECT_EQ(skills->GetByID(20002), nullptr);
 }
 
-TEST_F(kxCsvMgrTest, MissingFilesLeaveEmptyTablesSilently) {
+// No box is shown for a missing file; the log names each path tried.
+TEST_F(kxCsvMgrTest, MissingFilesLeaveEmptyTablesWithALogLineEach) {
     eng::testing::LogCapture log;
     kxCsvMgr* mgr = kxCsvMgr::GetInst();
     EXPECT_TRUE(mgr->GetCsvSkill()->GetAll().empty());
     EXPECT_TRUE(mgr->GetCsvUiText()->GetAll().empty());
     EXPECT_TRUE(mgr->GetCsvSoundResource()->GetAll().empty());
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(tablefiles::ErrorBoxes().empty());
+    EXPECT_EQ(log.lines().size(), 3u);
+    for (const char* name : {"skill", "ui_text", "sound_resource"}) {
+        EXPECT_EQ(log.count(std::string("[WARN] CSV table ") + name + ": " + folders.resourceRoot() + "data/csv/" +
+                            name + ".csv cannot be read or is empty"),
+                  1u)
+            << name;
+    }
     EXPECT_EQ(mgr->GetCsvUiText()->GetByID("RET_NULL")->text, "");
+}
+
+TEST_F(kxCsvMgrTest, EachLoadLogsItsRowCount) {
+    WriteCsv(folders, "ui_text", "A,alpha\nB,beta\nA,again\n");
+    eng::testing::LogCapture log;
+    kxCsvMgr* mgr = kxCsvMgr::GetInst();
+    EXPECT_TRUE(log.contains("[INFO] CSV table ui_text: 2 rows (" + folders.resourceRoot() + "data/csv/ui_text.csv)"));
+    EXPECT_EQ(mgr->RowCount("ui_text"), 2u);
+    EXPECT_EQ(mgr->RowCount("skill"), 0u);
+    EXPECT_EQ(mgr->RowCount("nothing"), 0u);
+}
+
+// The rest of a line longer than the buffer is read as a row of its own, but
+// warnings still name the line of the file it came from.
+TEST_F(kxCsvMgrTest, WarningsNameTheFilesOwnLineAfterALongLine) {
+    const std::string body = "K," + std::string(1600, 't') + "\njust-a-key\nB,beta\nB,again\n";
+    WriteCsv(folders, "ui_text", body);
+    eng::testing::LogCapture log;
+    kxCsvUiText* texts = kxCsvMgr::GetInst()->GetCsvUiText();
+    EXPECT_EQ(texts->GetByID("K")->text, std::string(1021, 't'));
+    EXPECT_EQ(texts->GetByID("B")->text, "beta");
+    EXPECT_TRUE(log.contains("data/csv/ui_text.csv line 3 has 1 cell(s), 2 needed; row skipped"));
+    EXPECT_TRUE(log.contains("data/csv/ui_text.csv line 4 has 1 cell(s), 2 needed; row skipped"));
+    EXPECT_TRUE(log.contains("data/csv/ui_text.csv line 6 repeats the key B"));
+    EXPECT_FALSE(log.contains("line 7"));
 }
 
 TEST_F(kxCsvMgrTest, TheManagerLoadsOnceUntilDeleted) {

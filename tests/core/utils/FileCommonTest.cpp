@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -45,6 +46,7 @@ protected:
             if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".zip") == 0) continue;
             out.push_back(rel);
         }
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -113,6 +115,84 @@ TEST_F(FileCommonTest, HostileEntryNamesWriteNothing) {
         EXPECT_TRUE(capture.contains("outside its folder")) << name;
     }
     EXPECT_FALSE(fs::exists(fs::path(folders.writable()).parent_path().parent_path() / "evil"));
+}
+
+// "..X/xx" with the X turned into a NUL byte in both of the archive's copies
+// of the name: checked whole it has no ".." part, cut at the NUL it names
+// the parent folder.
+TEST_F(FileCommonTest, ANameWithANulByteIsRefused) {
+    writeZip("nul.zip", {{"good/ok.txt", "fine"}, {"..X/xx", "payload"}});
+    std::string bytes;
+    ASSERT_TRUE(eng::testing::TempFolders::readFile(folders.writable() + "nul.zip", bytes));
+    size_t patched = 0;
+    for (size_t at = bytes.find("..X/xx"); at != std::string::npos; at = bytes.find("..X/xx", at + 1), ++patched) {
+        bytes[at + 2] = '\0';
+    }
+    ASSERT_EQ(patched, 2u);
+    ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "nul.zip", bytes));
+    EXPECT_FALSE(FileCommon::IsSafeEntryName(std::string("..\0/xx", 6)));
+    eng::testing::LogCapture capture;
+    EXPECT_FALSE(FileCommon::UnzippingData("nul.zip"));
+    EXPECT_TRUE(capture.contains("outside its folder"));
+    EXPECT_TRUE(writtenPaths().empty());
+}
+
+// A small archive that unpacks to more than the limit stops there, reports
+// failure and leaves nothing behind.
+TEST_F(FileCommonTest, UnpackingStopsAtTheByteLimit) {
+    const unsigned long long limit = FileCommon::GetUnzipByteLimit();
+    EXPECT_GE(limit, 512ull * 1024 * 1024);  // far above any real pack
+    const std::string zeros(300000, '\0');
+    writeZip("bomb.zip", {{"a.bin", zeros}, {"b.bin", zeros}, {"c.bin", zeros}});
+    FileCommon::SetUnzipByteLimit(800000);
+    eng::testing::LogCapture capture;
+    const bool ok = FileCommon::UnzippingData("bomb.zip");
+    FileCommon::SetUnzipByteLimit(limit);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(capture.contains("unpacks to more than 800000 bytes"));
+    EXPECT_TRUE(writtenPaths().empty());
+    // Exactly at the limit is fine.
+    FileCommon::SetUnzipByteLimit(900000);
+    const bool atLimit = FileCommon::UnzippingData("bomb.zip");
+    FileCommon::SetUnzipByteLimit(limit);
+    EXPECT_TRUE(atLimit);
+    EXPECT_EQ(writtenPaths(), (std::vector<std::string>{"a.bin", "b.bin", "c.bin"}));
+}
+
+// An archive whose later entry fails writes none of its entries and leaves
+// what was there before as it was.
+TEST_F(FileCommonTest, AFailedArchiveLeavesNothingBehind) {
+    folders.writeWritable("one.txt", "old");
+    const std::vector<std::pair<const char*, std::vector<std::pair<std::string, std::string>>>> archives = {
+        {"a file then a folder of its name", {{"one.txt", "new"}, {"two/a.txt", "a"}, {"two", "x"}, {"two/b.txt", "b"}}},
+        {"a file where a folder is", {{"one.txt", "new"}, {"one.txt/inner", "x"}}},
+        {"a folder where a file is", {{"new.txt", "new"}, {"one.txt/", ""}}},
+    };
+    int i = 0;
+    for (const auto& [what, entries] : archives) {
+        SCOPED_TRACE(what);
+        const std::string zipName = "failing" + std::to_string(i++) + ".zip";
+        writeZip(zipName, entries);
+        eng::testing::LogCapture capture;
+        EXPECT_FALSE(FileCommon::UnzippingData(zipName));
+        EXPECT_EQ(writtenPaths(), std::vector<std::string>{"one.txt"});
+        std::string content;
+        ASSERT_TRUE(eng::testing::TempFolders::readFile(folders.writable() + "one.txt", content));
+        EXPECT_EQ(content, "old");
+    }
+}
+
+TEST_F(FileCommonTest, AnArchiveReplacesFilesOfTheSameName) {
+    folders.writeWritable("data/one.txt", "old");
+    folders.writeWritable("data/kept.txt", "kept");
+    writeZip("update.zip", {{"data/one.txt", "new"}, {"data/two.txt", "two"}});
+    ASSERT_TRUE(FileCommon::UnzippingData("update.zip"));
+    std::string content;
+    ASSERT_TRUE(eng::testing::TempFolders::readFile(folders.writable() + "data/one.txt", content));
+    EXPECT_EQ(content, "new");
+    ASSERT_TRUE(eng::testing::TempFolders::readFile(folders.writable() + "data/kept.txt", content));
+    EXPECT_EQ(content, "kept");
+    EXPECT_EQ(writtenPaths(), (std::vector<std::string>{"data", "data/kept.txt", "data/one.txt", "data/two.txt"}));
 }
 
 TEST_F(FileCommonTest, SafeNamesAreAccepted) {

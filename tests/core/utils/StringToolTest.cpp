@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/utils/StringTool.h"
 
 namespace {
@@ -75,8 +77,36 @@ TEST(StringToolTest, Numbers) {
     EXPECT_EQ(StringTool::ToInt32("42abc"), 42);
     EXPECT_EQ(StringTool::ToInt32("-7"), -7);
     EXPECT_EQ(StringTool::ToInt32("abc"), 0);
+    EXPECT_EQ(StringTool::ToInt32("99999999999"), INT_MAX);  // the nearest end, not a wrapped value
+    EXPECT_EQ(StringTool::ToInt32("-99999999999"), INT_MIN);
     EXPECT_FLOAT_EQ(StringTool::ToFloat("0.5x"), 0.5f);
     EXPECT_FLOAT_EQ(StringTool::ToFloat(""), 0.0f);
+}
+
+TEST(StringToolTest, ParseInt32ReadsDataFileIntegersWithinThirtyTwoBits) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},          {" \t 42 ", true, 42},     {"-17", true, -17},
+        {"+8", true, 8},         {"12abc", true, 12},        {"2147483647", true, INT_MAX},
+        {"-2147483648", true, INT_MIN}, {"0x1F", true, 31},  {"0xFFFFFFFF", true, -1},
+        {"0x", true, 0},         {"-0x10", true, 0},         {"2147483648", false, 0},
+        {"-2147483649", false, 0}, {"99999999999", false, 0}, {"0x100000000", false, 0},
+        {"", false, 0},          {"-", false, 0},            {"abc", false, 0},
+        {"- 5", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int value = -999;
+        EXPECT_EQ(StringTool::ParseInt32(c.text, value), c.ok);
+        EXPECT_EQ(value, c.ok ? c.value : -999);
+    }
+    int value = 5;
+    EXPECT_FALSE(StringTool::ParseInt32(nullptr, value));
+    EXPECT_EQ(value, 5);
 }
 
 TEST(StringToolTest, Utf8CountingAndSplitting) {

@@ -1,0 +1,407 @@
+#include "ServerWorld.h"
+
+#include <google/protobuf/descriptor.h>
+
+#include <ctime>
+#include <iterator>
+
+#include "network/MessageNames.h"
+#include "network/PacketId.h"
+#include "protos/CltAskLogin.pb.h"
+#include "protos/CltInfoResult.pb.h"
+#include "protos/CltInstance.pb.h"
+#include "protos/CltPet.pb.h"
+#include "protos/CltRepository.pb.h"
+#include "protos/CltRoleAttr.pb.h"
+#include "protos/CltTask.pb.h"
+
+namespace testserver {
+
+namespace {
+
+using google::protobuf::Message;
+
+// The client sends a role name only up to this many bytes.
+constexpr size_t kMaxRoleName = 16;
+// Capacities of a new role, and its stamina and experience when the level
+// table has no row for level 1.
+constexpr uint32_t kGoodsMax = 100;
+constexpr uint32_t kEquipmentMax = 100;
+constexpr uint32_t kPetMax = 50;
+constexpr uint32_t kDefaultLife = 100;
+constexpr uint32_t kDefaultExpMax = 100;
+// PET_ATTR_WZ of the starting pet: placed in the line-up.
+constexpr uint32_t kFirstFormationPlace = 1;
+
+void add(Reply& reply, int msgCmd, std::unique_ptr<Message> message) {
+    reply.answers.push_back(Answer{msgCmd, std::move(message)});
+}
+
+// The generic result of request `msgCmd`; sub_cmd only for requests that
+// carry one.
+void addResult(Reply& reply, int msgCmd, uint32_t result, const uint32_t* subCmd = nullptr) {
+    auto info = std::make_unique<cl::CltInfoResult>();
+    info->set_msg_cmd(static_cast<uint32_t>(msgCmd));
+    info->set_result(result);
+    if (subCmd != nullptr) info->set_sub_cmd(*subCmd);
+    add(reply, PACKET_ID_INFO_RESULT, std::move(info));
+}
+
+// A reply that is the result alone.
+Reply resultOnly(int msgCmd, uint32_t result, const uint32_t* subCmd = nullptr) {
+    Reply reply;
+    addResult(reply, msgCmd, result, subCmd);
+    return reply;
+}
+
+// Parses the body as `message`; on failure the reply is RET_COM_PARAM and
+// a remark for the log.
+bool parse(Message& message, const uint8_t* body, int length, int msgCmd, Reply& reply) {
+    if (message.ParseFromArray(body, length)) return true;
+    reply.remark = "body does not parse as " + message.GetTypeName() + "; answered RET_COM_PARAM";
+    addResult(reply, msgCmd, kResultBadParameter);
+    return false;
+}
+
+void addItem(cl::CltAttrUpdate& update, cl::RA label, uint32_t value) {
+    cl::CltItem* item = update.add_attr_list();
+    item->set_label(label);
+    item->set_value(value);
+}
+
+void addPetAttr(cl::CltPet& pet, cl::PET_ATTR label, uint32_t value) {
+    cl::CltItem* item = pet.add_attr_list();
+    item->set_label(label);
+    item->set_value(value);
+}
+
+}  // namespace
+
+ServerWorld::ServerWorld(const ServerTables& tables, bool guideBattle)
+    : tables_(tables), guideBattle_(guideBattle), random_(std::random_device{}()) {}
+
+Reply ServerWorld::Handle(Session& session, int msgCmd, const uint8_t* body, int length) {
+    static const uint8_t kEmpty = 0;
+    if (body == nullptr || length < 0) {
+        body = &kEmpty;
+        length = 0;
+    }
+    switch (msgCmd) {
+        case PACKET_ID_HEARTBEAT:
+            return Reply{};  // the client expects no answer
+        case PACKET_ID_REGISTER_QUE:
+            return Register(body, length);
+        case PACKET_ID_ASK_LOGIN_QUE:
+            return Login(session, body, length);
+        case PACKET_ID_GET_ROLE_QUE:
+            return RoleList(session, body, length);
+        case PACKET_ID_CREATE_ROLE:
+            return CreateRole(session, body, length);
+        case PACKET_ID_ROLE_LOGIN_QUE:
+            return RoleLogin(session, body, length);
+        case PACKET_ID_PET_QUE:
+            return PetRequest(session, body, length);
+        default:
+            return Generic(msgCmd, body, length);
+    }
+}
+
+Reply ServerWorld::Register(const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltRegisterQue que;
+    if (!parse(que, body, length, PACKET_ID_REGISTER_QUE, reply)) return reply;
+    if (que.account().empty() || que.password().empty()) {
+        addResult(reply, PACKET_ID_REGISTER_QUE, kResultAccountNameInvalid);
+    } else if (accounts_.count(que.account()) != 0) {
+        addResult(reply, PACKET_ID_REGISTER_QUE, kResultAccountNameTaken);
+    } else {
+        Account account;
+        account.id = nextAccountId_++;
+        account.name = que.account();
+        account.passwordForm = que.password();
+        accountNames_[account.id] = account.name;
+        accounts_.emplace(account.name, std::move(account));
+        addResult(reply, PACKET_ID_REGISTER_QUE, kResultOk);
+    }
+    return reply;
+}
+
+Reply ServerWorld::Login(Session& session, const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltAskLoginQue que;
+    if (!parse(que, body, length, PACKET_ID_ASK_LOGIN_QUE, reply)) return reply;
+    auto found = accounts_.find(que.account());
+    if (found == accounts_.end()) return resultOnly(PACKET_ID_ASK_LOGIN_QUE, kResultUnknownAccount);
+    Account& account = found->second;
+    if (que.password() != account.passwordForm) {
+        return resultOnly(PACKET_ID_ASK_LOGIN_QUE, kResultWrongPassword);
+    }
+    account.loginKey = NextLoginKey();
+    session.accountId = account.id;
+    session.roleId = 0;
+    auto rep = std::make_unique<cl::CltAskLoginRep>();
+    rep->set_clt_id(account.id);
+    rep->set_clt_state(0);
+    rep->set_svr_time(static_cast<uint32_t>(std::time(nullptr)));
+    rep->set_ran_key(account.loginKey);
+    rep->set_version(tables_.version);
+    add(reply, PACKET_ID_ASK_LOGIN_REP, std::move(rep));
+    addResult(reply, PACKET_ID_ASK_LOGIN_QUE, kResultOk);
+    return reply;
+}
+
+Reply ServerWorld::RoleList(Session& session, const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltGetRoleQue que;
+    if (!parse(que, body, length, PACKET_ID_GET_ROLE_QUE, reply)) return reply;
+    Account* account = FindAccount(session.accountId);
+    if (account == nullptr || que.clt_id() != account->id) {
+        return resultOnly(PACKET_ID_GET_ROLE_QUE, kResultNoLogin);
+    }
+    auto rep = std::make_unique<cl::CltGetRoleRep>();
+    for (uint32_t role : account->roles) rep->add_role_id_list(role);
+    add(reply, PACKET_ID_GET_ROLE_REP, std::move(rep));
+    uint32_t result = kResultOk;
+    if (account->roles.empty() && guideBattle_ && !account->guideOffered) {
+        // The new player's first visit plays the guide battle, whose end
+        // opens role creation; later lists lead there directly.
+        account->guideOffered = true;
+        result = kResultNoRole;
+    }
+    addResult(reply, PACKET_ID_GET_ROLE_QUE, result);
+    return reply;
+}
+
+Reply ServerWorld::CreateRole(Session& session, const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltCreateRole que;
+    if (!parse(que, body, length, PACKET_ID_CREATE_ROLE, reply)) return reply;
+    Account* account = FindAccount(session.accountId);
+    if (account == nullptr) return resultOnly(PACKET_ID_CREATE_ROLE, kResultNoLogin);
+    if (que.name().empty() || que.name().size() > kMaxRoleName) {
+        return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleNameInvalid);
+    }
+    if (!account->roles.empty()) return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleExists);
+    for (const auto& entry : roles_) {
+        if (entry.second.name == que.name()) return resultOnly(PACKET_ID_CREATE_ROLE, kResultRoleNameTaken);
+    }
+
+    Role role;
+    role.id = nextRoleId_++;
+    role.accountId = account->id;
+    role.name = que.name();
+    role.sex = que.sex();
+    role.img = que.img();
+    auto level = tables_.levels.find(1);
+    role.expMax = level != tables_.levels.end() ? static_cast<uint32_t>(level->second.exp_max) : kDefaultExpMax;
+    role.life = level != tables_.levels.end() ? static_cast<uint32_t>(level->second.life) : kDefaultLife;
+    // The first stage of the chapter table is open; tasks without a task
+    // before them are open, the others not yet.
+    if (!tables_.chapters.empty()) role.chapterStars[tables_.chapters.begin()->first] = 0;
+    for (const auto& entry : tables_.tasks) {
+        role.taskStates[entry.first] =
+            entry.second.pre_task_id == 0 ? cl::TASK_TYPE_STATE_HAD_OPEN : cl::TASK_TYPE_STATE_NOT_OPEN;
+    }
+    account->roles.push_back(role.id);
+
+    auto rep = std::make_unique<cl::CltCreateRoleRep>();
+    rep->set_role_id(role.id);
+    roles_.emplace(role.id, std::move(role));
+    add(reply, PACKET_ID_CREATE_ROLE_REP, std::move(rep));
+    addResult(reply, PACKET_ID_CREATE_ROLE, kResultOk);
+    return reply;
+}
+
+Reply ServerWorld::RoleLogin(Session& session, const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltRoleLoginQue que;
+    if (!parse(que, body, length, PACKET_ID_ROLE_LOGIN_QUE, reply)) return reply;
+    // A new connection: the account is known by the id and key of its login.
+    Account* account = FindAccount(que.user_id());
+    if (account == nullptr || account->loginKey == 0 || que.rand_id() != account->loginKey) {
+        return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultNoLogin);
+    }
+    if (que.version() != tables_.version) return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultLoginVersion);
+    Role* role = FindRole(que.role_id());
+    if (role == nullptr || role->accountId != account->id) {
+        return resultOnly(PACKET_ID_ROLE_LOGIN_QUE, kResultNoRole);
+    }
+    session.accountId = account->id;
+    session.roleId = role->id;
+    SendRoleState(*role, reply);
+    addResult(reply, PACKET_ID_ROLE_LOGIN_QUE, kResultOk);
+    return reply;
+}
+
+// The role's state after role login: the role, its pets, goods, equipment,
+// tasks and open stages, in that order, before the result.
+void ServerWorld::SendRoleState(const Role& role, Reply& reply) const {
+    auto info = std::make_unique<cl::CltRoleInfo>();
+    info->set_name(role.name);
+    info->set_role_id(role.id);
+    cl::CltAttrUpdate& attrs = *info->mutable_role_attr();
+    addItem(attrs, cl::RA_LEVEL, role.level);
+    addItem(attrs, cl::RA_EXP, role.exp);
+    addItem(attrs, cl::RA_EXP_MAX, role.expMax);
+    addItem(attrs, cl::RA_LIFE, role.life);
+    addItem(attrs, cl::RA_LIFE_MAX, role.life);
+    addItem(attrs, cl::RA_GOLD, role.gold);
+    addItem(attrs, cl::RA_FIRST, role.firstEnter);
+    addItem(attrs, cl::RA_GOODS_MAX, kGoodsMax);
+    addItem(attrs, cl::RA_EQUIPMENT_MAX, kEquipmentMax);
+    addItem(attrs, cl::RA_PET_MAX, kPetMax);
+    addItem(attrs, cl::RA_SEX, role.sex);
+    addItem(attrs, cl::RA_IMG, role.img);
+    addItem(attrs, cl::RA_MONEY, 0);
+    add(reply, PACKET_ID_ROLE_INFO, std::move(info));
+
+    for (const Pet& pet : role.pets) {
+        auto message = std::make_unique<cl::CltPet>();
+        FillPet(role, pet, *message);
+        add(reply, PACKET_ID_PET, std::move(message));
+    }
+    add(reply, PACKET_ID_GOODS_UPDATE, std::make_unique<cl::CltGoodsUpdate>());
+    add(reply, PACKET_ID_EQUIPMENT_UPDATE, std::make_unique<cl::CltEquipmentUpdate>());
+
+    auto tasks = std::make_unique<cl::CltTaskUpdate>();
+    for (const auto& entry : role.taskStates) {
+        cl::CltTaskData* task = tasks->add_data();
+        task->set_task_id(static_cast<uint32_t>(entry.first));
+        task->set_count(0);
+        task->set_state_flag(entry.second);
+    }
+    add(reply, PACKET_ID_TASK_UPDATE, std::move(tasks));
+
+    auto chapters = std::make_unique<cl::CltChapterUpdate>();
+    for (const auto& entry : role.chapterStars) {
+        cl::ChapterData* chapter = chapters->add_data();
+        chapter->set_chapter_id(static_cast<uint32_t>(entry.first));
+        chapter->set_stars(entry.second);
+        chapter->set_victory_times(0);
+    }
+    add(reply, PACKET_ID_CHAPTER_UPDATE, std::move(chapters));
+}
+
+void ServerWorld::FillPet(const Role& role, const Pet& pet, cl::CltPet& message) {
+    message.set_role_id(role.id);
+    message.set_pet_id(pet.id);
+    message.set_sys_id(static_cast<uint32_t>(pet.sysId));
+    for (int skill : pet.skills) message.add_sys_skillid(static_cast<uint32_t>(skill));
+    addPetAttr(message, cl::PET_ATTR_HP, static_cast<uint32_t>(pet.health));
+    addPetAttr(message, cl::PET_ATTR_LV, static_cast<uint32_t>(pet.level));
+    addPetAttr(message, cl::PET_ATTR_WZ, pet.formationPlace);
+}
+
+Reply ServerWorld::PetRequest(Session& session, const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltPetQue que;
+    if (!parse(que, body, length, PACKET_ID_PET_QUE, reply)) return reply;
+    const uint32_t subCmd = static_cast<uint32_t>(que.sub_cmd());
+    Role* role = FindRole(session.roleId);
+    if (role == nullptr) return resultOnly(PACKET_ID_PET_QUE, kResultNoLogin, &subCmd);
+    if (que.sub_cmd() == cl::PET_TYPE_QUE_BIRTH) return PetBirth(*role, que.pet_id(), que.append1());
+    addResult(reply, PACKET_ID_PET_QUE, kResultOk, &subCmd);
+    return reply;
+}
+
+Reply ServerWorld::PetBirth(Role& role, uint32_t choice, uint32_t index) {
+    Reply reply;
+    const uint32_t subCmd = cl::PET_TYPE_QUE_BIRTH;
+    if (role.firstEnter != 0 || !role.pets.empty()) {
+        return resultOnly(PACKET_ID_PET_QUE, kResultPetError, &subCmd);
+    }
+    const BirthTable_s* birth = FindBirth(choice, index);
+    if (birth == nullptr) {
+        reply.remark = "no starting choice " + std::to_string(choice) + " (index " + std::to_string(index) + ")";
+        addResult(reply, PACKET_ID_PET_QUE, kResultBadParameter, &subCmd);
+        return reply;
+    }
+    auto petRecord = tables_.pets.find(birth->pet_id);
+    if (petRecord == tables_.pets.end()) {
+        reply.remark = "starting choice " + std::to_string(birth->id) + " names pet " +
+                       std::to_string(birth->pet_id) + ", which the pet table lacks";
+        addResult(reply, PACKET_ID_PET_QUE, kResultPetError, &subCmd);
+        return reply;
+    }
+    const PetTable_s& record = petRecord->second;
+    Pet pet;
+    pet.id = nextPetId_++;
+    pet.sysId = record.id;
+    pet.level = record.level > 0 ? record.level : 1;
+    pet.health = record.init;
+    pet.formationPlace = kFirstFormationPlace;
+    // The first-level skills of the pet's own job and race.
+    for (const auto& entry : tables_.skills) {
+        const SkillTable_s& skill = entry.second;
+        if (skill.job == record.job && skill.race == record.race && skill.level == 1) pet.skills.push_back(skill.id);
+    }
+    role.pets.push_back(pet);
+    role.gold += static_cast<uint32_t>(birth->gold > 0 ? birth->gold : 0);
+    role.firstEnter = 1;
+
+    auto update = std::make_unique<cl::CltPetUpdate>();
+    FillPet(role, pet, *update->add_clt_pet());
+    add(reply, PACKET_ID_PET_UPDATE, std::move(update));
+
+    auto attrs = std::make_unique<cl::CltAttrUpdate>();
+    addItem(*attrs, cl::RA_GOLD, role.gold);
+    addItem(*attrs, cl::RA_FIRST, role.firstEnter);
+    add(reply, PACKET_ID_ATTR_UPDATE, std::move(attrs));
+    addResult(reply, PACKET_ID_PET_QUE, kResultOk, &subCmd);
+    return reply;
+}
+
+// Any other request succeeds; its result echoes the request's sub_cmd when
+// the request has one.
+Reply ServerWorld::Generic(int msgCmd, const uint8_t* body, int length) {
+    Reply reply;
+    const char* name = FindRequestMessageName(msgCmd);
+    const google::protobuf::Descriptor* type =
+        name != nullptr
+            ? google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string("cl.") + name)
+            : nullptr;
+    if (type == nullptr) return resultOnly(msgCmd, kResultOk);
+    std::unique_ptr<Message> request(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+    if (!parse(*request, body, length, msgCmd, reply)) return reply;
+    const google::protobuf::FieldDescriptor* field = type->FindFieldByName("sub_cmd");
+    if (field == nullptr || field->is_repeated()) return resultOnly(msgCmd, kResultOk);
+    const google::protobuf::Reflection* reflection = request->GetReflection();
+    uint32_t subCmd = 0;
+    if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_ENUM) {
+        subCmd = static_cast<uint32_t>(reflection->GetEnumValue(*request, field));
+    } else if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_UINT32) {
+        subCmd = reflection->GetUInt32(*request, field);
+    }
+    addResult(reply, msgCmd, kResultOk, &subCmd);
+    return reply;
+}
+
+// The starting choice the client names: the birth row whose id is the
+// choice's code (100 x n for button n); a table numbered otherwise is
+// matched by the choice's place instead (index n - 1, rows in id order).
+const BirthTable_s* ServerWorld::FindBirth(uint32_t choice, uint32_t index) const {
+    auto byCode = tables_.birth.find(static_cast<int>(choice));
+    if (byCode != tables_.birth.end()) return &byCode->second;
+    if (index >= tables_.birth.size()) return nullptr;
+    return &std::next(tables_.birth.begin(), static_cast<long>(index))->second;
+}
+
+ServerWorld::Account* ServerWorld::FindAccount(uint32_t id) {
+    auto name = accountNames_.find(id);
+    if (name == accountNames_.end()) return nullptr;
+    auto found = accounts_.find(name->second);
+    return found != accounts_.end() ? &found->second : nullptr;
+}
+
+ServerWorld::Role* ServerWorld::FindRole(uint32_t id) {
+    auto found = roles_.find(id);
+    return found != roles_.end() ? &found->second : nullptr;
+}
+
+uint32_t ServerWorld::NextLoginKey() {
+    uint32_t key = 0;
+    while (key == 0) key = static_cast<uint32_t>(random_());
+    return key;
+}
+
+}  // namespace testserver

@@ -1,0 +1,134 @@
+#pragma once
+// What the test server knows and how it answers: the accounts registered
+// since it started (in memory only), their roles, and one answer list per
+// request. It speaks the login server's and the game server's part of the
+// road alike, so one listener or two may feed it. Everything here runs on
+// the server's thread.
+#include <google/protobuf/message.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ServerTables.h"
+
+namespace cl {
+class CltPet;
+}
+
+namespace testserver {
+
+// The result codes the server answers with (the RET_ keys of the client's
+// result-text table).
+enum ResultCode : uint32_t {
+    kResultOk = 0,
+    kResultNoLogin = 10,                 // RET_NO_LOGIN: no account logged in on this connection
+    kResultBadParameter = 202,           // RET_COM_PARAM: the body does not parse, or names nothing
+    kResultLoginVersion = 1003,          // RET_LOGIN_VERSION: role login with another version
+    kResultNoRole = 1012,                // RET_LOGIN_NOT_EXIST: the account has no (such) role
+    kResultUnknownAccount = 1026,        // RET_LOGIN_NAME_NOT_EXIST
+    kResultWrongPassword = 1027,         // RET_LOGIN_PW_ERROR
+    kResultRoleExists = 1101,            // RET_CREATE_ROLE_EXISTED: one role per account
+    kResultRoleNameTaken = 1102,         // RET_CREATE_ROLE_NAME_EXISTED
+    kResultRoleNameInvalid = 1103,       // RET_CREATE_ROLE_NAME_ERR: empty or longer than 16 bytes
+    kResultPetError = 1200,              // RET_PET_ERROR: the role has its first pet already
+    kResultAccountNameInvalid = 2300,    // RET_REGISTER_NAME_ILLEGAL: empty account or password
+    kResultAccountNameTaken = 2301,      // RET_REGISTER_NAME_ALREADY_EXIST
+};
+
+// Who is on one connection: the account logged in there (by login or by
+// role login) and the role that entered the game. 0 for none.
+struct Session {
+    uint32_t accountId = 0;
+    uint32_t roleId = 0;
+};
+
+// One message to send: its id and the message.
+struct Answer {
+    int msgCmd = 0;
+    std::unique_ptr<google::protobuf::Message> message;
+};
+
+// What a request brought: the messages to send in order, and a remark for
+// the log when the request was refused for its form.
+struct Reply {
+    std::vector<Answer> answers;
+    std::string remark;
+};
+
+class ServerWorld {
+public:
+    // `guideBattle`: the first role list of an account without a role
+    // answers RET_LOGIN_NOT_EXIST (the new-player guide battle); otherwise
+    // an empty list with result 0 (straight to role creation).
+    ServerWorld(const ServerTables& tables, bool guideBattle);
+
+    // Answers one request received on the connection of `session`, which
+    // it may change. A null body counts as empty.
+    Reply Handle(Session& session, int msgCmd, const uint8_t* body, int length);
+
+private:
+    struct Pet {
+        uint32_t id = 0;
+        int sysId = 0;
+        int level = 1;
+        int health = 0;
+        uint32_t formationPlace = 0;  // PET_ATTR_WZ: above 0 in the line-up
+        std::vector<int> skills;
+    };
+    struct Role {
+        uint32_t id = 0;
+        uint32_t accountId = 0;
+        std::string name;
+        uint32_t sex = 0;
+        uint32_t img = 0;
+        uint32_t level = 1;
+        uint32_t exp = 0;
+        uint32_t expMax = 0;
+        uint32_t life = 0;
+        uint32_t gold = 0;
+        uint32_t firstEnter = 0;  // RA_FIRST: 0 until the first pet is born
+        std::vector<Pet> pets;
+        std::map<int, uint32_t> chapterStars;  // open stages and their stars
+        std::map<int, uint32_t> taskStates;    // task id -> TASK_TYPE_STATE
+    };
+    struct Account {
+        uint32_t id = 0;
+        std::string name;
+        std::string passwordForm;  // as the client sent it: the MD5 form
+        uint32_t loginKey = 0;     // ran_key of the last login; 0 before any
+        bool guideOffered = false;
+        std::vector<uint32_t> roles;
+    };
+
+    Reply Register(const uint8_t* body, int length);
+    Reply Login(Session& session, const uint8_t* body, int length);
+    Reply RoleList(Session& session, const uint8_t* body, int length);
+    Reply CreateRole(Session& session, const uint8_t* body, int length);
+    Reply RoleLogin(Session& session, const uint8_t* body, int length);
+    Reply PetRequest(Session& session, const uint8_t* body, int length);
+    Reply PetBirth(Role& role, uint32_t choice, uint32_t index);
+    Reply Generic(int msgCmd, const uint8_t* body, int length);
+
+    const BirthTable_s* FindBirth(uint32_t choice, uint32_t index) const;
+    Account* FindAccount(uint32_t id);
+    Role* FindRole(uint32_t id);
+    void SendRoleState(const Role& role, Reply& reply) const;
+    static void FillPet(const Role& role, const Pet& pet, cl::CltPet& message);
+    uint32_t NextLoginKey();
+
+    const ServerTables& tables_;
+    bool guideBattle_;
+    std::map<std::string, Account> accounts_;  // by account name
+    std::map<uint32_t, std::string> accountNames_;  // id -> account name
+    std::map<uint32_t, Role> roles_;
+    uint32_t nextAccountId_ = 10001;
+    uint32_t nextRoleId_ = 20001;
+    uint32_t nextPetId_ = 30001;
+    std::mt19937 random_;
+};
+
+}  // namespace testserver

@@ -1,0 +1,112 @@
+// The loopback game server as a program of its own: serves the login road
+// on 127.0.0.1 until it receives SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "TestServer.h"
+
+namespace {
+
+void printHelp() {
+    std::printf(
+        "usage: testserver [--data DIR] [--port N] [--game-port N] [--guide-battle] [--help]\n"
+        "\n"
+        "A game server for tests and the headless demo, on 127.0.0.1 only. It\n"
+        "serves registration, login, the role list, role creation, role login\n"
+        "with the role's state, and the first pet, from the data tables of DIR;\n"
+        "any other request is answered with success. Accounts and roles live in\n"
+        "memory until the server stops; nothing is written to disk.\n"
+        "\n"
+        "  --data DIR       the data folder (default: the bundled assets/)\n"
+        "  --port N         the login server's port; 0 picks a free one (default 0)\n"
+        "  --game-port N    a port of its own for the game server; 0 picks a free\n"
+        "                   one (default: the login port serves the game too)\n"
+        "  --guide-battle   answer the first role list of an account without a role\n"
+        "                   with RET_LOGIN_NOT_EXIST (the new-player guide battle)\n"
+        "                   instead of an empty list (role creation at once)\n"
+        "  --help           show this text\n"
+        "\n"
+        "The first line names the ports:\n"
+        "  listening on 127.0.0.1 login port 41234 game port 41234\n"
+        "then one line per connection and per frame received or sent (id and\n"
+        "message name; never a password or its digest). SIGINT or SIGTERM stops it.\n");
+}
+
+bool parsePort(const char* text, int& out) {
+    if (!text || !*text || text[0] == '-' || text[0] == '+') return false;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (*end != '\0' || value > 65535) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testserver::TestServerOptions options;
+    options.dataFolder = GAME_ASSETS_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            printHelp();
+            return 0;
+        }
+        if (arg == "--guide-battle") {
+            options.guideBattle = true;
+            continue;
+        }
+        if ((arg == "--data" || arg == "--port" || arg == "--game-port") && i + 1 >= argc) {
+            std::fprintf(stderr, "testserver: %s needs a value (see --help)\n", arg.c_str());
+            return 2;
+        }
+        if (arg == "--data") {
+            options.dataFolder = argv[++i];
+        } else if (arg == "--port" || arg == "--game-port") {
+            int& port = arg == "--port" ? options.loginPort : options.gamePort;
+            if (!parsePort(argv[++i], port)) {
+                std::fprintf(stderr, "testserver: %s needs a port from 0 to 65535, not '%s'\n", arg.c_str(), argv[i]);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "testserver: unknown option '%s' (see --help)\n", arg.c_str());
+            return 2;
+        }
+    }
+
+    std::mutex output;
+    options.log = [&output](const std::string& line) {
+        std::lock_guard<std::mutex> lock(output);
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+
+    // The server's thread inherits the blocked signals; this thread waits
+    // for them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    testserver::TestServer server(options);
+    std::string error;
+    if (!server.Start(error)) {
+        std::fprintf(stderr, "testserver: %s\n", error.c_str());
+        return 1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(output);
+        std::printf("listening on %s login port %d game port %d\n", server.Host(), server.LoginPort(),
+                    server.GamePort());
+        std::fflush(stdout);
+    }
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.Stop();
+    options.log("[testserver] stopped");
+    return 0;
+}

@@ -1,0 +1,48 @@
+// libFuzzer target: any bytes as a downloaded archive in the writable folder,
+// unpacked as the resource updater unpacks a pack. Whatever happens, nothing
+// is written outside the writable folder, no staging folder is left, and a
+// failed archive leaves nothing behind.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "core/utils/FileCommon.h"
+
+namespace {
+
+bool Prepare() {
+    fuzz::QuietLogs();
+    FileCommon::SetUnzipByteLimit(4 * 1024 * 1024);
+    return true;
+}
+
+// The names directly in `folder`.
+size_t CountEntries(const std::string& folder, bool& staging) {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+        if (entry.path().filename().string().rfind(".unpacking-", 0) == 0) staging = true;
+    }
+    return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = Prepare();
+    (void)ready;
+    const std::string folder = fuzz::WritableFolder();
+    const std::filesystem::path base = std::filesystem::path(folder).parent_path().parent_path();
+    fuzz::WriteFile(folder + "pack.zip", data, size);
+    const bool ok = FileCommon::UnzippingData("pack.zip");
+    bool staging = false;
+    const size_t entries = CountEntries(folder, staging);
+    if (staging) fuzz::Fail("unzip", "a staging folder was left behind");
+    if (!ok && entries != 1) fuzz::Fail("unzip", "a failed archive left files behind");
+    bool unused = false;
+    if (CountEntries(base.string(), unused) != 2) fuzz::Fail("unzip", "something was written beside the writable folder");
+    fuzz::EmptyFolder(folder, {"pack.zip"});
+    return 0;
+}

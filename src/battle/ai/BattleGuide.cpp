@@ -1,0 +1,30 @@
+#include "battle/ai/BattleGuide.h"
+
+#include "battle/ai/Battle.h"
+#include "battle/ai/BattleEngine.h"
+#include "battle/ai/Player.h"
+
+namespace ai {
+
+int BattleGuide::AskPlayerDoRise(BattleEngine* engine, int uid) {
+    if (!engine || !engine->GetBattle()) return 0;
+    Player* player = dynamic_cast<Player*>(engine->FindActorFromTroopByUid(uid, kObjectPlayer));
+    if (!player) return 0;
+    return engine->GetBattle()->AskPlayerDoRise(player);
+}
+
+int BattleGuide::AskSupplierDoLost(BattleEngine* engine, int uid, int treasureId) {
+    if (!engine || !engine->GetBattle()) return 0;
+    Actor* actor = engine->FindActorFromTroopByUid(uid, kObjectMonster);
+    if (!actor) return 0;
+    return engine->GetBattle()->AskSoldierDoLostSupplier(actor, treasureId);
+}
+
+int BattleGuide::AskActorDoGainStatusBonus(BattleEngine* engine, int uid, int kind, int bonusId) {
+    if (!engine || !engine->GetBattle()) return 0;
+    Actor* actor = engine->FindActorFromTroopByUid(uid, kind);
+    if (!actor) return 0;
+    return engine->GetBattle()->AskSoldierDoGainStatusBonus(actor, bonusId);
+}
+
+}  // namespace ai

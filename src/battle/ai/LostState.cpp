@@ -1,0 +1,12 @@
+#include "battle/ai/LostState.h"
+
+#include "battle/ai/Actor.h"
+
+namespace ai {
+
+bool LostState::Immediate() {
+    if (Actor* owner = GetOwner()) owner->LostingTreasureUnderTheFoot(treasureId_, valueA_, key_);
+    return true;
+}
+
+}  // namespace ai

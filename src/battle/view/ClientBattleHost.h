@@ -1,0 +1,49 @@
+#pragma once
+// The client's answers to the battle engine (`ai::BattleHost`), registered
+// when the library loads: the game flow's battle values and the anger gauge
+// come from `GameWorld`, skill records from the skill table, message boxes
+// and log lines go to the engine's. The battle map's and head-up display's
+// calls, the sprites' pausing and darkening, the client buffs and the flyers
+// come with the battle view; until then the rarer calls are recorded and the
+// every-step ones do nothing.
+#include <map>
+#include <utility>
+
+#include "battle/ai/BattleHost.h"
+
+struct SkillTable_s;
+
+class ClientBattleHost : public ai::BattleHost {
+public:
+    static ClientBattleHost* Instance();
+
+    int GetBattleMode() override;
+    int GetBattleRound() override;
+    bool GetBattlePause() override;
+    int GetFrameWidth() override;
+    int GetTotalAnger() override;
+    void SetTotalAnger(int anger) override;
+
+    void refreshBattleMain() override;
+    void ShowBiShaPreAni(int petThisId) override;
+    void UseBiShaJi(int petThisId) override;
+    void ComboUpdate() override;
+    void SetUltimateSkillHitCount(float damage, float bonus) override;
+    void ShowDialog(int step) override;
+
+    void PauseAllAnimations(int uid, int kind) override;
+    void ResumeAllAnimations(int uid, int kind) override;
+    void SetDark(int uid, int kind) override;
+    void SetUnDark(int uid, int kind) override;
+
+    // The skill-table record as the battle reads it, kept until the table's
+    // record of that id changes.
+    const ai::SkillRecord* GetSkillMapTable(int id) override;
+    void ShowMessageBox(const std::string& text, const std::string& title) override;
+    void Log(const std::string& text) override;
+
+private:
+    ClientBattleHost() = default;
+
+    std::map<int, std::pair<const SkillTable_s*, ai::SkillRecord>> mSkills;
+};

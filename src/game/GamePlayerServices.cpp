@@ -1,0 +1,74 @@
+#include "game/GamePlayerServices.h"
+
+#include "core/cvLoginSys.h"
+#include "core/kxMainSys.h"
+#include "screens/account/cvDataeyesMgr.h"
+#include "screens/arena/cvPvpLayer.h"
+#include "screens/bag/cvBag40Layer.h"
+#include "screens/bag/cvBagLayer.h"
+#include "screens/cards/cvCardInfoMainLayer.h"
+#include "screens/home/cvBaseMainViewLayer.h"
+#include "screens/home/cvMainScrollLayer.h"
+#include "ui/kxUIMgr.h"
+
+GamePlayerServices* GamePlayerServices::GetInst() {
+    static GamePlayerServices services;
+    return &services;
+}
+
+int GamePlayerServices::SelectedRoleId() { return cvLoginSys::mSelRoleId; }
+
+int64_t GamePlayerServices::ServerTimeOffset() { return cvLoginSys::GetTimeServerCutSysTime(); }
+
+void GamePlayerServices::RequestRecoverStamina(int serverTime) { kxMainSys::OnRequestRecoverTili(serverTime); }
+
+void GamePlayerServices::ReportCoinNum(int64_t amount, const std::string& currency) {
+    cvDataeyesMgr::GetInstence()->setCoinNum(amount, currency);
+}
+
+bool GamePlayerServices::FindPath(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& path) {
+    (void)from;
+    (void)to;
+    path.clear();
+    return false;
+}
+
+void GamePlayerServices::ShowSynthesisResult(int label, int value) {
+    if (cvBag40Layer* bag = kxUIMgr::FindUI<cvBag40Layer>()) bag->GetHechengRS(label, value);
+}
+
+void GamePlayerServices::RefreshCardInfo() {
+    if (cvCardInfoMainLayer* cards = kxUIMgr::FindUI<cvCardInfoMainLayer>()) cards->UpdateData();
+}
+
+void GamePlayerServices::RefreshBagScreens() {
+    if (cvBagLayer* bag = kxUIMgr::FindUI<cvBagLayer>()) bag->UpdateData();
+    if (cvMainScrollLayer* town = kxUIMgr::FindUI<cvMainScrollLayer>()) town->IsBagFull();
+}
+
+void GamePlayerServices::CheckCompletedTasks() {
+    if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) home->CheckTaksIsComplete();
+}
+
+void GamePlayerServices::RefreshTimedMarks(int64_t serverTime) {
+    long now = static_cast<long>(serverTime);
+    if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) {
+        home->CheckActivityTip(now);
+        home->IsStoreChouKaFree(now);
+    }
+    if (cvPvpLayer* arena = kxUIMgr::FindUI<cvPvpLayer>()) arena->UpdataCoolingTime(now);
+}
+
+void GamePlayerServices::ShowSpiritHallTip(bool on) {
+    if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) home->SetShlinggeTipsTag(on);
+}
+
+void GamePlayerServices::ShowStoreTip(bool on) {
+    if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) home->SetStoreTipsTag(on);
+}
+
+void GamePlayerServices::ShowBagCategoryTips(const std::array<bool, 6>& on) {
+    cvBag40Layer* bag = kxUIMgr::FindUI<cvBag40Layer>();
+    if (!bag) return;
+    for (int category = 1; category <= 6; ++category) bag->SetCommontips(category, on[static_cast<size_t>(category - 1)]);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the player's state asks of the layers above it, answered by the login
+// and main-scene facades, the analytics facade and the open screens:
+// registered by the root node.
+#include "core/entity/kxPlayerServices.h"
+
+class GamePlayerServices : public kxPlayerServices {
+public:
+    static GamePlayerServices* GetInst();
+
+    int SelectedRoleId() override;
+    int64_t ServerTimeOffset() override;
+    void RequestRecoverStamina(int serverTime) override;
+    void ReportCoinNum(int64_t amount, const std::string& currency) override;
+    // The battle map has no path finder yet: never a path.
+    bool FindPath(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& path) override;
+    void ShowSynthesisResult(int label, int value) override;
+    void RefreshCardInfo() override;
+    void RefreshBagScreens() override;
+    void CheckCompletedTasks() override;
+    void RefreshTimedMarks(int64_t serverTime) override;
+    void ShowSpiritHallTip(bool on) override;
+    void ShowStoreTip(bool on) override;
+    void ShowBagCategoryTips(const std::array<bool, 6>& on) override;
+
+private:
+    GamePlayerServices() = default;
+};

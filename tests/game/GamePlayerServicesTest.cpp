@@ -1,0 +1,140 @@
+// What the player's state asks of the game: the screens it refreshes when
+// they are open (and only then), the analytics report, the selected role,
+// and the stamina-recovery request that reaches a real server.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "core/cvLoginSys.h"
+#include "core/entity/cvCommonTipsCtrller.h"
+#include "core/entity/cvTimerController.h"
+#include "core/entity/kxPlayer.h"
+#include "core/entity/kxTask.h"
+#include "core/mgr/kxActorMgr.h"
+#include "engine/NodeLoader.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "engine/testing/ManualClock.h"
+#include "network/kxMsgMgr.h"
+#include "peer/GameServerPeer.h"
+#include "protos/CltCombine.pb.h"
+#include "protos/CltPet.pb.h"
+#include "protos/CltRepository.pb.h"
+#include "protos/CltRoleAttr.pb.h"
+#include "screens/bag/cvBag40Layer.h"
+#include "ui/cvCcbMgr.h"
+#include "ui/kxCcbControl.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+
+class GamePlayerServicesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        cvLoginSys::mSelRoleId = 321;
+        launch();
+        ASSERT_TRUE(frame());
+        player = kxPlayer::Create();
+        kxActorMgr::GetInst()->AddPlayer(player);
+    }
+    static eng::Node* open(const char* className) {
+        if (const char* path = cvCcbMgr::mCcbMgr->GetPath(className)) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
+        eng::Node* screen = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className)->createNode(nullptr, nullptr);
+        kxUIMgr::GetUILayer()->addChild(screen);
+        return screen;
+    }
+
+    kxPlayer* player = nullptr;
+};
+
+struct RefreshCase {
+    const char* screen;
+    const char* call;
+    int times;
+    std::function<void(kxPlayer*)> trigger;
+};
+
+TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
+    const RefreshCase cases[] = {
+        {"cvBagLayer", "cvBagLayer::UpdateData", 1, [](kxPlayer* p) { p->ParseBagGoods(cl::CltGoodsUpdate()); }},
+        {"cvMainScrollLayer", "cvMainScrollLayer::IsBagFull", 1,
+         [](kxPlayer* p) { p->ParseBagEquipments(cl::CltEquipmentUpdate()); }},
+        {"cvCardInfoMainLayer", "cvCardInfoMainLayer::UpdateData", 1,
+         [](kxPlayer* p) { p->ParsePetUpdate(cl::CltPetUpdate()); }},
+        {"cvBag40Layer", "cvBag40Layer::SetCommontips", 6,
+         [](kxPlayer* p) { p->GetCommonTipsCtrller()->RemoveStoreNewaddList(-1); }},
+        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetStoreTipsTag", 1,
+         [](kxPlayer* p) { p->GetCommonTipsCtrller()->CheckStoreFull(); }},
+        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetShlinggeTipsTag", 1,
+         [](kxPlayer* p) { p->GetCommonTipsCtrller()->CheckShilinggeTips(); }},
+        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::CheckTaksIsComplete", 1,
+         [](kxPlayer*) { kxTask::Create()->UpdateData(kxTask::Create()); }},
+        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::CheckActivityTip", 1,
+         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
+        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::IsStoreChouKaFree", 1,
+         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
+        {"cvPvpLayer", "cvPvpLayer::UpdataCoolingTime", 1,
+         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
+    };
+    for (const RefreshCase& c : cases) {
+        SCOPED_TRACE(c.call);
+        ASSERT_NE(open(c.screen), nullptr);
+        int before = PlaceholderCallCount(c.call);
+        c.trigger(player);
+        EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times);
+        kxUIMgr::CloseAllUI();
+        c.trigger(player);
+        EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times) << "closed: skipped";
+    }
+
+    cvBag40Layer* bag = static_cast<cvBag40Layer*>(open("cvBag40Layer"));
+    cl::CltCombineRep reply;
+    cl::CltItem* item = reply.add_combine_item();
+    item->set_label(2);
+    item->set_value(4003);
+    player->ParseFYSCombine(reply);
+    EXPECT_EQ(bag->GetHechengKind(), 2);
+    EXPECT_EQ(bag->GetHechengId(), 4003);
+}
+
+TEST_F(GamePlayerServicesTest, CurrenciesAreReportedAndTheSelectedRoleIsThePlayers) {
+    EXPECT_EQ(player->getRoleId(), 321);
+    EXPECT_EQ(player->getActorId(), 321);
+    cl::CltAttrUpdate update;
+    for (uint32_t label : {6u, 13u, 1u}) {
+        cl::CltItem* attr = update.add_attr_list();
+        attr->set_label(label);
+        attr->set_value(10);
+    }
+    player->ParseAttrUpdate(update);
+    EXPECT_EQ(PlaceholderCallCount("cvDataeyesMgr::setCoinNum"), 2);
+}
+
+TEST_F(GamePlayerServicesTest, TheTimerAsksTheServerToRecoverStamina) {
+    eng::testing::ManualClock clock(1700000000);
+    cvLoginSys::Xctiem = 40;
+    testpeer::GameServerPeer peer;
+    ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
+    ASSERT_TRUE(peer.waitForConnections(1));
+    player->setStamina(3);
+    player->setMaxStamina(10);
+    player->setTiliUpdataTime(1700000000 + 40 - 60);
+    player->StartTimer();
+    clock.set(1700000001);
+    for (int i = 0; i < 46; ++i) frame();
+    ASSERT_TRUE(peer.waitForFrames(1));
+    const testpeer::Frame sent = peer.frames()[0];
+    EXPECT_EQ(sent.msgCmd, 1032u);
+    cl::CltAttrModifyQue request;
+    ASSERT_TRUE(request.ParseFromString(sent.body));
+    EXPECT_EQ(request.sub_cmd(), cl::RA_MODIFY_SUB_CMD_TIME_LIFE);
+    ASSERT_EQ(request.ra_list_size(), 1);
+    EXPECT_EQ(request.ra_list(0).label(), 0u);
+    EXPECT_EQ(request.ra_list(0).value(), 1700000041u);
+    kxMsgMgr::CreateNewClient();
+}
+
+}  // namespace
