@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "GameFixture.h"
 #include "battle/ai/BattleEngine.h"
 #include "battle/ai/BattleHost.h"
@@ -78,7 +82,8 @@ TEST_F(GameFlowTest, LeavingTheCurrentStageLetsTheSameStageBeEnteredAfresh) {
     cvLoginLayer* second = kxUIMgr::FindUI<cvLoginLayer>();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(screens(), 1u);
-    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::startBackGroundMusic"), 2);
+    const std::vector<std::string>& calls = eng::AudioEngine::getInstance()->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "playBackgroundMusic media/bg/login.mp3 loop"), 2);
 }
 
 TEST_F(GameFlowTest, EnteringTheMainSceneOpensTheHomeScreenAndThePendingLayer) {
@@ -93,7 +98,8 @@ TEST_F(GameFlowTest, EnteringTheMainSceneOpensTheHomeScreenAndThePendingLayer) {
     EXPECT_EQ(zone->GetWorldId(), 3);
     EXPECT_FLOAT_EQ(eng::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
     EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
-    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::mainBackGroundMusic"), 1);
+    EXPECT_EQ(eng::AudioEngine::getInstance()->getBackgroundMusic(), "media/bg/main_town.mp3");  // id 2073
+    EXPECT_TRUE(eng::AudioEngine::getInstance()->isBackgroundMusicPlaying());
     EXPECT_EQ(world->getGameOpenParam(), nullptr);
 }
 
