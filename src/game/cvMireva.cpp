@@ -19,6 +19,7 @@
 #include "game/AnalyticsSettings.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
+#include "game/GameSystemMenu.h"
 #include "network/MessageListener.h"
 #include "network/kxMsgMgr.h"
 #include "screens/account/cvDataeyesMgr.h"
@@ -86,6 +87,7 @@ cvMireva::cvMireva() {
     mScene->addChild(this);
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
+    kxSystemMenuPort::Register(GameSystemMenu::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -127,6 +129,7 @@ void cvMireva::ShutdownGame() {
     kxMsgMgr::DeleteInst();
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
+    kxSystemMenuPort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

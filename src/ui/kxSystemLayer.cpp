@@ -1,0 +1,230 @@
+#include "ui/kxSystemLayer.h"
+
+#include "core/config/GameStore.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/MenuItem.h"
+#include "engine/TouchDispatcher.h"
+#include "ui/kxSystemMenuPort.h"
+#include "ui/kxUILayer.h"
+#include "ui/kxUIMgr.h"
+
+KX_REGISTER_LOADER("kxSystemLayer", kxSystemLayerLoader)
+
+namespace {
+
+kxSystemMenuPort* g_systemMenu = nullptr;
+
+void select(eng::MenuItemImage* item, bool on) {
+    if (!item) return;
+    if (on) {
+        item->selected();
+    } else {
+        item->unselected();
+    }
+}
+
+}  // namespace
+
+void kxSystemMenuPort::Register(kxSystemMenuPort* port) { g_systemMenu = port; }
+
+kxSystemMenuPort* kxSystemMenuPort::Get() { return g_systemMenu; }
+
+kxSystemLayer* kxSystemLayer::create() {
+    kxSystemLayer* layer = new kxSystemLayer;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+kxSystemLayer::~kxSystemLayer() {
+    eng::releaseAndClear(BtnMusicOpen);
+    eng::releaseAndClear(BtnMusicClose);
+    eng::releaseAndClear(BtnEffectOpen);
+    eng::releaseAndClear(BtnEffectClose);
+    eng::releaseAndClear(MenuItemSkillLeft);
+    eng::releaseAndClear(MenuItemSkillMid);
+    eng::releaseAndClear(MenuItemSkillRight);
+    eng::releaseAndClear(MenuItemExitGame);
+}
+
+void kxSystemLayer::registerWithTouchDispatcher() {
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+void kxSystemLayer::ShowChosen(eng::MenuItemImage* chosen, eng::MenuItemImage* other1, eng::MenuItemImage* other2) {
+    select(chosen, true);
+    select(other1, false);
+    select(other2, false);
+}
+
+void kxSystemLayer::MusicOpen() {
+    ShowChosen(BtnMusicOpen, BtnMusicClose, nullptr);
+    GameStore::GetInst()->setIsOpenBackgroundMusic(true);
+    GameStore::GetInst()->SaveRMS();
+}
+
+void kxSystemLayer::MusicClose() {
+    ShowChosen(BtnMusicClose, BtnMusicOpen, nullptr);
+    GameStore::GetInst()->setIsOpenBackgroundMusic(false);
+    GameStore::GetInst()->SaveRMS();
+}
+
+void kxSystemLayer::SoundOpen() {
+    ShowChosen(BtnEffectOpen, BtnEffectClose, nullptr);
+    GameStore::GetInst()->setIsOpenGameEffect(true);
+    GameStore::GetInst()->SaveRMS();
+}
+
+void kxSystemLayer::SoundClose() {
+    ShowChosen(BtnEffectClose, BtnEffectOpen, nullptr);
+    GameStore::GetInst()->setIsOpenGameEffect(false);
+    GameStore::GetInst()->SaveRMS();
+}
+
+// The switch is stored before the hook runs, so the restarted track plays.
+void kxSystemLayer::OnBtnMusicOpen(eng::Ref* sender) {
+    (void)sender;
+    MusicOpen();
+    eng::AudioEngine::getInstance()->resumeBackgroundMusic();
+    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) menu->EnableBackGroundMusic(true);
+}
+
+void kxSystemLayer::OnBtnMusicClose(eng::Ref* sender) {
+    (void)sender;
+    MusicClose();
+    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) menu->EnableBackGroundMusic(false);
+}
+
+void kxSystemLayer::OnBtnEffectOpen(eng::Ref* sender) {
+    (void)sender;
+    SoundOpen();
+}
+
+void kxSystemLayer::OnBtnEffectClose(eng::Ref* sender) {
+    (void)sender;
+    SoundClose();
+}
+
+void kxSystemLayer::ChooseSkillSide(int side) {
+    eng::MenuItemImage* items[3] = {MenuItemSkillLeft, MenuItemSkillMid, MenuItemSkillRight};
+    for (int i = 0; i < 3; ++i) select(items[i], i == side);
+    GameStore::GetInst()->setPosOfSkillSheet(side);
+    GameStore::GetInst()->SaveRMS();
+}
+
+void kxSystemLayer::OnMenuItemSkillLeft(eng::Ref* sender) {
+    (void)sender;
+    ChooseSkillSide(SKILL_LEFT);
+}
+
+void kxSystemLayer::OnMenuItemSkillMid(eng::Ref* sender) {
+    (void)sender;
+    ChooseSkillSide(SKILL_MIDDLE);
+}
+
+void kxSystemLayer::OnMenuItemSkillRight(eng::Ref* sender) {
+    (void)sender;
+    ChooseSkillSide(SKILL_RIGHT);
+}
+
+void kxSystemLayer::OnMenuItemExitGame(eng::Ref* sender) {
+    (void)sender;
+    kxUILayer::GetInst()->keyBackClicked();
+}
+
+void kxSystemLayer::OnBtnChangeRole(eng::Ref* sender) {
+    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) {
+        menu->ChangeRole();
+        menu->EnterMapRequest(-1, 0);
+    }
+    OnBtnClose(sender);
+}
+
+// Nothing in the game sets the modal pointer, so the button closes its own
+// screen as well: a close button that closed nothing would leave the player stuck.
+void kxSystemLayer::OnBtnClose(eng::Ref* sender) {
+    (void)sender;
+    retain();
+    if (kxSystemLayer* modal = dynamic_cast<kxSystemLayer*>(kxUIMgr::mpMutexLayer)) {
+        kxUIMgr::mpMutexLayer = nullptr;
+        if (modal != this) modal->removeFromParent();
+    }
+    if (getParent()) removeFromParent();
+    release();
+}
+
+bool kxSystemLayer::ProcessAcquireCharacterResponse(solvane::AcquireCharacterResponse& response) {
+    (void)response;
+    return true;
+}
+
+bool kxSystemLayer::ProcessCreateCharacterResponse(solvane::CreateCharacterResponse& response) {
+    (void)response;
+    return true;
+}
+
+bool kxSystemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "BtnMusicOpen", node, BtnMusicOpen) ||
+           KX_BIND_MEMBER(name, "BtnMusicClose", node, BtnMusicClose) ||
+           KX_BIND_MEMBER(name, "BtnEffectOpen", node, BtnEffectOpen) ||
+           KX_BIND_MEMBER(name, "BtnEffectClose", node, BtnEffectClose) ||
+           KX_BIND_MEMBER(name, "MenuItemSkillLeft", node, MenuItemSkillLeft) ||
+           KX_BIND_MEMBER(name, "MenuItemSkillMid", node, MenuItemSkillMid) ||
+           KX_BIND_MEMBER(name, "MenuItemSkillRight", node, MenuItemSkillRight) ||
+           KX_BIND_MEMBER(name, "MenuItemExitGame", node, MenuItemExitGame);
+}
+
+eng::MenuSelector kxSystemLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnClose", &kxSystemLayer::OnBtnClose);
+    KX_MENU_SELECTOR(name, "OnBtnMusicOpen", &kxSystemLayer::OnBtnMusicOpen);
+    KX_MENU_SELECTOR(name, "OnBtnMusicClose", &kxSystemLayer::OnBtnMusicClose);
+    KX_MENU_SELECTOR(name, "OnBtnEffectOpen", &kxSystemLayer::OnBtnEffectOpen);
+    KX_MENU_SELECTOR(name, "OnBtnEffectClose", &kxSystemLayer::OnBtnEffectClose);
+    KX_MENU_SELECTOR(name, "OnMenuItemChangeRole", &kxSystemLayer::OnBtnChangeRole);
+    KX_MENU_SELECTOR(name, "OnMenuItemSkillLeft", &kxSystemLayer::OnMenuItemSkillLeft);
+    KX_MENU_SELECTOR(name, "OnMenuItemSkillMid", &kxSystemLayer::OnMenuItemSkillMid);
+    KX_MENU_SELECTOR(name, "OnMenuItemSkillRight", &kxSystemLayer::OnMenuItemSkillRight);
+    KX_MENU_SELECTOR(name, "OnMenuItemExitGame", &kxSystemLayer::OnMenuItemExitGame);
+    return nullptr;
+}
+
+eng::ControlSelector kxSystemLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void kxSystemLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    setContentSize(window);
+    setTouchEnabled(true);
+    kxUILayer::ReSortModalLayer();
+    if (mRootNode) mRootNode->setPosition(eng::Point(window.width * 0.5f, window.height * 0.5f));
+
+    GameStore* store = GameStore::GetInst();
+    if (store->getIsOpenBackgroundMusic()) {
+        MusicOpen();
+    } else {
+        MusicClose();
+    }
+    if (store->getIsOpenGameEffect()) {
+        SoundOpen();
+    } else {
+        SoundClose();
+    }
+    // A side outside 0 to 2 shows none and saves nothing for it.
+    switch (store->getPosOfSkillSheet()) {
+        case SKILL_LEFT: OnMenuItemSkillLeft(nullptr); break;
+        case SKILL_MIDDLE: OnMenuItemSkillMid(nullptr); break;
+        case SKILL_RIGHT: OnMenuItemSkillRight(nullptr); break;
+        default: break;
+    }
+}
