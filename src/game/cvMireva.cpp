@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
+#include "game/GameBattleResources.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "game/GameSystemMenu.h"
@@ -88,6 +89,7 @@ cvMireva::cvMireva() {
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
     kxSystemMenuPort::Register(GameSystemMenu::GetInst());
+    kxBattleResourcePort::Register(GameBattleResources::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -130,6 +132,7 @@ void cvMireva::ShutdownGame() {
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
     kxSystemMenuPort::Register(nullptr);
+    kxBattleResourcePort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();
