@@ -38,17 +38,9 @@ void CheatCodeLayer::OnExecuteClick(eng::Ref* sender) {
     if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) menu->ExecuteCmd(mEditCmd ? mEditCmd->getText() : "");
 }
 
-// Nothing in the game sets the modal pointer, so the button closes its own
-// console as well.
 void CheatCodeLayer::onBtnClose(eng::Ref* sender) {
     (void)sender;
-    retain();
-    if (CheatCodeLayer* modal = dynamic_cast<CheatCodeLayer*>(kxUIMgr::mpMutexLayer)) {
-        kxUIMgr::mpMutexLayer = nullptr;
-        if (modal != this) modal->removeFromParent();
-    }
-    if (getParent()) removeFromParent();
-    release();
+    kxUIMgr::CloseModalScreen(this);
 }
 
 bool CheatCodeLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {

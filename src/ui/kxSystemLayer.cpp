@@ -61,29 +61,25 @@ void kxSystemLayer::ShowChosen(eng::MenuItemImage* chosen, eng::MenuItemImage* o
     select(other2, false);
 }
 
-void kxSystemLayer::MusicOpen() {
-    ShowChosen(BtnMusicOpen, BtnMusicClose, nullptr);
-    GameStore::GetInst()->setIsOpenBackgroundMusic(true);
+void kxSystemLayer::ShowMusic(bool on) {
+    ShowChosen(on ? BtnMusicOpen : BtnMusicClose, on ? BtnMusicClose : BtnMusicOpen, nullptr);
+    GameStore::GetInst()->setIsOpenBackgroundMusic(on);
     GameStore::GetInst()->SaveRMS();
 }
 
-void kxSystemLayer::MusicClose() {
-    ShowChosen(BtnMusicClose, BtnMusicOpen, nullptr);
-    GameStore::GetInst()->setIsOpenBackgroundMusic(false);
+void kxSystemLayer::ShowSound(bool on) {
+    ShowChosen(on ? BtnEffectOpen : BtnEffectClose, on ? BtnEffectClose : BtnEffectOpen, nullptr);
+    GameStore::GetInst()->setIsOpenGameEffect(on);
     GameStore::GetInst()->SaveRMS();
 }
 
-void kxSystemLayer::SoundOpen() {
-    ShowChosen(BtnEffectOpen, BtnEffectClose, nullptr);
-    GameStore::GetInst()->setIsOpenGameEffect(true);
-    GameStore::GetInst()->SaveRMS();
-}
+void kxSystemLayer::MusicOpen() { ShowMusic(true); }
 
-void kxSystemLayer::SoundClose() {
-    ShowChosen(BtnEffectClose, BtnEffectOpen, nullptr);
-    GameStore::GetInst()->setIsOpenGameEffect(false);
-    GameStore::GetInst()->SaveRMS();
-}
+void kxSystemLayer::MusicClose() { ShowMusic(false); }
+
+void kxSystemLayer::SoundOpen() { ShowSound(true); }
+
+void kxSystemLayer::SoundClose() { ShowSound(false); }
 
 // The switch is stored before the hook runs, so the restarted track plays.
 void kxSystemLayer::OnBtnMusicOpen(eng::Ref* sender) {
@@ -144,17 +140,9 @@ void kxSystemLayer::OnBtnChangeRole(eng::Ref* sender) {
     OnBtnClose(sender);
 }
 
-// Nothing in the game sets the modal pointer, so the button closes its own
-// screen as well: a close button that closed nothing would leave the player stuck.
 void kxSystemLayer::OnBtnClose(eng::Ref* sender) {
     (void)sender;
-    retain();
-    if (kxSystemLayer* modal = dynamic_cast<kxSystemLayer*>(kxUIMgr::mpMutexLayer)) {
-        kxUIMgr::mpMutexLayer = nullptr;
-        if (modal != this) modal->removeFromParent();
-    }
-    if (getParent()) removeFromParent();
-    release();
+    kxUIMgr::CloseModalScreen(this);
 }
 
 bool kxSystemLayer::ProcessAcquireCharacterResponse(solvane::AcquireCharacterResponse& response) {
@@ -210,16 +198,8 @@ void kxSystemLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     if (mRootNode) mRootNode->setPosition(eng::Point(window.width * 0.5f, window.height * 0.5f));
 
     GameStore* store = GameStore::GetInst();
-    if (store->getIsOpenBackgroundMusic()) {
-        MusicOpen();
-    } else {
-        MusicClose();
-    }
-    if (store->getIsOpenGameEffect()) {
-        SoundOpen();
-    } else {
-        SoundClose();
-    }
+    ShowMusic(store->getIsOpenBackgroundMusic() != 0);
+    ShowSound(store->getIsOpenGameEffect() != 0);
     // A side outside 0 to 2 shows none and saves nothing for it.
     switch (store->getPosOfSkillSheet()) {
         case SKILL_LEFT: OnMenuItemSkillLeft(nullptr); break;

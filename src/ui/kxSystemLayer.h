@@ -73,6 +73,9 @@ protected:
     // Shows `chosen` selected and the others unselected.
     static void ShowChosen(eng::MenuItemImage* chosen, eng::MenuItemImage* other1, eng::MenuItemImage* other2);
     void ChooseSkillSide(int side);
+    // Shows a switch and stores it (saved at once).
+    void ShowMusic(bool on);
+    void ShowSound(bool on);
 };
 
 class kxSystemLayerLoader : public kxScreenLoader<kxSystemLayer, kxSystemLayerLoader> {};

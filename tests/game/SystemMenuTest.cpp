@@ -18,6 +18,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/testing/Keyboard.h"
+#include "engine/testing/NodeSearch.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TouchInjector.h"
 #include "network/kxMsgMgr.h"
@@ -56,20 +57,12 @@ protected:
         frame();  // the priority pass
         return screen;
     }
-    // The item of the screen's menu that calls `selector`.
+    // The item of the screen's layout that calls `selector`.
     template <class Screen>
     static eng::MenuItem* itemCalling(Screen* screen, const char* selector) {
-        eng::MenuSelector wanted = screen->resolveMenuSelector(screen, selector);
-        for (eng::Ref* r : *screen->mRootNode->getChildren()) {
-            auto* node = static_cast<eng::Node*>(r);
-            if (!node->getChildren()) continue;
-            for (eng::Ref* c : *node->getChildren()) {
-                auto* item = dynamic_cast<eng::MenuItem*>(c);
-                if (item && item->getSelector() == wanted) return item;
-            }
-        }
-        ADD_FAILURE() << "no item calls " << selector;
-        return nullptr;
+        eng::MenuItem* item = eng::testing::findMenuItem(screen, screen->resolveMenuSelector(screen, selector));
+        EXPECT_NE(item, nullptr) << selector;
+        return item;
     }
     static eng::AudioEngine* audio() { return eng::AudioEngine::getInstance(); }
 };

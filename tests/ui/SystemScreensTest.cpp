@@ -13,6 +13,7 @@
 #include "engine/MenuItem.h"
 #include "engine/UserDefault.h"
 #include "engine/testing/Keyboard.h"
+#include "engine/testing/NodeSearch.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/CheatCodeLayer.h"
 #include "ui/ConfirmBox.h"
@@ -71,22 +72,12 @@ protected:
         return console;
     }
     static void tap(eng::Node* node) { ASSERT_TRUE(eng::testing::tapCentreOf(node)); }
-    // The menu item of the screen's layout that calls `selector`, found by what a tap on it does.
+    // The item of the screen's layout that calls `selector`.
     template <class Screen>
     static eng::MenuItem* itemCalling(Screen* screen, const char* selector) {
-        eng::MenuSelector wanted = screen->resolveMenuSelector(screen, selector);
-        eng::MenuItem* found = nullptr;
-        eng::Node* root = screen->mRootNode;
-        for (eng::Ref* r : *root->getChildren()) {
-            auto* node = static_cast<eng::Node*>(r);
-            if (!node->getChildren()) continue;
-            for (eng::Ref* c : *node->getChildren()) {
-                auto* item = dynamic_cast<eng::MenuItem*>(c);
-                if (item && item->getSelector() == wanted) found = item;
-            }
-        }
-        EXPECT_NE(found, nullptr) << selector;
-        return found;
+        eng::MenuItem* item = eng::testing::findMenuItem(screen, screen->resolveMenuSelector(screen, selector));
+        EXPECT_NE(item, nullptr) << selector;
+        return item;
     }
     static std::vector<bool> shown(kxSystemLayer* s) {
         return {s->BtnMusicOpen->isSelected(),      s->BtnMusicClose->isSelected(),    s->BtnEffectOpen->isSelected(),

@@ -69,12 +69,7 @@ AudioManager::~AudioManager() {
 float AudioManager::GetBGMVolume() const { return store()->getFloatForKey(kUserKeyMusicVolume, kDefaultVolume); }
 
 bool AudioManager::SetBGMVolume(float volume) {
-    if (!mMusicOn) return false;
-    volume = clampVolume(volume);
-    player()->setBackgroundMusicVolume(volume);
-    store()->setFloatForKey(kUserKeyMusicVolume, volume);
-    store()->flush();
-    return true;
+    return StoreVolume(mMusicOn, volume, &eng::AudioEngine::setBackgroundMusicVolume, kUserKeyMusicVolume);
 }
 
 float AudioManager::GetEffectsVolume() const {
@@ -82,24 +77,20 @@ float AudioManager::GetEffectsVolume() const {
 }
 
 bool AudioManager::SetEffectsVolume(float volume) {
-    if (!mEffectsOn) return false;
+    return StoreVolume(mEffectsOn, volume, &eng::AudioEngine::setEffectsVolume, kUserKeySoundEffectVolume);
+}
+
+bool AudioManager::StoreVolume(bool on, float volume, VolumeSetter setVolume, const char* key) {
+    if (!on) return false;
     volume = clampVolume(volume);
-    player()->setEffectsVolume(volume);
-    store()->setFloatForKey(kUserKeySoundEffectVolume, volume);
+    (player()->*setVolume)(volume);
+    store()->setFloatForKey(key, volume);
     store()->flush();
     return true;
 }
 
 void AudioManager::OpenBGM() {
-    float volume = GetBGMVolume();
-    if (MiscUtil::IsEqualZero(volume)) {
-        player()->setBackgroundMusicVolume(kReopenVolume);
-        store()->setFloatForKey(kUserKeyMusicVolume, kReopenVolume);
-    } else {
-        player()->setBackgroundMusicVolume(volume);
-    }
-    store()->setBoolForKey(kUserKeyMusicOn, true);
-    store()->flush();
+    Reopen(kUserKeyMusicVolume, &eng::AudioEngine::setBackgroundMusicVolume, kUserKeyMusicOn);
     mMusicOn = true;
 }
 
@@ -110,17 +101,8 @@ void AudioManager::CloseBGM() {
     mMusicOn = false;
 }
 
-// A zero volume reopens at 0.5 in the engine and in the store alike.
 void AudioManager::OpenEffect() {
-    float volume = GetEffectsVolume();
-    if (MiscUtil::IsEqualZero(volume)) {
-        player()->setEffectsVolume(kReopenVolume);
-        store()->setFloatForKey(kUserKeySoundEffectVolume, kReopenVolume);
-    } else {
-        player()->setEffectsVolume(volume);
-    }
-    store()->setBoolForKey(kUserKeySoundEffectOn, true);
-    store()->flush();
+    Reopen(kUserKeySoundEffectVolume, &eng::AudioEngine::setEffectsVolume, kUserKeySoundEffectOn);
     mEffectsOn = true;
 }
 
@@ -129,6 +111,18 @@ void AudioManager::CloseEffect() {
     store()->setBoolForKey(kUserKeySoundEffectOn, false);
     store()->flush();
     mEffectsOn = false;
+}
+
+// A zero volume reopens at 0.5 in the engine and in the store alike.
+void AudioManager::Reopen(const char* volumeKey, VolumeSetter setVolume, const char* switchKey) {
+    float volume = store()->getFloatForKey(volumeKey, kDefaultVolume);
+    if (MiscUtil::IsEqualZero(volume)) {
+        volume = kReopenVolume;
+        store()->setFloatForKey(volumeKey, volume);
+    }
+    (player()->*setVolume)(volume);
+    store()->setBoolForKey(switchKey, true);
+    store()->flush();
 }
 
 bool AudioManager::EffectFile(unsigned id, std::string& file) {

@@ -11,8 +11,9 @@
 #include <string>
 
 namespace eng {
+class AudioEngine;
 class Node;
-}
+}  // namespace eng
 
 // The user-defaults keys of the audio manager.
 constexpr const char* kUserKeyMusicOn = "music_on";
@@ -86,6 +87,11 @@ private:
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
+    using VolumeSetter = void (eng::AudioEngine::*)(float);
+    // While `on`: the clamped volume to the engine and the store (flushed).
+    static bool StoreVolume(bool on, float volume, VolumeSetter setVolume, const char* key);
+    // Switches on: the stored volume to the engine, 0.5 in both for a zero one.
+    static void Reopen(const char* volumeKey, VolumeSetter setVolume, const char* switchKey);
     // "media/mp3/<path>.mp3" of a sound id; false, reported, when there is no record.
     static bool EffectFile(unsigned id, std::string& file);
 
