@@ -55,20 +55,19 @@ void kxSystemLayer::registerWithTouchDispatcher() {
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
-void kxSystemLayer::ShowChosen(eng::MenuItemImage* chosen, eng::MenuItemImage* other1, eng::MenuItemImage* other2) {
+void kxSystemLayer::ShowChosen(eng::MenuItemImage* chosen, eng::MenuItemImage* other) {
     select(chosen, true);
-    select(other1, false);
-    select(other2, false);
+    select(other, false);
 }
 
 void kxSystemLayer::ShowMusic(bool on) {
-    ShowChosen(on ? BtnMusicOpen : BtnMusicClose, on ? BtnMusicClose : BtnMusicOpen, nullptr);
+    ShowChosen(on ? BtnMusicOpen : BtnMusicClose, on ? BtnMusicClose : BtnMusicOpen);
     GameStore::GetInst()->setIsOpenBackgroundMusic(on);
     GameStore::GetInst()->SaveRMS();
 }
 
 void kxSystemLayer::ShowSound(bool on) {
-    ShowChosen(on ? BtnEffectOpen : BtnEffectClose, on ? BtnEffectClose : BtnEffectOpen, nullptr);
+    ShowChosen(on ? BtnEffectOpen : BtnEffectClose, on ? BtnEffectClose : BtnEffectOpen);
     GameStore::GetInst()->setIsOpenGameEffect(on);
     GameStore::GetInst()->SaveRMS();
 }

@@ -70,8 +70,8 @@ public:
 
 protected:
     kxSystemLayer() = default;
-    // Shows `chosen` selected and the others unselected.
-    static void ShowChosen(eng::MenuItemImage* chosen, eng::MenuItemImage* other1, eng::MenuItemImage* other2);
+    // Shows `chosen` selected and `other` unselected.
+    static void ShowChosen(eng::MenuItemImage* chosen, eng::MenuItemImage* other);
     void ChooseSkillSide(int side);
     // Shows a switch and stores it (saved at once).
     void ShowMusic(bool on);
