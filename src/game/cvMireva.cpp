@@ -19,11 +19,13 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
+#include "game/GameBattleResources.h"
 #include "game/GameLoginServices.h"
 #include "game/GameMainServices.h"
 #include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
+#include "game/GameSystemMenu.h"
 #include "network/MessageListener.h"
 #include "network/MessageListenerServices.h"
 #include "network/kxMsgMgr.h"
@@ -95,6 +97,8 @@ cvMireva::cvMireva() {
     cvLoginServices::Register(GameLoginServices::GetInst());
     kxMainServices::Register(GameMainServices::GetInst());
     MessageListenerServices::Register(GameMessageServices::GetInst());
+    kxSystemMenuPort::Register(GameSystemMenu::GetInst());
+    kxBattleResourcePort::Register(GameBattleResources::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -139,6 +143,8 @@ void cvMireva::ShutdownGame() {
     cvLoginServices::Register(nullptr);
     kxMainServices::Register(nullptr);
     MessageListenerServices::Register(nullptr);
+    kxSystemMenuPort::Register(nullptr);
+    kxBattleResourcePort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();
