@@ -3,26 +3,16 @@
 #include <cmath>
 
 #include "core/entity/kxHealthBar.h"
-#include "core/entity/kxTask.h"
-#include "core/table/TasklistTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "protos/CltTask.pb.h"
 
 namespace {
 
 constexpr actorType_t kBattleCreature = 2;
 constexpr const char* kShadowImage = "img/yinzi.png";
 constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
-
-// Task categories that stay in the list once their reward is taken:
-// assistant tasks, achievements and other tasks.
-bool keepsFinishedTask(const kxTask* task) {
-    const TasklistTable_s* record = task->GetTaskLocalData();
-    return record && record->type >= 3 && record->type <= 5;
-}
 
 bool inRow(int id, int first) {
     for (int base : {0, 20}) {
@@ -141,46 +131,5 @@ actorDir_t kxActor::CalAnimationDirection(const eng::Point& motion, int directio
             return (s == 1 || s > 31) ? 2 : (s / 8) * 4 + 2;
         default:
             return 4;
-    }
-}
-
-void kxActor::AddTask(kxTask* task) {
-    if (task) m_taskList->addObject(task);
-}
-
-void kxActor::CleanupTaskList() { m_taskList->removeAllObjects(); }
-
-kxTask* kxActor::GetTaskById(int id) const {
-    if (!m_taskList) return nullptr;
-    for (eng::Ref* r : *m_taskList) {
-        kxTask* task = static_cast<kxTask*>(r);
-        if (task->getTaskId() == id) return task;
-    }
-    return nullptr;
-}
-
-bool kxActor::RemoveTaskById(int id) {
-    kxTask* task = GetTaskById(id);
-    if (!task) return false;
-    m_taskList->removeObject(task);
-    return true;
-}
-
-void kxActor::UpdateTask(kxTask* task) {
-    if (!task) return;
-    kxTask* existing = GetTaskById(task->getTaskId());
-    if (!existing) {
-        AddTask(task);
-        return;
-    }
-    existing->UpdateData(task);
-    if (!keepsFinishedTask(existing) && existing->getTaskState() == 4) m_taskList->removeObject(existing);
-}
-
-void kxActor::OnParseCltTaskUpdate(const cl::CltTaskUpdate& update) {
-    for (const cl::CltTaskData& data : update.data()) {
-        kxTask* task = kxTask::Create();
-        task->ParseCltTaskData(data);
-        UpdateTask(task);
     }
 }
