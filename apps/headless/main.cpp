@@ -1,12 +1,17 @@
 // The headless client: starts the game as the phone would, on a data folder
 // and a writable folder, and runs its frame loop without a phone or a screen.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "HeadlessObserver.h"
+#include "core/config/SystemConfig.h"
+#include "core/flow/GameWorld.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/testing/Frames.h"
 #include "game/AppDelegate.h"
@@ -19,7 +24,7 @@ constexpr unsigned long kDefaultFrameCap = 45 * 60;  // a minute of game time at
 
 void printHelp() {
     std::printf(
-        "usage: headless [--data DIR] [--writable DIR] [--frames N] [--help]\n"
+        "usage: headless [--data DIR] [--writable DIR] [--frames N] [--update-url URL] [--help]\n"
         "\n"
         "Starts the game headless, as the phone would: reads config.xml, the CSV\n"
         "and XML tables and the persisted settings, requests the login stage and\n"
@@ -30,11 +35,17 @@ void printHelp() {
         "                  (default: petcard/ under the user's cache folder)\n"
         "  --frames N      frames to run (default: until the login screen has been\n"
         "                  shown for one second of game time)\n"
+        "  --update-url URL\n"
+        "                  run the resource update against URL (the address of the\n"
+        "                  version list) before the login screen: the packs it lists\n"
+        "                  are fetched and unpacked into the writable folder; the\n"
+        "                  update's frames run in real time\n"
         "  --help          show this text\n"
         "\n"
         "Prints every log line of the game, one line per stage change\n"
-        "(\"frame 1: stage 0 -> 1 (login)\"), one per screen opened or closed, and a\n"
-        "last line with the number of frames run.\n");
+        "(\"frame 1: stage 0 -> 1 (login)\"), one per screen opened or closed, one\n"
+        "per step of the update with its tip and rate, and a last line with the\n"
+        "number of frames run.\n");
 }
 
 bool parseCount(const char* text, unsigned long& out) {
@@ -51,6 +62,7 @@ bool parseCount(const char* text, unsigned long& out) {
 int main(int argc, char** argv) {
     std::string data = GAME_ASSETS_DIR;
     std::string writable;
+    std::string updateUrl;
     unsigned long frames = 0;
     bool framesGiven = false;
     for (int i = 1; i < argc; ++i) {
@@ -59,7 +71,7 @@ int main(int argc, char** argv) {
             printHelp();
             return 0;
         }
-        if ((arg == "--data" || arg == "--writable" || arg == "--frames") && i + 1 >= argc) {
+        if ((arg == "--data" || arg == "--writable" || arg == "--frames" || arg == "--update-url") && i + 1 >= argc) {
             std::fprintf(stderr, "headless: %s needs a value (see --help)\n", arg.c_str());
             return 2;
         }
@@ -67,6 +79,12 @@ int main(int argc, char** argv) {
             data = argv[++i];
         } else if (arg == "--writable") {
             writable = argv[++i];
+        } else if (arg == "--update-url") {
+            updateUrl = argv[++i];
+            if (updateUrl.empty()) {
+                std::fprintf(stderr, "headless: --update-url needs an address\n");
+                return 2;
+            }
         } else if (arg == "--frames") {
             if (!parseCount(argv[++i], frames)) {
                 std::fprintf(stderr, "headless: --frames needs a whole number, not '%s'\n", argv[i]);
@@ -96,6 +114,11 @@ int main(int argc, char** argv) {
 
     AppDelegate app;
     app.launch();
+    if (!updateUrl.empty()) {
+        // The update stage comes first; it goes on to the login stage when it has ended.
+        SystemConfig::GetInstance()->setUpdateUrl(updateUrl);
+        GameWorld::ChangeToStage(GAME_STAGE_UPDATE_RES);
+    }
 
     HeadlessObserver observer;
     eng::Director* director = eng::Director::getInstance();
@@ -103,7 +126,17 @@ int main(int argc, char** argv) {
     unsigned long ran = 0;
     unsigned long loginShownFrames = 0;
     unsigned long limit = framesGiven ? frames : kDefaultFrameCap;
+    const auto frameTime =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
+    auto nextFrame = std::chrono::steady_clock::now();
     while (ran < limit) {
+        // The update waits for a real server, so its frames keep real time.
+        if (GameWorld::IsBeInStage(GAME_STAGE_UPDATE_RES)) {
+            nextFrame += frameTime;
+            std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = std::chrono::steady_clock::now();
+        }
         if (!director->mainLoop(dt)) break;
         ++ran;
         observer.AfterFrame(ran);
@@ -115,6 +148,7 @@ int main(int argc, char** argv) {
     std::printf("frames run: %lu\n", ran);
 
     cvMireva::ShutdownGame();
+    eng::HttpClient::destroyInstance();
     eng::setLogSink(nullptr);
     return 0;
 }

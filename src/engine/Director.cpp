@@ -3,6 +3,7 @@
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/GLView.h"
+#include "engine/HttpClient.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -113,6 +114,7 @@ Point Director::getVisibleOrigin() const { return view_->getVisibleOrigin(); }
 bool Director::mainLoop(float dt) {
     if (ended_ || !animating_) return false;
     scheduler_->runQueuedFunctions();
+    HttpClient::dispatchResponses();
     scheduler_->update(dt);
     if (scene_) scene_->visit();
     ++totalFrames_;

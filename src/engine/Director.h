@@ -2,7 +2,8 @@
 // The director: owns the running scene, the GL view, the scheduler, the action
 // manager and the input dispatchers, and runs one frame at a time.
 //
-// One frame (`mainLoop(dt)`): the functions queued for the main thread, then
+// One frame (`mainLoop(dt)`): the functions queued for the main thread, the
+// callbacks of the HTTP requests that have finished, then
 // the scheduler (the action manager first, then per-frame updates, then timed
 // selectors), then the (headless) drawing walk, then the autorelease pool is
 // drained. While the animation is stopped, or after `end`, frames do nothing.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -108,11 +109,16 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return name;
     if (isAbsolutePath(name)) return name;
     std::vector<std::string> paths = getSearchPaths();
+    // Anything but a folder is found (a FIFO in place of a file is then
+    // refused by the reader with a line of its own, without blocking here).
     for (const auto& folder : paths) {
         std::string candidate = (isAbsolutePath(folder) ? folder : resourceRoot_ + folder) + name;
         struct stat st{};
-        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return candidate;
+        if (::stat(candidate.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return candidate;
     }
+    // Not found: the packaged place when the resource root is searched (so a
+    // missing data file is reported where it belongs), else the first folder.
+    if (std::find(paths.begin(), paths.end(), resourceRoot_) != paths.end()) return resourceRoot_ + name;
     const std::string& first = paths.front();
     return (isAbsolutePath(first) ? first : resourceRoot_ + first) + name;
 }

@@ -26,6 +26,26 @@ void GLView::recompute() {
     }
 }
 
+Point GLView::frameOffset() const {
+    return Point((frameSize_.width - designSize_.width * scaleX_) / 2.0f,
+                 (frameSize_.height - designSize_.height * scaleY_) / 2.0f);
+}
+
+void GLView::setScissorInPoints(float x, float y, float w, float h) {
+    Point offset = frameOffset();
+    scissor_ = Rect(x, y, w, h);
+    scissorPixels_ = Rect(x * scaleX_ + offset.x, y * scaleY_ + offset.y, w * scaleX_, h * scaleY_);
+    scissorHistory_.push_back({scissor_, scissorPixels_});
+}
+
+void GLView::setScissorInPixels(int x, int y, int w, int h) {
+    Point offset = frameOffset();
+    scissorPixels_ = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
+    scissor_ = Rect((scissorPixels_.origin.x - offset.x) / scaleX_, (scissorPixels_.origin.y - offset.y) / scaleY_,
+                    scissorPixels_.size.width / scaleX_, scissorPixels_.size.height / scaleY_);
+    scissorHistory_.push_back({scissor_, scissorPixels_});
+}
+
 Size GLView::getVisibleSize() const {
     if (policy_ == ResolutionPolicy::NoBorder) {
         return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);

@@ -7,6 +7,8 @@
 // size is the frame size divided by that factor and the visible origin is
 // centred in the design area. Show-all uses the smaller factor; exact-fit
 // scales each axis on its own.
+#include <vector>
+
 #include "engine/Point.h"
 #include "engine/Rect.h"
 #include "engine/Size.h"
@@ -29,11 +31,25 @@ public:
     Size getVisibleSize() const;
     Point getVisibleOrigin() const;
 
-    // Scissor state, recorded for tests (rectangles in points).
+    // Scissor state. Nothing is clipped headless; the state and every
+    // rectangle set are recorded for tests. A rectangle in points maps to
+    // frame-buffer pixels by the scale factors and the offset of the design
+    // area in the frame (points = (pixels - offset) / scale and back).
+    struct ScissorRecord {
+        Rect points;
+        Rect pixels;
+    };
     bool isScissorEnabled() const { return scissorEnabled_; }
     void setScissorEnabled(bool enabled) { scissorEnabled_ = enabled; }
-    void setScissorInPoints(float x, float y, float w, float h) { scissor_ = Rect(x, y, w, h); }
+    void setScissorInPoints(float x, float y, float w, float h);
+    // A rectangle straight in frame-buffer pixels.
+    void setScissorInPixels(int x, int y, int w, int h);
+    // The current rectangle, in points and in pixels.
     Rect getScissorRect() const { return scissor_; }
+    Rect getScissorRectInPixels() const { return scissorPixels_; }
+    // Every rectangle set since the last clear, in order.
+    const std::vector<ScissorRecord>& getScissorHistory() const { return scissorHistory_; }
+    void clearScissorHistory() { scissorHistory_.clear(); }
 
 private:
     void recompute();
@@ -43,8 +59,12 @@ private:
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
+    Point frameOffset() const;
+
     bool scissorEnabled_ = false;
     Rect scissor_;
+    Rect scissorPixels_;
+    std::vector<ScissorRecord> scissorHistory_;
 };
 
 }  // namespace eng

@@ -24,16 +24,56 @@ void Widget::pushTouchEvent(TouchEventType type) {
 
 Widget* Widget::findTouchTarget(const Point& worldPoint) {
     if (!visible_) return nullptr;
-    for (unsigned int i = children_->count(); i-- > 0;) {
-        Widget* child = dynamic_cast<Widget*>(children_->objectAtIndex(i));
-        if (!child) continue;
-        if (Widget* hit = child->findTouchTarget(worldPoint)) return hit;
+    if (letsPointThrough(worldPoint)) {
+        for (unsigned int i = children_->count(); i-- > 0;) {
+            Widget* child = dynamic_cast<Widget*>(children_->objectAtIndex(i));
+            if (!child) continue;
+            if (Widget* hit = child->findTouchTarget(worldPoint)) return hit;
+        }
     }
     if (touchEnabled_ && hitTest(worldPoint)) return this;
     return nullptr;
 }
 
+void Widget::interceptTouchEvent(int event, const Point& point) {
+    if (Widget* parent = dynamic_cast<Widget*>(parent_)) parent->checkChildInfo(event, this, point);
+}
+
+void Widget::checkChildInfo(int event, Widget* sender, const Point& point) {
+    if (Widget* parent = dynamic_cast<Widget*>(parent_)) parent->checkChildInfo(event, sender, point);
+}
+
+void Widget::onTouchBegan(const Point& point) {
+    focused_ = true;
+    touchStartPos_ = point;
+    touchMovePos_ = point;
+    interceptTouchEvent(TOUCH_EVENT_BEGAN, point);
+    pushTouchEvent(TOUCH_EVENT_BEGAN);
+}
+
+void Widget::onTouchMoved(const Point& point) {
+    touchMovePos_ = point;
+    interceptTouchEvent(TOUCH_EVENT_MOVED, point);
+    if (focused_) pushTouchEvent(TOUCH_EVENT_MOVED);
+}
+
+void Widget::onTouchEnded(const Point& point) {
+    touchEndPos_ = point;
+    interceptTouchEvent(TOUCH_EVENT_ENDED, point);
+    bool hadFocus = focused_;
+    focused_ = false;
+    pushTouchEvent(hadFocus ? TOUCH_EVENT_ENDED : TOUCH_EVENT_CANCELED);
+}
+
+void Widget::onTouchCancelled(const Point& point) {
+    focused_ = false;
+    interceptTouchEvent(TOUCH_EVENT_CANCELED, point);
+    pushTouchEvent(TOUCH_EVENT_CANCELED);
+}
+
 Layout::Layout() { anchorPoint_ = Point(0.0f, 0.0f); }
+
+bool Layout::letsPointThrough(const Point& worldPoint) const { return !clipping_ || hitTest(worldPoint); }
 
 Layout* Layout::create() {
     Layout* l = new Layout;
@@ -83,41 +123,40 @@ bool TouchGroup::onTouchBegan(Touch* touch) {
     assignRetained(touched_, target);
     retain();
     target->retain();
-    target->pushTouchEvent(TOUCH_EVENT_BEGAN);
+    target->onTouchBegan(touch->getLocation());
     target->release();
     release();
     return true;
 }
 
 void TouchGroup::onTouchMoved(Touch* touch) {
-    (void)touch;
     if (!touched_) return;
     Widget* target = touched_;
     retain();
     target->retain();
-    target->pushTouchEvent(TOUCH_EVENT_MOVED);
-    target->release();
-    release();
-}
-
-void TouchGroup::finishTouch(TouchEventType type) {
-    if (!touched_) return;
-    Widget* target = touched_;
-    touched_ = nullptr;  // the reference moves to `target`
-    retain();
-    target->pushTouchEvent(type);
+    target->onTouchMoved(touch->getLocation());
     target->release();
     release();
 }
 
 void TouchGroup::onTouchEnded(Touch* touch) {
-    (void)touch;
-    finishTouch(TOUCH_EVENT_ENDED);
+    if (!touched_) return;
+    Widget* target = touched_;
+    touched_ = nullptr;  // the reference moves to `target`
+    retain();
+    target->onTouchEnded(touch->getLocation());
+    target->release();
+    release();
 }
 
 void TouchGroup::onTouchCancelled(Touch* touch) {
-    (void)touch;
-    finishTouch(TOUCH_EVENT_CANCELED);
+    if (!touched_) return;
+    Widget* target = touched_;
+    touched_ = nullptr;
+    retain();
+    target->onTouchCancelled(touch->getLocation());
+    target->release();
+    release();
 }
 
 }  // namespace gui

@@ -4,12 +4,25 @@
 // A TouchGroup is a layer (touch-enabled, swallowing, at its own touch
 // priority) that holds widgets under its root widget. A touch that begins on a
 // touch-enabled widget visible with all its ancestors (the topmost such widget
-// under the finger, children before their parent, later children first) is
-// claimed by the group; that widget then receives the touch's events through
-// its listener: 0 began, 1 moved, 2 ended, 3 cancelled. A touch that lands on
-// no such widget is not claimed. A Layout is the panel widget; its anchor is
-// its bottom-left corner.
+// under the finger, children before their parent, later children first; a
+// point outside a clipping layout reaches nothing inside it) is claimed by the
+// group; that widget then receives the touch's phases, in world points.
+//
+// What a widget does with a phase (each can be overridden):
+//   began:     it takes the focus and remembers the start point;
+//   moved:     it remembers the point; while it has the focus it reports a move;
+//   ended:     it remembers the end point and loses the focus; it reports an
+//              end when it still had the focus, a cancel when it had lost it;
+//   cancelled: it loses the focus and reports a cancel.
+// Before reporting, it tells its widget ancestors (`checkChildInfo` of its
+// parent, which by default passes it on upwards), so that a container can
+// take over a drag, for instance by taking the focus from the child. A report
+// goes to the listener as 0 began, 1 moved, 2 ended, 3 cancelled.
+//
+// A Layout is the panel widget; its anchor is its bottom-left corner. Widgets
+// carry a colour and an opacity like sprites do.
 #include "engine/Layer.h"
+#include "engine/NodeRGBA.h"
 #include "engine/Selectors.h"
 
 namespace eng {
@@ -23,7 +36,7 @@ TouchEventSelector touchEventSelector(void (T::*f)(Ref*, TouchEventType)) {
     return static_cast<TouchEventSelector>(f);
 }
 
-class Widget : public Node {
+class Widget : public NodeRGBA {
 public:
     static Widget* create();
 
@@ -41,10 +54,37 @@ public:
     // The touch-enabled widget under the point in this widget's tree, or null.
     Widget* findTouchTarget(const Point& worldPoint);
 
+    // The touch phases, in world points (the touch group calls them).
+    virtual void onTouchBegan(const Point& point);
+    virtual void onTouchMoved(const Point& point);
+    virtual void onTouchEnded(const Point& point);
+    virtual void onTouchCancelled(const Point& point);
+    // A phase (0 to 3) that a widget inside this one received; by default
+    // handed on to this widget's own widget parent.
+    virtual void checkChildInfo(int event, Widget* sender, const Point& point);
+
+    bool isFocused() const { return focused_; }
+    void setFocused(bool focused) { focused_ = focused; }
+    const Point& getTouchStartPos() const { return touchStartPos_; }
+    const Point& getTouchMovePos() const { return touchMovePos_; }
+    const Point& getTouchEndPos() const { return touchEndPos_; }
+
 protected:
     Widget();
+    // Tells the widget ancestors of a phase of this widget's touch.
+    void interceptTouchEvent(int event, const Point& point);
+    // Whether the point may reach this widget's children (a clipping layout
+    // only lets points inside itself through).
+    virtual bool letsPointThrough(const Point& worldPoint) const {
+        (void)worldPoint;
+        return true;
+    }
 
     bool touchEnabled_ = false;
+    bool focused_ = false;
+    Point touchStartPos_;
+    Point touchMovePos_;
+    Point touchEndPos_;
     Ref* listenerTarget_ = nullptr;
     TouchEventSelector listener_ = nullptr;
 };
@@ -52,11 +92,13 @@ protected:
 class Layout : public Widget {
 public:
     static Layout* create();
-    void setClippingEnabled(bool enabled) { clipping_ = enabled; }
+    virtual void setClippingEnabled(bool enabled) { clipping_ = enabled; }
     bool isClippingEnabled() const { return clipping_; }
 
 protected:
     Layout();
+    bool letsPointThrough(const Point& worldPoint) const override;
+
     bool clipping_ = false;
 };
 
@@ -79,7 +121,6 @@ public:
 
 private:
     TouchGroup() = default;
-    void finishTouch(TouchEventType type);
 
     Widget* root_ = nullptr;     // a child
     Widget* touched_ = nullptr;  // retained while a touch is on it

@@ -1,9 +1,14 @@
 #include "game/AppDelegate.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "game/cvMireva.h"
@@ -12,7 +17,23 @@
 
 AppDelegate::~AppDelegate() { SystemConfig::DeleteInstance(); }
 
+namespace {
+
+// Packs the updater unpacks into the writable folder replace the packaged files:
+// the writable folder leads the file lookup, before the packaged data.
+void PutWritableFolderFirst() {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string writable = files->getWritablePath();
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.erase(std::remove(paths.begin(), paths.end(), writable), paths.end());
+    paths.insert(paths.begin(), writable);
+    files->setSearchPaths(paths);
+}
+
+}  // namespace
+
 bool AppDelegate::applicationDidFinishLaunching() {
+    PutWritableFolderFirst();
     SystemConfig* config = SystemConfig::GetInstance();
     config->LoadConfigXML();
     if (config->getReadConfigFile()) {

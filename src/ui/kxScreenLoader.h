@@ -5,12 +5,15 @@
 // and registers it under the class name its layout files use, in its source
 // file, at static initialisation:
 //   KX_REGISTER_LOADER("ConfirmBox", ConfirmBoxLoader);
+// A class built on another engine class names that class's loader as the
+// base, so that layout files give it that class's properties:
+//   class kxMenuLoder : public kxScreenLoader<kxMenu, kxMenuLoder, eng::MenuLoader> {};
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "ui/kxCcbControl.h"
 
-template <class Screen, class Self>
-class kxScreenLoader : public eng::LayerLoader {
+template <class Screen, class Self, class Base = eng::LayerLoader>
+class kxScreenLoader : public Base {
 public:
     // A new autoreleased loader.
     static Self* loader() {

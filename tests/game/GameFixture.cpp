@@ -8,6 +8,7 @@
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
 #include "network/kxMsgMgr.h"
+#include "screens/update/Downloader.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxGameLayer.h"
@@ -35,6 +36,7 @@ void GameTest::GameTestTeardown() {
     kxUILayer::DestroyInstance();
     kxGameLayer::DestroyInstance();
     cvMireva::DeleteInst();
+    Downloader::DeleteInst();
     cvLoginSys::m_IsDownRes = false;
     cvLoginSys::m_Quit_start = false;
     cvLoginSys::mCurrentSelectedSever = -1;

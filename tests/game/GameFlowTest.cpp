@@ -16,11 +16,15 @@
 #include "engine/AudioEngine.h"
 #include "engine/Integer.h"
 #include "engine/Scheduler.h"
+#include "engine/testing/ZipBuilder.h"
+#include "peer/HttpServerPeer.h"
 #include "screens/account/cvCreateActorLayer.h"
 #include "screens/account/cvLoginLayer.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
+#include "screens/update/Downloader.h"
+#include "screens/update/LoadingLayer.h"
 #include "screens/update/cvLoadingDialogLayer.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/kxLoadingControl.h"
@@ -178,14 +182,43 @@ TEST_F(GameFlowTest, TheCarryOfTheBattleStepIsKeptInSinglePrecision) {
 }
 
 TEST_F(GameFlowTest, TheUpdateStageEndsInTheLoginStageAfterTheDownloader) {
+    testpeer::HttpServerPeer server;
+    server.serve("/index.php", {200, "<list downUrl=\"" + server.url("/packs") + "\"/>"});
+    SystemConfig::GetInstance()->setUpdateUrl(server.url("/index.php"));
     enter(GAME_STAGE_UPDATE_RES);
-    EXPECT_EQ(PlaceholderCallCount("Downloader::RequestDownloadList"), 1);
-    EXPECT_EQ(screens(), 0u);  // its layout is not part of the game's data
+    LoadingLayer* loading = kxUIMgr::FindUI<LoadingLayer>();
+    ASSERT_NE(loading, nullptr);
+    Downloader* downloader = Downloader::GetInst();
+    EXPECT_EQ(downloader->GetStatus(), DOWNLOAD_STATUS_WAITING);
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] { return downloader->GetStatus() == DOWNLOAD_STATUS_FINISHED; }));
+    EXPECT_EQ(loading->GetTip(), "Your game is up to date.");  // the screen shows the downloader's tip
     eng::testing::stepSeconds(1.9);
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_UPDATE_RES));
     eng::testing::stepSeconds(0.2);  // more than 2 s since the update ended
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
-    EXPECT_EQ(PlaceholderCallCount("Downloader::ClearCache"), 1);
+    EXPECT_EQ(downloader->GetStatus(), DOWNLOAD_STATUS_IDLE);  // the stage's leave step cleared it
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/index.php?isTest=true&versionInfo=1:0");
+}
+
+TEST_F(GameFlowTest, UnpackedFilesAreFoundBeforeThePackagedOnes) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    ASSERT_FALSE(files->getSearchPaths().empty());
+    EXPECT_EQ(files->getSearchPaths().front(), folders.writable());
+    const std::string name = "img/loading/loading.png";
+    EXPECT_EQ(files->fullPathForFilename(name), std::string(GAME_ASSETS_DIR) + "/" + name);
+
+    testpeer::HttpServerPeer server;
+    server.serve("/index.php", {200, "<list downUrl=\"" + server.url("/packs") +
+                                         "\"><zipInfo size=\"9\" version=\"2\" stageId=\"1\" path=\"p.zip\"/></list>"});
+    server.serve("/packs/p.zip", {200, eng::testing::buildZip({{name, "new picture"}})});
+    SystemConfig::GetInstance()->setUpdateUrl(server.url("/index.php"));
+    enter(GAME_STAGE_UPDATE_RES);
+    ASSERT_TRUE(eng::testing::stepFramesUntil([] { return Downloader::GetInst()->IsCheckSuccedd(); }));
+    EXPECT_EQ(files->fullPathForFilename(name), folders.writable() + name);
+    std::string content;
+    EXPECT_TRUE(files->readFile(name, content));
+    EXPECT_EQ(content, "new picture");
 }
 
 TEST_F(GameFlowTest, TheGuideStageLoadsMap1000) {

@@ -4,6 +4,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/MessageBox.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -15,6 +16,7 @@ namespace testing {
 
 void resetEngine() {
     releaseLiveTouches();
+    HttpClient::destroyInstance();
     AutoreleasePool::current().clear();
     Director::reset();
     AnimationCache::destroyInstance();

@@ -1,7 +1,8 @@
 #pragma once
 // Puts the engine back in its start state: director, scheduler, scene,
 // texture, sprite-frame and animation caches,
-// dispatchers, settings store, recorded message boxes, touches left down.
+// dispatchers, settings store, recorded message boxes, touches left down,
+// and the HTTP client (its requests not yet called back are dropped).
 
 namespace eng {
 namespace testing {

@@ -1,5 +1,8 @@
 #include "engine/testing/Frames.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Director.h"
 
 namespace eng {
@@ -29,6 +32,18 @@ unsigned int stepSeconds(double seconds, float dt) {
         ++ran;
     }
     return ran;
+}
+
+bool stepFramesUntil(const std::function<bool()>& done, double wallSeconds, float dt) {
+    float step = frameDt(dt);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Director::getInstance()->mainLoop(step);
+        if (done()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace testing

@@ -1,41 +1,287 @@
 #include "screens/update/Downloader.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include <tinyxml2.h>
+
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include "core/config/SystemConfig.h"
+#include "core/table/StringParsing.h"
+#include "core/utils/FileCommon.h"
+#include "engine/Array.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
+#include "engine/HttpResponse.h"
+#include "engine/Log.h"
+#include "screens/update/UpdateResPack.h"
+#include "ui/UiText.h"
 
 namespace {
-Downloader* g_downloader = nullptr;
-constexpr float kEndPause = 2.0f;
+
+constexpr int kListConnectTimeout = 3;
+constexpr int kListReadTimeout = 5;
+constexpr int kPackConnectTimeout = 5;
+constexpr int kPackReadTimeout = 90;
+
+// Sizes come from the server: sums are kept in the int range instead of overflowing.
+int clampedSum(long long a, long long b) {
+    long long sum = a + b;
+    if (sum > INT_MAX) return INT_MAX;
+    if (sum < INT_MIN) return INT_MIN;
+    return static_cast<int>(sum);
+}
+
 }  // namespace
 
+Downloader* Downloader::inst = nullptr;
+
 Downloader* Downloader::GetInst() {
-    if (!g_downloader) g_downloader = new Downloader;
-    return g_downloader;
+    if (!inst) inst = new Downloader;
+    return inst;
 }
 
 void Downloader::DeleteInst() {
-    delete g_downloader;
-    g_downloader = nullptr;
+    if (!inst) return;
+    Downloader* old = inst;
+    inst = nullptr;
+    old->release();
 }
 
-// There is nothing to download yet: the update ends as soon as it is asked for.
-void Downloader::RequestDownloadList(bool start) {
-    (void)start;
-    RecordPlaceholderCall("Downloader::RequestDownloadList");
-    mRequested = true;
-    mSecondsSinceEnd = 0.0f;
-    mRate = 1.0f;
+Downloader::Downloader() {
+    mPackList = eng::Array::create();
+    mPackList->retain();
+}
+
+Downloader::~Downloader() {
+    eng::releaseAndClear(mPackList);
+    eng::releaseAndClear(mCurPack);
+}
+
+void Downloader::setCurPack(UpdateResPack* pack) { eng::assignRetained(mCurPack, pack); }
+
+bool Downloader::IsWorking() const { return mStatus >= DOWNLOAD_STATUS_WORKING && mStatus <= DOWNLOAD_STATUS_UNZIP; }
+
+bool Downloader::IsEnd() const {
+    return (mStatus == DOWNLOAD_STATUS_FINISHED || mStatus == DOWNLOAD_STATUS_FAILED) && mElapsed > kEndPause;
+}
+
+float Downloader::GetDownloadedRate() const {
+    if (mTotalSize <= 0) return 0.0f;
+    return static_cast<float>(mDownloaded) / static_cast<float>(mTotalSize);
+}
+
+void Downloader::ClearCache() {
+    mElapsed = 0.0f;
+    mStatus = DOWNLOAD_STATUS_IDLE;
+    mPackList->removeAllObjects();
+    mVersions.clear();
+}
+
+void Downloader::SetDownloaderStatus(DownloadStatus status, const std::string& tip) {
+    mStatus = status;
+    setCurrTip(tip);
+    eng::log("%s update: status %d, %s (rate %.2f)", status == DOWNLOAD_STATUS_FAILED ? "[WARN]" : "[INFO]",
+             static_cast<int>(status), tip.c_str(), GetDownloadedRate());
+}
+
+void Downloader::Fail(const std::string& tip) { SetDownloaderStatus(DOWNLOAD_STATUS_FAILED, tip); }
+
+std::string Downloader::GetLocalVersionString() const {
+    std::string out;
+    char pair[32];
+    for (const auto& entry : mVersions) {
+        std::snprintf(pair, sizeof pair, "%d:%d", entry.first, entry.second);
+        if (!out.empty()) out += ':';
+        out += pair;
+    }
+    return out;
+}
+
+void Downloader::ReadLocalVersions() {
+    mVersions.clear();
+    unsigned long size = 0;
+    unsigned char* data = FileCommon::ReadExtendedFile(kVersionFile, &size);
+    if (!data) {
+        mVersions[1] = 0;
+        return;
+    }
+    // The whole file: a long history of stages is not cut short.
+    std::string text(reinterpret_cast<const char*>(data), size);
+    delete[] data;
+    std::vector<int> numbers;
+    StringToIntVec(text, ':', numbers);
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) mVersions[numbers[i]] = numbers[i + 1];
+}
+
+void Downloader::SaveLocalVersion() {
+    std::string text = GetLocalVersionString();
+    if (!FileCommon::SaveFile(kVersionFile, reinterpret_cast<const unsigned char*>(text.data()),
+                              static_cast<unsigned long>(text.size()))) {
+        eng::log("[ERROR] update: the versions %s could not be written to %s", text.c_str(), kVersionFile);
+    }
+}
+
+int Downloader::GetPackListSize(eng::Array* packs) {
+    if (!packs) return 0;
+    int total = 0;
+    for (eng::Ref* r : *packs) {
+        if (auto* pack = dynamic_cast<UpdateResPack*>(r)) total = clampedSum(total, pack->getSize());
+    }
+    return total;
+}
+
+void Downloader::SendRequest(const std::string& url, const char* tag, int connectTimeout, int readTimeout) {
+    eng::HttpRequest* request = eng::HttpRequest::create();
+    request->setRequestType(eng::HttpRequest::Type::Get);
+    request->setUrl(url);
+    request->setTag(tag);
+    request->setConnectTimeout(connectTimeout);
+    request->setReadTimeout(readTimeout);
+    request->setResponseCallback(this, eng::httpResponseSelector(&Downloader::onHttpRequestCompleted));
+    eng::HttpClient::getInstance()->send(request);
+}
+
+void Downloader::RequestDownloadList(bool loadPacks) {
+    mLoadPacks = loadPacks;
+    mPackList->removeAllObjects();
+    mTotalSize = 0;
+    mDownloaded = 0;
+    ReadLocalVersions();
+    const std::string url =
+        SystemConfig::GetInstance()->getUpdateUrl() + "?isTest=true&versionInfo=" + GetLocalVersionString();
+    SendRequest(url, kListTag, kListConnectTimeout, kListReadTimeout);
+    SetDownloaderStatus(DOWNLOAD_STATUS_WAITING, UiText("UI_Download_RequestList"));
+}
+
+void Downloader::onHttpRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    (void)client;
+    if (!response) {
+        Fail(UiText("UI_Download_HttpFailed"));
+        return;
+    }
+    if (!response->isSucceed()) {
+        Fail(UiText("UI_Download_HttpFailed") + ": " + response->getErrorBuffer());
+        return;
+    }
+    const std::vector<char>& data = response->getResponseData();
+    std::string body(data.begin(), data.end());
+    const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
+    if (tag == kListTag) {
+        ParsePackList(body);
+    } else if (tag == kPackTag) {
+        // An empty pack is a failure, not a wait for a reply that never comes.
+        if (body.empty()) {
+            Fail(UiText("UI_Download_HttpFailed") + ": empty reply");
+            return;
+        }
+        ParseZipPack(body.data(), body.size());
+    }
+}
+
+void Downloader::ParsePackList(const std::string& text) {
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS || !document.FirstChildElement()) {
+        eng::log("[WARN] update: the update list is not readable XML (%s)",
+                 document.Error() ? document.ErrorStr() : "no element");
+        Fail(UiText("UI_Download_ParseListFailed"));
+        return;
+    }
+    const tinyxml2::XMLElement* root = document.FirstChildElement();
+    const char* downUrl = root->Attribute("downUrl");
+    for (const tinyxml2::XMLElement* e = root->FirstChildElement("zipInfo"); e; e = e->NextSiblingElement("zipInfo")) {
+        UpdateResPack* pack = UpdateResPack::create();
+        pack->ParseFromXml(e);
+        pack->setPackUrl(downUrl ? downUrl : "");
+        mPackList->addObject(pack);
+    }
+    if (mPackList->count() > 0) {
+        mTotalSize = GetPackListSize(mPackList);
+        if (mLoadPacks) {
+            SetDownloaderStatus(DOWNLOAD_STATUS_LOAD_PACK, UiText("UI_Download_LoadPack"));
+        } else {
+            SetDownloaderStatus(DOWNLOAD_STATUS_FINISHED, UiText("UI_Download_GetListEnd"));
+        }
+    } else {
+        mNewest = true;
+        SetDownloaderStatus(DOWNLOAD_STATUS_FINISHED, UiText("UI_Download_BeenNewest"));
+    }
+}
+
+void Downloader::LoadOnePack() {
+    UpdateResPack* pack = dynamic_cast<UpdateResPack*>(mPackList->objectAtIndex(0));
+    if (!pack) return;
+    setCurPack(pack);
+    mZipPath.clear();
+    SendRequest(pack->GetDownUrl(), kPackTag, kPackConnectTimeout, kPackReadTimeout);
+    mPackList->removeObjectAtIndex(0);
+    SetDownloaderStatus(DOWNLOAD_STATUS_WAITING, UiText("UI_Download_LoadPack") + mCurPack->getPackName());
+}
+
+void Downloader::RemoveTempZip() const {
+    std::remove((FileCommon::GetExtendedDirPath() + kTempZip).c_str());
+}
+
+void Downloader::ParseZipPack(const char* data, size_t length) {
+    if (!mCurPack) return;
+    mZipPath = kTempZip;
+    // An earlier zip must not stand in for this one when the save fails.
+    RemoveTempZip();
+    bool saved = FileCommon::SaveFile(mZipPath, reinterpret_cast<const unsigned char*>(data),
+                                      static_cast<unsigned long>(length));
+    if (saved && FileCommon::IsFileExistedExtendedDir(mZipPath)) {
+        mDownloaded = clampedSum(mDownloaded, mCurPack->getSize());
+        SetDownloaderStatus(DOWNLOAD_STATUS_UNZIP, UiText("UI_Download_Unzipping"));
+    } else {
+        RemoveTempZip();
+        Fail(UiText("UI_Download_SaveZipFailed"));
+    }
+}
+
+void Downloader::UnZipPack() {
+    if (!mCurPack) return;
+    bool unpacked = FileCommon::UnzippingData(mZipPath);
+    RemoveTempZip();
+    if (!unpacked) {
+        Fail(UiText("UI_Download_UnzipFailed"));
+        return;
+    }
+    ReadLocalVersions();
+    LoadPackSucceed();
+    if (mPackList->count() > 0) {
+        SetDownloaderStatus(DOWNLOAD_STATUS_LOAD_PACK, UiText("UI_Download_LoadPack"));
+    } else {
+        mNewest = true;
+        SetDownloaderStatus(DOWNLOAD_STATUS_FINISHED, UiText("UI_Download_Succeed"));
+    }
+}
+
+void Downloader::LoadPackSucceed() {
+    if (!mCurPack) return;
+    const int stage = mCurPack->getPartNo();
+    const int version = mCurPack->getPartVersion();
+    for (eng::Ref* r : *mPackList) {
+        auto* pack = dynamic_cast<UpdateResPack*>(r);
+        // A later part of the same stage and version: the stage is recorded after its last part.
+        if (pack && pack->getPartNo() == stage && pack->getPartVersion() == version) return;
+    }
+    mVersions[stage] = version;
+    SaveLocalVersion();
 }
 
 void Downloader::DoSliceUpdate(float dt) {
-    if (mRequested) mSecondsSinceEnd += dt;
-}
-
-bool Downloader::IsEnd() const { return mRequested && mSecondsSinceEnd > kEndPause; }
-
-void Downloader::ClearCache() {
-    RecordPlaceholderCall("Downloader::ClearCache");
-    mRequested = false;
-    mSecondsSinceEnd = 0.0f;
-    mRate = 0.0f;
-    mTip.clear();
+    switch (mStatus) {
+        case DOWNLOAD_STATUS_FINISHED:
+        case DOWNLOAD_STATUS_FAILED:
+            mElapsed += dt;
+            break;
+        case DOWNLOAD_STATUS_LOAD_PACK:
+            LoadOnePack();
+            break;
+        case DOWNLOAD_STATUS_UNZIP:
+            UnZipPack();
+            break;
+        default:
+            break;
+    }
 }

@@ -1,10 +1,52 @@
 #include "screens/update/LoadingLayer.h"
 
+#include "engine/Label.h"
+#include "engine/NineSliceSprite.h"
+
 KX_REGISTER_LOADER("LoadingLayer", LoadingLayerLoader)
 
-LoadingLayer* LoadingLayer::create() { return createScreen<LoadingLayer>(); }
+LoadingLayer* LoadingLayer::create() {
+    LoadingLayer* layer = new LoadingLayer;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
 
-void LoadingLayer::SetLoadingTipString(const std::string& text, float rate) {
-    mTip = text;
+LoadingLayer::~LoadingLayer() {
+    eng::releaseAndClear(mLabelTip);
+    eng::releaseAndClear(mSprCenterBar);
+}
+
+void LoadingLayer::SetLoadingTipString(const std::string& tip, float rate) {
+    mTip = tip;
     mRate = rate;
+    if (mLabelTip) mLabelTip->setString(tip);
+    if (mSprCenterBar) mSprCenterBar->setPreferredSize(eng::Size(rate * mBarFullSize.width, mBarFullSize.height));
+}
+
+bool LoadingLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelTip", node, mLabelTip) ||
+           KX_BIND_MEMBER(name, "mSprCenterBar", node, mSprCenterBar);
+}
+
+eng::MenuSelector LoadingLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector LoadingLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void LoadingLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    if (mSprCenterBar) mBarFullSize = mSprCenterBar->getContentSize();
 }

@@ -1,0 +1,66 @@
+#include "ui/widget/cvMoneyLine2Layer.h"
+
+#include "core/entity/kxPlayer.h"
+#include "engine/Label.h"
+#include "ui/cvCcbMgr.h"
+#include "ui/kxUIMgr.h"
+#include "ui/widget/cvMoneyLineTexts.h"
+
+KX_REGISTER_LOADER("cvMoneyLine2Layer", cvMoneyLine2LayerLoader)
+
+cvMoneyLine2Layer* cvMoneyLine2Layer::create() {
+    cvMoneyLine2Layer* bar = new cvMoneyLine2Layer;
+    if (!bar->init()) {
+        delete bar;
+        return nullptr;
+    }
+    bar->autorelease();
+    return bar;
+}
+
+cvMoneyLine2Layer::~cvMoneyLine2Layer() {
+    eng::releaseAndClear(mTextCopper);
+    eng::releaseAndClear(mTextGold);
+    eng::releaseAndClear(mTextLingqi);
+}
+
+bool cvMoneyLine2Layer::init() { return kxCcbControl::init(); }
+
+bool cvMoneyLine2Layer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextCopper", node, mTextCopper) ||
+           KX_BIND_MEMBER(name, "mTextGold", node, mTextGold) ||
+           KX_BIND_MEMBER(name, "mTextLingqi", node, mTextLingqi);
+}
+
+eng::MenuSelector cvMoneyLine2Layer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvMoneyLine2Layer::resolveControlSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_CONTROL_SELECTOR(name, "OnBtnAddMoney", &cvMoneyLine2Layer::OnBtnAddMoney);
+    return nullptr;
+}
+
+void cvMoneyLine2Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+}
+
+void cvMoneyLine2Layer::UpdatePanel() {
+    kxPlayer* player = cvMoneyLineTexts::Player();
+    if (!player) return;
+    cvMoneyLineTexts::SetNumber(mTextCopper, player->getGold());
+    cvMoneyLineTexts::SetNumber(mTextGold, player->getMoney());
+    cvMoneyLineTexts::SetNumber(mTextLingqi, player->getAnima());
+}
+
+void cvMoneyLine2Layer::OnBtnAddMoney(eng::Ref* sender, unsigned int event) {
+    (void)sender;
+    (void)event;
+    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvStorePayLayer") : nullptr;
+    kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
+}

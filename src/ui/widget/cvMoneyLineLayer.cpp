@@ -1,0 +1,47 @@
+#include "ui/widget/cvMoneyLineLayer.h"
+
+#include "core/entity/kxPlayer.h"
+#include "engine/Label.h"
+#include "ui/widget/cvMoneyLineTexts.h"
+
+KX_REGISTER_LOADER("cvMoneyLineLayer", cvMoneyLineLayerLoader)
+
+cvMoneyLineLayer* cvMoneyLineLayer::create() {
+    cvMoneyLineLayer* bar = new cvMoneyLineLayer;
+    if (!bar->init()) {
+        delete bar;
+        return nullptr;
+    }
+    bar->autorelease();
+    return bar;
+}
+
+cvMoneyLineLayer::~cvMoneyLineLayer() { eng::releaseAndClear(mTextGold); }
+
+bool cvMoneyLineLayer::init() { return kxCcbControl::init(); }
+
+bool cvMoneyLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextGold", node, mTextGold);
+}
+
+eng::MenuSelector cvMoneyLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvMoneyLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvMoneyLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+}
+
+void cvMoneyLineLayer::RefreshUI() {
+    if (kxPlayer* player = cvMoneyLineTexts::Player()) cvMoneyLineTexts::SetNumber(mTextGold, player->getGold());
+}

@@ -1,0 +1,163 @@
+#include "ui/widget/cvPortraitLineLayer.h"
+
+#include <cstring>
+
+#include "core/entity/cvPet.h"
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/table/CXmlReader.h"
+#include "engine/LabelAtlas.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "ui/widget/cvLoadCardResource.h"
+
+KX_REGISTER_LOADER("cvPortraitLineLayer", cvPortraitLineLayerLoader)
+
+namespace {
+
+void showNode(eng::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace
+
+cvPortraitLineLayer* cvPortraitLineLayer::create() {
+    cvPortraitLineLayer* cell = new cvPortraitLineLayer;
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+cvPortraitLineLayer::~cvPortraitLineLayer() {
+    eng::releaseAndClear(mNodeCommonTips);
+    eng::releaseAndClear(mIconPortrait);
+    eng::releaseAndClear(mPetType);
+    for (eng::Sprite*& star : mStarIcon) eng::releaseAndClear(star);
+    eng::releaseAndClear(mLvIcon);
+    eng::releaseAndClear(mPetType_wuzhe);
+    eng::releaseAndClear(mPetType_yi);
+    eng::releaseAndClear(mPetType_xuan);
+    eng::releaseAndClear(mPetType_wu);
+    eng::releaseAndClear(mSprSelLine);
+    eng::releaseAndClear(mSpr_YiShangZhen);
+}
+
+bool cvPortraitLineLayer::init() { return kxCcbControl::init(); }
+
+bool cvPortraitLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    static const char* const kStars[kStarCount] = {"mStarIcon1", "mStarIcon2", "mStarIcon3", "mStarIcon4",
+                                                   "mStarIcon5"};
+    for (int i = 0; i < kStarCount; ++i) {
+        if (KX_BIND_MEMBER(name, kStars[i], node, mStarIcon[i])) return true;
+    }
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeCommonTips", node, mNodeCommonTips) ||
+           KX_BIND_MEMBER(name, "mIconPortrait", node, mIconPortrait) ||
+           KX_BIND_MEMBER(name, "mPetType", node, mPetType) || KX_BIND_MEMBER(name, "mLvIcon", node, mLvIcon) ||
+           KX_BIND_MEMBER(name, "mPetType_wuzhe", node, mPetType_wuzhe) ||
+           KX_BIND_MEMBER(name, "mPetType_yi", node, mPetType_yi) ||
+           KX_BIND_MEMBER(name, "mPetType_xuan", node, mPetType_xuan) ||
+           KX_BIND_MEMBER(name, "mPetType_wu", node, mPetType_wu) ||
+           KX_BIND_MEMBER(name, "mSprSelLine", node, mSprSelLine) ||
+           KX_BIND_MEMBER(name, "mSpr_YiShangZhen", node, mSpr_YiShangZhen);
+}
+
+eng::MenuSelector cvPortraitLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvPortraitLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvPortraitLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+    showNode(mPetType_wuzhe, false);
+    showNode(mPetType_yi, false);
+    showNode(mPetType_xuan, false);
+    showNode(mPetType_wu, false);
+    showNode(mIconPortrait, true);
+    cvLoadCardResource::LoadHeadResource();
+}
+
+void cvPortraitLineLayer::ShowHeadIcon(const std::string& frameName) {
+    if (!mIconPortrait) return;
+    if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName)) {
+        mIconPortrait->setDisplayFrame(frame);
+    }
+}
+
+void cvPortraitLineLayer::ShowHeadIcon(int flag) { showNode(mIconPortrait, flag != 0); }
+
+void cvPortraitLineLayer::showStar(int n) {
+    for (int k = 1; k <= kStarCount; ++k) showNode(mStarIcon[k - 1], n >= k);
+}
+
+void cvPortraitLineLayer::showLv(int level) {
+    if (!mLevelLabel) {
+        mLevelLabel = eng::LabelAtlas::create("0", kLevelDigits, 22, 27, '0');
+        if (!mLevelLabel) return;
+        eng::Node* holder = mLvIcon && mLvIcon->getParent() ? mLvIcon->getParent() : (mRootNode ? mRootNode : this);
+        eng::Point icon = mLvIcon ? mLvIcon->getPosition() : eng::Point();
+        mLevelLabel->setPosition(icon.x + kLevelLabelGap, icon.y);
+        mLevelLabel->setAnchorPoint(eng::Point(0.0f, 0.5f));
+        holder->addChild(mLevelLabel, kLevelLabelZ);
+    }
+    mLevelLabel->setString(std::to_string(level));
+}
+
+void cvPortraitLineLayer::petTypeIsvisble(int type) {
+    showNode(mPetType_wuzhe, type == 1);
+    showNode(mPetType_wu, type == 2);
+    showNode(mPetType_xuan, type == 3);
+    showNode(mPetType_yi, type != 1 && type != 2 && type != 3);
+}
+
+void cvPortraitLineLayer::SetSelected(bool selected) { showNode(mSprSelLine, selected); }
+
+void cvPortraitLineLayer::ShowIsShangZhen(bool shown) { showNode(mSpr_YiShangZhen, shown); }
+
+void cvPortraitLineLayer::ShowPetRecord(const PetTable_s* record, int level) {
+    if (!record) return;
+    ShowHeadIcon(cvLoadCardResource::GetSmallHeadImageByID(record->res_portrait));
+    showLv(level);
+    showStar(record->star);
+    petTypeIsvisble(record->type);
+}
+
+void cvPortraitLineLayer::ShowPetInfoBySysId(int petTableId, int level) {
+    ShowPetRecord(CXmlReader::GetInstance()->GetPetTable(petTableId), level);
+}
+
+cvPet* cvPortraitLineLayer::PlayerPet(int petId) {
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    return player ? player->GetPetById(petId) : nullptr;
+}
+
+void cvPortraitLineLayer::ShowPetInfo(int petId) {
+    cvPet* pet = PlayerPet(petId);
+    if (!pet || !pet->GetPetLocalData()) return;
+    ShowPetRecord(pet->GetPetLocalData(), pet->GetPetProperty(PET_ATTR_PROPERTY_LV));
+    ShowIsShangZhen(pet->GetPetProperty(PET_ATTR_PROPERTY_WZ) >= 1);
+    mPetId = petId;
+}
+
+void cvPortraitLineLayer::ShowCommonTips() {
+    cvPet* pet = mPetId != 0 ? PlayerPet(mPetId) : nullptr;
+    if (!pet || !mNodeCommonTips) return;
+    mNodeCommonTips->removeAllChildren();
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    if (pet->GetPetProperty(PET_ATTR_PROPERTY_LV) >= player->getLevel()) return;
+    // The engine has no armatures yet: an empty node stands where the "tip"
+    // armature playing "Animation1" goes.
+    mNodeCommonTips->addChild(eng::Node::create(), 0, kTipTag);
+}

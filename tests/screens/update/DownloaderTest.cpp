@@ -1,0 +1,409 @@
+// The resource updater against a real HTTP server on 127.0.0.1, with zips
+// built in the test.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/config/SystemConfig.h"
+#include "engine/Array.h"
+#include "engine/testing/HttpTraffic.h"
+#include "engine/testing/ZipBuilder.h"
+#include "peer/HttpServerPeer.h"
+#include "screens/update/Downloader.h"
+#include "screens/update/UpdateResPack.h"
+#include "ui/UiFixture.h"
+#include "ui/UiText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr float kDt = 1.0f / 45.0f;
+
+struct PackSpec {
+    int size;
+    int version;
+    int stage;
+    std::string path;
+};
+
+std::string listXml(const std::string& downUrl, const std::vector<PackSpec>& packs) {
+    std::string xml = "<?xml version=\"1.0\"?>\n<updateList downUrl=\"" + downUrl + "\">\n";
+    for (const PackSpec& p : packs) {
+        xml += "  <zipInfo size=\"" + std::to_string(p.size) + "\" version=\"" + std::to_string(p.version) +
+               "\" stageId=\"" + std::to_string(p.stage) + "\" path=\"" + p.path + "\"/>\n";
+    }
+    return xml + "</updateList>\n";
+}
+
+// One state of the downloader as a caller sees it.
+struct Step {
+    int status;
+    std::string tip;
+    float rate;
+};
+
+class DownloaderTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        SystemConfig::GetInstance()->setUpdateUrl(server.url("/index.php"));
+        d = Downloader::GetInst();
+    }
+    void TearDown() override {
+        Downloader::DeleteInst();
+        SystemConfig::DeleteInstance();
+        UiTest::TearDown();
+    }
+
+    void serveList(const std::vector<PackSpec>& packs) {
+        server.serve("/index.php", {200, listXml(server.url("/packs"), packs)});
+    }
+    void servePack(const std::string& path, const Entries& entries) {
+        server.serve("/packs/" + path, {200, eng::testing::buildZip(entries)});
+    }
+
+    void observe() {
+        if (!steps.empty() && steps.back().status == d->GetStatus() && steps.back().tip == d->getCurrTip()) return;
+        steps.push_back({d->GetStatus(), d->getCurrTip(), d->GetDownloadedRate()});
+    }
+    bool ended() const {
+        return d->GetStatus() == DOWNLOAD_STATUS_FINISHED || d->GetStatus() == DOWNLOAD_STATUS_FAILED;
+    }
+
+    // Runs the update as the update stage does, one DoSliceUpdate a frame,
+    // until it has finished or failed (at most ten seconds of real time).
+    bool runUpdate(bool loadPacks = true) {
+        d->RequestDownloadList(loadPacks);
+        observe();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!ended()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            eng::testing::stepFrames(1, kDt);
+            observe();
+            if (ended()) break;
+            d->DoSliceUpdate(kDt);
+            observe();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::vector<std::string> tips() const {
+        std::vector<std::string> out;
+        for (const Step& s : steps) out.push_back(s.tip);
+        return out;
+    }
+    std::string writable(const std::string& name) const { return folders.writable() + name; }
+    std::string read(const std::string& name) const {
+        std::string text;
+        return eng::testing::TempFolders::readFile(writable(name), text) ? text : "(missing)";
+    }
+    bool exists(const std::string& name) const { return fs::exists(writable(name)); }
+    // Every regular file under the writable folder.
+    std::vector<std::string> writtenFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(folders.writable())) {
+            if (e.is_regular_file()) out.push_back(fs::relative(e.path(), folders.writable()).string());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    testpeer::HttpServerPeer server;
+    Downloader* d = nullptr;
+    std::vector<Step> steps;
+};
+
+TEST_F(DownloaderTest, TheListRequestCarriesTheInstalledVersions) {
+    serveList({});
+    std::string longHistory = "1:0";
+    for (int stage = 2; stage <= 200; ++stage) {
+        longHistory += ":" + std::to_string(stage) + ":" + std::to_string(stage % 7);
+    }
+    ASSERT_GT(longHistory.size(), 1023u);  // read whole, not cut at 1023 bytes
+
+    struct Case {
+        const char* file;  // null: no versions.db
+        std::string query;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "1:0"},
+        {"1:3:2:5", "1:3:2:5"},
+        {"1:3:2", "1:3"},  // the odd value is dropped
+        {"7:1:2:9", "2:9:7:1"},  // ascending by stage
+        {"", ""},
+        {longHistory.c_str(), longHistory},
+    };
+    eng::testing::HttpTraffic traffic;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "(no file)");
+        fs::remove(writable("versions.db"));
+        if (c.file) folders.writeWritable("versions.db", c.file);
+        steps.clear();
+        ASSERT_TRUE(runUpdate());
+        EXPECT_EQ(server.requests().back().target, "/index.php?isTest=true&versionInfo=" + c.query);
+        EXPECT_EQ(d->GetLocalVersionString(), c.query);
+        const eng::testing::HttpExchange& e = traffic.exchanges().back();
+        EXPECT_EQ(e.tag, "GetList");
+        EXPECT_EQ(e.connectTimeout, 3);
+        EXPECT_EQ(e.readTimeout, 5);
+        d->ClearCache();
+    }
+    folders.writeWritable("versions.db", "1:3:2");
+    d->ReadLocalVersions();
+    EXPECT_EQ(d->GetVersionMap(), (std::map<int, int>{{1, 3}}));
+}
+
+TEST_F(DownloaderTest, PacksComeOneAtATimeInListOrderWithTheirRatesAndTips) {
+    serveList({{100, 1, 2, "a.zip"}, {200, 1, 3, "b.zip"}, {700, 2, 4, "c.zip"}});
+    servePack("a.zip", {{"data/", ""}, {"data/a.txt", "A"}});
+    servePack("b.zip", {{"data/sub/b.txt", "B"}});
+    servePack("c.zip", {{"img/c.png", "C"}, {"data/a.txt", "A2"}});
+    eng::testing::HttpTraffic traffic;
+    ASSERT_TRUE(runUpdate());
+
+    const std::string load = UiText("UI_Download_LoadPack");
+    const std::string unzip = UiText("UI_Download_Unzipping");
+    EXPECT_EQ(tips(), (std::vector<std::string>{UiText("UI_Download_RequestList"), load, load + "a.zip", unzip, load,
+                                                load + "b.zip", unzip, load, load + "c.zip", unzip,
+                                                UiText("UI_Download_Succeed")}));
+    std::vector<float> rates;
+    for (const Step& s : steps) {
+        if (s.status == DOWNLOAD_STATUS_UNZIP) rates.push_back(s.rate);
+    }
+    ASSERT_EQ(rates.size(), 3u);
+    EXPECT_FLOAT_EQ(rates[0], 0.1f);
+    EXPECT_FLOAT_EQ(rates[1], 0.3f);
+    EXPECT_FLOAT_EQ(rates[2], 1.0f);
+    EXPECT_EQ(d->GetTotalSize(), 1000);
+    EXPECT_TRUE(d->IsCheckSuccedd());
+    EXPECT_TRUE(d->IsResNewest());
+
+    // One request at a time, in list order, each at downUrl/path.
+    std::vector<testpeer::HttpRequestSeen> got = server.requests();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[1].target, "/packs/a.zip");
+    EXPECT_EQ(got[2].target, "/packs/b.zip");
+    EXPECT_EQ(got[3].target, "/packs/c.zip");
+    EXPECT_EQ(server.maxConcurrent(), 1);
+    ASSERT_EQ(traffic.exchanges().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(traffic.exchanges()[i].unansweredAtSend, 0u) << i;
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(traffic.exchanges()[i].url, server.url(got[i].target));
+        EXPECT_EQ(traffic.exchanges()[i].tag, "LoadPack");
+        EXPECT_EQ(traffic.exchanges()[i].connectTimeout, 5);
+        EXPECT_EQ(traffic.exchanges()[i].readTimeout, 90);
+    }
+
+    EXPECT_EQ(read("data/a.txt"), "A2");  // the later pack wins
+    EXPECT_EQ(read("data/sub/b.txt"), "B");
+    EXPECT_EQ(read("img/c.png"), "C");
+    EXPECT_EQ(read("versions.db"), "1:0:2:1:3:1:4:2");
+    EXPECT_FALSE(exists("_tmp/tmp.zip"));  // deleted after each unpack
+}
+
+TEST_F(DownloaderTest, AStageInSeveralPartsIsRecordedAfterItsLastPart) {
+    serveList({{10, 7, 4, "p1.zip"}, {10, 7, 4, "p2.zip"}});
+    servePack("p1.zip", {{"one.txt", "1"}});
+    servePack("p2.zip", {{"two.txt", "2"}});
+    d->RequestDownloadList(true);
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] {
+        d->DoSliceUpdate(kDt);
+        return exists("one.txt") || ended();
+    }));
+    EXPECT_FALSE(exists("versions.db"));  // the first part alone records nothing
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] {
+        if (!ended()) d->DoSliceUpdate(kDt);
+        return ended();
+    }));
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
+    EXPECT_EQ(read("two.txt"), "2");
+    EXPECT_EQ(read("versions.db"), "1:0:4:7");
+}
+
+TEST_F(DownloaderTest, AListWithoutPacksEndsAsNewestWithNothingWritten) {
+    serveList({});
+    ASSERT_TRUE(runUpdate());
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
+    EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_BeenNewest"));
+    EXPECT_TRUE(d->IsResNewest());
+    EXPECT_FALSE(d->IsWorking());
+    EXPECT_EQ(d->GetDownloadedRate(), 0.0f);
+    EXPECT_EQ(writtenFiles(), std::vector<std::string>());
+}
+
+TEST_F(DownloaderTest, WithoutLoadPacksOnlyTheListIsChecked) {
+    serveList({{100, 1, 2, "a.zip"}});
+    ASSERT_TRUE(runUpdate(false));
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
+    EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_GetListEnd"));
+    EXPECT_FALSE(d->IsResNewest());
+    EXPECT_EQ(d->GetPackList()->count(), 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(DownloaderTest, IsEndTurnsTrueOnlyAfterTwoSecondsInTheEndState) {
+    serveList({});
+    ASSERT_TRUE(runUpdate());
+    for (int i = 0; i < 4; ++i) d->DoSliceUpdate(0.5f);
+    EXPECT_FLOAT_EQ(d->GetElapsed(), 2.0f);
+    EXPECT_FALSE(d->IsEnd());
+    d->DoSliceUpdate(0.001f);
+    EXPECT_TRUE(d->IsEnd());
+    d->ClearCache();
+    EXPECT_FALSE(d->IsEnd());
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_IDLE);
+    EXPECT_TRUE(d->GetVersionMap().empty());
+}
+
+TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
+    eng::testing::HttpTimeoutCap cap(300);  // the 5 s read time-out, cut short for the slow server
+    const std::string failed = UiText("UI_Download_HttpFailed");
+    const std::string good = eng::testing::buildZip({{"good.txt", "g"}});
+    std::string corrupt = good;
+    corrupt.resize(corrupt.size() / 2);
+
+    struct Case {
+        const char* name;
+        testpeer::HttpReply list;
+        testpeer::HttpReply pack;  // served as /packs/p.zip
+        std::string tip;           // a prefix of the tip
+        std::string detail;        // a part of the tip
+    };
+    const std::string oneListed = listXml(server.url("/packs"), {{10, 3, 2, "p.zip"}});
+    const std::vector<Case> cases = {
+        {"list 404", {404, "gone"}, {}, failed + ": ", "404"},
+        {"list 500", {500, "oops"}, {}, failed + ": ", "500"},
+        {"list not XML", {200, "this is not < xml"}, {}, UiText("UI_Download_ParseListFailed"), ""},
+        {"list empty body", {200, ""}, {}, UiText("UI_Download_ParseListFailed"), ""},
+        {"slow list", {200, "<l/>", std::chrono::milliseconds(3000)}, {}, failed + ": ", "imed out"},
+        {"pack 404", {200, oneListed}, {404, "gone"}, failed + ": ", "404"},
+        {"pack with an empty body", {200, oneListed}, {200, ""}, failed + ": ", "empty"},
+        {"corrupt zip", {200, oneListed}, {200, corrupt}, UiText("UI_Download_UnzipFailed"), ""},
+        {"not a zip", {200, oneListed}, {200, "PK but not really"}, UiText("UI_Download_UnzipFailed"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folders.writeWritable("versions.db", "1:5");
+        server.serve("/index.php", c.list);
+        server.serve("/packs/p.zip", c.pack);
+        steps.clear();
+        ASSERT_TRUE(runUpdate());
+        EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
+        EXPECT_EQ(d->getCurrTip().rfind(c.tip, 0), 0u) << d->getCurrTip();
+        EXPECT_NE(d->getCurrTip().find(c.detail), std::string::npos) << d->getCurrTip();
+        EXPECT_FALSE(d->IsWorking());
+        EXPECT_EQ(read("versions.db"), "1:5");  // unchanged
+        EXPECT_FALSE(exists("_tmp/tmp.zip"));
+        EXPECT_FALSE(exists("good.txt"));
+        d->DoSliceUpdate(2.0f);
+        EXPECT_FALSE(d->IsEnd());
+        d->DoSliceUpdate(0.01f);
+        EXPECT_TRUE(d->IsEnd());
+        d->ClearCache();
+    }
+}
+
+TEST_F(DownloaderTest, HostilePacksWriteNothingOutsideAndAreNotRecorded) {
+    const fs::path base = fs::path(folders.writable()).parent_path().parent_path();
+    const std::vector<std::string> hostile = {"../x",       "/abs/x",    "a/../../x",
+                                              "..\\x",      "C:\\x",     std::string(600, 'n')};
+    for (const std::string& name : hostile) {
+        SCOPED_TRACE(name.substr(0, 20));
+        fs::remove_all(folders.writable());
+        fs::create_directories(folders.writable());
+        // A good pack first: it stays installed and recorded when the next one fails.
+        serveList({{10, 1, 2, "good.zip"}, {10, 1, 3, "bad.zip"}});
+        servePack("good.zip", {{"good.txt", "g"}});
+        servePack("bad.zip", {{"inside.txt", "i"}, {name, "escaped"}});
+        steps.clear();
+        ASSERT_TRUE(runUpdate());
+        EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
+        EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_UnzipFailed"));
+        EXPECT_EQ(writtenFiles(), (std::vector<std::string>{"good.txt", "versions.db"}));
+        EXPECT_EQ(read("versions.db"), "1:0:2:1");
+        EXPECT_FALSE(fs::exists(base / "x"));
+        EXPECT_FALSE(fs::exists("/abs/x"));
+        std::vector<std::string> outside;
+        for (const auto& e : fs::directory_iterator(base)) outside.push_back(e.path().filename().string());
+        std::sort(outside.begin(), outside.end());
+        EXPECT_EQ(outside, (std::vector<std::string>{"res", "writable"}));
+        d->ClearCache();
+    }
+}
+
+// While it lives the process has no free file descriptor, so every open fails.
+class NoFreeFileDescriptors {
+public:
+    NoFreeFileDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
+        rlimit tight = saved_;
+        tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    ~NoFreeFileDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+TEST_F(DownloaderTest, AFailedSaveNeverUnpacksAnEarlierZipNorRecordsTheVersion) {
+    folders.writeWritable("_tmp/tmp.zip", eng::testing::buildZip({{"stale.txt", "from an earlier pack"}}));
+    UpdateResPack* pack = UpdateResPack::create();
+    pack->setPackName("new.zip");
+    pack->setSize(10);
+    pack->setPartNo(5);
+    pack->setPartVersion(9);
+    d->setCurPack(pack);
+    const std::string body = eng::testing::buildZip({{"new.txt", "new"}});
+    ASSERT_EQ(UiText("UI_Download_SaveZipFailed"), "The update could not be saved.");  // the table is read now
+    {
+        NoFreeFileDescriptors block;
+        d->ParseZipPack(body.data(), body.size());
+    }
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
+    EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_SaveZipFailed"));
+    EXPECT_EQ(d->GetDownloadedSize(), 0);
+    d->DoSliceUpdate(kDt);
+    EXPECT_EQ(writtenFiles(), std::vector<std::string>());  // neither the stale zip nor its contents
+}
+
+TEST_F(DownloaderTest, PackRecordsReadTheirAttributesWithDefaults) {
+    d->ParsePackList("<r downUrl=\"http://h/p\"><zipInfo size=\"5\" version=\"2\" stageId=\"9\" path=\"x/y.zip\"/>"
+                     "<other/><zipInfo/><zipInfo size=\"many\"/></r>");
+    ASSERT_EQ(d->GetPackList()->count(), 3u);
+    auto* first = dynamic_cast<UpdateResPack*>(d->GetPackList()->objectAtIndex(0));
+    auto* bare = dynamic_cast<UpdateResPack*>(d->GetPackList()->objectAtIndex(1));
+    auto* junk = dynamic_cast<UpdateResPack*>(d->GetPackList()->objectAtIndex(2));
+    ASSERT_TRUE(first && bare && junk);
+    EXPECT_EQ(first->getSize(), 5);
+    EXPECT_EQ(first->getPartVersion(), 2);
+    EXPECT_EQ(first->getPartNo(), 9);
+    EXPECT_EQ(first->GetDownUrl(), "http://h/p/x/y.zip");
+    EXPECT_EQ(bare->getSize(), 0);
+    EXPECT_EQ(bare->getPackName(), "");
+    EXPECT_EQ(bare->GetDownUrl(), "http://h/p/");
+    EXPECT_EQ(junk->getSize(), 0);
+    EXPECT_EQ(Downloader::GetPackListSize(d->GetPackList()), 5);
+    EXPECT_EQ(Downloader::GetPackListSize(nullptr), 0);
+    // Listed sizes too large to add up stay in range instead of overflowing.
+    d->ClearCache();
+    d->ParsePackList("<r><zipInfo size=\"2147483647\"/><zipInfo size=\"2147483647\"/></r>");
+    EXPECT_EQ(d->GetTotalSize(), 2147483647);
+}
+
+}  // namespace
