@@ -128,14 +128,14 @@ TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
     player->AddPet(pet);
     kxActorMgr::GetInst()->AddPlayer(player);
 
-    world->setEnterMapId(1011);
+    world->setEnterMapId(10111);
     world->setBattleMode(BATTLE_MODE_NONE);
     world->setBattleRound(0);
     enter(GAME_STAGE_LOADING);
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
     EXPECT_NE(kxUIMgr::FindUI<cvLoadingDialogLayer>(), nullptr);
     ASSERT_NE(kxGameMap::GetCurrGameMap(), nullptr);
-    EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 1011);
+    EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 10111);
     ASSERT_NE(kxActorMgr::GetInst()->GetMonstersByPetID(501), nullptr);
     EXPECT_EQ(kxActorMgr::GetInst()->GetMonstersByPetID(501)->getActorId(), 3);
     EXPECT_EQ(PlaceholderCallCount("kxResMgr::LoadResource"), 1);
@@ -155,7 +155,7 @@ TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
     ai::BattleEngine* engine = world->GetBattleEngine();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->GetKind(), 1);
-    EXPECT_EQ(PlaceholderCallCount("ClientLoader::Load"), 1);
+    EXPECT_EQ(engine->GetLoader(), ClientLoader::Instance());
     size_t entered = host.steps.size();  // the entering frame stepped it too
     frame(0.0155f);
     frame(0.0155f);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr actorType_t kBattleCreature = 2;
 constexpr const char* kShadowImage = "img/yinzi.png";
 constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
 
@@ -33,6 +32,7 @@ kxActor::kxActor() : m_taskList(eng::Array::create()) { m_taskList->retain(); }
 
 kxActor::~kxActor() {
     kxActor::DisableActor();
+    ClearArmatureCallbacks();
     eng::releaseAndClear(m_handleNode);
     eng::releaseAndClear(m_sprite);
     eng::releaseAndClear(m_shadow);
@@ -49,10 +49,13 @@ void kxActor::setHealthBar(kxHealthBar* bar) { eng::assignRetained(m_healthBar, 
 void kxActor::setTaskList(eng::Array* tasks) { eng::assignRetained(m_taskList, tasks); }
 
 void kxActor::DisableActor() {
+    StopAttackWatchdog();
+    m_attackPending = false;
     removeFromParent(m_shadow);
     if (m_sprite) {
         m_sprite->stopAllActions();
         m_sprite->removeFromParent();
+        if (m_sprite->GetDelegate() == this) m_sprite->SetDelegate(nullptr);
     }
     removeFromParent(m_handleNode);
     removeFromParent(m_playerName);
@@ -67,6 +70,7 @@ eng::Node* kxActor::BuildHandleAndSprite(eng::Node* layer) {
     setHandleNode(handle);
     eng::Sprite* sprite = eng::Sprite::create();
     sprite->setAnchorPoint(eng::Point(0.5f, 0.3f));
+    sprite->SetDelegate(this);
     handle->addChild(sprite);
     setSpr(sprite);
     return handle;
@@ -81,8 +85,6 @@ void kxActor::EnableShadow(eng::Node* layer) {
     if (layer) layer->addChild(shadow);
 }
 
-void kxActor::OnUpdateFrame(eng::SpriteFrame* frame) { (void)frame; }
-
 void kxActor::SetHandleNodePosition(const eng::Point& position) {
     if (m_handleNode) m_handleNode->setPosition(position);
     m_displayPosition = position;
@@ -94,6 +96,11 @@ eng::Point kxActor::GetHandleNodePosition() const {
 
 void kxActor::SetHandleNodeVisible(bool visible) {
     if (m_handleNode) m_handleNode->setVisible(visible);
+}
+
+eng::Point kxActor::GetFootPointToPeopleLD() const {
+    eng::Size size = GetResPicSize();
+    return eng::Point(0.5f * size.width, 0.3f * size.height);
 }
 
 eng::Point kxActor::GetHeadPosition() const {

@@ -1,0 +1,78 @@
+#include "battle/view/EffSingleFlyer.h"
+
+#include "battle/ai/Actor.h"
+#include "battle/ai/BattleEngine.h"
+#include "battle/ai/LocalBattle.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/Node.h"
+
+// Only the armature goes: the battle may be gone already.
+EffSingleFlyer::~EffSingleFlyer() { DropArmature(); }
+
+void EffSingleFlyer::DropArmature() {
+    Discard(m_armature);
+    eng::releaseAndClear(m_armature);
+}
+
+void EffSingleFlyer::Execute() {
+    TakeSkill();
+    eng::Node* container = CasterContainer();
+    if (!container) {
+        m_finished = true;
+        return;
+    }
+    eng::Armature* armature = CreateEffectArmature(EffectName());
+    eng::assignRetained(m_armature, armature);
+    container->addChild(armature);
+    armature->getAnimation()->setFrameEventCallFunc(this, eng::frameEventSelector(&EffSingleFlyer::CallFuncEvent));
+    armature->getAnimation()->setMovementEventCallFunc(this,
+                                                       eng::movementEventSelector(&EffSingleFlyer::EndCallFuncEvent));
+}
+
+void EffSingleFlyer::CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime, float currentTime) {
+    (void)bone;
+    (void)event;
+    (void)eventTime;
+    (void)currentTime;
+    ai::Actor* caster = Caster();
+    if (!GetAerobat() || !CasterSprite()) return;
+    ai::BattleEngine* engine = Engine();
+    if (engine && engine->IsUltimatePlaying()) (void)engine->IsUltimateSkillList(caster);
+    if (ai::LocalBattle* battle = Battle()) battle->CheckDamageInTheCurrentAttackSkillPerRound(caster, m_skillId);
+    m_hit = true;
+}
+
+void EffSingleFlyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type,
+                                      const std::string& movement) {
+    (void)armature;
+    (void)movement;
+    if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
+    End();
+}
+
+void EffSingleFlyer::Expire() { End(); }
+
+void EffSingleFlyer::End() {
+    StopAni();
+    if (GetAerobat()) LeaveUltimateList(false);
+    ai::Actor* caster = Caster();
+    ai::LocalBattle* battle = Battle();
+    if (!CasterSprite() || !battle) return;
+    battle->InsertBuffForALLEnemy(caster, m_skillId);
+    if (!m_hit) battle->CheckDamageInTheCurrentAttackSkillPerRound(caster, m_skillId);
+}
+
+void EffSingleFlyer::StopAni() {
+    m_finished = true;
+    DropArmature();
+    LeaveUltimateList(false);
+}
+
+void EffSingleFlyer::PauseAni() {
+    if (m_armature) m_armature->getAnimation()->pause();
+}
+
+void EffSingleFlyer::ResumeAni() {
+    if (m_armature) m_armature->getAnimation()->resume();
+}
