@@ -51,7 +51,7 @@ void cvBuffObject::AddArmatureFile(const std::string& file) {
 
 void cvBuffObject::RunBuffAni() {
     kxActor* sprite = Sprite();
-    if (!sprite || !sprite->getSpr()) return;
+    if (!sprite || !sprite->getSpr() || m_armatureName.empty()) return;
     AddArmatureFile("img/monster/buff/" + m_armatureName + "/" + m_armatureName + ".ExportJson");
     StopBuffAni();
     eng::Armature* armature = eng::Armature::create(m_armatureName);

@@ -47,6 +47,7 @@ constexpr int kPresentationTags[] = {kxActor::kTagBody, kxActor::kTagReady, kxAc
                                      kxActor::kTagFlowBlood};
 
 std::string effectFile(const std::string& name) { return "img/monster/effect/" + name + ".ExportJson"; }
+constexpr const char* kNumberFile = "img/s_ui/hit_frame_ani/hit_frame_ani.ExportJson";
 
 // Registers the description file and makes the armature (one with no data
 // when the file or the name is missing).
@@ -284,7 +285,7 @@ void kxActor::PlayFlowBloodAnimation(int value, int hitKind, __FlowBloodType col
     // A dodge carries no damage: its "miss" is shown whatever the value.
     if (value == 0 && hitKind != kHitDodged) return;
     if (!m_handleNode) return;
-    eng::Armature* number = makeArmature(effectFile(kNumberArmature), kNumberArmature);
+    eng::Armature* number = makeArmature(kNumberFile, kNumberArmature);
     m_handleNode->addChild(number, 10, kTagFlowBlood);
     bool mirrored = m_normalizeDirection.x > 0.0f;
     if (mirrored) number->setScaleX(-1.0f);
