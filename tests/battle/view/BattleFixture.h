@@ -112,6 +112,67 @@ protected:
             kxEffectMgr::GetInst()->UpdateEffect();
         }
     }
+    // A skill-table row of a test.
+    struct SkillRow {
+        int id;
+        int type = 1;  // 1 active, 2 ultimate
+        int target = 1;
+        int mode = 1;
+        int state = 0;
+        int round = 0;
+        std::string add = "0";
+        std::string del = "0";
+        std::string buffAni;
+        std::string ani;
+        int caseType = 0;
+        std::string action = "attack";
+        int harm = 1000;
+        int stateOwn = 1;
+        int stateMode = 1;
+    };
+    // Replaces the skill table by these rows.
+    void writeSkills(const std::vector<SkillRow>& rows) {
+        std::string xml = "<?xml version=\"1.0\"?><root>";
+        for (const SkillRow& r : rows) {
+            auto f = [&](const char* name, const std::string& value) {
+                xml += std::string("<") + name + ">" + value + "</" + name + ">";
+            };
+            auto n = [&](const char* name, int value) { f(name, std::to_string(value)); };
+            xml += "<skill>";
+            n("id", r.id);
+            f("name", "skill " + std::to_string(r.id));
+            n("star", 1);
+            n("level", 1);
+            n("up", 0);
+            n("need_lv", 1);
+            n("need_gold", 0);
+            n("job", 1);
+            n("race", 1);
+            n("type", r.type);
+            n("target", r.target);
+            n("mode", r.mode);
+            n("harm", r.harm);
+            n("state", r.state);
+            n("state_own", r.stateOwn);
+            n("state_mode", r.stateMode);
+            f("add", r.add);
+            f("del", r.del);
+            f("buff_ani", r.buffAni);
+            f("passive_skill_activated_condition", "0");
+            n("round", r.round);
+            n("cooltime", 0);
+            f("ani", r.ani);
+            n("case_type", r.caseType);
+            f("action", r.action);
+            n("sound", 0);
+            n("ratio", 10);
+            f("resource", "s");
+            f("desc", "d");
+            xml += "</skill>";
+        }
+        folders.writeResource("data/xml/skill.xml", xml + "</root>");
+        CXmlReader::GetInstance()->ReadSkill();
+    }
     static kxMonster* sprite(int id) { return kxActorMgr::GetInst()->GetMonsterByID(id); }
     static ai::Monster* model(int uid) {
         ai::BattleEngine* engine = world()->GetBattleEngine();
