@@ -122,8 +122,8 @@ protected:
         int round = 0;
         std::string add = "0";
         std::string del = "0";
-        std::string buffAni;
-        std::string ani;
+        std::string buffAni = "";
+        std::string ani = "";
         int caseType = 0;
         std::string action = "attack";
         int harm = 1000;
