@@ -263,6 +263,8 @@ TEST_F(ActionTest, AnimateTellsTheSpritesDelegateOfEachFrameItShows) {
     eng::SpriteFrame* first = eng::SpriteFrame::create("img/walk.png", eng::Rect(0, 0, 100, 100));
     eng::SpriteFrame* second = eng::SpriteFrame::create("img/walk.png", eng::Rect(100, 0, 100, 100));
     second->SetAnimationFrameInfo(eng::AnimationFrameInfo::create(7, 2));
+    first->retain();
+    second->retain();
     walk->addSpriteFrame(first, 2.0f);
     walk->addSpriteFrame(second, 2.0f);
     walk->setDelayPerUnit(0.1f);
@@ -279,6 +281,8 @@ TEST_F(ActionTest, AnimateTellsTheSpritesDelegateOfEachFrameItShows) {
     EXPECT_EQ(second->GetAnimationFrameInfo()->getFrameParameter(), 7);
     EXPECT_EQ(second->GetAnimationFrameInfo()->getFullScreenEffect(), 2);
     hero->SetDelegate(nullptr);
+    first->release();
+    second->release();
 }
 
 }  // namespace

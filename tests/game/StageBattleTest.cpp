@@ -15,7 +15,9 @@
 #include "battle/ai/Notification.h"
 #include "battle/ai/Object.h"
 #include "battle/ai/State.h"
+#include "battle/ai/Supplier.h"
 #include "battle/view/ClientLoader.h"
+#include "battle/view/TestPet.h"
 #include "battle/view/ClientNotification.h"
 #include "battle/view/kxEffectMgr.h"
 #include "battle/view/kxGameMap.h"
@@ -86,25 +88,7 @@ protected:
         player->setActorId(12);
         const int pets[][2] = {{1001, 1}, {1002, 2}, {1003, 3}, {1004, 5}};
         int id = 501;
-        for (const auto& p : pets) {
-            cvPet* pet = cvPet::Create();
-            pet->setPetThisId(id++);
-            pet->setPetBaseId(p[0]);
-            pet->LoadPetLocalData();
-            cvPet::cvPetProperty_s attributes;
-            attributes.Set(PET_ATTR_PROPERTY_HP, 1600);
-            attributes.Set(PET_ATTR_PROPERTY_WGQD, 140);
-            attributes.Set(PET_ATTR_PROPERTY_NGQD, 90);
-            attributes.Set(PET_ATTR_PROPERTY_WFHJ, 40);
-            attributes.Set(PET_ATTR_PROPERTY_NFKX, 30);
-            attributes.Set(PET_ATTR_PROPERTY_LV, 10);
-            attributes.Set(PET_ATTR_PROPERTY_MZ, 95);
-            attributes.Set(PET_ATTR_PROPERTY_SB, 5);
-            attributes.Set(PET_ATTR_PROPERTY_WZ, p[1]);
-            pet->setPetProperty(attributes);
-            for (int skill : {2001, 2005}) pet->getPetSkills()->addObject(eng::Integer::create(skill));
-            player->AddPet(pet);
-        }
+        for (const auto& p : pets) player->AddPet(MakeTestPet(id++, p[0], p[1], {2001, 2005}));
         kxActorMgr::GetInst()->AddPlayer(player);
     }
 
@@ -187,6 +171,25 @@ TEST_F(StageBattleTest, TheSameSeedAndFramesGiveTheSameNotificationsTwice) {
     EXPECT_EQ(second.frames, first.frames);
     ASSERT_EQ(second.lines.size(), first.lines.size());
     EXPECT_EQ(second.lines, first.lines);
+}
+
+TEST_F(StageBattleTest, LeavingTheBattleLeavesNoHolderBehind) {
+    logIn();
+    GameWorld* world = GameWorld::GetInst();
+    world->setEnterMapId(10111);
+    world->setBattleMode(BATTLE_MODE_PVE);
+    GameWorld::ChangeToStage(GAME_STAGE_LOADING);
+    for (int i = 0; i < 10 && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
+    ASSERT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
+    // A holder the engine never announced gone (its object is the test's).
+    ai::Supplier treasure(40);
+    kxEffectMgr::GetInst()->AddTreasure(&treasure);
+    ASSERT_EQ(kxEffectMgr::GetInst()->GetSupplierCount(), 1u);
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+    frame();
+    EXPECT_EQ(kxEffectMgr::GetInst()->GetSupplierCount(), 0u);
+    EXPECT_EQ(kxEffectMgr::GetInst()->GetAeroBatCount(), 0u);
+    frame();  // the next battle's frame moves no holder of a freed flyer
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ kxActor* spriteOf(int uid, int kind) {
 
 eng::Point toPoint(const ai::Point& p) { return eng::Point(p.x, p.y); }
 
+// The sprite of a model buff's carrier, or null.
+kxActor* carrierSprite(const ai::Buff* buff) {
+    const ai::Actor* carrier = buff->GetCarrier();
+    return carrier ? spriteOf(carrier->GetUid(), carrier->GetKind()) : nullptr;
+}
+
 // The damage-number colour of a hit: 0 for a life-steal heal, else 2 for the
 // normal attack and 1 for a skill.
 __FlowBloodType hitColour(int hitKind, int attackerSkillId, bool transient) {
@@ -192,9 +198,7 @@ void ClientNotification::UpdateBattleObjectAppearNotify(ai::Object* object) {
     switch (kind) {
         case ai::kObjectBuff: {
             ai::Buff* buff = static_cast<ai::Buff*>(object);
-            ai::Actor* carrier = buff->GetCarrier();
-            kxActor* sprite = carrier ? spriteOf(carrier->GetUid(), carrier->GetKind()) : nullptr;
-            if (sprite) {
+            if (kxActor* sprite = carrierSprite(buff)) {
                 kxEffectPlayer::GetInstance()->RunSkillEffectAnimation(sprite, 0, buff->GetEffectAnimationId(),
                                                                        sprite->getNormalizeDirection());
             }
@@ -228,9 +232,7 @@ void ClientNotification::UpdateBattleObjectDisappearNotify(ai::Object* object) {
     switch (kind) {
         case ai::kObjectBuff: {
             ai::Buff* buff = static_cast<ai::Buff*>(object);
-            ai::Actor* carrier = buff->GetCarrier();
-            kxActor* sprite = carrier ? spriteOf(carrier->GetUid(), carrier->GetKind()) : nullptr;
-            if (sprite) {
+            if (kxActor* sprite = carrierSprite(buff)) {
                 kxEffectPlayer::GetInstance()->RemoveSkillGxAnimationBySkillGxId(sprite, buff->GetEffectAnimationId());
             }
             break;

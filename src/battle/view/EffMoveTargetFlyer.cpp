@@ -128,10 +128,10 @@ void EffMoveTargetFlyer::StopAni() {
 
 void EffMoveTargetFlyer::PauseAni() {
     m_paused = true;
-    if (m_armature) m_armature->getAnimation()->pause();
+    Pause(m_armature, true);
 }
 
 void EffMoveTargetFlyer::ResumeAni() {
     m_paused = false;
-    if (m_armature) m_armature->getAnimation()->resume();
+    Pause(m_armature, false);
 }

@@ -5,6 +5,7 @@
 #include "battle/ai/BattleEngine.h"
 #include "battle/ai/LocalBattle.h"
 #include "battle/ai/Monster.h"
+#include "battle/view/kxGameMap.h"
 #include "core/entity/kxActor.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
@@ -12,6 +13,7 @@
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
+#include "engine/Array.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/Node.h"
@@ -101,6 +103,58 @@ void EffObject::LeaveUltimateList(bool anySkill) {
     if (!m_record || !engine || !engine->IsUltimatePlaying()) return;
     if (!anySkill && m_record->type != kUltimateSkill) return;
     if (ai::Monster* monster = dynamic_cast<ai::Monster*>(Caster())) engine->RemoveFromUltimateList(monster);
+}
+
+eng::Armature* EffObject::StartInCasterContainer() {
+    eng::Node* container = CasterContainer();
+    if (!container) {
+        m_finished = true;
+        return nullptr;
+    }
+    eng::Armature* armature = CreateEffectArmature(EffectName());
+    container->addChild(armature);
+    return armature;
+}
+
+bool EffObject::PlaceOnTarget(eng::Armature* armature, ai::Actor* target) {
+    kxActor* sprite = SpriteOf(target);
+    kxGameMap* map = kxGameMap::GetCurrGameMap();
+    eng::Node* handle = sprite ? sprite->getHandleNode() : nullptr;
+    if (!handle || !map || !map->getLayerMiddle()) {
+        Discard(armature);
+        return false;
+    }
+    armature->setPosition(handle->getPosition());
+    map->getLayerMiddle()->addChild(armature, handle->getZOrder() + 1);
+    return true;
+}
+
+void EffObject::DiscardAll(eng::Array* armatures) {
+    if (!armatures) return;
+    for (eng::Ref* r : *armatures) Discard(static_cast<eng::Armature*>(r));
+    armatures->removeAllObjects();
+}
+
+void EffObject::DiscardFrom(eng::Array* armatures, eng::Armature* armature) {
+    if (!armature) return;
+    armature->retain();
+    Discard(armature);
+    if (armatures) armatures->removeObject(armature);
+    armature->release();
+}
+
+void EffObject::PauseAll(eng::Array* armatures, bool pause) {
+    if (!armatures) return;
+    for (eng::Ref* r : *armatures) Pause(static_cast<eng::Armature*>(r), pause);
+}
+
+void EffObject::Pause(eng::Armature* armature, bool pause) {
+    if (!armature) return;
+    if (pause) {
+        armature->getAnimation()->pause();
+    } else {
+        armature->getAnimation()->resume();
+    }
 }
 
 void EffObject::Discard(eng::Armature* armature) {

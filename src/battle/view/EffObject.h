@@ -21,6 +21,7 @@ class BattleEngine;
 class LocalBattle;
 }  // namespace ai
 namespace eng {
+class Array;
 class Armature;
 class Bone;
 class Node;
@@ -75,10 +76,24 @@ protected:
     // The caster leaves the ultimate list while an ultimate plays: for an
     // ultimate skill (`type` 2), or with `anySkill` for any skill with a record.
     void LeaveUltimateList(bool anySkill);
+    // The effect armature in the container under the caster's handle node,
+    // or null (the flyer finished) without one.
+    eng::Armature* StartInCasterContainer();
+    // Puts the armature on the middle layer at the target, one above the
+    // target's handle node; false, with the armature taken away, without the
+    // target's sprite or a battle map.
+    static bool PlaceOnTarget(eng::Armature* armature, ai::Actor* target);
     // What ends a flight that its armature cannot end; by default StopAni.
     virtual void Expire() { StopAni(); }
     // Takes an armature away: callbacks cleared, actions stopped, off its parent.
     static void Discard(eng::Armature* armature);
+    // The same for each armature of the array, which is emptied; and one
+    // armature taken out of it.
+    static void DiscardAll(eng::Array* armatures);
+    static void DiscardFrom(eng::Array* armatures, eng::Armature* armature);
+    // Pauses or resumes the animations (null and empty arrays do nothing).
+    static void PauseAll(eng::Array* armatures, bool pause);
+    static void Pause(eng::Armature* armature, bool pause);
 
     bool m_finished = false;
     int m_skillId = 0;

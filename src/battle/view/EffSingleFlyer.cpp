@@ -17,14 +17,9 @@ void EffSingleFlyer::DropArmature() {
 
 void EffSingleFlyer::Execute() {
     TakeSkill();
-    eng::Node* container = CasterContainer();
-    if (!container) {
-        m_finished = true;
-        return;
-    }
-    eng::Armature* armature = CreateEffectArmature(EffectName());
+    eng::Armature* armature = StartInCasterContainer();
+    if (!armature) return;
     eng::assignRetained(m_armature, armature);
-    container->addChild(armature);
     armature->getAnimation()->setFrameEventCallFunc(this, eng::frameEventSelector(&EffSingleFlyer::CallFuncEvent));
     armature->getAnimation()->setMovementEventCallFunc(this,
                                                        eng::movementEventSelector(&EffSingleFlyer::EndCallFuncEvent));
@@ -69,10 +64,6 @@ void EffSingleFlyer::StopAni() {
     LeaveUltimateList(false);
 }
 
-void EffSingleFlyer::PauseAni() {
-    if (m_armature) m_armature->getAnimation()->pause();
-}
+void EffSingleFlyer::PauseAni() { Pause(m_armature, true); }
 
-void EffSingleFlyer::ResumeAni() {
-    if (m_armature) m_armature->getAnimation()->resume();
-}
+void EffSingleFlyer::ResumeAni() { Pause(m_armature, false); }

@@ -2,8 +2,6 @@
 
 #include "battle/ai/Actor.h"
 #include "battle/ai/LocalBattle.h"
-#include "battle/view/kxGameMap.h"
-#include "core/entity/kxActor.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Array.h"
@@ -18,8 +16,7 @@ EffTargetFlyer::~EffTargetFlyer() {
 }
 
 void EffTargetFlyer::DropArmatures() {
-    for (eng::Ref* r : *m_armatures) Discard(static_cast<eng::Armature*>(r));
-    m_armatures->removeAllObjects();
+    DiscardAll(m_armatures);
     m_targetOf.clear();
 }
 
@@ -45,16 +42,7 @@ void EffTargetFlyer::Execute() {
 }
 
 void EffTargetFlyer::SetEffPosOnTarget(eng::Armature* armature, ai::Actor* target) {
-    kxActor* sprite = SpriteOf(target);
-    kxGameMap* map = kxGameMap::GetCurrGameMap();
-    eng::Node* handle = sprite ? sprite->getHandleNode() : nullptr;
-    if (!handle || !map || !map->getLayerMiddle()) {
-        m_finished = true;
-        Discard(armature);
-        return;
-    }
-    armature->setPosition(handle->getPosition());
-    map->getLayerMiddle()->addChild(armature, handle->getZOrder() + 1);
+    if (!PlaceOnTarget(armature, target)) m_finished = true;
 }
 
 void EffTargetFlyer::CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime, float currentTime) {
@@ -83,13 +71,8 @@ void EffTargetFlyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEven
     (void)movement;
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     m_finished = true;
-    if (armature) {
-        armature->retain();
-        Discard(armature);
-        m_targetOf.erase(armature);
-        m_armatures->removeObject(armature);
-        armature->release();
-    }
+    m_targetOf.erase(armature);
+    DiscardFrom(m_armatures, armature);
     if (!GetAerobat()) return;
     if (++m_endedCount == m_targetCount) {
         DropArmatures();
@@ -103,10 +86,6 @@ void EffTargetFlyer::StopAni() {
     LeaveUltimateList(false);
 }
 
-void EffTargetFlyer::PauseAni() {
-    for (eng::Ref* r : *m_armatures) static_cast<eng::Armature*>(r)->getAnimation()->pause();
-}
+void EffTargetFlyer::PauseAni() { PauseAll(m_armatures, true); }
 
-void EffTargetFlyer::ResumeAni() {
-    for (eng::Ref* r : *m_armatures) static_cast<eng::Armature*>(r)->getAnimation()->resume();
-}
+void EffTargetFlyer::ResumeAni() { PauseAll(m_armatures, false); }

@@ -31,14 +31,9 @@ void EffTouchFlyer::DropArmature() {
 
 void EffTouchFlyer::Execute() {
     TakeSkill();
-    eng::Node* container = CasterContainer();
-    if (!container) {
-        m_finished = true;
-        return;
-    }
-    eng::Armature* armature = CreateEffectArmature(EffectName());
+    eng::Armature* armature = StartInCasterContainer();
+    if (!armature) return;
     eng::assignRetained(m_armature, armature);
-    container->addChild(armature);
     armature->getAnimation()->setMovementEventCallFunc(this,
                                                        eng::movementEventSelector(&EffTouchFlyer::EndCallFuncEvent));
     // The probe names the flyer without retaining it: the flyer stops the
@@ -91,10 +86,6 @@ void EffTouchFlyer::StopAni() {
     LeaveUltimateList(false);
 }
 
-void EffTouchFlyer::PauseAni() {
-    if (m_armature) m_armature->getAnimation()->pause();
-}
+void EffTouchFlyer::PauseAni() { Pause(m_armature, true); }
 
-void EffTouchFlyer::ResumeAni() {
-    if (m_armature) m_armature->getAnimation()->resume();
-}
+void EffTouchFlyer::ResumeAni() { Pause(m_armature, false); }

@@ -4,8 +4,6 @@
 
 #include "battle/ai/Actor.h"
 #include "battle/ai/LocalBattle.h"
-#include "battle/view/kxGameMap.h"
-#include "core/entity/kxActor.h"
 #include "core/table/SkillTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
@@ -19,10 +17,7 @@ Eff_SingleArea_Flyer::~Eff_SingleArea_Flyer() {
     eng::releaseAndClear(m_armatures);
 }
 
-void Eff_SingleArea_Flyer::DropArmatures() {
-    for (eng::Ref* r : *m_armatures) Discard(static_cast<eng::Armature*>(r));
-    m_armatures->removeAllObjects();
-}
+void Eff_SingleArea_Flyer::DropArmatures() { DiscardAll(m_armatures); }
 
 void Eff_SingleArea_Flyer::Execute() {
     TakeSkill();
@@ -50,16 +45,7 @@ void Eff_SingleArea_Flyer::Execute() {
 }
 
 void Eff_SingleArea_Flyer::SetEffPosOnTarget(eng::Armature* armature, ai::Actor* target) {
-    kxActor* sprite = SpriteOf(target);
-    kxGameMap* map = kxGameMap::GetCurrGameMap();
-    eng::Node* handle = sprite ? sprite->getHandleNode() : nullptr;
-    if (!handle || !map || !map->getLayerMiddle()) {
-        m_finished = true;
-        Discard(armature);
-        return;
-    }
-    armature->setPosition(handle->getPosition());
-    map->getLayerMiddle()->addChild(armature, handle->getZOrder() + 1);
+    if (!PlaceOnTarget(armature, target)) m_finished = true;
 }
 
 void Eff_SingleArea_Flyer::CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime,
@@ -80,12 +66,7 @@ void Eff_SingleArea_Flyer::EndCallFuncEvent(eng::Armature* armature, eng::Moveme
     (void)movement;
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     m_finished = true;
-    if (armature) {
-        armature->retain();
-        Discard(armature);
-        m_armatures->removeObject(armature);
-        armature->release();
-    }
+    DiscardFrom(m_armatures, armature);
     if (!GetAerobat()) return;
     DropArmatures();
     LeaveUltimateList(false);
@@ -97,10 +78,6 @@ void Eff_SingleArea_Flyer::StopAni() {
     LeaveUltimateList(true);
 }
 
-void Eff_SingleArea_Flyer::PauseAni() {
-    for (eng::Ref* r : *m_armatures) static_cast<eng::Armature*>(r)->getAnimation()->pause();
-}
+void Eff_SingleArea_Flyer::PauseAni() { PauseAll(m_armatures, true); }
 
-void Eff_SingleArea_Flyer::ResumeAni() {
-    for (eng::Ref* r : *m_armatures) static_cast<eng::Armature*>(r)->getAnimation()->resume();
-}
+void Eff_SingleArea_Flyer::ResumeAni() { PauseAll(m_armatures, false); }

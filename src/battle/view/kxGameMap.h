@@ -16,6 +16,7 @@
 // guide's dialogue through the map; each forward does nothing while the HUD
 // is not open. The preview of an ultimate counts as ended after 10 seconds
 // when the HUD has not ended it, so the battle never waits for ever.
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -182,7 +183,14 @@ protected:
 private:
     // The preview watchdog.
     void OnPreviewWatchdog(float dt);
-    // The action armature files of the monster ids.
+    using Collector = void (kxGameMap::*)(std::set<int>&);
+    // The action files of the pets and monsters the collectors give (pet and
+    // monster ids apart), and the common-skill files of the monsters and pets.
+    void ListActions(std::set<std::string>& files, std::initializer_list<Collector> pets,
+                     std::initializer_list<Collector> monsters);
+    void ListCommonSkills(std::set<std::string>& files, std::initializer_list<Collector> monsters,
+                          std::initializer_list<Collector> pets);
+    // The armature files of the ids.
     static void AddMonsterActions(const std::set<int>& ids, std::set<std::string>& files);
     static void AddPetActions(const std::set<int>& ids, std::set<std::string>& files);
     static void AddMonsterCommonSkills(const std::set<int>& ids, std::set<std::string>& files);

@@ -1,5 +1,6 @@
 // The battle map's lists of the armature files a battle or a round needs,
 // and the id collectors they draw from.
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -109,14 +110,30 @@ void kxGameMap::GetAllMonsterSkillForPVE(std::set<int>& ids) {
 
 // --- lists by battle mode
 
-void kxGameMap::GetMonsterResoursePVE(std::set<std::string>& files) {
+void kxGameMap::ListActions(std::set<std::string>& files, std::initializer_list<Collector> pets,
+                            std::initializer_list<Collector> monsters) {
     files.clear();
-    std::set<int> pets;
-    GetAllPetFromTroop(pets);
-    AddPetActions(pets, files);
-    std::set<int> monsters;
-    GetAllMonsterFromTroop(monsters);
-    AddMonsterActions(monsters, files);
+    std::set<int> ids;
+    for (Collector collect : pets) (this->*collect)(ids);
+    AddPetActions(ids, files);
+    ids.clear();
+    for (Collector collect : monsters) (this->*collect)(ids);
+    AddMonsterActions(ids, files);
+}
+
+void kxGameMap::ListCommonSkills(std::set<std::string>& files, std::initializer_list<Collector> monsters,
+                                 std::initializer_list<Collector> pets) {
+    files.clear();
+    std::set<int> ids;
+    for (Collector collect : monsters) (this->*collect)(ids);
+    AddMonsterCommonSkills(ids, files);
+    ids.clear();
+    for (Collector collect : pets) (this->*collect)(ids);
+    AddPetCommonSkills(ids, files);
+}
+
+void kxGameMap::GetMonsterResoursePVE(std::set<std::string>& files) {
+    ListActions(files, {&kxGameMap::GetAllPetFromTroop}, {&kxGameMap::GetAllMonsterFromTroop});
 }
 
 void kxGameMap::GetMonsterSkillsResoursePVE(std::set<std::string>& files) {
@@ -127,62 +144,29 @@ void kxGameMap::GetMonsterSkillsResoursePVE(std::set<std::string>& files) {
 }
 
 void kxGameMap::GetMonsterCommonSkillsResoursePVE(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> monsters;
-    GetAllMonsterFromTroop(monsters);
-    AddMonsterCommonSkills(monsters, files);
-    std::set<int> pets;
-    GetAllPetFromTroop(pets);
-    AddPetCommonSkills(pets, files);
+    ListCommonSkills(files, {&kxGameMap::GetAllMonsterFromTroop}, {&kxGameMap::GetAllPetFromTroop});
 }
 
 void kxGameMap::GetMonsterResoursLC(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> pets;
-    GetAllPetForLC(pets);
-    AddPetActions(pets, files);
-    std::set<int> monsters;
-    GetAllMonsterFromTroop(monsters);
-    AddMonsterActions(monsters, files);
+    ListActions(files, {&kxGameMap::GetAllPetForLC}, {&kxGameMap::GetAllMonsterFromTroop});
 }
 
 void kxGameMap::GetMonsterCommonSkillsResourseLC(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> monsters;
-    GetAllMonsterFromTroop(monsters);
-    AddMonsterCommonSkills(monsters, files);
-    std::set<int> pets;
-    GetAllPetForLC(pets);
-    AddPetCommonSkills(pets, files);
+    ListCommonSkills(files, {&kxGameMap::GetAllMonsterFromTroop}, {&kxGameMap::GetAllPetForLC});
 }
 
 void kxGameMap::GetMonsterResoursLCTeam(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> pets;
-    GetAllPetForLC(pets);
-    GetAllPetEnemyFromTroop(pets);
-    AddPetActions(pets, files);
-    std::set<int> monsters;
-    GetAllMonsterFromTroop(monsters);
-    AddMonsterActions(monsters, files);
+    ListActions(files, {&kxGameMap::GetAllPetForLC, &kxGameMap::GetAllPetEnemyFromTroop},
+                {&kxGameMap::GetAllMonsterFromTroop});
 }
 
 void kxGameMap::GetMonsterCommonSkillsResourseLCTeam(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> monsters;
-    GetAllMonsterFromTroop(monsters);
-    AddMonsterCommonSkills(monsters, files);
-    std::set<int> pets;
-    GetAllPetForLC(pets);
-    GetAllPetEnemyFromTroop(pets);
-    AddPetCommonSkills(pets, files);
+    ListCommonSkills(files, {&kxGameMap::GetAllMonsterFromTroop},
+                     {&kxGameMap::GetAllPetForLC, &kxGameMap::GetAllPetEnemyFromTroop});
 }
 
 void kxGameMap::GetMonsterResourseGuide(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> monsters;
-    GetAllMonsterGuide(monsters);
-    AddMonsterActions(monsters, files);
+    ListActions(files, {}, {&kxGameMap::GetAllMonsterGuide});
 }
 
 void kxGameMap::GetMonsterSkillsResourseForGuide(std::set<std::string>& files) {
@@ -193,26 +177,15 @@ void kxGameMap::GetMonsterSkillsResourseForGuide(std::set<std::string>& files) {
 }
 
 void kxGameMap::GetMonsterCommonSkillsResourseGuide(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> monsters;
-    GetAllMonsterGuide(monsters);
-    AddMonsterCommonSkills(monsters, files);
+    ListCommonSkills(files, {&kxGameMap::GetAllMonsterGuide}, {});
 }
 
 void kxGameMap::GetMonsterResoursePVP(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> pets;
-    GetAllPetFromTroop(pets);
-    GetAllPetEnemyFromTroop(pets);
-    AddPetActions(pets, files);
+    ListActions(files, {&kxGameMap::GetAllPetFromTroop, &kxGameMap::GetAllPetEnemyFromTroop}, {});
 }
 
 void kxGameMap::GetMonsterCommonSkillsResoursePVP(std::set<std::string>& files) {
-    files.clear();
-    std::set<int> pets;
-    GetAllPetFromTroop(pets);
-    GetAllPetEnemyFromTroop(pets);
-    AddPetCommonSkills(pets, files);
+    ListCommonSkills(files, {}, {&kxGameMap::GetAllPetFromTroop, &kxGameMap::GetAllPetEnemyFromTroop});
 }
 
 void kxGameMap::GetMonsterResourse(std::set<std::string>& files, int wave) {

@@ -141,12 +141,14 @@ TEST_F(BuffTest, ASecondBleedReplacesTheFirstAndBleedsEveryThreeSeconds) {
     EXPECT_EQ(first->GetDamage(), 25) << "the first del entry that starts with 1";
     eng::Armature* firstArmature = first->GetArmature();
     ASSERT_NE(firstArmature, nullptr);
+    firstArmature->retain();
     EXPECT_EQ(firstArmature->getParent(), sprite(1)->getSpr());
     EXPECT_EQ(firstArmature->getTag(), cvBuffObject::kArmatureTagBase + BUFF_BLEED);
     buffs->update(2000);
     ASSERT_TRUE(insert(BUFF_BLEED));
     EXPECT_NE(buffs->GetBuff(BUFF_BLEED), first);
     EXPECT_EQ(firstArmature->getParent(), nullptr) << "the old armature went";
+    firstArmature->release();
     int health = model(1)->GetHealth();
     std::vector<int> lost;
     for (int i = 0; i < 9; ++i) {
@@ -304,9 +306,11 @@ TEST_F(BuffTest, TheArmaturePlaysItsHitThenLoopsItsBuff) {
     eng::testing::stepSeconds(0.5, 0.02f);
     EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "buff");
     EXPECT_TRUE(armature->getAnimation()->isLooping());
+    armature->retain();
     buffs->CleanBuff();
     EXPECT_EQ(buffs->GetBuffCount(), 0);
     EXPECT_EQ(armature->getParent(), nullptr);
+    armature->release();
 }
 
 }  // namespace

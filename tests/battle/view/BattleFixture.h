@@ -25,6 +25,7 @@
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/MessageBox.h"
+#include "battle/view/TestPet.h"
 #include "ui/UiFixture.h"
 
 class BattleTest : public UiTest {
@@ -62,29 +63,7 @@ protected:
     }
     static GameWorld* world() { return GameWorld::GetInst(); }
 
-    // A pet record of the player's with the given numbers.
-    static cvPet* makePet(const Pet& p, int health = 1600) {
-        cvPet* pet = cvPet::Create();
-        pet->setPetThisId(p.thisId);
-        pet->setPetBaseId(p.baseId);
-        pet->LoadPetLocalData();
-        cvPet::cvPetProperty_s a;
-        a.Set(PET_ATTR_PROPERTY_HP, health);
-        a.Set(PET_ATTR_PROPERTY_WGQD, 140);
-        a.Set(PET_ATTR_PROPERTY_NGQD, 90);
-        a.Set(PET_ATTR_PROPERTY_WFHJ, 40);
-        a.Set(PET_ATTR_PROPERTY_NFKX, 30);
-        a.Set(PET_ATTR_PROPERTY_WGBJ, 11);
-        a.Set(PET_ATTR_PROPERTY_NBZ, 12);
-        a.Set(PET_ATTR_PROPERTY_LV, 10);
-        a.Set(PET_ATTR_PROPERTY_MZ, 95);
-        a.Set(PET_ATTR_PROPERTY_SB, 5);
-        a.Set(PET_ATTR_PROPERTY_WZ, p.position);
-        pet->setPetProperty(a);
-        for (int s : p.skills) pet->getPetSkills()->addObject(eng::Integer::create(s));
-        for (int s : p.ultimates) pet->getPetUltimateSkills()->addObject(eng::Integer::create(s));
-        return pet;
-    }
+    static cvPet* makePet(const Pet& p) { return MakeTestPet(p.thisId, p.baseId, p.position, p.skills, p.ultimates); }
     // The logged-in player with those pets.
     static kxPlayer* logIn(const std::vector<Pet>& pets) {
         kxPlayer* player = kxPlayer::Create();

@@ -62,6 +62,8 @@ TEST_F(BattleViewTest, TheToucherTakesTheGameLayersLastTouch) {
     toucher->Cleanup();
     EXPECT_EQ(toucher->GetTouch(), eng::Point(-1.0f, -1.0f));
     EXPECT_EQ(toucher->GetElapsedMilliseconds(), 0);
+    EXPECT_EQ(toucher->UseSkill(2001), 0) << "no battle";
+    toucher->OnEnterBattleNextRound();  // no battle: nothing
 }
 
 TEST_F(BattleViewTest, TheMusicHookStartsABattleTrackWhateverItsFlag) {

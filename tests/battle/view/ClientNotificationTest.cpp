@@ -74,9 +74,11 @@ TEST_F(NotificationTest, JoiningEnablesTheSpriteOnTheMiddleLayer) {
     EXPECT_FLOAT_EQ(sprite(25)->getHandleNode()->getScaleX(), 1.02f) << "the middle row";
     EXPECT_FLOAT_EQ(sprite(24)->getHandleNode()->getScaleX(), 1.0f);
     eng::Node* handle = sprite(24)->getHandleNode();
+    handle->retain();
     notify()->UpdateBattleObjectDisappearNotify(model(24));
     EXPECT_EQ(sprite(24), nullptr);
     EXPECT_EQ(handle->getParent(), nullptr);
+    handle->release();
     notify()->UpdateBattleObjectDisappearNotify(model(24));  // no sprite: nothing
 }
 
