@@ -17,12 +17,11 @@
 #include "engine/CompositeActions.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
+#include "engine/InstantActions.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TMXObjectGroup.h"
@@ -321,26 +320,25 @@ void kxGameMap::ShowBiShaPreAni(int petThisId) {
     if (!screen) return;
     screen->ShowUltimateSkillPreAni(petThisId);
     m_isDuringUltAni = true;
-    eng::Director::getInstance()->getScheduler()->schedule(eng::scheduleSelector(&kxGameMap::OnPreviewWatchdog),
-                                                           this, 0.0f, 0, kPreviewWatchdogSeconds, false);
+    // An action of the map: it goes with the map.
+    stopActionByTag(kPreviewWatchdogTag);
+    eng::Action* watchdog = eng::Sequence::create(
+        {eng::DelayTime::create(kPreviewWatchdogSeconds), eng::CallFunc::create([this] { OnPreviewWatchdog(); })});
+    watchdog->setTag(kPreviewWatchdogTag);
+    runAction(watchdog);
 }
 
-void kxGameMap::OnPreviewWatchdog(float dt) {
-    (void)dt;
-    eng::Director::getInstance()->getScheduler()->unschedule(eng::scheduleSelector(&kxGameMap::OnPreviewWatchdog),
-                                                             this);
+void kxGameMap::OnPreviewWatchdog() {
     if (!m_isDuringUltAni) return;
     eng::log("[WARN] the ultimate's preview did not end: it counts as ended");
     StopBiShaPreAni();
-    if (!m_isDuringUltAni) return;
-    m_isDuringUltAni = false;  // without the HUD the flag goes all the same
+    m_isDuringUltAni = false;  // without the battle screen the flag goes all the same
 }
 
 void kxGameMap::StopBiShaPreAni() {
     cvBattleMainLayer* screen = hud();
     if (!screen) return;
-    eng::Director::getInstance()->getScheduler()->unschedule(eng::scheduleSelector(&kxGameMap::OnPreviewWatchdog),
-                                                             this);
+    stopActionByTag(kPreviewWatchdogTag);
     screen->StopUltimateSkillPreAni();
     m_isDuringUltAni = false;
 }

@@ -46,6 +46,7 @@ class kxGameMap : public eng::TMXTiledMap {
 public:
     static constexpr int kTmxFileId = 10111;
     static constexpr float kPreviewWatchdogSeconds = 10.0f;
+    static constexpr int kPreviewWatchdogTag = 0x7701;
 
     // A new autoreleased map of that id, or null when the tiled map cannot be read.
     static kxGameMap* CreateMapWithID(int mapId);
@@ -181,8 +182,8 @@ protected:
     kxGameMap();
 
 private:
-    // The preview watchdog.
-    void OnPreviewWatchdog(float dt);
+    // The preview has not ended in its time: it counts as ended.
+    void OnPreviewWatchdog();
     using Collector = void (kxGameMap::*)(std::set<int>&);
     // The action files of the pets and monsters the collectors give (pet and
     // monster ids apart), and the common-skill files of the monsters and pets.

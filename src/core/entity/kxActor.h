@@ -274,10 +274,10 @@ protected:
     // Ends the attack unless it has ended; the watchdog's and the missing
     // movement's way in.
     void ForceEndAttack();
+    // Ends the attack after `seconds` unless it has ended (0: on the next frame).
     void StartAttackWatchdog(float seconds);
-    void OnAttackWatchdog(float dt);
-    // Unschedules the watchdog.
     void StopAttackWatchdog();
+    static constexpr int kAttackWatchdogTag = 0x7700;
     // Forgets every armature callback that names this actor.
     void ClearArmatureCallbacks();
 

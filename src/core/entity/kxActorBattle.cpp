@@ -157,16 +157,27 @@ void kxActor::ShowAnimation(const std::string& folder, const std::string& armatu
 }
 
 void kxActor::StartAttackWatchdog(float seconds) {
-    scheduler()->schedule(eng::scheduleSelector(&kxActor::OnAttackWatchdog), this, 0.0f, 0, seconds, false);
-    if (m_pauseCount > 0) scheduler()->pauseTarget(this);
+    StopAttackWatchdog();
+    if (!m_sprite) {
+        // Nothing to run it on: the next frame ends the attack, in this battle only.
+        ai::BattleEngine* engine = GameWorld::GetInst()->GetBattleEngine();
+        retain();
+        scheduler()->performFunctionInMainThread([this, engine] {
+            if (GameWorld::GetInst()->GetBattleEngine() == engine) ForceEndAttack();
+            release();
+        });
+        return;
+    }
+    // An action of the sprite: it stops with the sprite and waits while the
+    // sprite's animations are paused.
+    eng::Action* watchdog = eng::Sequence::create(
+        {eng::DelayTime::create(seconds), eng::CallFunc::create([this] { ForceEndAttack(); })});
+    watchdog->setTag(kAttackWatchdogTag);
+    m_sprite->runAction(watchdog);
 }
 
-void kxActor::StopAttackWatchdog() { scheduler()->unschedule(eng::scheduleSelector(&kxActor::OnAttackWatchdog), this); }
-
-void kxActor::OnAttackWatchdog(float dt) {
-    (void)dt;
-    StopAttackWatchdog();
-    ForceEndAttack();
+void kxActor::StopAttackWatchdog() {
+    if (m_sprite) m_sprite->stopActionByTag(kAttackWatchdogTag);
 }
 
 void kxActor::ForceEndAttack() {
@@ -390,7 +401,7 @@ void kxActor::ShowHitAni(const std::string& folder, const std::string& effectNam
 
 void kxActor::PauseAllAnimations() {
     int before = m_pauseCount++;
-    scheduler()->pauseTarget(this);
+    if (m_sprite && before == 0) m_sprite->pauseSchedulerAndActions();
     if (before > 1 || !m_sprite) return;
     for (int tag : kPresentationTags) {
         if (eng::Armature* armature = SpriteArmature(tag)) armature->getAnimation()->pause();
@@ -399,8 +410,8 @@ void kxActor::PauseAllAnimations() {
 
 void kxActor::ResumeAllAnimations() {
     if (--m_pauseCount > 0) return;
-    scheduler()->resumeTarget(this);
     if (!m_sprite) return;
+    m_sprite->resumeSchedulerAndActions();
     for (int tag : kPresentationTags) {
         if (eng::Armature* armature = SpriteArmature(tag)) armature->getAnimation()->resume();
     }
