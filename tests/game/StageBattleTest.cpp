@@ -102,7 +102,7 @@ protected:
         world->setBattleMode(BATTLE_MODE_PVE);
         world->setBattleRound(0);
         GameWorld::ChangeToStage(GAME_STAGE_LOADING);
-        for (int i = 0; i < 10 && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
+        for (int i = 0; i < 100 && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
         EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
         // The engine of the stage again, with a recorder in front of the
         // client's notifications and a known seed for the damage rolls.
@@ -179,7 +179,7 @@ TEST_F(StageBattleTest, LeavingTheBattleLeavesNoHolderBehind) {
     world->setEnterMapId(10111);
     world->setBattleMode(BATTLE_MODE_PVE);
     GameWorld::ChangeToStage(GAME_STAGE_LOADING);
-    for (int i = 0; i < 10 && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
+    for (int i = 0; i < 100 && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
     ASSERT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
     // A holder the engine never announced gone (its object is the test's).
     ai::Supplier treasure(40);

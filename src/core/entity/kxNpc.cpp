@@ -1,6 +1,6 @@
 #include "core/entity/kxNpc.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include "core/entity/kxActionAnimationPort.h"
 #include "engine/Node.h"
 #include "svcommon/protos/playing_in_world_info.pb.h"
 
@@ -20,11 +20,10 @@ kxNpc* kxNpc::Create() {
 
 kxNpc::kxNpc() { m_actorType = kNpc; }
 
-// The animation manager, which plays the stand action (state 0, the current
-// movement of state 0, facing down), is not built: the call is recorded.
+// The animation manager plays the stand action (state 0, the current
+// movement of state 0, facing down).
 bool kxNpc::Stand() {
-    (void)CalActionTid(0);
-    RecordPlaceholderCall("kxAnimMgr::RunActionAnimation");
+    kxActionAnimationPort::Run(this, 0, CalActionTid(0), eng::Point(0.0f, -1.0f));
     return true;
 }
 

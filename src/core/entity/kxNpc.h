@@ -13,7 +13,7 @@ class kxNpc : public kxActor {
 public:
     static kxNpc* Create();
 
-    // Plays the stand action through the animation manager.
+    // Plays the stand action through the animation manager (facing down); true.
     bool Stand() override;
     void Update(float dt) override;
     // The handle node (sized as the picture, the zero size) and the sprite,

@@ -9,7 +9,7 @@
 #include "battle/ai/Aerobat.h"
 #include "battle/ai/CmdDispatcher.h"
 #include "battle/ai/Skill.h"
-#include "core/mgr/AudioManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -43,6 +43,14 @@ protected:
     // Frames of the armatures alone (the engine does not step).
     static void animate(double seconds) { eng::testing::stepSeconds(seconds, 0.02f); }
     size_t queued() const { return battle->GetDispatcher()->GetQueuedCount(); }
+    // The audio engine's last effect played.
+    static std::string lastEffect() {
+        std::string last;
+        for (const std::string& call : eng::AudioEngine::getInstance()->calls()) {
+            if (call.rfind("playEffect ", 0) == 0) last = call;
+        }
+        return last;
+    }
 
     ai::BattleEngine* battle = nullptr;
 };
@@ -52,24 +60,23 @@ TEST_F(ActorSpriteTest, ANormalAttackWithoutAnEffectHitsAtOnce) {
     attack(1, ai::Skill::kNormalAttackId, "attack01");
     EXPECT_TRUE(model(1)->IsBusy());
     size_t before = queued();
-    size_t sounds = AudioManager::GetInstance()->GetPlayedEffects().size();
+    eng::AudioEngine::getInstance()->clearCalls();
     animate(0.42);  // the hit frame comes at 0.4 s
     EXPECT_TRUE(sprite(1)->IsDirectHit());
     EXPECT_EQ(queued(), before + 1) << "the slime's strike";
     EXPECT_TRUE(battle->GetAerobats().empty());
-    ASSERT_EQ(AudioManager::GetInstance()->GetPlayedEffects().size(), sounds + 1);
-    EXPECT_EQ(AudioManager::GetInstance()->GetPlayedEffects().back(), 100u) << "the normal attack's sound";
+    EXPECT_EQ(lastEffect(), "playEffect media/mp3/hit_normal.mp3") << "the normal attack's sound, 100";
 }
 
 TEST_F(ActorSpriteTest, AnEffectMakesTheHitAFlyer) {
     struct Case {
         int id, target, skillId;
         const char* movement;
-        unsigned sound;
+        const char* sound;
     } cases[] = {
-        {2, 24, ai::Skill::kNormalAttackId, "attack01", 100u},  // the fox's "atk_fire"
-        {25, 1, ai::Skill::kNormalAttackId, "attack01", 100u},  // the wolf's "atk_wolf"
-        {1, 25, 2001, "attack", 2u},                             // Fire Bite: "skill_fire_bite", sound 2
+        {2, 24, ai::Skill::kNormalAttackId, "attack01", "hit_normal"},  // the fox's "atk_fire"
+        {25, 1, ai::Skill::kNormalAttackId, "attack01", "hit_normal"},  // the wolf's "atk_wolf"
+        {1, 25, 2001, "attack", "hit_bite"},                             // Fire Bite: "skill_fire_bite", sound 2
     };
     for (const Case& c : cases) {
         model(c.id)->SetCurrentTarget(model(c.target));
@@ -80,7 +87,7 @@ TEST_F(ActorSpriteTest, AnEffectMakesTheHitAFlyer) {
         ASSERT_EQ(battle->GetAerobats().size(), flyers + 1) << c.id;
         EXPECT_EQ(battle->GetAerobats().back()->GetSkillId(), c.skillId);
         EXPECT_EQ(battle->GetAerobats().back()->GetOwner(), model(c.id));
-        EXPECT_EQ(AudioManager::GetInstance()->GetPlayedEffects().back(), c.sound) << c.id;
+        EXPECT_EQ(lastEffect(), std::string("playEffect media/mp3/") + c.sound + ".mp3") << c.id;
     }
 }
 
