@@ -26,6 +26,7 @@
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/mgr/kxActorMgr.h"
+#include "core/mgr/kxResMgr.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
 
@@ -93,8 +94,9 @@ protected:
     }
 
     // Chapter 10111 from the loading stage until its last round's result, as
-    // the battle screen's next-round button moves it on (the battle map's
-    // GoNextRound once a round before the last is won).
+    // the battle screen's next-round button moves it on: once a round before
+    // the last is won, the resource manager loads the next round's files and
+    // then moves the battle map to it.
     Outcome fight(int maxFrames) {
         Outcome outcome;
         GameWorld* world = GameWorld::GetInst();
@@ -109,21 +111,24 @@ protected:
         RecordingNotification recorder;
         ai::SeedDamageRolls(20240601);
         world->CreateBattleEngine(ClientLoader::Instance(), &recorder);
-        size_t seen = 0;
+        int asked = -1;  // the round whose next round was asked for
         while (outcome.frames < maxFrames) {
             frame();
             ++outcome.frames;
             ai::BattleEngine* engine = world->GetBattleEngine();
             if (engine) outcome.flyers += static_cast<int>(engine->GetAerobats().size());
-            if (recorder.results.size() == seen) continue;
-            seen = recorder.results.size();
+            if (recorder.results.empty()) continue;
             int result = recorder.results.back();
-            if (result != 1 || world->getBattleRound() >= 2) {
+            recorder.results.clear();
+            int round = world->getBattleRound();
+            if (result != 1 || round >= 2) {
                 outcome.result = result;
                 break;
             }
+            if (asked == round) continue;  // the next round's files are loading
+            asked = round;
             ++outcome.rounds;
-            kxGameMap::GetCurrGameMap()->GoNextRound();
+            kxResMgr::SharedResourceManager()->LoadRes();
         }
         if (outcome.result == 1) ++outcome.rounds;
         outcome.lines = recorder.lines;
