@@ -64,8 +64,6 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
          [](kxPlayer* p) { p->ParseBagEquipments(cl::CltEquipmentUpdate()); }},
         {"cvCardInfoMainLayer", "cvCardInfoMainLayer::UpdateData", 1,
          [](kxPlayer* p) { p->ParsePetUpdate(cl::CltPetUpdate()); }},
-        {"cvBag40Layer", "cvBag40Layer::SetCommontips", 6,
-         [](kxPlayer* p) { p->GetCommonTipsCtrller()->RemoveStoreNewaddList(-1); }},
         {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetStoreTipsTag", 1,
          [](kxPlayer* p) { p->GetCommonTipsCtrller()->CheckStoreFull(); }},
         {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetShlinggeTipsTag", 1,
@@ -91,6 +89,17 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
     }
 
     cvBag40Layer* bag = static_cast<cvBag40Layer*>(open("cvBag40Layer"));
+    // A new fragment puts the tip on the fragment tab of the open bag.
+    cl::CltGoodsUpdate goods;
+    cl::GoodsData* fragment = goods.add_goods_data();
+    fragment->set_id(77);
+    fragment->set_sys_id(3101);
+    fragment->set_repeat_num(2);
+    player->ParseBagGoods(goods);
+    player->GetCommonTipsCtrller()->CheckStoreWatch();
+    eng::Node* holder = bag->mNodeCommonTips->getChildByTag(cvBag40Layer::TipHolderTagOfMode(2));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getChildrenCount(), 1u);
     cl::CltCombineRep reply;
     cl::CltItem* item = reply.add_combine_item();
     item->set_label(2);
