@@ -18,6 +18,7 @@
 #include "core/table/CXmlReader.h"
 #include "engine/Rect.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/Frames.h"
 #include "engine/testing/ImageFiles.h"
@@ -234,9 +235,13 @@ protected:
         return node->convertToWorldSpace(eng::Point(size.width / 2.0f, size.height / 2.0f));
     }
     static void tapOn(const eng::Node* node) { eng::testing::tap(centreOf(node)); }
+    // Whether the sprite shows the named frame (a sheet loaded again makes new
+    // frame objects of the same picture).
     static bool shows(const eng::Node* node, const char* frameName) {
         const eng::Sprite* sprite = dynamic_cast<const eng::Sprite*>(node);
-        return sprite && sprite->displayFrame() == eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+        const eng::SpriteFrame* shown = sprite ? sprite->displayFrame() : nullptr;
+        const eng::SpriteFrame* named = eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+        return shown && named && shown->getTexture() == named->getTexture() && shown->getRect() == named->getRect();
     }
     // The next request's body parsed as a message of type M, checking its id.
     template <class M>
