@@ -10,6 +10,9 @@
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -441,9 +444,10 @@ void cvBag40Layer::SetCommontips(int goodsType, bool show) {
     if (!holder) return;
     holder->removeAllChildren();
     if (!show) return;
-    // The engine has no armatures yet: an empty node stands where the "tip"
-    // armature playing "Animation1" goes.
-    holder->addChild(eng::Node::create());
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kTipArmatureFile);
+    eng::Armature* tip = eng::Armature::create(kTipArmature);
+    holder->addChild(tip);
+    tip->getAnimation()->play(kTipAnimation);
 }
 
 eng::Sprite* cvBag40Layer::GetGuideHechengTargetNode(int goodsId) const {

@@ -12,6 +12,8 @@
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayerServices.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
@@ -408,6 +410,12 @@ TEST_F(BagScreenTest, EachTabsTipFollowsTheTypeItLists) {
     for (const Case& c : cases) {
         bag->SetCommontips(c.goodsType, true);
         EXPECT_EQ(tipsShown(bag), std::vector<int>{c.holderTag}) << c.goodsType;
+        auto* tip = dynamic_cast<eng::Armature*>(
+            bag->mNodeCommonTips->getChildByTag(c.holderTag)->getChildren()->objectAtIndex(0));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getName(), "tip");
+        EXPECT_TRUE(tip->hasData());
+        EXPECT_EQ(tip->getAnimation()->getCurrentMovementID(), "Animation1");
         EXPECT_EQ(cvBag40Layer::TipHolderTagOfMode(c.tab), c.holderTag);
         EXPECT_EQ(cvBag40Layer::GoodsTypeOfMode(c.tab), c.goodsType);
         bag->SetCommontips(c.goodsType, false);
