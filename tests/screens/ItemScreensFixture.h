@@ -55,6 +55,16 @@ inline std::string Equipment(int id, const std::string& name, int slot, int colo
            "</resource><description>About " + name + ".</description></equipment>\n";
 }
 
+// One shop product.
+inline std::string Product(int id, const std::string& name, int type, int price, int discount, int limit, int goodsId) {
+    return "  <product><id>" + std::to_string(id) + "</id><name>" + name + "</name><type>" + std::to_string(type) +
+           "</type><price_type>0</price_type><price>" + std::to_string(price) + "</price><discount_price>" +
+           std::to_string(discount) + "</discount_price><limit_role_attr>1,1</limit_role_attr><limit_time_type>1"
+           "</limit_time_type><limit_begin_time/><limit_end_time/><limit_num>" + std::to_string(limit) +
+           "</limit_num><goods_id>" + std::to_string(goodsId) + "</goods_id><goods_stacks>1</goods_stacks><resource>"
+           "goods</resource><description>Sells " + name + ".</description></product>\n";
+}
+
 }  // namespace itemscreens
 
 class ItemScreensTest : public ConnectedUiTest {
@@ -66,11 +76,19 @@ protected:
         return Goods(10903, "Guide Fragment", 2, 1, 2, 0, "", "goods_fragment_guide") +
                Goods(3005, "Sealed Letter", 1, 4, 1, 0, "", "goods_letter") +
                Goods(3203, "Twin Jade", 3, 1, 4, 0, "5,9,12;5,11,30;", "goods_jade_twin") +
-               Goods(3501, "Boar Fragment", 2, 2, 7, 0, "", "goods_fragment_boar");
+               Goods(3501, "Boar Fragment", 2, 2, 7, 0, "", "goods_fragment_boar") +
+               Goods(3006, "Mixed Gift", 1, 6, 2, 1, "2,3001,1;3,1006,1;1,0,50;", "goods_gift_pack");
     }
     static std::string ExtraEquipment() {
         using itemscreens::Equipment;
         return Equipment(4101, "Rainbow Hood", 1, 7, "1,10,1000,1000;9,5,50,2000", "3;1", "equip_hood_rainbow");
+    }
+    // Products of type 0 after the bundled 1 and 2: one without a discount and
+    // with a limit of 2, one whose goods the table lacks; and a gift of type 1.
+    static std::string ExtraProducts() {
+        using itemscreens::Product;
+        return Product(5, "Potion Pair", 0, 70, 0, 2, 3001) + Product(6, "Lost Crate", 0, 30, 0, 0, 99999) +
+               Product(7, "Mixed Gift Box", 1, 90, 0, 0, 3006);
     }
     static std::string ExtraCombine() {
         return "  <combine><id>10903</id><material>10903,4</material><result>1006,1</result></combine>\n"
@@ -82,6 +100,7 @@ protected:
         extendTable("goods", ExtraGoods());
         extendTable("equipment", ExtraEquipment());
         extendTable("combine", ExtraCombine());
+        extendTable("product", ExtraProducts());
         CXmlReader* tables = CXmlReader::GetInstance();
         tables->ReadGoods();
         tables->ReadEquipment();
@@ -164,6 +183,7 @@ protected:
         writeSheet(cvLoadCardResource::kBattleHeadSheet, {});
         writeSheet(cvLoadCardResource::kNewSkillSheet, {});
         writeSheet(cvLoadCardResource::kHomeHeadSheet, {{"ZT3_6.png", eng::Rect(0, 0, 70, 70)}});
+        writeSheet(cvLoadCardResource::kSmallCardHeadSheet, {{"3_6.png", eng::Rect(0, 0, 80, 80)}});
         eng::testing::writePng(folders, "img/unpackimg/num/hit_frame_normal_num.png", 450, 65);
     }
 
