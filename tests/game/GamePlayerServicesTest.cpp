@@ -25,6 +25,7 @@
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/bag/cvBag40Layer.h"
+#include "screens/bag/cvBagLayer.h"
 #include "screens/cards/CardIndoObject.h"
 #include "screens/cards/cvCardInfoMainLayer.h"
 #include "screens/cards/cvCardLineLayer.h"
@@ -63,7 +64,6 @@ struct RefreshCase {
 
 TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
     const RefreshCase cases[] = {
-        {"cvBagLayer", "cvBagLayer::UpdateData", 1, [](kxPlayer* p) { p->ParseBagGoods(cl::CltGoodsUpdate()); }},
         {"cvMainScrollLayer", "cvMainScrollLayer::IsBagFull", 1,
          [](kxPlayer* p) { p->ParseBagEquipments(cl::CltEquipmentUpdate()); }},
         {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetStoreTipsTag", 1,
@@ -89,6 +89,18 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
         c.trigger(player);
         EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times) << "closed: skipped";
     }
+
+    // A goods update reloads the open first-generation bag.
+    cvBagLayer* firstBag = static_cast<cvBagLayer*>(open("cvBagLayer"));
+    ASSERT_EQ(firstBag->GetGoodsTableView()->numberOfCells(), 0u);
+    cl::CltGoodsUpdate arrival;
+    cl::GoodsData* potion = arrival.add_goods_data();
+    potion->set_id(78);
+    potion->set_sys_id(3001);
+    potion->set_repeat_num(1);
+    player->ParseBagGoods(arrival);
+    EXPECT_EQ(firstBag->GetGoodsTableView()->numberOfCells(), 1u);
+    kxUIMgr::CloseAllUI();
 
     cvBag40Layer* bag = static_cast<cvBag40Layer*>(open("cvBag40Layer"));
     // A new fragment puts the tip on the fragment tab of the open bag.
