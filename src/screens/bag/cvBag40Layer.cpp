@@ -7,6 +7,7 @@
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
@@ -24,7 +25,6 @@
 #include "screens/bag/cvBag40DataSource.h"
 #include "screens/bag/cvBagGridTableView.h"
 #include "screens/bag/cvHechengGetLayer.h"
-#include "screens/bag/cvItemRequests.h"
 #include "screens/bag/cvSuipianHeChengLayer.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
@@ -136,7 +136,7 @@ eng::ControlSelector cvBag40Layer::resolveControlSelector(eng::Ref* target, cons
 void cvBag40Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    cvItemRequests::OnRequestReinforceEquipment(8, 0);
+    kxMainSys::OnRequestReinforceEquipment(8, 0);
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
     cvLoadCardResource::LoadHunYuItemResource();
@@ -381,7 +381,7 @@ void cvBag40Layer::OnBtnItemUse(eng::Ref* sender) {
         kxUIMgr::EchoMessage(UiText("GOODS_NO_ZHIJIE_USE"));
         return;
     }
-    cvItemRequests::OnRequestReinforceEquipment(7, goods->GetUniqueId());
+    kxMainSys::OnRequestReinforceEquipment(7, goods->GetUniqueId());
 }
 
 void cvBag40Layer::OnBtnItemHeCheng(eng::Ref* sender) {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/entity/cvGoodsItem.h"
+#include "core/kxMainSys.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/CombinelistTable_s.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
-#include "screens/bag/cvItemRequests.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxGuideDelay.h"
@@ -87,7 +87,7 @@ void cvSuipianHeChengLayer::ShowInfo(cvGoodsItem* item) {
 
 void cvSuipianHeChengLayer::OnBtnHecheng(eng::Ref* sender) {
     (void)sender;
-    cvItemRequests::OnRequestSuipianHC(mCombineId);
+    kxMainSys::OnRequestSuipianHC(mCombineId);
 }
 
 void cvSuipianHeChengLayer::GuidedelayTimeCallFun(eng::Node* node, void* step) {

@@ -7,6 +7,7 @@
 #include "core/entity/cvBag.h"
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/EquipmentTable_s.h"
@@ -17,7 +18,6 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "screens/bag/cvItemRequests.h"
 #include "screens/equipment/cvEquipmentInlayLayer.h"
 #include "screens/equipment/cvEquipmentLevel.h"
 #include "screens/equipment/cvEquipmentLevelUpLayer.h"
@@ -306,7 +306,7 @@ void cvEquipmentInfoLayer::OnBtnTakeOn(eng::Ref* sender) {
     const bool putOn = equipment->getHost_id() < 1;
     const EquipmentTable_s* record = equipment->GetLocalInfo();
     const int slot = putOn ? (record ? record->type : 0) : 0;
-    cvItemRequests::OnRequestPetEquipment(mPetId, mEquipmentId, slot);
+    kxMainSys::OnRequestPetEquipment(mPetId, mEquipmentId, slot);
     if (kxSpiritHallPort* hall = kxSpiritHallPort::Get()) hall->SetAttrsChangeList(mEquipmentId, putOn);
 }
 

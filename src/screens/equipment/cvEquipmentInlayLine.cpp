@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "core/kxMainSys.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "screens/bag/cvItemRequests.h"
 #include "screens/equipment/cvInlayConfirmLayer.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvPetAttrLabel.h"
@@ -90,6 +90,6 @@ void cvEquipmentInlayLine::OnBtnXianQian(eng::Ref* sender) {
     if (mInlayMode) {
         cvInlayConfirmLayer::CreateWithSidAndEid(mJadeId, mEquipmentId, mSocket);
     } else {
-        cvItemRequests::OnRequestRemoveHunyu(mEquipmentId, mJadeId, mSocket);
+        kxMainSys::OnRequestRemoveHunyu(mEquipmentId, mJadeId, mSocket);
     }
 }

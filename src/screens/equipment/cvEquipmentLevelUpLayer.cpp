@@ -5,13 +5,13 @@
 #include "core/entity/cvBag.h"
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/EquipmentTable_s.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
-#include "screens/bag/cvItemRequests.h"
 #include "screens/equipment/cvEquipmentLevel.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
@@ -197,7 +197,7 @@ void cvEquipmentLevelUpLayer::SetEquipmentAttr() {
 
 void cvEquipmentLevelUpLayer::OnBtnLevelUp(eng::Ref* sender) {
     (void)sender;
-    cvItemRequests::OnRequestReinforceEquipment(2, mEquipmentId);
+    kxMainSys::OnRequestReinforceEquipment(2, mEquipmentId);
 }
 
 void cvEquipmentLevelUpLayer::OnBtnClosed(eng::Ref* sender) {

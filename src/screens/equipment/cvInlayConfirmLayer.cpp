@@ -3,11 +3,11 @@
 #include "core/entity/cvBag.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "screens/bag/cvItemRequests.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
@@ -76,7 +76,7 @@ void cvInlayConfirmLayer::removeFromParent() {
 void cvInlayConfirmLayer::OnBtnConfirm(eng::Ref* sender) {
     (void)sender;
     if (mJadeId == 0 || mEquipmentId == 0 || mSocket == 0) return;
-    cvItemRequests::OnRequestEmbeddedHunyu(mEquipmentId, mJadeId, mSocket);
+    kxMainSys::OnRequestEmbeddedHunyu(mEquipmentId, mJadeId, mSocket);
     removeFromParent();
 }
 
