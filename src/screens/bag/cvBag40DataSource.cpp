@@ -6,7 +6,6 @@
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Array.h"
@@ -14,15 +13,11 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
+#include "screens/bag/cvItemScreens.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 namespace {
-
-cvBag* PlayerBag() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    return player ? player->GetBag() : nullptr;
-}
 
 // The items a list mode shows, taken afresh from the bag; null for none.
 eng::Array* ItemsOfMode(cvBag* bag, int mode) {
@@ -71,7 +66,7 @@ eng::Size cvBag40DataSource::tableCellSizeForIndex(eng::TableView* table, unsign
 unsigned int cvBag40DataSource::numberOfCellsInTableView(eng::TableView* table) {
     (void)table;
     mItemArray->removeAllObjects();
-    if (eng::Array* items = ItemsOfMode(PlayerBag(), mListMode)) mItemArray->addObjectsFromArray(items);
+    if (eng::Array* items = ItemsOfMode(cvItemScreens::PlayerBag(), mListMode)) mItemArray->addObjectsFromArray(items);
     const int n = static_cast<int>(mItemArray->count());
     mRowCount = (n + mColumns - 1) / mColumns;
     return static_cast<unsigned int>(mRowCount);

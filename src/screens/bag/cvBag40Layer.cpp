@@ -8,7 +8,6 @@
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Armature.h"
@@ -25,12 +24,11 @@
 #include "screens/bag/cvBag40DataSource.h"
 #include "screens/bag/cvBagGridTableView.h"
 #include "screens/bag/cvHechengGetLayer.h"
+#include "screens/bag/cvItemScreens.h"
 #include "screens/bag/cvSuipianHeChengLayer.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
-#include "ui/kxGuideDelay.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -43,23 +41,6 @@ constexpr int kTabs = 6;
 // tag of its tip holder among the children of "mNodeCommonTips".
 constexpr int kGoodsTypeOfTab[kTabs] = {1, 2, 3, 4, 6, 5};
 constexpr int kTipHolderOfTab[kTabs] = {1, 3, 2, 4, 6, 5};
-
-kxPlayer* Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
-cvBag* PlayerBag() {
-    kxPlayer* player = Player();
-    return player ? player->GetBag() : nullptr;
-}
-
-const char* PathOf(const char* className) { return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr; }
-
-void SetText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void SetShown(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 // A caption sprite moved onto its button.
 void MoveOnto(eng::Node* caption, const eng::Node* button) {
@@ -146,9 +127,9 @@ void cvBag40Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     ShowItemInfo(0, 0);
     eng::Node* delayed = mRootNode ? mRootNode : this;
     delayed->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kxGuideDelay::kSeconds),
+        {eng::DelayTime::create(kStepDelay),
          eng::CallFunc::create(this, eng::callfuncSelector(&cvBag40Layer::DelayInitCallfunc))}));
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0);
+    RegisterGuide(0);
 }
 
 void cvBag40Layer::CreateItemTableView() {
@@ -164,16 +145,9 @@ void cvBag40Layer::CreateItemTableView() {
 }
 
 void cvBag40Layer::DelayInitCallfunc() {
-    if (kxPlayer* player = Player()) {
+    if (kxPlayer* player = cvItemScreens::Player()) {
         if (cvCommonTipsCtrller* tips = player->GetCommonTipsCtrller()) tips->CheckStoreFull();
     }
-}
-
-void cvBag40Layer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
 }
 
 void cvBag40Layer::OnBtnClose(eng::Ref* sender) {
@@ -201,7 +175,7 @@ void cvBag40Layer::ShowTab(int mode) {
     SetBtnsState(mode);
     if (mItemDataSource) mItemDataSource->SetData(mode);
     if (mItemTableView) mItemTableView->reloadData();
-    kxPlayer* player = Player();
+    kxPlayer* player = cvItemScreens::Player();
     if (cvCommonTipsCtrller* tips = player ? player->GetCommonTipsCtrller() : nullptr) {
         tips->RemoveStoreNewaddList(GoodsTypeOfMode(mode));
     }
@@ -297,19 +271,19 @@ void cvBag40Layer::tableCellTouched(eng::TableView* table, eng::TableViewCell* c
 }
 
 void cvBag40Layer::ShowItemInfo(int category, int id) {
-    SetShown(mSprSuipian, false);
+    cvItemScreens::Show(mSprSuipian, false);
     mSelectedType = category;
     mSelectedId = id;
     if (mSprSelGrid) mSprSelGrid->removeChildByTag(kIconTag);
-    SetText(mLabItemName, "");
-    SetText(mLabItemEffect, "");
-    SetText(mLabItemNum, "");
+    cvItemScreens::SetText(mLabItemName, "");
+    cvItemScreens::SetText(mLabItemEffect, "");
+    cvItemScreens::SetText(mLabItemNum, "");
     for (eng::Node* n : std::initializer_list<eng::Node*>{mBtnItemHeCheng, mBtnItemXiangQian, mBtnItemUse,
                                                           mSprItemHeCheng, mSprItemXiangQian, mSprItemUse}) {
-        SetShown(n, false);
+        cvItemScreens::Show(n, false);
     }
 
-    cvBag* bag = PlayerBag();
+    cvBag* bag = cvItemScreens::PlayerBag();
     if (!bag) return;
     std::string frameName;
     float iconScale = kIconScale;
@@ -317,17 +291,17 @@ void cvBag40Layer::ShowItemInfo(int category, int id) {
         cvEquipItem* equipment = bag->getEquipmentById(id);
         const EquipmentTable_s* record = equipment ? equipment->GetLocalInfo() : nullptr;
         if (!record) return;
-        SetText(mLabItemName, record->name);
-        SetText(mLabItemEffect, record->description);
-        SetText(mLabItemNum, "1");
+        cvItemScreens::SetText(mLabItemName, record->name);
+        cvItemScreens::SetText(mLabItemEffect, record->description);
+        cvItemScreens::SetText(mLabItemNum, "1");
         frameName = record->resource + ".png";
     } else {
         cvGoodsItem* goods = bag->getGoodsItemById(category, id);
         const GoodsTable_s* record = goods ? goods->GetGoodsLocalData() : nullptr;
         if (!record) return;
-        SetText(mLabItemName, record->name);
-        SetText(mLabItemEffect, record->description);
-        SetText(mLabItemNum, std::to_string(goods->GetCount()));
+        cvItemScreens::SetText(mLabItemName, record->name);
+        cvItemScreens::SetText(mLabItemEffect, record->description);
+        cvItemScreens::SetText(mLabItemNum, std::to_string(goods->GetCount()));
         frameName = record->resource + ".png";
         if (category == 2 && record->sub_type == 1) iconScale = kFragmentIconScale;
     }
@@ -341,23 +315,23 @@ void cvBag40Layer::ShowItemInfo(int category, int id) {
     switch (category) {
         case 1:
         case 5:
-            SetShown(mBtnItemUse, true);
-            SetShown(mSprItemUse, true);
+            cvItemScreens::Show(mBtnItemUse, true);
+            cvItemScreens::Show(mSprItemUse, true);
             break;
         case 3:
         case kEquipmentCategory:
-            SetShown(mBtnItemHeCheng, true);
-            SetShown(mBtnItemXiangQian, true);
-            SetShown(mSprItemHeCheng, true);
-            SetShown(mSprItemXiangQian, true);
+            cvItemScreens::Show(mBtnItemHeCheng, true);
+            cvItemScreens::Show(mBtnItemXiangQian, true);
+            cvItemScreens::Show(mSprItemHeCheng, true);
+            cvItemScreens::Show(mSprItemXiangQian, true);
             MoveOnto(mSprItemHeCheng, mBtnItemHeCheng);
             MoveOnto(mSprItemXiangQian, mBtnItemXiangQian);
             break;
         case 2:
-            SetShown(mBtnItemUse, true);
-            SetShown(mSprItemHeCheng, true);
+            cvItemScreens::Show(mBtnItemUse, true);
+            cvItemScreens::Show(mSprItemHeCheng, true);
             MoveOnto(mSprItemHeCheng, mBtnItemUse);
-            SetShown(mSprSuipian, true);
+            cvItemScreens::Show(mSprSuipian, true);
             break;
         default: break;
     }
@@ -365,14 +339,14 @@ void cvBag40Layer::ShowItemInfo(int category, int id) {
 
 void cvBag40Layer::OnBtnItemUse(eng::Ref* sender) {
     (void)sender;
-    cvBag* bag = PlayerBag();
+    cvBag* bag = cvItemScreens::PlayerBag();
     cvGoodsItem* goods = bag ? bag->getGoodsItemById(mSelectedType, mSelectedId) : nullptr;
     if (!goods) {
         kxUIMgr::EchoMessage(UiText("RET_TRADE_MARKET_GOODS"));
         return;
     }
     if (mUseMode == cvBag40DataSource::MODE_FRAGMENT) {
-        kxUIMgr::CreateUI(PathOf(cvSuipianHeChengLayer::kClassName), kxUIMgr::LAYOUT_CENTER);
+        kxUIMgr::CreateUI(cvItemScreens::PathOf(cvSuipianHeChengLayer::kClassName), kxUIMgr::LAYOUT_CENTER);
         if (cvSuipianHeChengLayer* popup = kxUIMgr::FindUI<cvSuipianHeChengLayer>()) popup->ShowInfo(goods);
         return;
     }
@@ -386,12 +360,12 @@ void cvBag40Layer::OnBtnItemUse(eng::Ref* sender) {
 
 void cvBag40Layer::OnBtnItemHeCheng(eng::Ref* sender) {
     (void)sender;
-    kxUIMgr::CreateUI(PathOf("cvRongluLayer"), kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::CreateUI(cvItemScreens::PathOf("cvRongluLayer"), kxUIMgr::LAYOUT_CENTER);
 }
 
 void cvBag40Layer::OnBtnItemXiangQian(eng::Ref* sender) {
     (void)sender;
-    kxUIMgr::CreateUI(PathOf("cvShilingge40layer"), kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::CreateUI(cvItemScreens::PathOf("cvShilingge40layer"), kxUIMgr::LAYOUT_CENTER);
 }
 
 void cvBag40Layer::UpdataCangku() {
@@ -399,10 +373,10 @@ void cvBag40Layer::UpdataCangku() {
 }
 
 void cvBag40Layer::ShowSelectedCount() {
-    cvBag* bag = PlayerBag();
+    cvBag* bag = cvItemScreens::PlayerBag();
     cvGoodsItem* goods = bag ? bag->getGoodsItemById(mSelectedType, mSelectedId) : nullptr;
     if (goods) {
-        SetText(mLabItemNum, std::to_string(goods->GetCount()));
+        cvItemScreens::SetText(mLabItemNum, std::to_string(goods->GetCount()));
     } else {
         ShowItemInfo(0, 0);
     }
@@ -410,17 +384,17 @@ void cvBag40Layer::ShowSelectedCount() {
 
 void cvBag40Layer::UpdataItemAfterUse() {
     if (mItemTableView) mItemTableView->reloadData();
-    cvBag* bag = PlayerBag();
+    cvBag* bag = cvItemScreens::PlayerBag();
     cvGoodsItem* goods = bag ? bag->getGoodsItemById(mSelectedType, mSelectedId) : nullptr;
     if (goods) {
-        SetText(mLabItemNum, std::to_string(goods->GetCount()));
+        cvItemScreens::SetText(mLabItemNum, std::to_string(goods->GetCount()));
         return;
     }
     // The item is gone: the panel is emptied, its buttons stay as they were.
     if (mSprSelGrid) mSprSelGrid->removeChildByTag(kIconTag);
-    SetText(mLabItemName, "");
-    SetText(mLabItemEffect, "");
-    SetText(mLabItemNum, "");
+    cvItemScreens::SetText(mLabItemName, "");
+    cvItemScreens::SetText(mLabItemEffect, "");
+    cvItemScreens::SetText(mLabItemNum, "");
 }
 
 void cvBag40Layer::GetHechengRS(int kind, int id) {
@@ -430,7 +404,7 @@ void cvBag40Layer::GetHechengRS(int kind, int id) {
 
 void cvBag40Layer::ShowHechengResult() {
     if (cvSuipianHeChengLayer* popup = kxUIMgr::FindUI<cvSuipianHeChengLayer>()) popup->removeFromParent();
-    kxUIMgr::CreateUI(PathOf(cvHechengGetLayer::kClassName), kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::CreateUI(cvItemScreens::PathOf(cvHechengGetLayer::kClassName), kxUIMgr::LAYOUT_CENTER);
     if (cvHechengGetLayer* result = kxUIMgr::FindUI<cvHechengGetLayer>()) result->ShowInfo(mHechengKind, mHechengId);
     SetBtnsState(cvBag40DataSource::MODE_SYNTHESIS_RESULT);
     if (mItemDataSource) mItemDataSource->SetData(cvBag40DataSource::MODE_SYNTHESIS_RESULT);
@@ -463,20 +437,14 @@ eng::Sprite* cvBag40Layer::GetGuideHechengTargetNode(int goodsId) const {
     return nullptr;
 }
 
-void cvBag40Layer::GuidedelayTimeCallFun(eng::Node* node, void* step) {
-    (void)node;
-    GuideLoop(kxGuideDelay::StepOf(step));
-}
-
 void cvBag40Layer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     GuideManager* guide = GuideManager::GetInst();
-    const eng::CallFuncNDSelector delayed = eng::callfuncNDSelector(&cvBag40Layer::GuidedelayTimeCallFun);
     switch (step) {
         case 0:
             if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108011)) GuideLoop(1001);
             break;
-        case 1001: kxGuideDelay::RunStep(mRootNode, this, delayed, 1002); break;
+        case 1001: GuideStepLater(1002); break;
         case 1002:
             guide->GreateGuide(this, mBtnShowConsumables, eng::menuSelector(&cvBag40Layer::OnBtnShowConsumables),
                                1003);
@@ -489,7 +457,7 @@ void cvBag40Layer::GuideLoop(int step) {
                 if (cvGoodsItem* goods = dynamic_cast<cvGoodsItem*>(cvBag40DataSource::ItemOf(target))) {
                     ShowItemInfo(goods->GetGoodsType(), goods->GetUniqueId());
                 }
-                kxGuideDelay::RunStep(mRootNode, this, delayed, 1005);
+                GuideStepLater(1005);
             }
             break;
         case 1005:

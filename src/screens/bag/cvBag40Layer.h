@@ -5,8 +5,7 @@
 // the furnace, the spirit hall); tip marks on the tabs of newly received
 // goods; and a short tutorial from the fragment tab to one synthesis.
 #include "engine/TableView.h"
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "ui/kxGuidedScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -17,7 +16,7 @@ class Sprite;
 class cvBag40DataSource;
 class cvBagGridTableView;
 
-class cvBag40Layer : public kxCcbControl, public eng::TableViewDelegate, public GuideDispatcher {
+class cvBag40Layer : public kxGuidedScreen, public eng::TableViewDelegate {
 public:
     static constexpr const char* kClassName = "cvBag40Layer";
     static constexpr int kIconTag = 101;              // the side panel's icon in "mSprSelGrid"
@@ -44,8 +43,6 @@ public:
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
     void scrollViewDidScroll(eng::ScrollView* view) override { (void)view; }
     void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
-    // Closes the screen and leaves the tutorial.
-    void removeFromParent() override;
 
     // The tabs (list modes 1 to 6), use, furnace and spirit hall, close.
     void OnBtnShowAll(eng::Ref* sender);
@@ -92,10 +89,6 @@ public:
     static int ModeOfGoodsType(int goodsType);
     static int TipHolderTagOfMode(int mode);
 
-    void GuidedelayTimeCallFun(eng::Node* node, void* step);
-    void GuideDialogCallFunc(int step) { GuideLoop(step); }
-    void GuideScrollBtnTouchCallFunc() {}
-
     int GetSelectedType() const { return mSelectedType; }
     int GetSelectedId() const { return mSelectedId; }
     int GetUseMode() const { return mUseMode; }
@@ -125,7 +118,7 @@ public:
     eng::Node* mNodeCommonTips = nullptr;
 
 protected:
-    cvBag40Layer() = default;
+    cvBag40Layer() : kxGuidedScreen(kClassName) {}
     template <class T>
     friend T* kxNewScreen();
 

@@ -7,22 +7,17 @@
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
 #include "core/utils/MiscUtil.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
+#include "screens/bag/cvItemScreens.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUILayer.h"
 #include "ui/widget/cvPetAttrLabel.h"
 
 namespace {
-
-cvBag* PlayerBag() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    return player ? player->GetBag() : nullptr;
-}
 
 unsigned int CountOf(const eng::Array* array) { return array ? array->count() : 0; }
 
@@ -61,7 +56,7 @@ eng::Size cvBagDataSource::tableCellSizeForIndex(eng::TableView* table, unsigned
 
 unsigned int cvBagDataSource::numberOfCellsInTableView(eng::TableView* table) {
     (void)table;
-    cvBag* bag = PlayerBag();
+    cvBag* bag = cvItemScreens::PlayerBag();
     switch (mMode) {
         case MODE_GOODS: return bag ? CountOf(bag->GetGoodsArray()) : 0;
         case MODE_WEAPON: return bag ? CountOf(bag->GetEquipmentArray()) : 0;
@@ -97,7 +92,7 @@ eng::TableViewCell* cvBagDataSource::tableCellAtIndex(eng::TableView* table, uns
 }
 
 void cvBagDataSource::FillRow(cvBagLineLayer* row, unsigned int idx) {
-    cvBag* bag = PlayerBag();
+    cvBag* bag = cvItemScreens::PlayerBag();
     if (mMode == MODE_GOODS || mMode == MODE_BAODISHI || mMode == MODE_SHENGLINGSHI) {
         eng::Array* list = mMode == MODE_GOODS ? (bag ? bag->GetGoodsArray() : nullptr) : mStoneArray;
         auto* goods = idx < CountOf(list) ? dynamic_cast<cvGoodsItem*>(list->objectAtIndex(idx)) : nullptr;

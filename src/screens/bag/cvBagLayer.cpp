@@ -5,7 +5,6 @@
 #include "core/entity/cvBag.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
@@ -15,23 +14,14 @@
 #include "screens/bag/cvBagLineLayer.h"
 #include "screens/bag/cvGiftPackLayer.h"
 #include "screens/bag/cvGoodInfoLayer.h"
+#include "screens/bag/cvItemScreens.h"
 #include "screens/bag/cvShiLingList.h"
 #include "screens/cards/cvLittleCardLayer.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvBagLayer", cvBagLayerLoader)
 
 namespace {
-
-kxPlayer* Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
-cvBag* PlayerBag() {
-    kxPlayer* player = Player();
-    return player ? player->GetBag() : nullptr;
-}
-
-const char* PathOf(const char* className) { return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr; }
 
 unsigned int CountOf(const eng::Array* array) { return array ? array->count() : 0; }
 
@@ -42,7 +32,7 @@ std::string Fraction(unsigned int value, int maximum) { return std::to_string(va
 cvBagLayer* cvBagLayer::create() { return kxNewScreen<cvBagLayer>(); }
 
 cvBagLayer::~cvBagLayer() {
-    if (cvBag* bag = PlayerBag()) bag->CleanAllSelected();
+    if (cvBag* bag = cvItemScreens::PlayerBag()) bag->CleanAllSelected();
     for (eng::TableView* table : {mGoodsTableView, mShiLingTableView}) {
         if (!table) continue;
         table->setDelegate(nullptr);
@@ -56,8 +46,8 @@ cvBagLayer::~cvBagLayer() {
 bool cvBagLayer::init() {
     if (!kxCcbControl::init()) return false;
     setTouchEnabled(true);
-    if (kxPlayer* player = Player()) player->ClearAllSelectedPet();
-    if (eng::Node* row = kxCcbControl::ReadCcbNode(PathOf(cvBagLineLayer::kClassName))) {
+    if (kxPlayer* player = cvItemScreens::Player()) player->ClearAllSelectedPet();
+    if (eng::Node* row = kxCcbControl::ReadCcbNode(cvItemScreens::PathOf(cvBagLineLayer::kClassName))) {
         mRowSize = row->getContentSize();
         row->setVisible(false);
         addChild(row);
@@ -149,7 +139,7 @@ void cvBagLayer::OnClickGoods(eng::Ref* sender, unsigned int event) {
     (void)event;
     clickAtNodeByIndex(kGoodsTab);
     ShowData(cvBagDataSource::MODE_GOODS, true);
-    if (kxPlayer* player = Player()) player->ClearAllSelectedPet();
+    if (kxPlayer* player = cvItemScreens::Player()) player->ClearAllSelectedPet();
 }
 
 void cvBagLayer::OnClickWeapon(eng::Ref* sender, unsigned int event) {
@@ -201,8 +191,8 @@ void cvBagLayer::ChangeData(int mode, bool force) {
 
 void cvBagLayer::ShowCount() {
     if (!mLabelShowCount) return;
-    kxPlayer* player = Player();
-    cvBag* bag = PlayerBag();
+    kxPlayer* player = cvItemScreens::Player();
+    cvBag* bag = cvItemScreens::PlayerBag();
     if (!player || !bag) return;
     switch (mShowMode) {
         case cvBagDataSource::MODE_GOODS:
@@ -234,7 +224,7 @@ void cvBagLayer::EnterPicking(int subType, int mode, eng::Ref* target, PickListe
     if (mBagDataSource) {
         eng::Array* stones = mBagDataSource->GetStoneArray();
         stones->removeAllObjects();
-        cvBag* bag = PlayerBag();
+        cvBag* bag = cvItemScreens::PlayerBag();
         eng::Array* goodsList = bag ? bag->GetGoodsArray() : nullptr;
         for (unsigned int i = 0; i < CountOf(goodsList); ++i) {
             auto* goods = dynamic_cast<cvGoodsItem*>(goodsList->objectAtIndex(i));
@@ -261,7 +251,7 @@ void cvBagLayer::ClickAtItemButton(eng::Ref* sender, int* id) {
     if (mShowMode == cvBagDataSource::MODE_BAODISHI || mShowMode == cvBagDataSource::MODE_SHENGLINGSHI) {
         XJCallFun(id);
     } else if (mShowMode == cvBagDataSource::MODE_GOODS) {
-        if (cvBag* bag = PlayerBag()) bag->getGoodsItemById(1, *id);
+        if (cvBag* bag = cvItemScreens::PlayerBag()) bag->getGoodsItemById(1, *id);
     }
 }
 
@@ -294,7 +284,7 @@ void cvBagLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cel
     if (mShowMode == cvBagDataSource::MODE_BAODISHI || mShowMode == cvBagDataSource::MODE_SHENGLINGSHI) {
         list = mBagDataSource->GetStoneArray();
     } else if (mShowMode == cvBagDataSource::MODE_GOODS) {
-        cvBag* bag = PlayerBag();
+        cvBag* bag = cvItemScreens::PlayerBag();
         list = bag ? bag->GetGoodsArray() : nullptr;
     }
     auto* goods = idx < CountOf(list) ? dynamic_cast<cvGoodsItem*>(list->objectAtIndex(idx)) : nullptr;
@@ -303,11 +293,11 @@ void cvBagLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cel
     if (mShowMode == cvBagDataSource::MODE_GOODS && record) {
         if (record->sub_type == kGiftSubType) {
             auto* gift = dynamic_cast<cvGiftPackLayer*>(
-                kxUIMgr::CreateUI(PathOf(cvGiftPackLayer::kClassName), kxUIMgr::LAYOUT_CENTER));
+                kxUIMgr::CreateUI(cvItemScreens::PathOf(cvGiftPackLayer::kClassName), kxUIMgr::LAYOUT_CENTER));
             if (gift) gift->ShowGiftWithGoodsID(goods->GetSysytemId());
         } else {
             auto* info = dynamic_cast<cvGoodInfoLayer*>(
-                kxUIMgr::CreateUI(PathOf(cvGoodInfoLayer::kClassName), kxUIMgr::LAYOUT_CENTER));
+                kxUIMgr::CreateUI(cvItemScreens::PathOf(cvGoodInfoLayer::kClassName), kxUIMgr::LAYOUT_CENTER));
             if (info) info->ShoGoodswInfo(record->resource, record->name, goods->GetCount(), record->description);
         }
     }

@@ -5,20 +5,9 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "screens/bag/cvItemScreens.h"
 
 KX_REGISTER_LOADER("cvBagLineLayer", cvBagLineLayerLoader)
-
-namespace {
-
-void SetText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void SetShown(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-}  // namespace
 
 cvBagLineLayer* cvBagLineLayer::create() { return kxNewScreen<cvBagLineLayer>(); }
 
@@ -59,9 +48,9 @@ eng::ControlSelector cvBagLineLayer::resolveControlSelector(eng::Ref* target, co
 void cvBagLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    SetShown(mGoodsNode, true);
-    SetShown(mEquipmentNode, false);
-    SetShown(mSelectedPicture, false);
+    cvItemScreens::Show(mGoodsNode, true);
+    cvItemScreens::Show(mEquipmentNode, false);
+    cvItemScreens::Show(mSelectedPicture, false);
 }
 
 void cvBagLineLayer::SetBagItemData(int kind, const std::string& name, const std::string& brief,
@@ -69,20 +58,20 @@ void cvBagLineLayer::SetBagItemData(int kind, const std::string& name, const std
                                     bool equipment, const std::string& icon, bool showButton) {
     mKind = kind;
     mItemId = id;
-    SetShown(mGoodsNode, !equipment);
-    SetShown(mEquipmentNode, equipment);
+    cvItemScreens::Show(mGoodsNode, !equipment);
+    cvItemScreens::Show(mEquipmentNode, equipment);
     if (equipment) {
-        SetText(mEquName, name);
-        SetText(mEquLv, brief);
-        SetText(mEquHP, text4);
-        SetText(mEquSpeed, text3);
+        cvItemScreens::SetText(mEquName, name);
+        cvItemScreens::SetText(mEquLv, brief);
+        cvItemScreens::SetText(mEquHP, text4);
+        cvItemScreens::SetText(mEquSpeed, text3);
     } else {
-        SetText(mGoodName, name);
-        SetText(mGoodBrief, brief);
+        cvItemScreens::SetText(mGoodName, name);
+        cvItemScreens::SetText(mGoodBrief, brief);
     }
     eng::Texture2D* texture = icon.empty() ? nullptr : eng::TextureCache::getInstance()->textureForKey(icon);
     if (texture && mGoodsSprite) mGoodsSprite->setTexture(texture);
-    SetText(mCount, std::to_string(count));
+    cvItemScreens::SetText(mCount, std::to_string(count));
     SetVisibleBtn(showButton);
 }
 
@@ -91,14 +80,14 @@ void cvBagLineLayer::SetItemClickListener(eng::Ref* target, ItemClickListener ca
     mListener = callback;
 }
 
-void cvBagLineLayer::Selected(bool on) { SetShown(mSelectedPicture, on); }
+void cvBagLineLayer::Selected(bool on) { cvItemScreens::Show(mSelectedPicture, on); }
 
 bool cvBagLineLayer::IsSelected() const { return mSelectedPicture && mSelectedPicture->isVisible(); }
 
 void cvBagLineLayer::SetVisibleBtn(bool on) {
-    SetShown(mBtnGetAttouch, on);
-    SetShown(mUseLabel, on);
-    SetShown(mStrenghedLabel, on);
+    cvItemScreens::Show(mBtnGetAttouch, on);
+    cvItemScreens::Show(mUseLabel, on);
+    cvItemScreens::Show(mStrenghedLabel, on);
 }
 
 void cvBagLineLayer::OnClickStrengthenBtn(eng::Ref* sender) {

@@ -3,14 +3,13 @@
 #include <cstdio>
 
 #include "core/entity/cvStore.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/GoodsTable_s.h"
 #include "core/table/PetTable_s.h"
 #include "core/table/ProductTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "screens/bag/cvItemScreens.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -105,8 +104,8 @@ void cvGiftPackLayer::ShowGiftWithGoodsID(int goodsId) {
 }
 
 void cvGiftPackLayer::ShowGift(int productId) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    const ProductTable_s* product = player && player->GetStore() ? player->GetStore()->GetProductTable(productId) : nullptr;
+    cvStore* store = cvItemScreens::PlayerStore();
+    const ProductTable_s* product = store ? store->GetProductTable(productId) : nullptr;
     const GoodsTable_s* goods = product ? CXmlReader::GetInstance()->GetGoodsTable(product->goods_id) : nullptr;
     if (mEquipment) mEquipment->setVisible(false);
     if (!goods) {

@@ -2,9 +2,9 @@
 
 #include "core/entity/cvPet.h"
 #include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
+#include "screens/bag/cvItemScreens.h"
 #include "screens/cards/cvLittleCardLayer.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUILayer.h"
@@ -12,7 +12,7 @@
 namespace {
 
 eng::Array* PlayerPets() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = cvItemScreens::Player();
     return player ? player->getPetsArray() : nullptr;
 }
 

@@ -12,7 +12,6 @@
 #include "engine/Sprite.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
-#include "ui/kxGuideDelay.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvSuipianHeChengLayer", cvSuipianHeChengLayerLoader)
@@ -55,19 +54,12 @@ void cvSuipianHeChengLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loa
     (void)node;
     (void)loader;
     SetToVisiblePos(this);
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0);
+    RegisterGuide(0);
 }
 
 void cvSuipianHeChengLayer::onTouchEnded(eng::Touch* touch) {
     (void)touch;
     removeFromParent();
-}
-
-void cvSuipianHeChengLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
 }
 
 void cvSuipianHeChengLayer::ShowInfo(cvGoodsItem* item) {
@@ -90,11 +82,6 @@ void cvSuipianHeChengLayer::OnBtnHecheng(eng::Ref* sender) {
     kxMainSys::OnRequestSuipianHC(mCombineId);
 }
 
-void cvSuipianHeChengLayer::GuidedelayTimeCallFun(eng::Node* node, void* step) {
-    (void)node;
-    GuideLoop(kxGuideDelay::StepOf(step));
-}
-
 void cvSuipianHeChengLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     switch (step) {
@@ -102,8 +89,7 @@ void cvSuipianHeChengLayer::GuideLoop(int step) {
             if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108011)) GuideLoop(1001);
             break;
         case 1001:
-            kxGuideDelay::RunStep(mRootNode, this, eng::callfuncNDSelector(&cvSuipianHeChengLayer::GuidedelayTimeCallFun),
-                                  1002);
+            GuideStepLater(1002);
             break;
         case 1002:
             GuideManager::GetInst()->GreateGuide(this, mBtnHecheng,

@@ -3,8 +3,7 @@
 // player holds and how many its recipe needs, and the button that sends the
 // synthesis request (the server decides; the client compares nothing). Any
 // touch that reaches the popup closes it when it ends.
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "ui/kxGuidedScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -14,7 +13,7 @@ class Sprite;
 }  // namespace eng
 class cvGoodsItem;
 
-class cvSuipianHeChengLayer : public kxCcbControl, public GuideDispatcher {
+class cvSuipianHeChengLayer : public kxGuidedScreen {
 public:
     static constexpr const char* kClassName = "cvSuipianHeChengLayer";
 
@@ -29,8 +28,6 @@ public:
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void GuideLoop(int step) override;
     void onTouchEnded(eng::Touch* touch) override;
-    // Closes the popup and leaves the tutorial.
-    void removeFromParent() override;
 
     // Name, icon and held count of the fragment; the needed count and the
     // recipe id from the recipe of the fragment's goods id, when it has one
@@ -40,10 +37,6 @@ public:
     void OnBtnHecheng(eng::Ref* sender);
     int GetCombineId() const { return mCombineId; }
 
-    void GuidedelayTimeCallFun(eng::Node* node, void* step);
-    void GuideDialogCallFunc(int step) { GuideLoop(step); }
-    void GuideScrollBtnTouchCallFunc() {}
-
     eng::MenuItemImage* mBtnHecheng = nullptr;
     eng::Sprite* mSprIcon = nullptr;
     eng::Label* mLabItemName = nullptr;
@@ -52,7 +45,7 @@ public:
     eng::Label* mLabNeedMoney = nullptr;
 
 protected:
-    cvSuipianHeChengLayer() = default;
+    cvSuipianHeChengLayer() : kxGuidedScreen(kClassName) {}
     template <class T>
     friend T* kxNewScreen();
 

@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/entity/cvBag.h"
 #include "core/entity/cvEquipItem.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
@@ -18,15 +15,15 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "screens/bag/cvItemScreens.h"
 #include "screens/equipment/cvEquipmentInlayLayer.h"
-#include "screens/equipment/cvEquipmentLevel.h"
+#include "screens/equipment/cvEquipmentRules.h"
 #include "screens/equipment/cvEquipmentLevelUpLayer.h"
 #include "screens/equipment/kxSpiritHallPort.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
-#include "ui/kxGuideDelay.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvPetAttrLabel.h"
@@ -41,14 +38,6 @@ const char* const kSocketNames[cvEquipmentInfoLayer::kSockets] = {"mS9Spr_grid_1
                                                                   "mS9Spr_grid_4", "mS9Spr_grid_5"};
 const char* const kJobNames[cvEquipmentInfoLayer::kJobMarks] = {"mSprType_1", "mSprType_2", "mSprType_3",
                                                                 "mSprType_4"};
-
-void SetText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void SetShown(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 std::string Formatted(const char* format, const std::string& text, int value) {
     char buffer[256];
@@ -135,7 +124,7 @@ void cvEquipmentInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* load
     (void)loader;
     SetToVisiblePos(this);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(cvLoadCardResource::kSoulJadeSheet);
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0);
+    RegisterGuide(0);
 }
 
 void cvEquipmentInfoLayer::onTouchEnded(eng::Touch* touch) {
@@ -143,18 +132,7 @@ void cvEquipmentInfoLayer::onTouchEnded(eng::Touch* touch) {
     removeFromParent();
 }
 
-void cvEquipmentInfoLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
-}
-
-cvEquipItem* cvEquipmentInfoLayer::Equipment() const {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    cvBag* bag = player ? player->GetBag() : nullptr;
-    return bag ? bag->getEquipmentById(mEquipmentId) : nullptr;
-}
+cvEquipItem* cvEquipmentInfoLayer::Equipment() const { return cvItemScreens::PlayerEquipment(mEquipmentId); }
 
 eng::Node* cvEquipmentInfoLayer::GetNameLabel() const {
     if (mNameLabel) return mNameLabel;
@@ -184,11 +162,11 @@ void cvEquipmentInfoLayer::ShowEquipInfo(int equipmentId) {
         if (mNameLabel) {
             mNameLabel->setString(record->name);
         } else {
-            SetText(mLabelName, record->name);
+            cvItemScreens::SetText(mLabelName, record->name);
         }
     }
     if (equipment) {
-        SetText(mLabelLevel, std::to_string(cvEquipmentLevel::LevelIndex(equipment->getGrade(), equipment->getClass())));
+        cvItemScreens::SetText(mLabelLevel, std::to_string(cvEquipmentRules::LevelIndex(equipment->getGrade(), equipment->getClass())));
     }
     SetEquipAttrs();
     SetJob();
@@ -199,26 +177,26 @@ void cvEquipmentInfoLayer::RefreshPanel() { ShowEquipInfo(mEquipmentId); }
 void cvEquipmentInfoLayer::SetIsEquip() {
     cvEquipItem* equipment = Equipment();
     const bool worn = equipment && equipment->getHost_id() >= 1;
-    SetShown(mSprTakeOn, !worn);
-    SetShown(mSprTakeOff, worn);
+    cvItemScreens::Show(mSprTakeOn, !worn);
+    cvItemScreens::Show(mSprTakeOff, worn);
 }
 
 void cvEquipmentInfoLayer::SetEquipAttrs() {
     eng::Label* names[2] = {mLableAttr_1, mLableAttr_2};
     eng::Label* values[2] = {mLabelValue_1, mLabelValue_2};
     for (int i = 0; i < 2; ++i) {
-        SetShown(names[i], false);
-        SetShown(values[i], false);
+        cvItemScreens::Show(names[i], false);
+        cvItemScreens::Show(values[i], false);
     }
     cvEquipItem* equipment = Equipment();
     if (!equipment) return;
     int shown = 0;
     for (const auto& attr : equipment->GetBaseAttrs()) {
         if (shown == 2) break;
-        SetText(names[shown], GetAttrLabelByTag(attr.first));
-        SetText(values[shown], std::to_string(attr.second));
-        SetShown(names[shown], true);
-        SetShown(values[shown], true);
+        cvItemScreens::SetText(names[shown], GetAttrLabelByTag(attr.first));
+        cvItemScreens::SetText(values[shown], std::to_string(attr.second));
+        cvItemScreens::Show(names[shown], true);
+        cvItemScreens::Show(values[shown], true);
         ++shown;
     }
 }
@@ -226,9 +204,9 @@ void cvEquipmentInfoLayer::SetEquipAttrs() {
 void cvEquipmentInfoLayer::SetJob() {
     cvEquipItem* equipment = Equipment();
     const EquipmentTable_s* record = equipment ? equipment->GetLocalInfo() : nullptr;
-    const std::vector<int> jobs = record ? cvEquipmentLevel::Jobs(record->require_pet_job) : std::vector<int>();
+    const std::vector<int> jobs = record ? cvEquipmentRules::Jobs(record->require_pet_job) : std::vector<int>();
     const int first = jobs.empty() ? 0 : jobs.front();
-    for (int i = 0; i < kJobMarks; ++i) SetShown(mSprType[i], i + 1 == first);
+    for (int i = 0; i < kJobMarks; ++i) cvItemScreens::Show(mSprType[i], i + 1 == first);
 }
 
 std::string cvEquipmentInfoLayer::GetAttrLabelByTag(int attributeId) {
@@ -237,16 +215,13 @@ std::string cvEquipmentInfoLayer::GetAttrLabelByTag(int attributeId) {
 
 void cvEquipmentInfoLayer::SetHunYuInfo() {
     cvEquipItem* equipment = Equipment();
-    const EquipmentTable_s* record = equipment ? equipment->GetLocalInfo() : nullptr;
-    const int open = record ? record->equipment_color : 0;
-    const std::vector<int> noJades;
-    const std::vector<int>& jades = equipment ? equipment->GetSoulJades() : noJades;
+    const int open = cvEquipmentRules::OpenSockets(equipment);
     for (int i = 0; i < kSockets; ++i) {
         eng::Node* cell = mS9Spr_grid[i];
         if (!cell) continue;
         cell->removeChildByTag(kSocketContentTag);
         cell->setVisible(i < open);
-        ShowSocket(cell, static_cast<size_t>(i) < jades.size() ? jades[static_cast<size_t>(i)] : 0);
+        ShowSocket(cell, cvEquipmentRules::JadeAt(equipment, i));
     }
 }
 
@@ -287,9 +262,7 @@ void cvEquipmentInfoLayer::ShowSocket(eng::Node* cell, int jade) {
 }
 
 void cvEquipmentInfoLayer::SetHunYuPanelHeight() {
-    cvEquipItem* equipment = Equipment();
-    const EquipmentTable_s* record = equipment ? equipment->GetLocalInfo() : nullptr;
-    const int n = std::min(record ? record->equipment_color : 0, kSockets);
+    const int n = std::min(cvEquipmentRules::OpenSockets(Equipment()), kSockets);
     const float f = static_cast<float>(n);
     if (mSpr9BgPanel) mSpr9BgPanel->setPreferredSize(eng::Size(408.0f, 80.0f * f + 300.0f));
     if (mSprite9_grid_bg) mSprite9_grid_bg->setPreferredSize(eng::Size(380.0f, 80.0f * f));
@@ -320,11 +293,6 @@ void cvEquipmentInfoLayer::OnBtnXiangQian(eng::Ref* sender) {
     cvEquipmentInlayLayer::CreateWithEid(mEquipmentId, mPetId);
 }
 
-void cvEquipmentInfoLayer::GuidedelayTimeCallFun(eng::Node* node, void* step) {
-    (void)node;
-    GuideLoop(kxGuideDelay::StepOf(step));
-}
-
 void cvEquipmentInfoLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     GuideManager* guide = GuideManager::GetInst();
@@ -345,8 +313,7 @@ void cvEquipmentInfoLayer::GuideLoop(int step) {
         case 1201:
         case 1301:
         case 1401:
-            kxGuideDelay::RunStep(mRootNode, this, eng::callfuncNDSelector(&cvEquipmentInfoLayer::GuidedelayTimeCallFun),
-                                  step + 1);
+            GuideStepLater(step + 1);
             break;
         case 1002: guide->GreateGuide(this, mBtnTakeOn, eng::menuSelector(&cvEquipmentInfoLayer::OnBtnTakeOn), 1003); break;
         case 1202:

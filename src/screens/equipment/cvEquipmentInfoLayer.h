@@ -6,8 +6,7 @@
 // the popup outside its buttons closes it.
 #include <string>
 
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "ui/kxGuidedScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -19,7 +18,7 @@ class Sprite;
 }  // namespace eng
 class cvEquipItem;
 
-class cvEquipmentInfoLayer : public kxCcbControl, public GuideDispatcher {
+class cvEquipmentInfoLayer : public kxGuidedScreen {
 public:
     static constexpr const char* kClassName = "cvEquipmentInfoLayer";
     static constexpr const char* kNameFont = "fonts/equipment_name_bmfont.fnt";
@@ -41,8 +40,6 @@ public:
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void GuideLoop(int step) override;
     void onTouchEnded(eng::Touch* touch) override;
-    // Closes the popup and leaves the tutorial.
-    void removeFromParent() override;
 
     // Replaces the layout's name label with one in the equipment name font.
     void ChangeWordsFont();
@@ -66,10 +63,6 @@ public:
     void OnBtnTakeOn(eng::Ref* sender);
     void OnBtnLevelUp(eng::Ref* sender);
     void OnBtnXiangQian(eng::Ref* sender);
-
-    void GuidedelayTimeCallFun(eng::Node* node, void* step);
-    void GuideDialogCallFunc(int step) { GuideLoop(step); }
-    void GuideScrollBtnTouchCallFunc() {}
 
     int GetEquipmentId() const { return mEquipmentId; }
     int GetPetId() const { return mPetId; }
@@ -96,7 +89,7 @@ public:
     eng::MenuItemImage* mBtnOnLevelUp = nullptr;
 
 protected:
-    cvEquipmentInfoLayer() = default;
+    cvEquipmentInfoLayer() : kxGuidedScreen(kClassName) {}
     template <class T>
     friend T* kxNewScreen();
 

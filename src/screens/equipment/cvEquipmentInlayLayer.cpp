@@ -1,26 +1,23 @@
 #include "screens/equipment/cvEquipmentInlayLayer.h"
 
 #include <cstdint>
-#include <vector>
-
 #include "core/entity/cvBag.h"
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
-#include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "screens/bag/cvItemScreens.h"
 #include "screens/equipment/cvEquipmentInlayLine.h"
+#include "screens/equipment/cvEquipmentRules.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
-#include "ui/kxGuideDelay.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -31,11 +28,6 @@ namespace {
 
 const char* const kSocketNames[cvEquipmentInlayLayer::kSockets] = {"mSprGrid_1", "mSprGrid_2", "mSprGrid_3",
                                                                    "mSprGrid_4", "mSprGrid_5"};
-
-cvBag* PlayerBag() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    return player ? player->GetBag() : nullptr;
-}
 
 void* AsUserData(int value) { return reinterpret_cast<void*>(static_cast<intptr_t>(value)); }
 int FromUserData(const eng::Node* node) { return static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())); }
@@ -75,7 +67,7 @@ unsigned int EquipmentInLayStoneDataSource::numberOfCellsInTableView(eng::TableV
     if (mJadeInSocket == cvEquipmentInlayLayer::kClosed) return 0;
     if (mJadeInSocket != 0) return 1;
     // Only the jades the player still has: a stack at 0 cannot be inlaid.
-    cvBag* bag = PlayerBag();
+    cvBag* bag = cvItemScreens::PlayerBag();
     if (eng::Array* jades = bag ? bag->GetHunyuArrayButNumNoZero() : nullptr) mJades->addObjectsFromArray(jades);
     return mJades->count();
 }
@@ -175,7 +167,7 @@ void cvEquipmentInlayLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loa
         mTableView->setDelegate(this);
         mTableView->reloadData();
     }
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0);
+    RegisterGuide(0);
 }
 
 void cvEquipmentInlayLayer::onTouchEnded(eng::Touch* touch) {
@@ -183,17 +175,7 @@ void cvEquipmentInlayLayer::onTouchEnded(eng::Touch* touch) {
     removeFromParent();
 }
 
-void cvEquipmentInlayLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
-}
-
-cvEquipItem* cvEquipmentInlayLayer::Equipment() const {
-    cvBag* bag = PlayerBag();
-    return bag ? bag->getEquipmentById(mEquipmentId) : nullptr;
-}
+cvEquipItem* cvEquipmentInlayLayer::Equipment() const { return cvItemScreens::PlayerEquipment(mEquipmentId); }
 
 int cvEquipmentInlayLayer::SocketContent(int socket) const {
     if (socket < 1 || socket > kSockets || !mSprGrid[socket - 1]) return kClosed;
@@ -202,10 +184,7 @@ int cvEquipmentInlayLayer::SocketContent(int socket) const {
 
 void cvEquipmentInlayLayer::UpdateInlayGrids() {
     cvEquipItem* equipment = Equipment();
-    const EquipmentTable_s* record = equipment ? equipment->GetLocalInfo() : nullptr;
-    const int open = record ? record->equipment_color : 0;
-    const std::vector<int> noJades;
-    const std::vector<int>& jades = equipment ? equipment->GetSoulJades() : noJades;
+    const int open = cvEquipmentRules::OpenSockets(equipment);
     for (int i = 0; i < kSockets; ++i) {
         eng::Node* socket = mSprGrid[i];
         if (!socket) continue;
@@ -216,7 +195,7 @@ void cvEquipmentInlayLayer::UpdateInlayGrids() {
         socket->setUserData(AsUserData(isOpen ? 0 : kClosed));
     }
     for (int j = 0; j < kSockets; ++j) {
-        const int jade = static_cast<size_t>(j) < jades.size() ? jades[static_cast<size_t>(j)] : 0;
+        const int jade = cvEquipmentRules::JadeAt(equipment, j);
         eng::Node* socket = mSprGrid[j];
         if (jade == 0 || !socket) continue;
         const GoodsTable_s* goods = CXmlReader::GetInstance()->GetGoodsTable(jade);
@@ -269,11 +248,6 @@ void cvEquipmentInlayLayer::Guide_AgentBtnEvent(eng::Ref* button) {
     if (row) row->OnBtnXianQian(button);
 }
 
-void cvEquipmentInlayLayer::GuidedelayTimeCallFun(eng::Node* node, void* step) {
-    (void)node;
-    GuideLoop(kxGuideDelay::StepOf(step));
-}
-
 void cvEquipmentInlayLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     switch (step) {
@@ -281,8 +255,7 @@ void cvEquipmentInlayLayer::GuideLoop(int step) {
             if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108015)) GuideLoop(1201);
             break;
         case 1201:
-            kxGuideDelay::RunStep(mRootNode, this,
-                                  eng::callfuncNDSelector(&cvEquipmentInlayLayer::GuidedelayTimeCallFun), 1202);
+            GuideStepLater(1202);
             break;
         case 1202: {
             cvEquipmentInlayLine* row =

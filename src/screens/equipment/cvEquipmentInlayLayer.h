@@ -6,8 +6,7 @@
 // (sent at once). A touch that ends on the screen outside its buttons and
 // list closes it.
 #include "engine/TableView.h"
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "ui/kxGuidedScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -49,7 +48,7 @@ protected:
     eng::Array* mJades = nullptr;  // the soul jades listed at the last count
 };
 
-class cvEquipmentInlayLayer : public kxCcbControl, public eng::TableViewDelegate, public GuideDispatcher {
+class cvEquipmentInlayLayer : public kxGuidedScreen, public eng::TableViewDelegate {
 public:
     static constexpr const char* kClassName = "cvEquipmentInlayLayer";
     static constexpr int kSockets = 5;
@@ -72,7 +71,6 @@ public:
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void GuideLoop(int step) override;
     void onTouchEnded(eng::Touch* touch) override;
-    void removeFromParent() override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override {
         (void)table;
         (void)cell;
@@ -93,10 +91,6 @@ public:
     // The tutorial's stand-in for a row's button: the button's user data is the row.
     void Guide_AgentBtnEvent(eng::Ref* button);
 
-    void GuidedelayTimeCallFun(eng::Node* node, void* step);
-    void GuideDialogCallFunc(int step) { GuideLoop(step); }
-    void GuideScrollBtnTouchCallFunc() {}
-
     int GetEquipmentId() const { return mEquipmentId; }
     int GetPetId() const { return mPetId; }
     int GetSelectedSocket() const { return mSelectedSocket; }
@@ -109,7 +103,7 @@ public:
     eng::Node* mSprGrid[kSockets] = {};
 
 protected:
-    cvEquipmentInlayLayer() = default;
+    cvEquipmentInlayLayer() : kxGuidedScreen(kClassName) {}
     template <class T>
     friend T* kxNewScreen();
 

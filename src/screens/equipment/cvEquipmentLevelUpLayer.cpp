@@ -2,21 +2,18 @@
 
 #include <vector>
 
-#include "core/entity/cvBag.h"
 #include "core/entity/cvEquipItem.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/EquipmentTable_s.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
-#include "screens/equipment/cvEquipmentLevel.h"
+#include "screens/bag/cvItemScreens.h"
+#include "screens/equipment/cvEquipmentRules.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
-#include "ui/kxGuideDelay.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvPetAttrLabel.h"
@@ -83,22 +80,11 @@ void cvEquipmentLevelUpLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* l
     (void)node;
     (void)loader;
     SetToVisiblePos(this);
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0);
+    RegisterGuide(0);
     if (mBtnLevelUp) mBtnLevelUp->setPosition(270.0f, 132.0f);
 }
 
-void cvEquipmentLevelUpLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
-}
-
-cvEquipItem* cvEquipmentLevelUpLayer::Equipment() const {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    cvBag* bag = player ? player->GetBag() : nullptr;
-    return bag ? bag->getEquipmentById(mEquipmentId) : nullptr;
-}
+cvEquipItem* cvEquipmentLevelUpLayer::Equipment() const { return cvItemScreens::PlayerEquipment(mEquipmentId); }
 
 std::string cvEquipmentLevelUpLayer::GetAttrLabelStr(int attributeId) { return cvPetAttrLabel::Text(attributeId); }
 
@@ -169,9 +155,9 @@ void cvEquipmentLevelUpLayer::SetEquipmentAttr() {
     const EquipmentTable_s* record = equipment ? equipment->GetLocalInfo() : nullptr;
     if (!mNodeAttrList || !equipment) return;
     mNodeAttrList->removeAllChildren();
-    const int level = cvEquipmentLevel::LevelIndex(equipment->getGrade(), equipment->getClass());
-    const std::vector<cvEquipmentLevel::Growth> growths =
-        record ? cvEquipmentLevel::Growths(record->base_attr_val) : std::vector<cvEquipmentLevel::Growth>();
+    const int level = cvEquipmentRules::LevelIndex(equipment->getGrade(), equipment->getClass());
+    const std::vector<cvEquipmentRules::Growth> growths =
+        record ? cvEquipmentRules::Growths(record->base_attr_val) : std::vector<cvEquipmentRules::Growth>();
     const eng::Point middleLeft(0.0f, 0.5f);
 
     int r = 0;
@@ -182,9 +168,9 @@ void cvEquipmentLevelUpLayer::SetEquipmentAttr() {
         AddNumber(std::to_string(attr.second), kValueX, y, middleLeft);
         AddArrow(y);
         // The value after the level-up is the table entry of the same attribute.
-        for (const cvEquipmentLevel::Growth& growth : growths) {
+        for (const cvEquipmentRules::Growth& growth : growths) {
             if (growth.attribute != attr.first) continue;
-            AddNumber(std::to_string(cvEquipmentLevel::ValueAt(growth, level)), kNextX, y, middleLeft);
+            AddNumber(std::to_string(cvEquipmentRules::ValueAt(growth, level)), kNextX, y, middleLeft);
             break;
         }
     }
@@ -192,7 +178,7 @@ void cvEquipmentLevelUpLayer::SetEquipmentAttr() {
     AddNumber(std::to_string(level), kValueX, -18.0f, eng::Point(0.0f, 0.0f));
     AddNumber(std::to_string(level + 1), kNextX, -18.0f, eng::Point(0.0f, 0.0f));
     AddArrow(0.0f);
-    if (mLabelNeedMoney) mLabelNeedMoney->setString(std::to_string(cvEquipmentLevel::LevelUpCost(level)));
+    if (mLabelNeedMoney) mLabelNeedMoney->setString(std::to_string(cvEquipmentRules::LevelUpCost(level)));
 }
 
 void cvEquipmentLevelUpLayer::OnBtnLevelUp(eng::Ref* sender) {
@@ -205,11 +191,6 @@ void cvEquipmentLevelUpLayer::OnBtnClosed(eng::Ref* sender) {
     removeFromParent();
 }
 
-void cvEquipmentLevelUpLayer::GuidedelayTimeCallFun(eng::Node* node, void* step) {
-    (void)node;
-    GuideLoop(kxGuideDelay::StepOf(step));
-}
-
 void cvEquipmentLevelUpLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     GuideManager* guide = GuideManager::GetInst();
@@ -218,8 +199,7 @@ void cvEquipmentLevelUpLayer::GuideLoop(int step) {
             if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108008)) GuideLoop(1001);
             break;
         case 1001:
-            kxGuideDelay::RunStep(mRootNode, this,
-                                  eng::callfuncNDSelector(&cvEquipmentLevelUpLayer::GuidedelayTimeCallFun), 1002);
+            GuideStepLater(1002);
             break;
         case 1002:
             guide->GreateGuide(this, mBtnLevelUp, eng::menuSelector(&cvEquipmentLevelUpLayer::OnBtnLevelUp), 1201);

@@ -5,8 +5,7 @@
 // level-up request (the server decides). Opened over the information popup.
 #include <string>
 
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "ui/kxGuidedScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -15,7 +14,7 @@ class MenuItemImage;
 }  // namespace eng
 class cvEquipItem;
 
-class cvEquipmentLevelUpLayer : public kxCcbControl, public GuideDispatcher {
+class cvEquipmentLevelUpLayer : public kxGuidedScreen {
 public:
     static constexpr const char* kClassName = "cvEquipmentLevelUpLayer";
     static constexpr const char* kNameFont = "fonts/equipment_name_bmfont.fnt";
@@ -40,8 +39,6 @@ public:
     // Places the screen, registers with the tutorial, moves the level-up button.
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void GuideLoop(int step) override;
-    // Closes the screen and leaves the tutorial.
-    void removeFromParent() override;
 
     // Name, icon and attributes of the equipment shown (after every level-up result).
     void RefleshPanelInfo();
@@ -57,10 +54,6 @@ public:
     void OnBtnLevelUp(eng::Ref* sender);
     void OnBtnClosed(eng::Ref* sender);
 
-    void GuidedelayTimeCallFun(eng::Node* node, void* step);
-    void GuideDialogCallFunc(int step) { GuideLoop(step); }
-    void GuideScrollBtnTouchCallFunc() {}
-
     int GetEquipmentId() const { return mEquipmentId; }
 
     eng::Label* mLabelLevel = nullptr;
@@ -75,7 +68,7 @@ public:
     eng::MenuItemImage* mBtnClosed = nullptr;
 
 protected:
-    cvEquipmentLevelUpLayer() = default;
+    cvEquipmentLevelUpLayer() : kxGuidedScreen(kClassName) {}
     template <class T>
     friend T* kxNewScreen();
 

@@ -2,16 +2,14 @@
 
 #include "core/entity/cvBag.h"
 #include "core/entity/cvGoodsItem.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "screens/bag/cvItemScreens.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
-#include "ui/kxGuideDelay.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvInlayConfirmLayer", cvInlayConfirmLayerLoader)
@@ -25,8 +23,7 @@ cvInlayConfirmLayer* cvInlayConfirmLayer::CreateWithSidAndEid(int jadeId, int eq
     window->mJadeId = jadeId;
     window->mEquipmentId = equipmentId;
     window->mSocket = socket;
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    cvBag* bag = player ? player->GetBag() : nullptr;
+    cvBag* bag = cvItemScreens::PlayerBag();
     cvGoodsItem* jade = bag ? bag->getGoodsItemByLocalId(3, jadeId) : nullptr;
     const GoodsTable_s* record = jade ? jade->GetGoodsLocalData() : nullptr;
     if (window->mLabelYunShi) window->mLabelYunShi->setString(record ? record->name : std::string());
@@ -63,14 +60,7 @@ eng::ControlSelector cvInlayConfirmLayer::resolveControlSelector(eng::Ref* targe
 void cvInlayConfirmLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0);
-}
-
-void cvInlayConfirmLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
+    RegisterGuide(0);
 }
 
 void cvInlayConfirmLayer::OnBtnConfirm(eng::Ref* sender) {
@@ -85,11 +75,6 @@ void cvInlayConfirmLayer::OnBtnCancel(eng::Ref* sender) {
     removeFromParent();
 }
 
-void cvInlayConfirmLayer::GuidedelayTimeCallFun(eng::Node* node, void* step) {
-    (void)node;
-    GuideLoop(kxGuideDelay::StepOf(step));
-}
-
 void cvInlayConfirmLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     switch (step) {
@@ -97,8 +82,7 @@ void cvInlayConfirmLayer::GuideLoop(int step) {
             if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108015)) GuideLoop(1201);
             break;
         case 1201:
-            kxGuideDelay::RunStep(mRootNode, this, eng::callfuncNDSelector(&cvInlayConfirmLayer::GuidedelayTimeCallFun),
-                                  1202);
+            GuideStepLater(1202);
             break;
         case 1202:
             GuideManager::GetInst()->GreateGuide(this, mBtnConfirm,

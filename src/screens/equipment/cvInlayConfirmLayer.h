@@ -1,8 +1,7 @@
 #pragma once
 // The confirm window of an inlay: the jade's name; confirming sends the inlay
 // request and closes the window, cancelling only closes it.
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "ui/kxGuidedScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -10,7 +9,7 @@ class Label;
 class MenuItemImage;
 }  // namespace eng
 
-class cvInlayConfirmLayer : public kxCcbControl, public GuideDispatcher {
+class cvInlayConfirmLayer : public kxGuidedScreen {
 public:
     static constexpr const char* kClassName = "cvInlayConfirmLayer";
 
@@ -26,13 +25,9 @@ public:
     // Registers with the tutorial.
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void GuideLoop(int step) override;
-    void removeFromParent() override;
 
     void OnBtnConfirm(eng::Ref* sender);
     void OnBtnCancel(eng::Ref* sender);
-
-    void GuidedelayTimeCallFun(eng::Node* node, void* step);
-    void GuideDialogCallFunc(int step) { GuideLoop(step); }
 
     int GetJadeId() const { return mJadeId; }
     int GetEquipmentId() const { return mEquipmentId; }
@@ -42,7 +37,7 @@ public:
     eng::MenuItemImage* mBtnConfirm = nullptr;
 
 protected:
-    cvInlayConfirmLayer() = default;
+    cvInlayConfirmLayer() : kxGuidedScreen(kClassName) {}
     template <class T>
     friend T* kxNewScreen();
 

@@ -2,13 +2,13 @@
 
 #include "core/entity/cvStore.h"
 #include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/ProductTable_s.h"
 #include "core/utils/MiscUtil.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "screens/bag/cvItemScreens.h"
 #include "screens/shop/cvStoreLayer.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
@@ -63,8 +63,8 @@ void cvGoodsBuyLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
 void cvGoodsBuyLayer::ShowBuyGoods(int productId, int storeRow) {
     mProductId = productId;
     mStoreRow = storeRow;
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    cvStore* store = player ? player->GetStore() : nullptr;
+    kxPlayer* player = cvItemScreens::Player();
+    cvStore* store = cvItemScreens::PlayerStore();
     const ProductTable_s* product = store ? store->GetProductTable(productId) : nullptr;
     if (!product || !CXmlReader::GetInstance()->GetGoodsTable(product->goods_id)) {
         if (mPrice) mPrice->setString("");
@@ -116,7 +116,6 @@ void cvGoodsBuyLayer::OnDecClick(eng::Ref* sender) {
 void cvGoodsBuyLayer::OnBuyClick(eng::Ref* sender) {
     (void)sender;
     if (mBuyCount == 0) return;
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
-    if (cvStore* store = player ? player->GetStore() : nullptr) store->BuyGoods(mProductId, mBuyCount);
+    if (cvStore* store = cvItemScreens::PlayerStore()) store->BuyGoods(mProductId, mBuyCount);
     if (cvStoreLayer* shop = kxUIMgr::FindUI<cvStoreLayer>()) shop->updateCellAtIndex(mStoreRow);
 }

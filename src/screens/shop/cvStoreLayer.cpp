@@ -6,7 +6,6 @@
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/cvStore.h"
 #include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/GoodsTable_s.h"
 #include "core/table/ProductTable_s.h"
@@ -15,9 +14,9 @@
 #include "engine/TableViewCell.h"
 #include "screens/bag/cvGiftPackLayer.h"
 #include "screens/bag/cvGoodInfoLayer.h"
+#include "screens/bag/cvItemScreens.h"
 #include "screens/shop/cvGoodsBuyLayer.h"
 #include "screens/shop/cvStoreLineLayer.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
@@ -26,18 +25,9 @@ KX_REGISTER_LOADER("cvStoreLayer", cvStoreLayerLoader)
 
 namespace {
 
-kxPlayer* Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
-cvStore* PlayerStore() {
-    kxPlayer* player = Player();
-    return player ? player->GetStore() : nullptr;
-}
-
-const char* PathOf(const char* className) { return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr; }
-
 template <class T>
 T* OpenPopup(const char* className) {
-    return dynamic_cast<T*>(kxUIMgr::CreateUI(PathOf(className), kxUIMgr::LAYOUT_CENTER));
+    return dynamic_cast<T*>(kxUIMgr::CreateUI(cvItemScreens::PathOf(className), kxUIMgr::LAYOUT_CENTER));
 }
 
 }  // namespace
@@ -81,7 +71,7 @@ eng::TableViewCell* cvStoreDataSource::tableCellAtIndex(eng::TableView* table, u
     eng::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
     if (!cell) {
         cell = eng::TableViewCell::create();
-        if (eng::Node* row = kxCcbControl::ReadCcbNode(PathOf(cvStoreLineLayer::kClassName))) {
+        if (eng::Node* row = kxCcbControl::ReadCcbNode(cvItemScreens::PathOf(cvStoreLineLayer::kClassName))) {
             row->setAnchorPoint(eng::Point(0.5f, 0.5f));
             row->setPosition(mRowSize.width / 2.0f + kRowOffsetX, mRowSize.height / 2.0f);
             cell->addChild(row, 0, kRowTag);
@@ -90,7 +80,7 @@ eng::TableViewCell* cvStoreDataSource::tableCellAtIndex(eng::TableView* table, u
     }
     cvStoreLineLayer* row = RowOf(cell);
     const int productId = ProductAt(idx);
-    cvStore* store = PlayerStore();
+    cvStore* store = cvItemScreens::PlayerStore();
     const ProductTable_s* product = store ? store->GetProductTable(productId) : nullptr;
     const GoodsTable_s* goods = product ? CXmlReader::GetInstance()->GetGoodsTable(product->goods_id) : nullptr;
     if (!row) return cell;
@@ -122,7 +112,7 @@ cvStoreLayer::~cvStoreLayer() {
 
 bool cvStoreLayer::init() {
     if (!kxCcbControl::init()) return false;
-    if (cvStore* store = PlayerStore()) store->InitTableData();
+    if (cvStore* store = cvItemScreens::PlayerStore()) store->InitTableData();
     mEmptyList = eng::Array::create();
     mEmptyList->retain();
     setTouchEnabled(true);
@@ -158,7 +148,7 @@ eng::ControlSelector cvStoreLayer::resolveControlSelector(eng::Ref* target, cons
 void cvStoreLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    if (eng::Node* row = kxCcbControl::ReadCcbNode(PathOf(cvStoreLineLayer::kClassName))) {
+    if (eng::Node* row = kxCcbControl::ReadCcbNode(cvItemScreens::PathOf(cvStoreLineLayer::kClassName))) {
         mRowSize = row->getContentSize();
         row->setVisible(false);
         addChild(row);
@@ -230,7 +220,7 @@ void cvStoreLayer::OnClickGiftBag(eng::Ref* sender, unsigned int event) {
 }
 
 eng::Array* cvStoreLayer::GetCurrentData() const {
-    cvStore* store = PlayerStore();
+    cvStore* store = cvItemScreens::PlayerStore();
     if (store && mStoreMode == MODE_PROPS) return store->GetListOfType0();
     if (store && mStoreMode == MODE_SILVER) return store->GetListOfType1();
     return mEmptyList;
@@ -247,7 +237,7 @@ void cvStoreLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* c
     (void)table;
     if (!cell || !mStoreDataSource) return;
     const int productId = mStoreDataSource->ProductAt(cell->getIdx());
-    cvStore* store = PlayerStore();
+    cvStore* store = cvItemScreens::PlayerStore();
     const ProductTable_s* product = store ? store->GetProductTable(productId) : nullptr;
     if (mStoreMode == MODE_PROPS) {
         cvGoodInfoLayer* info = OpenPopup<cvGoodInfoLayer>(cvGoodInfoLayer::kClassName);
@@ -259,7 +249,7 @@ void cvStoreLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* c
             info->ShoGoodswInfo("", "erro", 1, text);
             return;
         }
-        kxPlayer* player = Player();
+        kxPlayer* player = cvItemScreens::Player();
         cvGoodsItem* held = player && player->GetBag() ? player->GetBag()->getGoodsItemByLocalId(1, goods->id) : nullptr;
         info->ShoGoodswInfo("", product->name, held ? held->GetCount() : 0, product->description);
     } else if (mStoreMode == MODE_SILVER) {

@@ -20,7 +20,7 @@
 #include "screens/equipment/cvEquipmentInfoLayer.h"
 #include "screens/equipment/cvEquipmentInlayLayer.h"
 #include "screens/equipment/cvEquipmentInlayLine.h"
-#include "screens/equipment/cvEquipmentLevel.h"
+#include "screens/equipment/cvEquipmentRules.h"
 #include "screens/equipment/cvEquipmentLevelUpLayer.h"
 #include "screens/equipment/cvInlayConfirmLayer.h"
 #include "screens/equipment/kxSpiritHallPort.h"
@@ -223,9 +223,9 @@ struct LevelCase {
 TEST_F(EquipmentScreensTest, TheLevelIndexAndTheCostOfTheNextLevel) {
     const LevelCase cases[] = {{1, 1, 1, 2, 100}, {10, 10, 100, 101, 40000}, {3, 5, 25, 26, 1254}, {2, 4, 14, 15, 0}};
     for (const LevelCase& c : cases) {
-        EXPECT_EQ(cvEquipmentLevel::LevelIndex(c.grade, c.klass), c.level);
+        EXPECT_EQ(cvEquipmentRules::LevelIndex(c.grade, c.klass), c.level);
         if (c.cost) {
-            EXPECT_EQ(cvEquipmentLevel::LevelUpCost(c.level), c.cost) << c.level;
+            EXPECT_EQ(cvEquipmentRules::LevelUpCost(c.level), c.cost) << c.level;
         }
     }
     giveEquipment({{64, 4001, 3, 5, 0, {{9, 20}}}});
@@ -235,18 +235,18 @@ TEST_F(EquipmentScreensTest, TheLevelIndexAndTheCostOfTheNextLevel) {
     std::vector<std::string> shown = texts(screen->mNodeAttrList);
     EXPECT_EQ(shown, (std::vector<std::string>{"Physical damage", "20", "2", "Level", "25", "26"}));
     // A level index below 1 costs the first level's price instead of an undefined power.
-    EXPECT_EQ(cvEquipmentLevel::LevelUpCost(0), 100);
-    EXPECT_EQ(cvEquipmentLevel::LevelUpCost(-30), 100);
+    EXPECT_EQ(cvEquipmentRules::LevelUpCost(0), 100);
+    EXPECT_EQ(cvEquipmentRules::LevelUpCost(-30), 100);
 }
 
 TEST_F(EquipmentScreensTest, AValueAfterTheLevelUpFollowsItsTableEntry) {
-    const cvEquipmentLevel::Growth growth{1, 10, 1000, 1000};
-    EXPECT_EQ(cvEquipmentLevel::ValueAt(growth, 99), 1000);
-    EXPECT_EQ(cvEquipmentLevel::ValueAt(growth, 0), 10);
-    EXPECT_EQ(cvEquipmentLevel::ValueAt({9, 5, 50, 2000}, 99), 50);
-    EXPECT_EQ(cvEquipmentLevel::ValueAt({9, 5, 50, 2000}, 0), 5);
-    EXPECT_EQ(cvEquipmentLevel::ValueAt({9, 0, 2000000000, -1000}, 0), 2147483647);  // held at the int range
-    EXPECT_EQ(cvEquipmentLevel::Growths("9,45,3,0;1,100;1,100,10,0;").size(), 2u);
+    const cvEquipmentRules::Growth growth{1, 10, 1000, 1000};
+    EXPECT_EQ(cvEquipmentRules::ValueAt(growth, 99), 1000);
+    EXPECT_EQ(cvEquipmentRules::ValueAt(growth, 0), 10);
+    EXPECT_EQ(cvEquipmentRules::ValueAt({9, 5, 50, 2000}, 99), 50);
+    EXPECT_EQ(cvEquipmentRules::ValueAt({9, 5, 50, 2000}, 0), 5);
+    EXPECT_EQ(cvEquipmentRules::ValueAt({9, 0, 2000000000, -1000}, 0), 2147483647);  // held at the int range
+    EXPECT_EQ(cvEquipmentRules::Growths("9,45,3,0;1,100;1,100,10,0;").size(), 2u);
 }
 
 // The values after the level-up stand beside the row of their own attribute,
@@ -319,7 +319,7 @@ TEST_F(EquipmentScreensTest, TheLevelUpScreenWritesTheNameDownwardsAndSendsItsRe
     giveEquipment({{61, 4101, 2, 5, 0, {{9, 42}, {1, 520}, {11, 7}}, {3201, 0, 3203}}});
     screen->RefleshPanelInfo();
     EXPECT_EQ(screen->mNameNode->getChildrenCount(), 1u);
-    EXPECT_EQ(text(screen->mLabelNeedMoney), std::to_string(cvEquipmentLevel::LevelUpCost(15)));
+    EXPECT_EQ(text(screen->mLabelNeedMoney), std::to_string(cvEquipmentRules::LevelUpCost(15)));
     tapOn(screen->mBtnClosed);
     EXPECT_EQ(kxUIMgr::FindUI<cvEquipmentLevelUpLayer>(), nullptr);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The equipment level rules the information popup and the level-up screen
-// show: the level index of a grade and class, an attribute's value at a level
-// index from its table entry, and the money one level-up costs. The server
-// decides the real result; these only predict it.
+// The equipment rules the information popup, the level-up screen and the
+// inlay show: the level index of a grade and class, an attribute's value at a
+// level index from its table entry, the money one level-up costs (the server
+// decides the real result; these only predict it), and the soul-jade sockets.
 #include <string>
 #include <vector>
 
+class cvEquipItem;
 struct EquipmentTable_s;
 
-class cvEquipmentLevel {
+class cvEquipmentRules {
 public:
     // One entry of the table's base_attr_val: attribute, minimum, maximum, exponent.
     struct Growth {
@@ -32,4 +33,11 @@ public:
     static std::vector<Growth> Growths(const std::string& baseAttrVal);
     // The job numbers of a require_pet_job text, separated by ';' or ','.
     static std::vector<int> Jobs(const std::string& requirePetJob);
+
+    static constexpr int kSockets = 5;
+    // How many sockets are open: the table's colour (0 without a record).
+    static int OpenSockets(const cvEquipItem* equipment);
+    // The goods id of the jade in socket i (0 to 4); 0 for an empty socket or
+    // a socket the equipment message did not list.
+    static int JadeAt(const cvEquipItem* equipment, int socket);
 };
