@@ -1,6 +1,7 @@
 #include "screens/equipment/cvEquipmentInlayLayer.h"
 
 #include <cstdint>
+
 #include "core/entity/cvBag.h"
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
