@@ -212,6 +212,19 @@ TEST_F(FirstGenerationBagTest, PickingListsOnlyTheStonesAndHandsThePickedOneBack
     EXPECT_EQ(kxUIMgr::FindUI<cvBagLayer>(), nullptr);  // it closes after the pick
 }
 
+TEST_F(FirstGenerationBagTest, AGoodsListAtRestSnapsOntoWholeRows) {
+    giveGoods({{15, 3002, 1}, {16, 3003, 1}});  // six rows of 119 under a holder of four
+    cvBagLayer* bag = openBag();
+    eng::TableView* table = bag->GetGoodsTableView();
+    ASSERT_FLOAT_EQ(table->minContainerOffset().y, -238.0f);
+    table->setContentOffset(eng::Point(0, -150));  // 31 points past a row: raised onto it, and 2 more
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -117.0f);
+    table->setContentOffset(eng::Point(0, -200));  // 81 points past: left
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -200.0f);
+    table->setContentOffset(eng::Point(0, -300));  // beyond the end: held there
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -238.0f);
+}
+
 TEST_F(FirstGenerationBagTest, ClosingClearsTheGoodsMarks) {
     cvBagLayer* bag = openBag();
     tapOn(row(bag, 0)->mGoodsSprite);

@@ -146,6 +146,24 @@ TEST_F(EquipmentScreensTest, TheSocketsOpenByColourAndShowTheirJadesWithEveryBon
     EXPECT_EQ(popup->mNodeEquipBtns->getPosition(), eng::Point(230.7f, 394.5f));
 }
 
+TEST_F(EquipmentScreensTest, ThePanelIsSizedForOneToFiveOpenSockets) {
+    const int tables[] = {4001, 4002, 4003, 4004, 4005};  // colours 1 to 5
+    for (int n = 1; n <= 5; ++n) {
+        giveEquipment({{70 + n, tables[n - 1]}});
+        cvEquipmentInfoLayer* popup = openInfo(70 + n);
+        const float f = static_cast<float>(n);
+        EXPECT_EQ(popup->mSpr9BgPanel->getPreferredSize(), eng::Size(408, 80 * f + 300)) << n;
+        EXPECT_EQ(popup->mSprite9_grid_bg->getPreferredSize(), eng::Size(380, 80 * f)) << n;
+        EXPECT_EQ(popup->mNodePanelInfo->getPosition(), eng::Point(0, 40 * f - 200)) << n;
+        EXPECT_EQ(popup->mNodeUnEquipBtns->getPosition(),
+                  eng::Point(-375.8f, static_cast<float>((200.0 - 40.0 * n) + 79.1))) << n;
+        EXPECT_EQ(popup->mNodeEquipBtns->getPosition(),
+                  eng::Point(230.7f, static_cast<float>(474.5 - (200.0 - 40.0 * n)))) << n;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(popup->mS9Spr_grid[i]->isVisible(), i < n) << n << "," << i;
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(EquipmentScreensTest, PutOnSendsTheTableTypeAsSlotAndTakeOffSlotZero) {
     cvEquipmentInfoLayer* popup = openInfo(61);
     tapOn(popup->mBtnTakeOn);
