@@ -27,7 +27,8 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment and first-generation store screens are real: their routes are
-// shown by their own effects (tests/screens/bag/ItemRepliesTest.cpp).
+// shown by their own effects (tests/screens/bag/ItemRepliesTest.cpp), and so
+// are the spirit hall's (tests/screens/spirit/SpiritRepliesTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -52,25 +53,16 @@ std::vector<RouteRow> routeRows() {
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {"ChangeTiLi"}},
         {1032, 3, 0, 0, M::OnResponceRecoverTili, "cvPersonInfoLayer", {"ShowTimeResult"}},
         {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
-        {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
         {1040, 3, 0, 0, M::OnResponcePetXJ, "cvRongLingLayer", {"ShowAni"}},
-        {1040, 4, 0, 1, [] { M::OnResponcePetLevelUp(1); }, "cvShilingLevelUpLayer", {"SetTips", "SetLingQiZhi"}},
-        {1040, 4, 7, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingLevelUpLayer", {"SetLingQiZhi"}},
-        {1040, 4, 0, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingge40layer", {"LevelUpRefleshPetPanel"}},
-        {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvShilingge40layer",
-         {"RefleshPanel", "ShowAttrsChangeList", "GuideLoop", "ShowMainPet"}},
         {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvEquipmentInfoLayer", {}, true},
-        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvShilingge40layer", {"ShowMainPet"}},
         {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillInfoLayer", {}, true},
         {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillChangeLayer", {}, true},
-        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvShilingge40layer", {"InitPanel", "RefleshPanel", "ShowMainPet"}},
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillInfoLayer", {}, true},
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillChangeLayer", {}, true},
         {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", {"UpdataStarryDate"}},
         {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer",
          {"UpdataResNum", "UpdataStarryDate", "UpdataRYState"}},
         {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {"UpdataTerm"}},
-        {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
         {1082, 3, 0, 0, M::OnResponceEquipRL, "cvRongluLayer", {"ShowResult"}},
         {1082, 4, 0, 0, M::OnResponceHunyuRL, "cvRongluLayer", {"ShowResult"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBuyLayer", {}, true},
