@@ -19,6 +19,7 @@
 #include "game/AnalyticsSettings.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
+#include "game/GameTaskLinks.h"
 #include "network/MessageListener.h"
 #include "network/kxMsgMgr.h"
 #include "screens/account/cvDataeyesMgr.h"
@@ -86,6 +87,7 @@ cvMireva::cvMireva() {
     mScene->addChild(this);
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
+    kxTaskLinksPort::Register(GameTaskLinks::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -127,6 +129,7 @@ void cvMireva::ShutdownGame() {
     kxMsgMgr::DeleteInst();
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
+    kxTaskLinksPort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();
