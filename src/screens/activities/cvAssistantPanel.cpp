@@ -217,8 +217,8 @@ eng::Size cvAssistantPanel::tableCellSizeForIndex(eng::TableView* table, unsigne
 eng::TableViewCell* cvAssistantPanel::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
     eng::TableViewCell* cell =
         cvTaskScreens::CellWithRow(table, kRowClass, eng::Size(kCellWidth, kCellHeight), kRowTag);
+    cell->setTag(static_cast<int>(idx));  // the row stays under its own tag
     if (cvAssistantPanelLine* row = cvTaskScreens::RowIn<cvAssistantPanelLine>(cell, kRowTag)) {
-        row->setTag(static_cast<int>(idx));
         const unsigned int count = mListTasks ? mListTasks->count() : 0;
         if (idx < count) row->SetAssistantInfo(static_cast<kxTask*>(mListTasks->objectAtIndex(count - 1 - idx)));
     }

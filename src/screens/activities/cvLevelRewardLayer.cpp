@@ -106,8 +106,8 @@ eng::Size cvLevelRewardLayer::tableCellSizeForIndex(eng::TableView* table, unsig
 eng::TableViewCell* cvLevelRewardLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
     eng::TableViewCell* cell =
         cvTaskScreens::CellWithRow(table, kRowClass, eng::Size(kCellWidth, kCellHeight), kRowTag);
+    cell->setTag(static_cast<int>(idx));  // the row stays under its own tag
     if (cvLevelRewardLineLayer* row = cvTaskScreens::RowIn<cvLevelRewardLineLayer>(cell, kRowTag)) {
-        row->setTag(static_cast<int>(idx));
         const unsigned int count = mTasks ? mTasks->count() : 0;
         if (idx < count) row->ShowInfo(static_cast<kxTask*>(mTasks->objectAtIndex(count - 1 - idx)));
     }

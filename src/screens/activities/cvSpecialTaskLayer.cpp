@@ -116,8 +116,8 @@ eng::Size cvSpecialTaskLayer::tableCellSizeForIndex(eng::TableView* table, unsig
 eng::TableViewCell* cvSpecialTaskLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
     eng::TableViewCell* cell =
         cvTaskScreens::CellWithRow(table, kRowClass, eng::Size(kCellWidth, kCellHeight), kRowTag);
+    cell->setTag(static_cast<int>(idx));  // the row stays under its own tag
     if (cvSpecialTaskLineLayer* row = cvTaskScreens::RowIn<cvSpecialTaskLineLayer>(cell, kRowTag)) {
-        row->setTag(static_cast<int>(idx));
         const unsigned int count = mActivities ? mActivities->count() : 0;
         if (idx < mCellCount && idx < count) {
             row->ShowActivity(static_cast<ActivityInfo*>(mActivities->objectAtIndex(count - 1 - idx)));

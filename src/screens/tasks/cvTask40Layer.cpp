@@ -166,8 +166,8 @@ eng::Size cvTask40Layer::tableCellSizeForIndex(eng::TableView* table, unsigned i
 eng::TableViewCell* cvTask40Layer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
     eng::TableViewCell* cell =
         cvTaskScreens::CellWithRow(table, kRowClass, eng::Size(kCellWidth, kCellHeight), kRowTag);
+    cell->setTag(static_cast<int>(idx));  // the row stays under its own tag
     if (cvTask40LineLayer* row = cvTaskScreens::RowIn<cvTask40LineLayer>(cell, kRowTag)) {
-        row->setTag(static_cast<int>(idx));
         if (mTaskArray && idx < mTaskArray->count()) row->ShowTask(static_cast<kxTask*>(mTaskArray->objectAtIndex(idx)));
     }
     kxUILayer::ReSortModalLayer();
