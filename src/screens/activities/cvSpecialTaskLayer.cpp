@@ -149,7 +149,8 @@ void cvSpecialTaskLayer::GuideLoop(int step) {
             return;
         case GUIDE_STEP_SHOW: {
             if (!mTableView) return;
-            mTableView->setContentOffset(mTableView->minContainerOffset());
+            // The lowest end of the list, where the last activities are.
+            mTableView->setContentOffset(mTableView->maxContainerOffset());
             for (unsigned int i = 0; i < mCellCount; ++i) {
                 auto* row = cvTaskScreens::RowIn<cvSpecialTaskLineLayer>(mTableView->cellAtIndex(i), kRowTag);
                 if (!row || !row->mBtnStart ||

@@ -154,6 +154,28 @@ protected:
         folders.writeResource("data/xml/task.xml", xml);
         CXmlReader::GetInstance()->ReadTaskList();
     }
+    // One record of the activity table.
+    struct ActivityRow {
+        int id;
+        int start1;
+        int valid1;
+        int openLevel;
+        std::string name;
+    };
+    // Writes the activity table and reads it.
+    void writeActivities(const std::vector<ActivityRow>& rows) {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
+        for (const ActivityRow& r : rows) {
+            xml += "  <activity><id>" + std::to_string(r.id) + "</id><start1>" + std::to_string(r.start1) +
+                   "</start1><valid1>" + std::to_string(r.valid1) + "</valid1><start2>0</start2><valid2>0</valid2>" +
+                   "<resource>" + std::to_string(r.id) + "</resource><open_level>" + std::to_string(r.openLevel) +
+                   "</open_level><name>" + eng::testing::xmlEscape(r.name) + "</name><desc>Desc " +
+                   std::to_string(r.id) + "</desc></activity>\n";
+        }
+        xml += "</root>\n";
+        folders.writeResource("data/xml/activity.xml", xml);
+        CXmlReader::GetInstance()->ReadActivity();
+    }
     // A task of the player with its table record.
     kxTask* addTask(int id, int state) {
         kxTask* task = kxTask::Create();
