@@ -2,6 +2,9 @@
 
 #include <typeinfo>
 
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/CompositeActions.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -149,7 +152,7 @@ void GuideManager::InitGuideLayer() {
         {eng::DelayTime::create(kPriorityDelay),
          eng::CallFunc::create(this, eng::callfuncSelector(&GuideManager::DelaySetTouchPrivity))}));
 
-    eng::Node* armature = CreateTipsArmature();
+    eng::Armature* armature = CreateTipsArmature();
     addChild(armature);
     mTipsArmature = armature;
     PlayTipsAnimation("Animation1");
@@ -250,15 +253,20 @@ void GuideManager::removeFromParent() {
     ClearListener();
 }
 
-eng::Node* GuideManager::CreateTipsArmature() {
-    // The pointer is a plain node until the engine has armatures; the name of
-    // the animation it plays is kept.
-    eng::Node* pointer = eng::Node::create();
-    pointer->setAnchorPoint(eng::Point(0.5f, 0.5f));
-    return pointer;
+eng::Armature* GuideManager::CreateTipsArmature() {
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kTipsArmatureFile);
+    return eng::Armature::create(kTipsArmatureName);
 }
 
-void GuideManager::PlayTipsAnimation(const std::string& name) { mTipsAnimation = name; }
+// Looping, with the default transition and tween.
+void GuideManager::PlayTipsAnimation(const std::string& name) {
+    if (mTipsArmature) mTipsArmature->getAnimation()->play(name, -1, -1, 1);
+}
+
+const std::string& GuideManager::GetTipsAnimation() const {
+    static const std::string none;
+    return mTipsArmature ? mTipsArmature->getAnimation()->getCurrentMovementID() : none;
+}
 
 void GuideManager::PlaceArmatureOn(eng::Node* node) {
     if (!node || !mTipsArmature) return;

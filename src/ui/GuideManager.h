@@ -20,6 +20,7 @@
 #include "engine/Selectors.h"
 
 namespace eng {
+class Armature;
 class Dictionary;
 class Touch;
 }  // namespace eng
@@ -90,9 +91,10 @@ public:
     eng::Node* GetGuideScreen() const { return mGuideScreen; }
     eng::Node* GetGuideTarget() const { return mGuideTarget; }
     int GetNextStep() const { return mNextStep; }
-    eng::Node* GetTipsArmature() const { return mTipsArmature; }
-    // The pointer's animation playing now (empty before the first guide).
-    const std::string& GetTipsAnimation() const { return mTipsAnimation; }
+    // The pointer: the armature "yindao" of kTipsArmatureFile.
+    eng::Armature* GetTipsArmature() const { return mTipsArmature; }
+    // The pointer's movement playing now (empty before the first guide).
+    const std::string& GetTipsAnimation() const;
     // Whether the current touch began on the target.
     static bool IsTouchOnTarget();
 
@@ -102,7 +104,7 @@ protected:
     GuideManager();
 
     // The pointer and its animation.
-    eng::Node* CreateTipsArmature();
+    eng::Armature* CreateTipsArmature();
     void PlayTipsAnimation(const std::string& name);
     void PlaceArmatureOn(eng::Node* node);
     // Takes the overlay down and lets the guided screen, control and listener go.
@@ -115,10 +117,9 @@ protected:
     eng::Ref* mListenerTarget = nullptr;
     eng::Node* mGuideScreen = nullptr;
     eng::Node* mGuideTarget = nullptr;
-    eng::Node* mTipsArmature = nullptr;  // a child of the overlay
+    eng::Armature* mTipsArmature = nullptr;  // a child of the overlay
     int mNextStep = -1;
     eng::Dictionary* mRegisteredGuides;
-    std::string mTipsAnimation;
 };
 
 // Whether the touch lies strictly inside the box of the node's content size

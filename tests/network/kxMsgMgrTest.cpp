@@ -376,6 +376,26 @@ TEST_F(MsgMgrTest, AMessageArrivingDuringTheDispatchWaitsForTheNextFrame) {
     EXPECT_EQ(dispatched, (std::vector<std::string>{"1350:a", "1351:b", "1353:late"}));
 }
 
+// A handler that runs the pump again dispatches what arrived since, inside
+// it; the rest of the outer pump's messages follow, and the next frame's
+// pump works as before.
+TEST_F(MsgMgrTest, AHandlerThatPumpsAgainDispatchesTheNewerMessagesInsideIt) {
+    duringDispatch = [&]() {
+        if (dispatched.size() != 1) return;
+        MessageProcessor::RecvMessage(kFirstTestId + 3, "inner", 5);
+        kxMsgMgr::Update(kFrame);
+    };
+    MessageProcessor::RecvMessage(kFirstTestId + 0, "a", 1);
+    MessageProcessor::RecvMessage(kFirstTestId + 1, "b", 1);
+    kxMsgMgr::Update(kFrame);
+    EXPECT_EQ(dispatched, (std::vector<std::string>{"1350:a", "1353:inner", "1351:b"}));
+    duringDispatch = nullptr;
+    MessageProcessor::RecvMessage(kFirstTestId + 2, "c", 1);
+    kxMsgMgr::Update(kFrame);
+    EXPECT_EQ(dispatched.back(), "1352:c");
+    EXPECT_EQ(dispatched.size(), 4u);
+}
+
 // The frame that once made the dispatch subtract from INT_MIN (msg_cmd
 // 0x80000000), and its neighbours up to the table's width past INT_MIN, from a
 // real peer: they are dropped, and what follows is dispatched as usual.

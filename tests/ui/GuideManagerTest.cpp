@@ -11,6 +11,8 @@
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/Dictionary.h"
 #include "engine/Integer.h"
 #include "engine/Menu.h"
@@ -128,6 +130,9 @@ TEST_F(GuideManagerTest, TheOverlayTakesTouchesAtTheScreensPriorityMinus256After
     EXPECT_FALSE(dispatcher()->isRegistered(guide()));  // not before the delay
     EXPECT_EQ(guide()->GetTipsAnimation(), "Animation1");
     ASSERT_NE(guide()->GetTipsArmature(), nullptr);
+    EXPECT_EQ(guide()->GetTipsArmature()->getName(), "yindao");
+    EXPECT_TRUE(guide()->GetTipsArmature()->hasData());  // the bundled pointer
+    EXPECT_TRUE(guide()->GetTipsArmature()->getAnimation()->isLooping());
     EXPECT_EQ(guide()->GetTipsArmature()->getPosition(), eng::Point(200, 300));  // on the button
     frame();  // 1/45 s > 0.01 s
     EXPECT_EQ(dispatcher()->getPriority(guide()), screenPriority - 256);

@@ -8,6 +8,7 @@
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorldServices.h"
 #include "engine/AnimationCache.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Integer.h"
@@ -210,6 +211,7 @@ void GameWorld::CleanupGameCommonSceneCache() {
 void GameWorld::PurgeEngineCaches() {
     eng::TextureCache* textures = eng::TextureCache::getInstance();
     textures->dumpCachedTextureInfo();
+    eng::ArmatureDataManager::getInstance()->purge();
     eng::AnimationCache::getInstance()->removeAllAnimations();
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
     textures->removeAllTextures();

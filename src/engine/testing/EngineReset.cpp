@@ -1,6 +1,7 @@
 #include "engine/testing/EngineReset.h"
 
 #include "engine/AnimationCache.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -20,6 +21,7 @@ void resetEngine() {
     AutoreleasePool::current().clear();
     Director::reset();
     AnimationCache::destroyInstance();
+    ArmatureDataManager::destroyInstance();
     SpriteFrameCache::destroyInstance();
     TextureCache::destroyInstance();
     UserDefault::destroyInstance();

@@ -1,20 +1,9 @@
 #include "engine/testing/SheetBuilder.h"
 
-#include <cstdio>
-
 #include "engine/testing/XmlText.h"
 
 namespace eng {
 namespace testing {
-namespace {
-
-std::string number(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
-}
-
-}  // namespace
 
 SheetBuilder& SheetBuilder::frame(const std::string& name, const Rect& rect, bool rotated) {
     frames_.push_back(Frame{name, rect, rotated});
@@ -25,9 +14,9 @@ std::string SheetBuilder::plist() const {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     out += "  <key>frames</key>\n  <dict>\n";
     for (const Frame& f : frames_) {
-        std::string w = number(f.rect.size.width), h = number(f.rect.size.height);
+        std::string w = xmlNumber(f.rect.size.width), h = xmlNumber(f.rect.size.height);
         out += "    <key>" + xmlEscape(f.name) + "</key>\n    <dict>\n";
-        out += "      <key>frame</key><string>{{" + number(f.rect.origin.x) + "," + number(f.rect.origin.y) + "},{" +
+        out += "      <key>frame</key><string>{{" + xmlNumber(f.rect.origin.x) + "," + xmlNumber(f.rect.origin.y) + "},{" +
                w + "," + h + "}}</string>\n";
         out += std::string("      <key>rotated</key>") + (f.rotated ? "<true/>" : "<false/>") + "\n";
         out += "      <key>offset</key><string>{0,0}</string>\n";

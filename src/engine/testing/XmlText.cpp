@@ -1,5 +1,7 @@
 #include "engine/testing/XmlText.h"
 
+#include <cstdio>
+
 namespace eng {
 namespace testing {
 
@@ -16,6 +18,12 @@ std::string xmlEscape(const std::string& text) {
         }
     }
     return out;
+}
+
+std::string xmlNumber(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return buffer;
 }
 
 }  // namespace testing

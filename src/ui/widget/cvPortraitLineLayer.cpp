@@ -6,6 +6,9 @@
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -157,7 +160,8 @@ void cvPortraitLineLayer::ShowCommonTips() {
     mNodeCommonTips->removeAllChildren();
     kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
     if (pet->GetPetProperty(PET_ATTR_PROPERTY_LV) >= player->getLevel()) return;
-    // The engine has no armatures yet: an empty node stands where the "tip"
-    // armature playing "Animation1" goes.
-    mNodeCommonTips->addChild(eng::Node::create(), 0, kTipTag);
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kTipArmatureFile);
+    eng::Armature* tip = eng::Armature::create(kTipArmature);
+    mNodeCommonTips->addChild(tip, 0, kTipTag);
+    tip->getAnimation()->play(kTipAnimation);
 }

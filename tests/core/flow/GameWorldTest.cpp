@@ -351,16 +351,18 @@ TEST(GameWorldConfigTest, VersionAndOuterNetComeFromTheConfiguration) {
 
 }  // namespace
 
+#include "engine/ArmatureDataManager.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/testing/ArmatureBuilder.h"
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/TempFolders.h"
 
 namespace {
 
-TEST_F(GameWorldTest, EveryFrameDropsUnusedTexturesAndAChangeOfSceneDropsThemAll) {
+TEST_F(GameWorldTest, EveryFrameDropsUnusedTexturesAndAChangeOfSceneDropsThemAllWithTheArmatureData) {
     eng::testing::TempFolders folders;
     eng::testing::writePng(folders, "img/a.png", 8, 8);
     eng::testing::writePng(folders, "img/b.png", 8, 8);
@@ -372,9 +374,16 @@ TEST_F(GameWorldTest, EveryFrameDropsUnusedTexturesAndAChangeOfSceneDropsThemAll
     EXPECT_EQ(cache->textureCount(), 1u);  // only the one something still holds
     eng::SpriteFrameCache::getInstance()->addSpriteFrame(
         eng::SpriteFrame::createWithTexture(kept, eng::Rect(0, 0, 8, 8)), "a.png");
+    eng::testing::ArmatureBuilder armature;
+    armature.armature("fox").movement("stand", 1.0, true);
+    folders.writeResource("img/monster/action/fox.ExportJson", armature.json());
+    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
+    ASSERT_TRUE(armatures->addArmatureFileInfo("img/monster/action/fox.ExportJson"));
     world->CleanupWhenChangeScene();
     EXPECT_EQ(cache->textureCount(), 0u);
     EXPECT_EQ(eng::SpriteFrameCache::getInstance()->spriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(armatures->getArmatureData("fox"), nullptr);
+    EXPECT_FALSE(armatures->isFileAdded("img/monster/action/fox.ExportJson"));
     kept->release();
 }
 

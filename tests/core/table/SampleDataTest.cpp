@@ -10,6 +10,8 @@
 #include "core/table/StringParsing.h"
 #include "core/table/TableFiles.h"
 #include "core/table/kxCsvMgr.h"
+#include "engine/ArmatureData.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/testing/LogCapture.h"
@@ -232,6 +234,106 @@ TEST_F(SampleDataTest, WalkedTablesAreNumberedWithoutGaps) {
         EXPECT_TRUE(line->nextid == 0 || x->GetDialogTable(line->nextid)) << id;
     }
     for (int id = 2070; id <= 2074; ++id) EXPECT_NE(csv->GetCsvSoundResource()->GetByID(id), nullptr) << id;
+}
+
+// The armature of a bundled file, read afresh; null (and a failure) without it.
+std::shared_ptr<const eng::ArmatureData> BundledArmature(const std::string& file, const std::string& name) {
+    eng::ArmatureDataManager* data = eng::ArmatureDataManager::getInstance();
+    EXPECT_TRUE(data->addArmatureFileInfo(file)) << file;
+    std::shared_ptr<const eng::ArmatureData> armature = data->getArmatureData(name);
+    EXPECT_NE(armature, nullptr) << name;
+    return armature;
+}
+
+void ExpectMovements(const eng::ArmatureData* armature, const std::vector<std::string>& movements) {
+    if (!armature) return;
+    for (const std::string& m : movements) EXPECT_NE(armature->movement(m), nullptr) << armature->name << " " << m;
+}
+
+// A movement that reports `event` before it ends.
+void ExpectEvent(const eng::ArmatureData* armature, const std::string& movement, const std::string& event) {
+    const eng::MovementData* m = armature ? armature->movement(movement) : nullptr;
+    ASSERT_NE(m, nullptr) << movement;
+    bool found = false;
+    for (const eng::FrameEventData& e : m->events) found = found || (e.name == event && e.time < m->duration);
+    EXPECT_TRUE(found) << armature->name << " " << movement << " " << event;
+}
+
+TEST_F(SampleDataTest, EveryArmatureTheTablesNameIsBundledWithTheMovementsTheBattlePlays) {
+    eng::testing::LogCapture log;
+    // Action armatures: what the state notifications and the animation manager play.
+    std::vector<std::string> actions = {"stand", "run", "attack01"};
+    for (const char* name : {"stand01", "stand02", "stand03", "run01", "run02", "hitted01", "hitted02", "hitted03",
+                             "roll01", "roll02", "dead01", "dead02", "fall01", "fall02", "air01", "air02",
+                             "attack01", "attack02", "attack03", "attack04", "spell01", "spell02", "spell03",
+                             "spell04", "spell05", "spell06", "spell07", "spell08", "spell09"}) {
+        actions.push_back(name);
+    }
+    std::set<int> skillIds;
+    for (int id = 2001; id <= 2010; ++id) skillIds.insert(id);
+    std::set<std::string> resources, normalEffects;
+    for (int id = 1001; id <= 1006; ++id) {
+        const PetTable_s* pet = x->GetPetTable(id);
+        ASSERT_NE(pet, nullptr);
+        resources.insert(pet->resource);
+        if (!pet->normal_ani.empty() && pet->normal_ani != "1") normalEffects.insert(pet->normal_ani);
+    }
+    for (const auto& world : x->GetWorldMapTableMap()) {
+        std::vector<int> chapters;
+        x->GetChaptersListFromInstanceId(world.first, chapters);
+        for (int chapterId : chapters) {
+            std::set<int> monsters;
+            x->GetAllMonsterIdFromTable(chapterId, monsters);
+            x->GetAllSkillId(chapterId, skillIds);
+            for (int monsterId : monsters) {
+                const MonsterTable_s* monster = x->GetMonsterTable(monsterId);
+                resources.insert(monster->resource);
+                if (!monster->normal_ani.empty() && monster->normal_ani != "1") normalEffects.insert(monster->normal_ani);
+            }
+        }
+    }
+    for (int id : skillIds) {
+        const SkillTable_s* skill = x->GetSkillMapTable(id);
+        if (skill && !skill->action.empty()) actions.push_back(skill->action);
+    }
+    for (const std::string& resource : resources) {
+        auto armature = BundledArmature("img/monster/action/" + resource + ".ExportJson", resource);
+        ExpectMovements(armature.get(), actions);
+        ExpectEvent(armature.get(), "attack01", "hit");
+        for (int id : skillIds) {
+            const SkillTable_s* skill = x->GetSkillMapTable(id);
+            if (skill && !skill->action.empty()) ExpectEvent(armature.get(), skill->action, "hit");
+        }
+    }
+    // Effects: a flying effect sends (its frame event is the hit) and then hits.
+    for (int id : skillIds) {
+        const SkillTable_s* skill = x->GetSkillMapTable(id);
+        if (skill && !skill->ani.empty()) normalEffects.insert(skill->ani);
+    }
+    for (const std::string& effect : normalEffects) {
+        auto armature = BundledArmature("img/monster/effect/" + effect + ".ExportJson", effect);
+        ExpectMovements(armature.get(), {"send", "hit"});
+        ExpectEvent(armature.get(), "send", "hit");
+    }
+    ExpectMovements(BundledArmature("img/monster/effect/100.ExportJson", "100").get(), {"0001", "0190"});
+    // Buffs: "hit" on entry, then "buff"; the counter-attack always shows "buff0010".
+    std::set<std::string> buffs = {"buff0010"};
+    for (int id : skillIds) {
+        const SkillTable_s* skill = x->GetSkillMapTable(id);
+        if (skill && !skill->buff_ani.empty()) buffs.insert(skill->buff_ani);
+    }
+    for (const std::string& buff : buffs) {
+        ExpectMovements(BundledArmature("img/monster/buff/" + buff + "/" + buff + ".ExportJson", buff).get(),
+                        {"hit", "buff"});
+    }
+    auto numbers = BundledArmature("img/s_ui/hit_frame_ani/hit_frame_ani.ExportJson", "hit_frame_ani");
+    ExpectMovements(numbers.get(), {"hit", "miss"});
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_EQ(numbers->bones.at(0).name, "number");
+    ExpectMovements(BundledArmature("img/s_ui/tip/tip.ExportJson", "tip").get(), {"Animation1"});
+    ExpectMovements(BundledArmature("img/ui/ui_effect/yindao/yindao.ExportJson", "yindao").get(),
+                    {"Animation1", "Animation2", "Animation3"});
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SampleDataTest, UiTextsHoldEveryKeyOfTheCore) {

@@ -4,6 +4,8 @@
 #include "core/entity/cvPet.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -150,7 +152,12 @@ TEST_F(cvPortraitLineLayerPetTest, ATipShowsForAPetBelowThePlayersLevelOnly) {
         cell->ShowCommonTips();
         cell->ShowCommonTips();  // again: still one tip
         EXPECT_EQ(cell->mNodeCommonTips->getChildrenCount(), c.tip ? 1u : 0u) << c.level;
-        EXPECT_EQ(cell->mNodeCommonTips->getChildByTag(cvPortraitLineLayer::kTipTag) != nullptr, c.tip) << c.level;
+        auto* tip = dynamic_cast<eng::Armature*>(cell->mNodeCommonTips->getChildByTag(cvPortraitLineLayer::kTipTag));
+        EXPECT_EQ(tip != nullptr, c.tip) << c.level;
+        if (tip) {
+            EXPECT_TRUE(tip->hasData()) << "the bundled tip armature";
+            EXPECT_EQ(tip->getAnimation()->getCurrentMovementID(), "Animation1");
+        }
     }
 }
 
