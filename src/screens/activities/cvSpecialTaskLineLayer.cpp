@@ -8,6 +8,9 @@
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
 #include "core/utils/StringTool.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
@@ -215,13 +218,14 @@ void cvSpecialTaskLineLayer::SetDataInfo(int kind) {
 }
 
 void cvSpecialTaskLineLayer::ShowAni(bool show) {
+    // One tip a row: a redraw of a row that shows one adds none.
     if (!show || !mNodePos || mNodePos->getChildByTag(kTipTag)) return;
-    // The engine has no armatures yet: an empty node stands where the "tip"
-    // armature playing "Animation1" goes.
-    eng::Node* tip = eng::Node::create();
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kTipArmatureFile);
+    eng::Armature* tip = eng::Armature::create(kTipArmature);
     const eng::Size& size = mNodePos->getContentSize();
     tip->setPosition(eng::Point(size.width / 2.0f, size.height / 2.0f));
     mNodePos->addChild(tip, kTipZ, kTipTag);
+    tip->getAnimation()->play(kTipAnimation);
 }
 
 int cvSpecialTaskLineLayer::KindOf(eng::Node* button) {

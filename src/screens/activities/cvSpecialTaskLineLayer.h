@@ -30,6 +30,8 @@ public:
     static constexpr const char* kSheet = "img/ui/huodonjiemian40/huodon40.plist";
     static constexpr const char* kNameFont = "fonts/huodong_font.fnt";
     static constexpr const char* kTipArmatureFile = "img/s_ui/tip/tip.ExportJson";
+    static constexpr const char* kTipArmature = "tip";
+    static constexpr const char* kTipAnimation = "Animation1";
 
     static cvSpecialTaskLineLayer* create();
     ~cvSpecialTaskLineLayer() override;

@@ -6,6 +6,9 @@
 #include "core/entity/kxTask.h"
 #include "core/table/GoodsTable_s.h"
 #include "core/table/TasklistTable_s.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
@@ -68,7 +71,7 @@ cvTributeLayer::~cvTributeLayer() {
     eng::releaseAndClear(mTributeTasks);
     eng::releaseAndClear(mEffect);
     for (const char* sheet : kSheets) eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
-    // The effect's armature file is not read yet (the engine has no armatures), so nothing is unloaded.
+    eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(kEffectFile);
     cvLoadCardResource::RemoveHunYuItemResource();
     cvLoadCardResource::RemoveGoodsItemResource();
     cvLoadCardResource::RemoveEquipmentResource();
@@ -109,6 +112,7 @@ void cvTributeLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     cvLoadCardResource::LoadHunYuItemResource();
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadHeadResource();
+    eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kEffectFile);
     UpdataUI();
     ShowReward();
     schedule(eng::scheduleSelector(&cvTributeLayer::UpdateTime), kRedrawInterval);
@@ -122,9 +126,7 @@ void cvTributeLayer::UpdateTime(float dt) {
 void cvTributeLayer::UpdataUI() {
     // One effect for the screen's life (every redraw used to pile up another).
     if (!mEffect && mNodePos) {
-        // The engine has no armatures yet: an empty node stands where the
-        // "TXjinggongtexiao" armature goes.
-        eng::Node* effect = eng::Node::create();
+        eng::Armature* effect = eng::Armature::create(kEffectArmature);
         const eng::Size& holder = mNodePos->getContentSize();
         effect->setPosition(eng::Point(holder.width / 2.0f, holder.height / 2.0f - kEffectDrop));
         effect->setVisible(false);
@@ -187,7 +189,7 @@ void cvTributeLayer::ShowReward() {
 void cvTributeLayer::ShowTip() {
     if (mEffect) {
         mEffect->setVisible(true);
-        mEffectPlaying = kEffectMovement;
+        mEffect->getAnimation()->play(kEffectMovement);
     }
     const int days = accumulatedDays();
     ShowDays();

@@ -8,6 +8,7 @@
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
+class Armature;
 class Array;
 class Label;
 class MenuItemImage;
@@ -50,9 +51,8 @@ public:
 
     // The day count of the target in reach (0 before ShowReward finds one).
     int GetTargetDays() const { return mTargetDays; }
-    // The tribute effect (made once) and the movement it plays ("" until ShowTip).
-    eng::Node* GetEffect() const { return mEffect; }
-    const std::string& GetEffectMovement() const { return mEffectPlaying; }
+    // The tribute effect, made once (null without its holder).
+    eng::Armature* GetEffect() const { return mEffect; }
 
     eng::MenuItemImage* mBtnJinGong = nullptr;
     eng::Label* mLabDays = nullptr;
@@ -66,8 +66,7 @@ protected:
 
     eng::Array* mTributeTasks = nullptr;  // held
     int mTargetDays = 0;
-    eng::Node* mEffect = nullptr;  // held; a child of mNodePos
-    std::string mEffectPlaying;
+    eng::Armature* mEffect = nullptr;  // held; a child of mNodePos
 };
 
 class cvTributeLayerLoader : public kxScreenLoader<cvTributeLayer, cvTributeLayerLoader> {};

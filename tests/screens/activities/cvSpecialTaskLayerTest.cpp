@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "battle/maps/cvStarrySkyLayer.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
@@ -52,7 +54,16 @@ protected:
     }
     static bool isOpen(Line* row) { return row->mBtnStart->isEnabled() && !row->mSprNoOpen->isVisible(); }
     static bool isClosed(Line* row) { return !row->mBtnStart->isEnabled() && row->mSprNoOpen->isVisible(); }
-    static bool tip(Line* row) { return row->mNodePos->getChildByTag(Line::kTipTag) != nullptr; }
+    // The row shows the one tip, the "tip" armature playing "Animation1".
+    static bool tip(Line* row) {
+        eng::Node* holder = row->mNodePos;
+        auto* tip = dynamic_cast<eng::Armature*>(holder->getChildByTag(Line::kTipTag));
+        if (!tip) return false;
+        EXPECT_EQ(holder->getChildrenCount(), 1u);
+        EXPECT_EQ(tip->getAnimation()->getCurrentMovementID(), "Animation1");
+        EXPECT_EQ(tip->getZOrder(), 1);
+        return true;
+    }
     void redraw() { screen->UpdateScr(0.0f); }
 
     cvSpecialTaskLayer* screen = nullptr;

@@ -4,6 +4,8 @@
 // effect made once.
 #include <gtest/gtest.h>
 
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
@@ -176,12 +178,16 @@ TEST_F(cvTributeLayerTest, TheEffectIsMadeOnceAndPlaysAfterATribute) {
     eng::testing::stepSeconds(40.0, 1.0f);  // five redraws
     screen->UpdataUI();
     ASSERT_EQ(screen->mNodePos->getChildrenCount(), 1u);
-    eng::Node* effect = screen->GetEffect();
+    eng::Armature* effect = screen->GetEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getName(), "TXjinggongtexiao");
+    EXPECT_TRUE(effect->hasData());  // the bundled effect
     EXPECT_FALSE(effect->isVisible());
     EXPECT_EQ(effect->getPosition(), eng::Point(200, 200 - 170));
     tributeReply(3);
     EXPECT_TRUE(effect->isVisible());
-    EXPECT_EQ(screen->GetEffectMovement(), cvTributeLayer::kEffectMovement);
+    EXPECT_EQ(effect->getAnimation()->getCurrentMovementID(), cvTributeLayer::kEffectMovement);
+    EXPECT_TRUE(effect->getAnimation()->isPlaying());
     EXPECT_EQ(screen->mNodePos->getChildrenCount(), 1u);
 }
 
