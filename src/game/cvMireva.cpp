@@ -6,9 +6,11 @@
 #include <string>
 
 #include "battle/maps/cvCardLayoutData.h"
+#include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/flow/GameWorld.h"
+#include "core/kxMainServices.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
@@ -17,10 +19,16 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
+#include "game/GameBattleResources.h"
+#include "game/GameLoginServices.h"
+#include "game/GameMainServices.h"
+#include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
+#include "game/GameSystemMenu.h"
 #include "game/GameTaskLinks.h"
 #include "network/MessageListener.h"
+#include "network/MessageListenerServices.h"
 #include "network/kxMsgMgr.h"
 #include "screens/account/cvDataeyesMgr.h"
 #include "ui/GuideManager.h"
@@ -88,6 +96,11 @@ cvMireva::cvMireva() {
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
     kxTaskLinksPort::Register(GameTaskLinks::GetInst());
+    cvLoginServices::Register(GameLoginServices::GetInst());
+    kxMainServices::Register(GameMainServices::GetInst());
+    MessageListenerServices::Register(GameMessageServices::GetInst());
+    kxSystemMenuPort::Register(GameSystemMenu::GetInst());
+    kxBattleResourcePort::Register(GameBattleResources::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -130,6 +143,11 @@ void cvMireva::ShutdownGame() {
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
     kxTaskLinksPort::Register(nullptr);
+    cvLoginServices::Register(nullptr);
+    kxMainServices::Register(nullptr);
+    MessageListenerServices::Register(nullptr);
+    kxSystemMenuPort::Register(nullptr);
+    kxBattleResourcePort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

@@ -5,6 +5,7 @@
 
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
+#include "core/kxMainSys.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -13,7 +14,6 @@
 #include "screens/activities/cvAssistantPanelLine.h"
 #include "screens/activities/cvSmallHelperLayer.h"
 #include "screens/tasks/cvPlayerTasks.h"
-#include "screens/tasks/cvTaskRequests.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/kxTaskLinksPort.h"
 #include "ui/kxUILayer.h"
@@ -167,7 +167,7 @@ void cvAssistantPanel::ClaimChest(int k) {
                         ? static_cast<kxTask*>(mChestTasks->objectAtIndex(static_cast<unsigned int>(k - 1)))
                         : nullptr;
     mLastChestId = chest ? chest->getTaskId() : 0;
-    if (chest && chest->getTaskState() == kClaimableState) cvTaskRequests::OnRequestCltTaskQue(chest->getTaskId(), 0);
+    if (chest && chest->getTaskState() == kClaimableState) kxMainSys::OnRequestCltTaskQue(chest->getTaskId(), 0);
 }
 
 void cvAssistantPanel::ShowRewardTip() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/entity/kxTask.h"
+#include "core/kxMainSys.h"
 #include "core/table/TasklistTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
@@ -11,7 +12,6 @@
 #include "screens/activities/cvInnMeals.h"
 #include "screens/tasks/cvPlayerTasks.h"
 #include "screens/tasks/cvServerClock.h"
-#include "screens/tasks/cvTaskRequests.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
 #include "ui/UiText.h"
@@ -147,7 +147,7 @@ void cvHostelLayer::UpdataUI() {
 
 void cvHostelLayer::OnBtnEat(eng::Ref* sender) {
     (void)sender;
-    if (mRestTaskId != 0) cvTaskRequests::OnRequestRest(mRestTaskId);
+    if (mRestTaskId != 0) kxMainSys::OnRequestRest(mRestTaskId);
 }
 
 void cvHostelLayer::OnBtnClose(eng::Ref* sender) {

@@ -1,13 +1,13 @@
 #include "screens/activities/cvLevelRewardLineLayer.h"
 
 #include "core/entity/kxTask.h"
+#include "core/kxMainSys.h"
 #include "core/table/TasklistTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/tasks/cvPlayerTasks.h"
-#include "screens/tasks/cvTaskRequests.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
 #include "screens/tasks/kxTaskLinksPort.h"
@@ -110,7 +110,7 @@ void cvLevelRewardLineLayer::OnBtnReward(eng::Ref* sender) {
     kxTask* task = button ? static_cast<kxTask*>(button->getUserData()) : nullptr;
     if (!task) return;
     lvTaskId = task->getTaskId();
-    cvTaskRequests::OnRequestCltTaskQue(task->getTaskId(), 0);
+    kxMainSys::OnRequestCltTaskQue(task->getTaskId(), 0);
 }
 
 void cvLevelRewardLineLayer::ShowLvReward() {

@@ -4,6 +4,7 @@
 
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
+#include "core/kxMainSys.h"
 #include "core/table/GoodsTable_s.h"
 #include "core/table/TasklistTable_s.h"
 #include "engine/Armature.h"
@@ -18,7 +19,6 @@
 #include "screens/activities/cvTributeLineLayer.h"
 #include "screens/tasks/cvPlayerTasks.h"
 #include "screens/tasks/cvServerClock.h"
-#include "screens/tasks/cvTaskRequests.h"
 #include "screens/tasks/cvTaskRewardIcons.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
@@ -210,7 +210,7 @@ void cvTributeLayer::ShowTip() {
 
 void cvTributeLayer::OnBtnJinGong(eng::Ref* sender) {
     (void)sender;
-    cvTaskRequests::OnRequestJinGong(0);
+    kxMainSys::OnRequestJinGong(0);
 }
 
 void cvTributeLayer::OnBtnClose(eng::Ref* sender) {

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "core/entity/kxTask.h"
+#include "core/kxMainSys.h"
 #include "core/table/GoodsTable_s.h"
 #include "core/table/TasklistTable_s.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
-#include "screens/tasks/cvTaskRequests.h"
 #include "screens/tasks/cvTaskRewardIcons.h"
 #include "screens/tasks/cvTaskTexts.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -161,5 +161,5 @@ void cvTask40LineLayer::SetBackBg(eng::Sprite* icon, int quality) { cvTaskReward
 void cvTask40LineLayer::OnBtnAward(eng::Ref* sender) {
     eng::Node* button = dynamic_cast<eng::Node*>(sender);
     kxTask* task = button ? static_cast<kxTask*>(button->getUserData()) : nullptr;
-    if (task) cvTaskRequests::OnRequestCltTaskQue(task->getTaskId(), 0);
+    if (task) kxMainSys::OnRequestCltTaskQue(task->getTaskId(), 0);
 }

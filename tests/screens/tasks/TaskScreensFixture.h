@@ -30,6 +30,7 @@
 #include "engine/testing/XmlText.h"
 #include "protos/CltTask.pb.h"
 #include "screens/ConnectedUiTest.h"
+#include "screens/tasks/TaskTable.h"
 #include "screens/tasks/kxTaskLinksPort.h"
 #include "screens/tasks/kxTaskSys.h"
 #include "ui/GuideManager.h"
@@ -38,35 +39,6 @@
 #include "ui/cvGuideProcessChecker.h"
 
 namespace taskscreens {
-
-// One record of the task table; the fields the screens read, set in a chain:
-//   TaskRow(509001, 5, 2).Bonus("3,3001,2").Require("1,10;")
-struct TaskRow {
-    TaskRow(int id_, int type_, int subType_) : id(id_), type(type_), subType(subType_) {}
-    TaskRow& Name(std::string v) { name = std::move(v); return *this; }
-    TaskRow& Description(std::string v) { description = std::move(v); return *this; }
-    TaskRow& Bonus(std::string v) { bonus = std::move(v); return *this; }
-    TaskRow& Require(std::string v) { require = std::move(v); return *this; }
-    TaskRow& Times(std::string begin, std::string end) {
-        beginTime = std::move(begin);
-        endTime = std::move(end);
-        return *this;
-    }
-    TaskRow& Link(std::string v) { link = std::move(v); return *this; }
-    TaskRow& NameIcon(std::string v) { nameIcon = std::move(v); return *this; }
-
-    int id;
-    int type;
-    int subType;
-    std::string name;
-    std::string description;
-    std::string bonus;
-    std::string require;
-    std::string beginTime;
-    std::string endTime;
-    std::string link;
-    std::string nameIcon;
-};
 
 // What the screens asked of the neighbouring features.
 class RecordingLinks : public kxTaskLinksPort {
@@ -127,31 +99,7 @@ protected:
 
     // Writes the task table and reads it.
     void writeTasks(const std::vector<TaskRow>& rows) {
-        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
-        for (const TaskRow& r : rows) {
-            auto field = [&xml](const char* name, const std::string& text) {
-                xml += std::string("    <") + name + ">" + eng::testing::xmlEscape(text) + "</" + name + ">\n";
-            };
-            xml += "  <task>\n";
-            field("id", std::to_string(r.id));
-            field("name", r.name.empty() ? "Task " + std::to_string(r.id) : r.name);
-            field("name_icon", r.nameIcon);
-            field("icon", "");
-            field("type", std::to_string(r.type));
-            field("sub_type", std::to_string(r.subType));
-            field("pre_task_id", "0");
-            field("display_condition", "0");
-            field("description", r.description.empty() ? "About " + std::to_string(r.id) : r.description);
-            field("bonus", r.bonus);
-            field("require", r.require);
-            field("limit_time_type", "0");
-            field("limit_begin_time", r.beginTime);
-            field("limit_end_time", r.endTime);
-            field("link", r.link);
-            xml += "  </task>\n";
-        }
-        xml += "</root>\n";
-        folders.writeResource("data/xml/task.xml", xml);
+        folders.writeResource("data/xml/task.xml", TaskTableXml(rows));
         CXmlReader::GetInstance()->ReadTaskList();
     }
     // One record of the activity table.
