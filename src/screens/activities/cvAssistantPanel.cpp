@@ -33,15 +33,9 @@ void JumpToBattleAssistant(int zoneId) { cvTaskScreens::GoToBattle(zoneId); }
 
 void JumpToPanelAssistant(int panel) { cvTaskScreens::OpenPanel(panel, cvTaskScreens::kAssistantPanels); }
 
-cvAssistantPanel* cvAssistantPanel::create() {
-    cvAssistantPanel* panel = new cvAssistantPanel;
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+cvAssistantPanel* cvAssistantPanel::create() { return cvTaskScreens::Create<cvAssistantPanel>(); }
+
+cvAssistantPanel::cvAssistantPanel() : cvTaskList(eng::Size(kCellWidth, kCellHeight)) {}
 
 cvAssistantPanel::~cvAssistantPanel() {
     eng::releaseAndClear(mNodeAssScroll);
@@ -60,7 +54,6 @@ cvAssistantPanel::~cvAssistantPanel() {
     eng::releaseAndClear(mLabProgressNum);
     eng::releaseAndClear(mListTasks);
     eng::releaseAndClear(mChestTasks);
-    eng::releaseAndClear(mTableView);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
 }
 
@@ -118,7 +111,7 @@ void cvAssistantPanel::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) 
     (void)node;
     (void)loader;
     cvTaskScreens::SetButton(mBtnSmallHelp, false, false);
-    eng::assignRetained(mTableView, cvTaskScreens::AddListTo(mNodeAssScroll, this, this));
+    MakeList(mNodeAssScroll);
     CreateAssistantView();
     ShowBtnState();
 }
@@ -146,8 +139,7 @@ void cvAssistantPanel::CreateAssistantView() {
     eng::Array* tasks = cvPlayerTasks::AssistantTasks(kListSubType);
     if (tasks->count() == 0) return;
     eng::assignRetained(mListTasks, tasks);
-    mCellCount = tasks->count();
-    if (mTableView) mTableView->reloadData();
+    ReloadList(tasks->count());
     ShowBtnState();
 }
 
@@ -208,30 +200,12 @@ void cvAssistantPanel::OnBtnClosed(eng::Ref* sender) {
     removeFromParent();
 }
 
-eng::Size cvAssistantPanel::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
-    return eng::Size(kCellWidth, kCellHeight);
-}
-
 eng::TableViewCell* cvAssistantPanel::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell =
-        cvTaskScreens::CellWithRow(table, kRowClass, eng::Size(kCellWidth, kCellHeight), kRowTag);
-    cell->setTag(static_cast<int>(idx));  // the row stays under its own tag
+    eng::TableViewCell* cell = RowCell(table, idx, kRowClass, kRowTag);
     if (cvAssistantPanelLine* row = cvTaskScreens::RowIn<cvAssistantPanelLine>(cell, kRowTag)) {
         const unsigned int count = mListTasks ? mListTasks->count() : 0;
         if (idx < count) row->SetAssistantInfo(static_cast<kxTask*>(mListTasks->objectAtIndex(count - 1 - idx)));
     }
     kxUILayer::ReSortModalLayer();
     return cell;
-}
-
-unsigned int cvAssistantPanel::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
-    return mCellCount;
-}
-
-void cvAssistantPanel::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
-    (void)cell;
 }

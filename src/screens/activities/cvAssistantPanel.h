@@ -3,8 +3,7 @@
 // 200 with a bar, four reward chests that open as the points grow, and the
 // day's assistant tasks with their go buttons. Its other two tabs open the
 // small helper's guide and FAQ pages. A touch on the panel itself closes it.
-#include "engine/Size.h"
-#include "engine/TableView.h"
+#include "screens/tasks/cvTaskList.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxScreenLoader.h"
 
@@ -16,7 +15,7 @@ class MenuItemImage;
 class Sprite;
 }  // namespace eng
 
-class cvAssistantPanel : public kxCcbControl, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class cvAssistantPanel : public kxCcbControl, public cvTaskList {
 public:
     static constexpr int kMaxPoints = 200;
     static constexpr int kChests = 4;
@@ -56,13 +55,9 @@ public:
     // The id of the chest task tapped last (0 for none).
     int GetLastChestId() const { return mLastChestId; }
     eng::Array* GetListTasks() const { return mListTasks; }
-    eng::TableView* GetTableView() const { return mTableView; }
 
     // Table view: 550 by 60 cells, cell i showing list task (count - 1 - i).
-    eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned int idx) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
-    unsigned int numberOfCellsInTableView(eng::TableView* table) override;
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
 
     eng::Node* mNodeAssScroll = nullptr;
     eng::Node* mNodePanelXZS = nullptr;
@@ -78,7 +73,8 @@ public:
     eng::Label* mLabProgressNum = nullptr;
 
 protected:
-    cvAssistantPanel() = default;
+    friend class cvTaskScreens;
+    cvAssistantPanel();
     // Chest k (1 to 4) becomes the one tapped last; claimed when in state 3.
     void ClaimChest(int k);
     // Opens the small helper on page 0 (guides) or 1 (FAQ) and closes the panel.
@@ -86,9 +82,7 @@ protected:
 
     eng::Array* mListTasks = nullptr;   // held
     eng::Array* mChestTasks = nullptr;  // held, read again by each ShowBtnState
-    unsigned int mCellCount = 0;
     int mLastChestId = 0;
-    eng::TableView* mTableView = nullptr;  // held
 };
 
 class cvAssistantPanelLoader : public kxScreenLoader<cvAssistantPanel, cvAssistantPanelLoader> {};

@@ -8,6 +8,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/activities/cvAssistantPanel.h"
+#include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
 #include "ui/kxUIMgr.h"
 
@@ -24,15 +25,7 @@ void showNumber(eng::Label* label, int value) {
 
 }  // namespace
 
-cvAssistantPanelLine* cvAssistantPanelLine::create() {
-    cvAssistantPanelLine* row = new cvAssistantPanelLine;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvAssistantPanelLine* cvAssistantPanelLine::create() { return cvTaskScreens::Create<cvAssistantPanelLine>(); }
 
 cvAssistantPanelLine::~cvAssistantPanelLine() {
     eng::releaseAndClear(mLabAssName);

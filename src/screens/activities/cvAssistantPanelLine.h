@@ -41,6 +41,7 @@ public:
     eng::MenuItemImage* mBtnState = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvAssistantPanelLine() = default;
 };
 

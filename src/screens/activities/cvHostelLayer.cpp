@@ -37,15 +37,7 @@ bool inState(const cvInnMeal& meal, int state) { return meal.present() && meal.t
 
 }  // namespace
 
-cvHostelLayer* cvHostelLayer::create() {
-    cvHostelLayer* screen = new cvHostelLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvHostelLayer* cvHostelLayer::create() { return cvTaskScreens::Create<cvHostelLayer>(); }
 
 cvHostelLayer::~cvHostelLayer() {
     eng::releaseAndClear(mLabTime1);

@@ -46,6 +46,7 @@ public:
     eng::MenuItemImage* mBtnEat = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvHostelLayer() = default;
 
     eng::Array* mInnTasks = nullptr;  // held

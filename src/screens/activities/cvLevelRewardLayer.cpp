@@ -24,38 +24,16 @@ enum {
     kStepHome = 1004,
 };
 
-bool finished(int tag) { return cvGuideProcessChecker::GetInst()->IsCheckIfProcessFinish(tag); }
-
 }  // namespace
 
-cvLevelRewardLayer* cvLevelRewardLayer::create() {
-    cvLevelRewardLayer* screen = new cvLevelRewardLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvLevelRewardLayer* cvLevelRewardLayer::create() { return cvTaskScreens::Create<cvLevelRewardLayer>(); }
+
+cvLevelRewardLayer::cvLevelRewardLayer() : cvTaskGuideScreen(kClassName), cvTaskList(eng::Size(kCellWidth, kCellHeight)) {}
 
 cvLevelRewardLayer::~cvLevelRewardLayer() {
     eng::releaseAndClear(mNodeScr);
     eng::releaseAndClear(mBtnClosed);
     eng::releaseAndClear(mTasks);
-    eng::releaseAndClear(mTableView);
-}
-
-bool cvLevelRewardLayer::init() {
-    if (!kxCcbControl::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void cvLevelRewardLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
 }
 
 bool cvLevelRewardLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
@@ -70,25 +48,18 @@ eng::MenuSelector cvLevelRewardLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvLevelRewardLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
-    return nullptr;
-}
-
 void cvLevelRewardLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
     SetToVisiblePos(mRootNode);
-    eng::assignRetained(mTableView, cvTaskScreens::AddListTo(mNodeScr, this, this));
+    MakeList(mNodeScr);
     UpdataUI();
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, GUIDE_STEP_OPENED);
+    JoinGuide();
 }
 
 void cvLevelRewardLayer::UpdataUI() {
     eng::assignRetained(mTasks, cvPlayerTasks::OtherTasks(kLevelRewardSubType));
-    mCellCount = mTasks->count();
-    if (mTableView) mTableView->reloadData();
+    ReloadList(mTasks->count());
 }
 
 void cvLevelRewardLayer::OnBtnClose(eng::Ref* sender) {
@@ -97,32 +68,14 @@ void cvLevelRewardLayer::OnBtnClose(eng::Ref* sender) {
     removeFromParent();
 }
 
-eng::Size cvLevelRewardLayer::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
-    return eng::Size(kCellWidth, kCellHeight);
-}
-
 eng::TableViewCell* cvLevelRewardLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell =
-        cvTaskScreens::CellWithRow(table, kRowClass, eng::Size(kCellWidth, kCellHeight), kRowTag);
-    cell->setTag(static_cast<int>(idx));  // the row stays under its own tag
+    eng::TableViewCell* cell = RowCell(table, idx, kRowClass, kRowTag);
     if (cvLevelRewardLineLayer* row = cvTaskScreens::RowIn<cvLevelRewardLineLayer>(cell, kRowTag)) {
         const unsigned int count = mTasks ? mTasks->count() : 0;
         if (idx < count) row->ShowInfo(static_cast<kxTask*>(mTasks->objectAtIndex(count - 1 - idx)));
     }
     kxUILayer::ReSortModalLayer();
     return cell;
-}
-
-unsigned int cvLevelRewardLayer::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
-    return mCellCount;
-}
-
-void cvLevelRewardLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
-    (void)cell;
 }
 
 cvLevelRewardLineLayer* cvLevelRewardLayer::RowOfTask(int taskId) const {
@@ -138,12 +91,10 @@ cvLevelRewardLineLayer* cvLevelRewardLayer::RowOfTask(int taskId) const {
 void cvLevelRewardLayer::GuideLoop(int step) {
     switch (step) {
         case GUIDE_STEP_OPENED:
-            if (finished(GUIDE_TAG_ANY_ACTIVE) && !finished(kGuideOpenTask)) GuideLoop(GUIDE_STEP_DELAY);
+            if (GuideTagDone(GUIDE_TAG_ANY_ACTIVE) && !GuideTagDone(kGuideOpenTask)) GuideLoop(GUIDE_STEP_DELAY);
             return;
         case GUIDE_STEP_DELAY:
-            cvTaskScreens::GuideStepLater(mRootNode, this,
-                                          eng::callfuncNDSelector(&cvLevelRewardLayer::GuidedelayTimeCallFun),
-                                          GUIDE_STEP_SHOW);
+            GuideLater(GUIDE_STEP_SHOW);
             return;
         case GUIDE_STEP_SHOW:
             if (cvLevelRewardLineLayer* row = RowOfTask(kGuideTaskId)) {
@@ -163,14 +114,4 @@ void cvLevelRewardLayer::GuideLoop(int step) {
         default:
             return;
     }
-}
-
-void cvLevelRewardLayer::GuidedelayTimeCallFun(eng::Node* node, void* data) {
-    (void)node;
-    GuideLoop(cvTaskScreens::StepOf(data));
-}
-
-void cvLevelRewardLayer::GuideDialogCallFunc(eng::Node* node, void* data) {
-    (void)node;
-    GuideLoop(cvTaskScreens::StepOf(data));
 }

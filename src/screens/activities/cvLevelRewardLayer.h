@@ -2,10 +2,8 @@
 // The level rewards: one row per level-reward task (other tasks of sub-type
 // 2), first task on top, each claimable once the player has reached its
 // level. Part of the tutorial under its class name.
-#include "engine/Size.h"
-#include "engine/TableView.h"
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "screens/tasks/cvTaskList.h"
+#include "screens/tasks/cvTaskGuideScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -14,10 +12,8 @@ class MenuItemImage;
 }  // namespace eng
 class cvLevelRewardLineLayer;
 
-class cvLevelRewardLayer : public kxCcbControl,
-                           public eng::TableViewDataSource,
-                           public eng::TableViewDelegate,
-                           public GuideDispatcher {
+class cvLevelRewardLayer : public cvTaskGuideScreen,
+                      public cvTaskList {
 public:
     static constexpr const char* kClassName = "cvLevelRewardLayer";
     static constexpr const char* kRowClass = "cvLevelRewardLineLayer";
@@ -27,13 +23,9 @@ public:
 
     static cvLevelRewardLayer* create();
     ~cvLevelRewardLayer() override;
-    bool init() override;
-    // The common close, then the screen leaves the tutorial.
-    void removeFromParent() override;
 
     bool assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) override;
     eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
-    eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
     // Places the root, makes the list and joins the tutorial.
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
 
@@ -42,33 +34,22 @@ public:
     // Closes the reward popup when it is open, then this screen.
     void OnBtnClose(eng::Ref* sender);
     eng::Array* GetTasks() const { return mTasks; }
-    eng::TableView* GetTableView() const { return mTableView; }
 
     void GuideLoop(int step) override;
-    void GuidedelayTimeCallFun(eng::Node* node, void* data);
-    void GuideDialogCallFunc(eng::Node* node, void* data);
-    void GuideScrollBtnTouchCallFunc(eng::Node* node, void* data) {
-        (void)node;
-        (void)data;
-    }
 
     // Table view: 1120 by 200 cells, cell i showing task (count - 1 - i).
-    eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned int idx) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
-    unsigned int numberOfCellsInTableView(eng::TableView* table) override;
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
 
     eng::Node* mNodeScr = nullptr;
     eng::MenuItemImage* mBtnClosed = nullptr;
 
 protected:
-    cvLevelRewardLayer() = default;
+    friend class cvTaskScreens;
+    cvLevelRewardLayer();
     // The row in view whose claim button carries the task of that id, or null.
     cvLevelRewardLineLayer* RowOfTask(int taskId) const;
 
     eng::Array* mTasks = nullptr;  // held
-    unsigned int mCellCount = 0;
-    eng::TableView* mTableView = nullptr;  // held
 };
 
 class cvLevelRewardLayerLoader : public kxScreenLoader<cvLevelRewardLayer, cvLevelRewardLayerLoader> {};

@@ -20,15 +20,7 @@ constexpr size_t kLevelIndex = 1;  // the second number of a `require` entry
 
 int cvLevelRewardLineLayer::lvTaskId = 0;
 
-cvLevelRewardLineLayer* cvLevelRewardLineLayer::create() {
-    cvLevelRewardLineLayer* row = new cvLevelRewardLineLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvLevelRewardLineLayer* cvLevelRewardLineLayer::create() { return cvTaskScreens::Create<cvLevelRewardLineLayer>(); }
 
 cvLevelRewardLineLayer::~cvLevelRewardLineLayer() {
     eng::releaseAndClear(mSprIcon);

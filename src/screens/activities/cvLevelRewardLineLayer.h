@@ -51,6 +51,7 @@ public:
     eng::Node* mNodeScale = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvLevelRewardLineLayer() = default;
 };
 

@@ -18,15 +18,9 @@ constexpr float kCellHeight = 68.0f;
 constexpr const char* kButtonFont = "Arial";
 }  // namespace
 
-cvSmallHelperLayer* cvSmallHelperLayer::create() {
-    cvSmallHelperLayer* screen = new cvSmallHelperLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvSmallHelperLayer* cvSmallHelperLayer::create() { return cvTaskScreens::Create<cvSmallHelperLayer>(); }
+
+cvSmallHelperLayer::cvSmallHelperLayer() : cvTaskList(eng::Size(kCellWidth, kCellHeight)) {}
 
 cvSmallHelperLayer::~cvSmallHelperLayer() {
     eng::releaseAndClear(mBtnSmallHelp);
@@ -38,7 +32,6 @@ cvSmallHelperLayer::~cvSmallHelperLayer() {
     eng::releaseAndClear(mSprZhiyin);
     eng::releaseAndClear(mNodeScr);
     eng::releaseAndClear(mEntries);
-    eng::releaseAndClear(mTableView);
 }
 
 bool cvSmallHelperLayer::init() {
@@ -81,7 +74,7 @@ void cvSmallHelperLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader
     (void)loader;
     kxSmallHelperSys::initSmallHelperList();
     if (mLabName) mLabName->setVisible(false);
-    eng::assignRetained(mTableView, cvTaskScreens::AddListTo(mNodeScr, this, this));
+    MakeList(mNodeScr);
 }
 
 void cvSmallHelperLayer::CreateHelpView(int type) {
@@ -92,12 +85,10 @@ void cvSmallHelperLayer::CreateHelpView(int type) {
         if (mSprFAQ) mSprFAQ->setVisible(faq);
         if (mSprZhiyin) mSprZhiyin->setVisible(!faq);
         eng::assignRetained(mEntries, GetHelpArrayByType(type));
-        mCellCount = mEntries->count();
     } else {
         eng::releaseAndClear(mEntries);
-        mCellCount = 0;
     }
-    if (mTableView) mTableView->reloadData();
+    ReloadList(mEntries ? mEntries->count() : 0);
     HideHighlights();
 }
 
@@ -140,12 +131,6 @@ void cvSmallHelperLayer::OnBtnFAQ(eng::Ref* sender) {
     CreateHelpView(kFaqPage);
 }
 
-eng::Size cvSmallHelperLayer::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
-    return eng::Size(kCellWidth, kCellHeight);
-}
-
 eng::TableViewCell* cvSmallHelperLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
     eng::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
     if (cell) {
@@ -171,11 +156,6 @@ eng::TableViewCell* cvSmallHelperLayer::tableCellAtIndex(eng::TableView* table, 
     }
     cell->setTag(static_cast<int>(idx));
     return cell;
-}
-
-unsigned int cvSmallHelperLayer::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
-    return mCellCount;
 }
 
 void cvSmallHelperLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {

@@ -3,8 +3,7 @@
 // the FAQ table, their buttons listed on the left (last entry on top); a
 // tapped entry shows its title and text on the right. A touch on the screen
 // itself closes it.
-#include "engine/Size.h"
-#include "engine/TableView.h"
+#include "screens/tasks/cvTaskList.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxScreenLoader.h"
 
@@ -15,7 +14,7 @@ class MenuItemImage;
 class Sprite;
 }  // namespace eng
 
-class cvSmallHelperLayer : public kxCcbControl, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class cvSmallHelperLayer : public kxCcbControl, public cvTaskList {
 public:
     static constexpr int kGuidePage = 0;
     static constexpr int kFaqPage = 1;
@@ -43,7 +42,6 @@ public:
     // A new array of the entries of that type, in list order.
     eng::Array* GetHelpArrayByType(int type);
     eng::Array* GetPageEntries() const { return mEntries; }
-    eng::TableView* GetTableView() const { return mTableView; }
 
     void OnBtnSmallHelp(eng::Ref* sender);
     void OnBtnClose(eng::Ref* sender);
@@ -51,9 +49,7 @@ public:
     void OnBtnFAQ(eng::Ref* sender);
 
     // Table view: 260 by 68 cells drawn in code, cell i showing entry i.
-    eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned int idx) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
-    unsigned int numberOfCellsInTableView(eng::TableView* table) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
 
     eng::MenuItemImage* mBtnSmallHelp = nullptr;
@@ -66,12 +62,11 @@ public:
     eng::Node* mNodeScr = nullptr;
 
 protected:
-    cvSmallHelperLayer() = default;
+    friend class cvTaskScreens;
+    cvSmallHelperLayer();
     void HideHighlights();
 
     eng::Array* mEntries = nullptr;  // held
-    unsigned int mCellCount = 0;
-    eng::TableView* mTableView = nullptr;  // held
 };
 
 class cvSmallHelperLayerLoader : public kxScreenLoader<cvSmallHelperLayer, cvSmallHelperLayerLoader> {};

@@ -25,38 +25,16 @@ enum {
     kStepClosed = 2002,
 };
 
-bool finished(int tag) { return cvGuideProcessChecker::GetInst()->IsCheckIfProcessFinish(tag); }
-
 }  // namespace
 
-cvSpecialTaskLayer* cvSpecialTaskLayer::create() {
-    cvSpecialTaskLayer* screen = new cvSpecialTaskLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvSpecialTaskLayer* cvSpecialTaskLayer::create() { return cvTaskScreens::Create<cvSpecialTaskLayer>(); }
+
+cvSpecialTaskLayer::cvSpecialTaskLayer() : cvTaskGuideScreen(kClassName), cvTaskList(eng::Size(kCellWidth, kCellHeight)) {}
 
 cvSpecialTaskLayer::~cvSpecialTaskLayer() {
     eng::releaseAndClear(mNodePos);
     eng::releaseAndClear(mBtnClosed);
     eng::releaseAndClear(mActivities);
-    eng::releaseAndClear(mTableView);
-}
-
-bool cvSpecialTaskLayer::init() {
-    if (!kxCcbControl::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void cvSpecialTaskLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
 }
 
 bool cvSpecialTaskLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
@@ -71,26 +49,20 @@ eng::MenuSelector cvSpecialTaskLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvSpecialTaskLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
-    return nullptr;
-}
-
 void cvSpecialTaskLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
     SetToVisiblePos(mRootNode);
     CreateScrView();
     schedule(eng::scheduleSelector(&cvSpecialTaskLayer::UpdateScr), kReloadInterval);
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, GUIDE_STEP_OPENED);
+    JoinGuide();
 }
 
 void cvSpecialTaskLayer::CreateScrView() {
     if (!kxActivitySys::mActivityList) kxActivitySys::initActivityList();
     eng::assignRetained(mActivities, kxActivitySys::mActivityList);
     mCellCount = mActivities ? mActivities->count() : 0;
-    eng::assignRetained(mTableView, cvTaskScreens::AddListTo(mNodePos, this, this));
+    MakeList(mNodePos);
 }
 
 void cvSpecialTaskLayer::UpdateScr(float dt) {
@@ -107,16 +79,8 @@ void cvSpecialTaskLayer::OnBtnClose(eng::Ref* sender) {
 
 void cvSpecialTaskLayer::OnBtnClickStart(eng::Ref* sender) { cvSpecialTaskLineLayer::StartActivity(sender); }
 
-eng::Size cvSpecialTaskLayer::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
-    return eng::Size(kCellWidth, kCellHeight);
-}
-
 eng::TableViewCell* cvSpecialTaskLayer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell =
-        cvTaskScreens::CellWithRow(table, kRowClass, eng::Size(kCellWidth, kCellHeight), kRowTag);
-    cell->setTag(static_cast<int>(idx));  // the row stays under its own tag
+    eng::TableViewCell* cell = RowCell(table, idx, kRowClass, kRowTag);
     if (cvSpecialTaskLineLayer* row = cvTaskScreens::RowIn<cvSpecialTaskLineLayer>(cell, kRowTag)) {
         const unsigned int count = mActivities ? mActivities->count() : 0;
         if (idx < mCellCount && idx < count) {
@@ -127,25 +91,13 @@ eng::TableViewCell* cvSpecialTaskLayer::tableCellAtIndex(eng::TableView* table, 
     return cell;
 }
 
-unsigned int cvSpecialTaskLayer::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
-    return mCellCount;
-}
-
-void cvSpecialTaskLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
-    (void)cell;
-}
-
 void cvSpecialTaskLayer::GuideLoop(int step) {
     switch (step) {
         case GUIDE_STEP_OPENED:
-            if (finished(GUIDE_TAG_ANY_ACTIVE) && !finished(kGuideOpenTask)) GuideLoop(GUIDE_STEP_DELAY);
+            if (GuideTagDone(GUIDE_TAG_ANY_ACTIVE) && !GuideTagDone(kGuideOpenTask)) GuideLoop(GUIDE_STEP_DELAY);
             return;
         case GUIDE_STEP_DELAY:
-            cvTaskScreens::GuideStepLater(mRootNode, this,
-                                          eng::callfuncNDSelector(&cvSpecialTaskLayer::GuidedelayTimeCallFun),
-                                          GUIDE_STEP_SHOW);
+            GuideLater(GUIDE_STEP_SHOW);
             return;
         case GUIDE_STEP_SHOW: {
             if (!mTableView) return;
@@ -165,9 +117,7 @@ void cvSpecialTaskLayer::GuideLoop(int step) {
             return;
         }
         case kStepCloseDelay:
-            cvTaskScreens::GuideStepLater(mRootNode, this,
-                                          eng::callfuncNDSelector(&cvSpecialTaskLayer::GuidedelayTimeCallFun),
-                                          kStepCloseShow);
+            GuideLater(kStepCloseShow);
             return;
         case kStepCloseShow:
             if (mBtnClosed) {
@@ -178,14 +128,4 @@ void cvSpecialTaskLayer::GuideLoop(int step) {
         default:
             return;
     }
-}
-
-void cvSpecialTaskLayer::GuidedelayTimeCallFun(eng::Node* node, void* data) {
-    (void)node;
-    GuideLoop(cvTaskScreens::StepOf(data));
-}
-
-void cvSpecialTaskLayer::GuideDialogCallFunc(eng::Node* node, void* data) {
-    (void)node;
-    GuideLoop(cvTaskScreens::StepOf(data));
 }

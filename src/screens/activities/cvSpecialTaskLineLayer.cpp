@@ -57,15 +57,7 @@ bool mealRunning(const cvInnMeal& meal) { return meal.present() && meal.task->ge
 
 }  // namespace
 
-cvSpecialTaskLineLayer* cvSpecialTaskLineLayer::create() {
-    cvSpecialTaskLineLayer* row = new cvSpecialTaskLineLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvSpecialTaskLineLayer* cvSpecialTaskLineLayer::create() { return cvTaskScreens::Create<cvSpecialTaskLineLayer>(); }
 
 cvSpecialTaskLineLayer::~cvSpecialTaskLineLayer() {
     eng::releaseAndClear(mIconHead);

@@ -66,6 +66,7 @@ public:
     eng::Sprite* mSprBg[kNameFrames] = {};
 
 protected:
+    friend class cvTaskScreens;
     cvSpecialTaskLineLayer() = default;
     // The button open or closed (with the not-open mark).
     void SetOpen(bool open);

@@ -52,15 +52,7 @@ bool targetDays(kxTask* task, int& days) {
 
 }  // namespace
 
-cvTributeLayer* cvTributeLayer::create() {
-    cvTributeLayer* screen = new cvTributeLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvTributeLayer* cvTributeLayer::create() { return cvTaskScreens::Create<cvTributeLayer>(); }
 
 cvTributeLayer::~cvTributeLayer() {
     eng::releaseAndClear(mBtnJinGong);

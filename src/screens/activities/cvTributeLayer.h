@@ -61,6 +61,7 @@ public:
     eng::Node* mNodeReward = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvTributeLayer() = default;
     void ShowDays();
 

@@ -3,18 +3,11 @@
 #include <cstdio>
 
 #include "engine/Label.h"
+#include "screens/tasks/cvTaskScreens.h"
 
 KX_REGISTER_LOADER("cvTributeLineLayer", cvTributeLineLayerLoader)
 
-cvTributeLineLayer* cvTributeLineLayer::create() {
-    cvTributeLineLayer* popup = new cvTributeLineLayer;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cvTributeLineLayer* cvTributeLineLayer::create() { return cvTaskScreens::Create<cvTributeLineLayer>(); }
 
 cvTributeLineLayer::~cvTributeLineLayer() { eng::releaseAndClear(mLabDays); }
 

@@ -26,6 +26,7 @@ public:
     eng::Label* mLabDays = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvTributeLineLayer() = default;
 };
 

@@ -10,8 +10,8 @@
 #include "screens/tasks/cvTask40LineLayer.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "ui/GuideManager.h"
-#include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"
+#include "ui/UiText.h"
 #include "ui/kxUILayer.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -36,8 +36,6 @@ constexpr int kGuideFirstClaimTask = 108005;
 constexpr int kGuideTasksFrom = 108011;
 constexpr int kGuideTasksTo = 108016;
 
-bool finished(int tag) { return cvGuideProcessChecker::GetInst()->IsCheckIfProcessFinish(tag); }
-
 const char* const kAttrKeys[18] = {
     "PLAYER_ATTR_LV",          "PLAYER_ATTR_EX",           "PLAYER_ATTR_MAXEX",
     "PLAYER_ATTR_TILI",        "PLAYER_ATTR_MAXTILI",      "PLAYER_ATTR_GOLD",
@@ -60,17 +58,11 @@ std::string GetPlayerAttrLabelByTag(int tag) {
     return UiText(kAttrKeys[tag]);
 }
 
-cvTask40Layer* cvTask40Layer::create() {
-    cvTask40Layer* screen = new cvTask40Layer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvTask40Layer* cvTask40Layer::create() { return cvTaskScreens::Create<cvTask40Layer>(); }
 
-cvTask40Layer::cvTask40Layer() { eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kDroppedSheet); }
+cvTask40Layer::cvTask40Layer() : cvTaskGuideScreen(kClassName), cvTaskList(eng::Size(kCellWidth, kCellHeight)) {
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kDroppedSheet);
+}
 
 cvTask40Layer::~cvTask40Layer() {
     eng::releaseAndClear(mBtnShowTask);
@@ -78,20 +70,6 @@ cvTask40Layer::~cvTask40Layer() {
     eng::releaseAndClear(mBtnClose);
     eng::releaseAndClear(mNodeTaskScr);
     eng::releaseAndClear(mTaskArray);
-    eng::releaseAndClear(mTableView);
-}
-
-bool cvTask40Layer::init() {
-    if (!kxCcbControl::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void cvTask40Layer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
 }
 
 bool cvTask40Layer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
@@ -110,12 +88,6 @@ eng::MenuSelector cvTask40Layer::resolveMenuSelector(eng::Ref* target, const cha
     return nullptr;
 }
 
-eng::ControlSelector cvTask40Layer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
-    return nullptr;
-}
-
 void cvTask40Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
@@ -124,10 +96,10 @@ void cvTask40Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     frames->addSpriteFramesWithFile(kEquipmentIconSheet);
     frames->addSpriteFramesWithFile(kGoodsSheet);
     cvLoadCardResource::LoadHeadResource();
-    eng::assignRetained(mTableView, cvTaskScreens::AddListTo(mNodeTaskScr, this, this));
+    MakeList(mNodeTaskScr);
     createTaskListView(SELECT_TYPE_TASK);
     cvTaskScreens::SetButton(mBtnShowTask, false, true);
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, GUIDE_STEP_OPENED);
+    JoinGuide();
 }
 
 void cvTask40Layer::UpdataUI() { createTaskListView(mSelectType); }
@@ -136,14 +108,11 @@ void cvTask40Layer::createTaskListView(int tab) {
     if (tab == SELECT_TYPE_TASK) {
         mSelectType = tab;
         SortTask();
-        mCellCount = mTaskArray ? mTaskArray->count() : 0;
+        ReloadList(mTaskArray->count());
     } else if (tab == SELECT_TYPE_ACTIVITY) {
         mSelectType = tab;
-        mCellCount = 0;
-    } else {
-        return;
+        ReloadList(0);
     }
-    if (mTableView) mTableView->reloadData();
 }
 
 void cvTask40Layer::SortTask() {
@@ -157,31 +126,13 @@ void cvTask40Layer::SortTask() {
     eng::assignRetained(mTaskArray, array);
 }
 
-eng::Size cvTask40Layer::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
-    return eng::Size(kCellWidth, kCellHeight);
-}
-
 eng::TableViewCell* cvTask40Layer::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell =
-        cvTaskScreens::CellWithRow(table, kRowClass, eng::Size(kCellWidth, kCellHeight), kRowTag);
-    cell->setTag(static_cast<int>(idx));  // the row stays under its own tag
+    eng::TableViewCell* cell = RowCell(table, idx, kRowClass, kRowTag);
     if (cvTask40LineLayer* row = cvTaskScreens::RowIn<cvTask40LineLayer>(cell, kRowTag)) {
         if (mTaskArray && idx < mTaskArray->count()) row->ShowTask(static_cast<kxTask*>(mTaskArray->objectAtIndex(idx)));
     }
     kxUILayer::ReSortModalLayer();
     return cell;
-}
-
-unsigned int cvTask40Layer::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
-    return mCellCount;
-}
-
-void cvTask40Layer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
-    (void)cell;
 }
 
 void cvTask40Layer::OnBtnShowTask(eng::Ref* sender) {
@@ -216,13 +167,13 @@ cvTask40LineLayer* cvTask40Layer::RowOfCell(unsigned int idx) const {
 void cvTask40Layer::GuideLoop(int step) {
     switch (step) {
         case GUIDE_STEP_OPENED: {
-            if (!finished(GUIDE_TAG_ANY_ACTIVE)) return;
-            if (!finished(kGuideFirstClaimTask)) {
+            if (!GuideTagDone(GUIDE_TAG_ANY_ACTIVE)) return;
+            if (!GuideTagDone(kGuideFirstClaimTask)) {
                 GuideLoop(GUIDE_STEP_DELAY);
                 return;
             }
             for (int task = kGuideTasksFrom; task <= kGuideTasksTo; ++task) {
-                if (!finished(task)) {
+                if (!GuideTagDone(task)) {
                     GuideLoop(kStepClose);
                     return;
                 }
@@ -230,8 +181,7 @@ void cvTask40Layer::GuideLoop(int step) {
             return;
         }
         case GUIDE_STEP_DELAY:
-            cvTaskScreens::GuideStepLater(mRootNode, this, eng::callfuncNDSelector(&cvTask40Layer::GuidedelayTimeCallFun),
-                                          GUIDE_STEP_SHOW);
+            GuideLater(GUIDE_STEP_SHOW);
             return;
         case GUIDE_STEP_SHOW:
             // The row may be out of view or missing: then there is nothing to point at.
@@ -252,19 +202,9 @@ void cvTask40Layer::GuideLoop(int step) {
             GuideManager::GetInst()->ExecuteGuide("cvBaseMainViewLayer", GUIDE_STEP_OPENED);
             return;
         case kStepAfterLevelUp:
-            if (finished(GUIDE_TAG_ANY_ACTIVE)) GuideLoop(kStepClose);
+            if (GuideTagDone(GUIDE_TAG_ANY_ACTIVE)) GuideLoop(kStepClose);
             return;
         default:
             return;
     }
-}
-
-void cvTask40Layer::GuidedelayTimeCallFun(eng::Node* node, void* data) {
-    (void)node;
-    GuideLoop(cvTaskScreens::StepOf(data));
-}
-
-void cvTask40Layer::GuideDialogCallFunc(eng::Node* node, void* data) {
-    (void)node;
-    GuideLoop(cvTaskScreens::StepOf(data));
 }

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Size.h"
-#include "engine/TableView.h"
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "screens/tasks/cvTaskList.h"
+#include "screens/tasks/cvTaskGuideScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -18,10 +16,8 @@ class MenuItemImage;
 class cvTask40LineLayer;
 class kxTask;
 
-class cvTask40Layer : public kxCcbControl,
-                      public eng::TableViewDataSource,
-                      public eng::TableViewDelegate,
-                      public GuideDispatcher {
+class cvTask40Layer : public cvTaskGuideScreen,
+                      public cvTaskList {
 public:
     enum SELECT_TYPE { SELECT_TYPE_TASK = 0, SELECT_TYPE_ACTIVITY = 1 };
 
@@ -32,13 +28,9 @@ public:
 
     static cvTask40Layer* create();
     ~cvTask40Layer() override;
-    bool init() override;
-    // The common close, then the screen leaves the tutorial.
-    void removeFromParent() override;
 
     bool assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) override;
     eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
-    eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
     // Places the root, loads the icon sheets, makes the list of tab 0 and
     // joins the tutorial.
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
@@ -53,25 +45,15 @@ public:
     // The sorted tasks (null before the first list).
     eng::Array* getTaskArrayIsCanShow() const { return mTaskArray; }
     int GetSelectType() const { return mSelectType; }
-    eng::TableView* GetTableView() const { return mTableView; }
 
     void GuideLoop(int step) override;
-    void GuidedelayTimeCallFun(eng::Node* node, void* data);
-    void GuideDialogCallFunc(eng::Node* node, void* data);
-    void GuideScrollBtnTouchCallFunc(eng::Node* node, void* data) {
-        (void)node;
-        (void)data;
-    }
 
     void OnBtnShowTask(eng::Ref* sender);
     void OnBtnShowhuod(eng::Ref* sender);
     void OnBtnClose(eng::Ref* sender);
 
     // Table view: 666 by 149 cells, cell i showing sorted task i.
-    eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned int idx) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
-    unsigned int numberOfCellsInTableView(eng::TableView* table) override;
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
 
     // Whether a task's display condition lets a player of that level see it:
     // true for no condition or a first number other than 1; for 1, whether
@@ -84,14 +66,13 @@ public:
     eng::Node* mNodeTaskScr = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvTask40Layer();
     // The row of a cell in view, or null.
     cvTask40LineLayer* RowOfCell(unsigned int idx) const;
 
     int mSelectType = SELECT_TYPE_TASK;
     eng::Array* mTaskArray = nullptr;  // held
-    unsigned int mCellCount = 0;
-    eng::TableView* mTableView = nullptr;  // held
 };
 
 class cvTask40LayerLoader : public kxScreenLoader<cvTask40Layer, cvTask40LayerLoader> {};

@@ -11,6 +11,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/tasks/cvTaskRewardIcons.h"
+#include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -31,15 +32,7 @@ std::string number(const char* format, int value) {
 
 }  // namespace
 
-cvTask40LineLayer* cvTask40LineLayer::create() {
-    cvTask40LineLayer* row = new cvTask40LineLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvTask40LineLayer* cvTask40LineLayer::create() { return cvTaskScreens::Create<cvTask40LineLayer>(); }
 
 cvTask40LineLayer::~cvTask40LineLayer() {
     eng::releaseAndClear(mSprIsFinishIcon);

@@ -47,6 +47,7 @@ public:
     eng::Sprite* mSprCanGet = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvTask40LineLayer() = default;
 };
 

@@ -1,13 +1,9 @@
 #include "screens/tasks/cvTaskScreens.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "core/entity/kxPlayer.h"
-#include "engine/CompositeActions.h"
-#include "engine/InstantActions.h"
-#include "engine/IntervalActions.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/TableView.h"
@@ -121,12 +117,3 @@ eng::TableViewCell* cvTaskScreens::CellWithRow(eng::TableView* table, const char
 }
 
 eng::Node* cvTaskScreens::ChildByTag(eng::Node* cell, int tag) { return cell ? cell->getChildByTag(tag) : nullptr; }
-
-void cvTaskScreens::GuideStepLater(eng::Node* node, eng::Ref* target, eng::CallFuncNDSelector callback, int step) {
-    if (!node) return;
-    void* data = reinterpret_cast<void*>(static_cast<intptr_t>(step));
-    node->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kGuideDelay), eng::CallFuncND::create(target, callback, data)}));
-}
-
-int cvTaskScreens::StepOf(void* data) { return static_cast<int>(reinterpret_cast<intptr_t>(data)); }

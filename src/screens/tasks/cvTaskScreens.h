@@ -5,7 +5,6 @@
 // formats, the row cells of their lists and the short wait of their tutorials.
 #include <string>
 
-#include "engine/Selectors.h"
 #include "engine/Size.h"
 
 namespace eng {
@@ -25,8 +24,6 @@ public:
     // Panels 1 to 4 are the task list's; the assistant panel knows 1 to 7.
     static constexpr int kTaskPanels = 4;
     static constexpr int kAssistantPanels = 7;
-    // The tutorial's wait before it points at a control.
-    static constexpr float kGuideDelay = 0.01f;
 
     // The layout path registered for the class, or null.
     static const char* PathOf(const char* className);
@@ -67,15 +64,25 @@ public:
     template <class T>
     static T* RowIn(eng::Node* cell, int rowTag);
 
-    // Runs `callback` of `target` with the step (as its data) after the
-    // tutorial's wait, as an action of `node`; nothing for a null node.
-    static void GuideStepLater(eng::Node* node, eng::Ref* target, eng::CallFuncNDSelector callback, int step);
-    // The step a guide callback carries.
-    static int StepOf(void* data);
+    // A new, initialised, autoreleased screen or row of type T (null when
+    // its init fails): the create() of every class here.
+    template <class T>
+    static T* Create();
 
 private:
     static eng::Node* ChildByTag(eng::Node* cell, int tag);
 };
+
+template <class T>
+T* cvTaskScreens::Create() {
+    T* made = new T;
+    if (!made->init()) {
+        delete made;
+        return nullptr;
+    }
+    made->autorelease();
+    return made;
+}
 
 template <class T>
 T* cvTaskScreens::RowIn(eng::Node* cell, int rowTag) {
