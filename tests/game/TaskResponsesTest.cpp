@@ -88,12 +88,12 @@ protected:
     std::unique_ptr<eng::testing::ManualClock> clock;
 };
 
-// The generic result of a successful task request of that sub-command.
-void genericResult(int subCmd) {
+// The generic result of a task request of that sub-command (0: it succeeded).
+void genericResult(int subCmd, int result = 0) {
     cl::CltInfoResult info;
     info.set_msg_cmd(1161);
     info.set_sub_cmd(static_cast<uint32_t>(subCmd));
-    info.set_result(0);
+    info.set_result(static_cast<uint32_t>(result));
     const std::string body = info.SerializeAsString();
     EXPECT_TRUE(g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size())));
 }
@@ -111,7 +111,7 @@ std::vector<Delivery> deliveries() {
              if (subCmd == 2) kxMainSys::OnResponceRest();
              if (subCmd == 3) kxMainSys::OnResponceJinGong();
          }},
-        {"generic result", genericResult},
+        {"generic result", [](int subCmd) { genericResult(subCmd); }},
     };
 }
 
@@ -135,6 +135,11 @@ TEST_F(TaskResponsesTest, AClaimRedrawsTheTaskListTheChestsAndTheLevelRewardsWit
         chest->setTaskState(4);
         level->setTaskState(4);
         ClearPlaceholderCalls();
+        genericResult(1, 1701);  // a refused claim redraws nothing
+        auto* shown = dynamic_cast<cvTask40LineLayer*>(tasks->GetTableView()->cellAtIndex(0)->getChildByTag(10));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->mBtnAward->isEnabled());
+        EXPECT_EQ(rewardPopupsShown(), 0);
         d.deliver(1);
         auto* row = dynamic_cast<cvTask40LineLayer*>(tasks->GetTableView()->cellAtIndex(0)->getChildByTag(10));
         ASSERT_NE(row, nullptr);

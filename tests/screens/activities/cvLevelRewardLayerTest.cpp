@@ -23,7 +23,7 @@ protected:
         loadFrames("img/test/level.plist", {"lv_10.png"});
         writeTasks({TaskRow(509001, 5, 2).Require("1,10;").Description("Level ten").NameIcon("lv_10"),
                     TaskRow(509002, 5, 2).Require("1,15;1,20;"), TaskRow(509003, 5, 2).Require("1,30"),
-                    TaskRow(509004, 5, 2), TaskRow(108012, 1, 1)});
+                    TaskRow(509004, 5, 2), TaskRow(509005, 5, 2).Require("1,40;9;"), TaskRow(108012, 1, 1)});
     }
     void TearDown() override {
         Line::lvTaskId = 0;
@@ -88,6 +88,14 @@ TEST_F(cvLevelRewardLayerTest, ARowWithoutARequirementCarriesNoTask) {
     EXPECT_EQ(row(0)->GetButtonTask(), nullptr);
     row(0)->OnBtnReward(row(0)->mBtnReward);
     EXPECT_EQ(Line::lvTaskId, 0);
+}
+
+TEST_F(cvLevelRewardLayerTest, AnEntryWithoutItsLevelShowsNoLevel) {
+    addTask(509005, 2);
+    screen = open<cvLevelRewardLayer>("cvLevelRewardLayer");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(row(0)->mLabStateNoFinish->getString(), level(40));  // the short "9" is passed over
+    EXPECT_EQ(row(0)->GetButtonTask()->getTaskId(), 509005);
 }
 
 TEST_F(cvLevelRewardLayerTest, ClosingClosesTheRewardPopupToo) {
