@@ -144,18 +144,19 @@ TEST_F(cvAssistantPanelTest, TheFourChestsTheirClaimAndTheRewardOfTheChestTapped
 }
 
 TEST_F(cvAssistantPanelTest, TheGuideAndFaqTabsOpenTheSmallHelperOnTheirPage) {
-    struct Case {
-        void (cvAssistantPanel::*tab)(eng::Ref*);
-        bool faq;
-    };
-    for (const Case& c : {Case{&cvAssistantPanel::OnBtnZhiyin, false}, Case{&cvAssistantPanel::OnBtnFAQ, true}}) {
+    for (bool faq : {false, true}) {
+        SCOPED_TRACE(faq ? "FAQ" : "guide");
         ASSERT_NE(openPanel(), nullptr);
-        (panel->*c.tab)(nullptr);
+        if (faq) {
+            panel->OnBtnFAQ(nullptr);
+        } else {
+            panel->OnBtnZhiyin(nullptr);
+        }
         EXPECT_EQ(kxUIMgr::FindUI<cvAssistantPanel>(), nullptr);
         cvSmallHelperLayer* helper = kxUIMgr::FindUI<cvSmallHelperLayer>();
         ASSERT_NE(helper, nullptr);
-        EXPECT_EQ(helper->mSprFAQ->isVisible(), c.faq);
-        EXPECT_EQ(helper->mSprZhiyin->isVisible(), !c.faq);
+        EXPECT_EQ(helper->mSprFAQ->isVisible(), faq);
+        EXPECT_EQ(helper->mSprZhiyin->isVisible(), !faq);
         kxUIMgr::CloseAllUI();
     }
 }
