@@ -6,21 +6,10 @@
 #include "engine/SpriteFrameCache.h"
 #include "ui/widget/cvLoadCardResource.h"
 
-namespace {
-
-const char* const kQualityFrames[6] = {"40191252.png", "40191251.png", "40191254.png",
-                                       "40191257.png", "40191256.png", "40191255.png"};
-
-}  // namespace
-
 const char* cvTaskRewardIcons::CurrencyFrame(int id) {
     if (id == 2) return "40192602.png";
     if (id == 6 || id == 13) return "40191207.png";
     return "40191209.png";
-}
-
-const char* cvTaskRewardIcons::QualityFrame(int quality) {
-    return quality >= 1 && quality <= 6 ? kQualityFrames[quality - 1] : nullptr;
 }
 
 std::string cvTaskRewardIcons::IconFrame(const cvTaskReward& reward, int* quality) {
@@ -73,14 +62,7 @@ eng::LabelAtlas* cvTaskRewardIcons::CreateCountLabel(const std::string& text) {
 }
 
 eng::Sprite* cvTaskRewardIcons::SetBackBg(eng::Node* icon, int quality) {
-    const char* frame = QualityFrame(quality);
-    if (!icon || !frame) return nullptr;
-    eng::Sprite* ring = eng::Sprite::createWithSpriteFrameName(frame);
-    if (!ring) return nullptr;
-    const eng::Size& size = icon->getContentSize();
-    ring->setPosition(eng::Point(size.width / 2.0f, size.height / 2.0f));
-    icon->addChild(ring, 0, kQualityFrameTag);
-    return ring;
+    return cvItemQualityFrame::AddFrame(icon, quality, 1.0f);
 }
 
 void cvTaskRewardIcons::AddFragmentMark(eng::Node* icon) {

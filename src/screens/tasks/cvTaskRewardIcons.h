@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/tasks/cvTaskTexts.h"
+#include "ui/widget/cvItemQualityFrame.h"
 
 namespace eng {
 class LabelAtlas;
@@ -19,7 +20,7 @@ public:
     static constexpr int kGoods = 3;
     static constexpr int kEquipment = 4;
     static constexpr int kFragmentGoodsType = 2;
-    static constexpr int kQualityFrameTag = 888;
+    static constexpr int kQualityFrameTag = cvItemQualityFrame::kFrameTag;
     static constexpr const char* kCountDigits = "img/unpackimg/num/hit_frame_normal_num.png";
     static constexpr int kDigitWidth = 45;
     static constexpr int kDigitHeight = 65;
@@ -29,8 +30,6 @@ public:
 
     // "40192602.png" for currency 2, "40191207.png" for 6 and 13, "40191209.png" otherwise.
     static const char* CurrencyFrame(int id);
-    // The ring of quality 1 to 6, or null.
-    static const char* QualityFrame(int quality);
     // The frame name of a reward's icon (empty when its record is missing)
     // and, through `quality`, its quality (0 for currencies and missing records).
     static std::string IconFrame(const cvTaskReward& reward, int* quality);
@@ -43,8 +42,8 @@ public:
     // The digits of a count: made with "0", scaled, anchored at its left
     // middle, then showing the text; null when the digit picture cannot be read.
     static eng::LabelAtlas* CreateCountLabel(const std::string& text);
-    // Adds the quality ring to the icon at z 0 under tag 888, centred, at its
-    // own scale; answers it (null, adding nothing, outside 1..6 or when the
+    // Adds the item quality ring to the icon at its own scale (z 0, tag 888,
+    // centred); answers it (null, adding nothing, outside 1..6 or when the
     // frame is not loaded).
     static eng::Sprite* SetBackBg(eng::Node* icon, int quality);
     // Adds the fragment mark near the icon's top right corner.
