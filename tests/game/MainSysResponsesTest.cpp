@@ -14,12 +14,15 @@
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/kxMainSys.h"
+#include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
+#include "screens/activities/cvLevelRewardLineLayer.h"
 #include "screens/shop/cvStore40Layer.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
+#include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
@@ -84,13 +87,9 @@ std::vector<RouteRow> routeRows() {
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
         {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvTask40Layer", {"UpdataUI"}},
+        // The task and activity screens' redraws: TaskResponsesTest.
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvAssistantPanel", {"ShowBtnState", "ShowRewardTip"}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvLevelRewardLayer", {"UpdataUI"}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {"showGoods"}},
-        {1161, 2, 0, 0, M::OnResponceRest, "cvHostelLayer", {"UpdataUI"}},
-        {1161, 3, 0, 0, M::OnResponceJinGong, "cvTributeLayer", {"UpdataUI", "ShowReward", "ShowTip"}},
         {1181, 1, 0, 0, M::OnResponceXiulianJD, "cvPersonXiulianLayer", {"JdUpdate"}},
         {1181, 2, 0, 0, M::OnResponceXiulianXD, "cvPersonXiulianLayer", {"XiDianUpdate"}},
         {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
@@ -228,12 +227,20 @@ TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
     EXPECT_NE(findScreen("cvPlanishLayer"), nullptr);
     EXPECT_EQ(callsOn("cvPlanishLayer"), std::vector<std::string>{"UpdateUI"});
 
-    // The level rewards open the reward popup of the reward just claimed.
+    // The level rewards open the reward popup of the reward just claimed
+    // (TaskResponsesTest shows the list redrawn).
+    kxCcbControl* popup = dynamic_cast<kxCcbControl*>(findScreen("cvRewardTipLayer"));
+    if (popup) popup->removeFromParent();
+    kxTask* claimed = kxTask::Create();
+    claimed->setTaskId(50201);
+    player->AddTask(claimed);
+    cvLevelRewardLineLayer::lvTaskId = 50201;
     ASSERT_NE(openScreen("cvLevelRewardLayer"), nullptr);
     ClearPlaceholderCalls();
     kxMainSys::OnResponceTaskRW();
-    EXPECT_EQ(PlaceholderCalls(),
-              (std::vector<std::string>{"cvLevelRewardLayer::UpdataUI", "cvLevelRewardLineLayer::ShowLvReward"}));
+    cvLevelRewardLineLayer::lvTaskId = 0;
+    EXPECT_NE(findScreen("cvRewardTipLayer"), nullptr);
+    EXPECT_EQ(PlaceholderCalls(), std::vector<std::string>{"cvRewardTipLayer::ShowReward"});
 }
 
 TEST_F(MainSysResponsesTest, TheDrawnPetsReachTheOpenShopAsACopy) {
