@@ -22,6 +22,14 @@ void Widget::pushTouchEvent(TouchEventType type) {
     if (listenerTarget_ && listener_) (listenerTarget_->*listener_)(this, type);
 }
 
+Widget* Widget::getChildByName(const std::string& name) const {
+    for (Ref* child : *children_) {
+        Widget* widget = dynamic_cast<Widget*>(child);
+        if (widget && widget->name_ == name) return widget;
+    }
+    return nullptr;
+}
+
 Widget* Widget::findTouchTarget(const Point& worldPoint) {
     if (!visible_) return nullptr;
     if (letsPointThrough(worldPoint)) {

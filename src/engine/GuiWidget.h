@@ -19,8 +19,12 @@
 // take over a drag, for instance by taking the focus from the child. A report
 // goes to the listener as 0 began, 1 moved, 2 ended, 3 cancelled.
 //
+// A widget may carry a name, which finds it among its parent's children.
+//
 // A Layout is the panel widget; its anchor is its bottom-left corner. Widgets
 // carry a colour and an opacity like sprites do.
+#include <string>
+
 #include "engine/Layer.h"
 #include "engine/NodeRGBA.h"
 #include "engine/Selectors.h"
@@ -42,6 +46,10 @@ public:
 
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     bool isTouchEnabled() const { return touchEnabled_; }
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+    // The first child widget of that name, or null.
+    Widget* getChildByName(const std::string& name) const;
     // The listener's target is not retained.
     void addTouchEventListener(Ref* target, TouchEventSelector selector) {
         listenerTarget_ = target;
@@ -80,6 +88,7 @@ protected:
         return true;
     }
 
+    std::string name_;
     bool touchEnabled_ = false;
     bool focused_ = false;
     Point touchStartPos_;

@@ -43,10 +43,19 @@ const LayoutAnimationManager::Timeline* LayoutAnimationManager::getTimeline(cons
 }
 
 bool LayoutAnimationManager::runAnimationsForSequenceNamed(const std::string& name) {
-    const Timeline* timeline = getTimeline(name);
+    return run(getTimeline(name), 0.0f);
+}
+
+bool LayoutAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration) {
+    if (sequenceId < 0 || static_cast<size_t>(sequenceId) >= timelines_.size()) return false;
+    return run(&timelines_[static_cast<size_t>(sequenceId)], tweenDuration);
+}
+
+bool LayoutAnimationManager::run(const Timeline* timeline, float tweenDuration) {
     if (!timeline || !root_) return false;
     root_->stopActionByTag(kActionTag);
     std::vector<FiniteTimeAction*> steps;
+    if (tweenDuration > 0.0f) steps.push_back(DelayTime::create(tweenDuration));
     float at = 0.0f;
     for (const Callback& c : timeline->callbacks) {
         float time = std::min(std::max(c.time, 0.0f), timeline->duration);

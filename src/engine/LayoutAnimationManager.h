@@ -5,6 +5,10 @@
 // (so it pauses, resumes and stops with the node): each callback is called at
 // its time, then, at the end, the delegate and the completion callback learn
 // which sequence completed. Running a sequence stops the one running before.
+// A sequence is also known by its id: its place among the file's timelines,
+// from 0. Run by id, a sequence may tween into its first moment: it then waits
+// the tween's seconds before its time 0 (our timelines keep no keyframes to
+// blend), so its callbacks and its end come that much later.
 // The reader makes the manager the root node's user object when the root has
 // none; the manager does not retain the root.
 #include <string>
@@ -50,6 +54,8 @@ public:
 
     // False when there is no such sequence or no root node.
     bool runAnimationsForSequenceNamed(const std::string& name);
+    // The same for the sequence of an id, after `tweenDuration` seconds (none when 0 or less).
+    bool runAnimationsForSequenceIdTweenDuration(int sequenceId, float tweenDuration);
     // The name of the sequence running now; empty when none.
     const std::string& getRunningSequenceName() const { return running_; }
 
@@ -63,6 +69,7 @@ public:
 
 private:
     LayoutAnimationManager() = default;
+    bool run(const Timeline* timeline, float tweenDuration);
     void sequenceCompleted(const std::string& name);
 
     Node* root_ = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/ActionInterval.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -350,6 +351,40 @@ TEST_F(LayoutReaderTest, TimelinesRunByNameAndTheAutoPlayOneStartsByItself) {
     EXPECT_TRUE(manager->runAnimationsForSequenceNamed("Outro"));
     eng::testing::stepFrames(1, 0.25f);
     EXPECT_EQ(events.back(), "completed Outro");
+}
+
+TEST_F(LayoutReaderTest, ASequenceIdIsTheTimelinesPlaceAndATweenDelaysIt) {
+    LayoutNode root("TestScreen");
+    folders.writeResource("data/ccb/ids.ccbi", LayoutFile(root)
+                                                   .timeline("First", 0.5f, false, {{0.0f, "onMid"}})
+                                                   .timeline("Second", 0.25f)
+                                                   .xml());
+    eng::Node* node = read("data/ccb/ids.ccbi");
+    ASSERT_NE(node, nullptr);
+    eng::LayoutAnimationManager* manager = reader->getAnimationManager();
+    node->setUserObject(manager);
+    Completion completion;
+    manager->setDelegate(&completion);
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    scene->addChild(node);
+    EXPECT_FALSE(manager->runAnimationsForSequenceIdTweenDuration(2, 0.0f));
+    EXPECT_FALSE(manager->runAnimationsForSequenceIdTweenDuration(-1, 0.0f));
+    ASSERT_TRUE(manager->runAnimationsForSequenceIdTweenDuration(0, 1.0f));
+    EXPECT_EQ(manager->getRunningSequenceName(), "First");
+    eng::Action* running = node->getActionByTag(eng::LayoutAnimationManager::kActionTag);
+    ASSERT_NE(running, nullptr);
+    EXPECT_FLOAT_EQ(static_cast<eng::FiniteTimeAction*>(running)->getDuration(), 1.5f);
+    events.clear();
+    eng::testing::stepFrames(3, 0.25f);  // the tween: the callback at time 0 waits for it
+    EXPECT_TRUE(events.empty());
+    eng::testing::stepFrames(2, 0.25f);
+    EXPECT_EQ(events, (std::vector<std::string>{"mid"}));
+    eng::testing::stepFrames(2, 0.25f);
+    EXPECT_EQ(events.back(), "completed First");
+    ASSERT_TRUE(manager->runAnimationsForSequenceIdTweenDuration(1, 0.0f));
+    eng::testing::stepFrames(1, 0.25f);
+    EXPECT_EQ(events.back(), "completed Second");
 }
 
 TEST_F(LayoutReaderTest, AMissingPictureOnlyWarns) {

@@ -144,4 +144,17 @@ TEST_F(WidgetTest, ATouchGroupHandsTheTouchToTheWidgetUnderIt) {
     EXPECT_TRUE(screen.touches.empty());
 }
 
+TEST_F(WidgetTest, AWidgetIsFoundByItsNameAmongItsParentsChildren) {
+    eng::gui::Layout* panel = eng::gui::Layout::create();
+    eng::gui::Layout* first = eng::gui::Layout::create();
+    eng::gui::Layout* second = eng::gui::Layout::create();
+    first->setName("page");
+    second->setName("page");
+    panel->addChild(first);
+    panel->addChild(second);
+    EXPECT_EQ(panel->getChildByName("page"), first);
+    EXPECT_EQ(panel->getChildByName("other"), nullptr);
+    EXPECT_EQ(second->getName(), "page");
+}
+
 }  // namespace

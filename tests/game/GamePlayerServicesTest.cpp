@@ -14,6 +14,7 @@
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
+#include "engine/Label.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/testing/ManualClock.h"
@@ -24,30 +25,18 @@
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/bag/cvBag40Layer.h"
+#include "screens/cards/CardIndoObject.h"
+#include "screens/cards/cvCardInfoMainLayer.h"
+#include "screens/cards/cvCardLineLayer.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
 
-class GamePlayerServicesTest : public GameTest {
+class GamePlayerServicesTest : public GameWithPlayerTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        cvLoginSys::mSelRoleId = 321;
-        launch();
-        ASSERT_TRUE(frame());
-        player = kxPlayer::Create();
-        kxActorMgr::GetInst()->AddPlayer(player);
-    }
-    static eng::Node* open(const char* className) {
-        if (const char* path = cvCcbMgr::mCcbMgr->GetPath(className)) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-        eng::Node* screen = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className)->createNode(nullptr, nullptr);
-        kxUIMgr::GetUILayer()->addChild(screen);
-        return screen;
-    }
-
-    kxPlayer* player = nullptr;
+    static eng::Node* open(const char* className) { return openScreen(className); }
 };
 
 struct RefreshCase {
@@ -62,8 +51,6 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
         {"cvBagLayer", "cvBagLayer::UpdateData", 1, [](kxPlayer* p) { p->ParseBagGoods(cl::CltGoodsUpdate()); }},
         {"cvMainScrollLayer", "cvMainScrollLayer::IsBagFull", 1,
          [](kxPlayer* p) { p->ParseBagEquipments(cl::CltEquipmentUpdate()); }},
-        {"cvCardInfoMainLayer", "cvCardInfoMainLayer::UpdateData", 1,
-         [](kxPlayer* p) { p->ParsePetUpdate(cl::CltPetUpdate()); }},
         {"cvBag40Layer", "cvBag40Layer::SetCommontips", 6,
          [](kxPlayer* p) { p->GetCommonTipsCtrller()->RemoveStoreNewaddList(-1); }},
         {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetStoreTipsTag", 1,
@@ -98,6 +85,37 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
     player->ParseFYSCombine(reply);
     EXPECT_EQ(bag->GetHechengKind(), 2);
     EXPECT_EQ(bag->GetHechengId(), 4003);
+}
+
+// A pet update message refreshes the open card detail screen, keeping the
+// chosen skill slot, unless the player's pet-update state holds it back.
+TEST_F(GamePlayerServicesTest, APetUpdateRefreshesTheOpenCardDetailScreen) {
+    auto update = [](int level) {
+        cl::CltPetUpdate message;
+        cl::CltPet* pet = message.add_clt_pet();
+        pet->set_role_id(321);
+        pet->set_pet_id(7);
+        pet->set_sys_id(1001);
+        pet->add_sys_skillid(2001);
+        pet->add_sys_skillid(2007);
+        cl::CltItem* attr = pet->add_attr_list();
+        attr->set_label(14);
+        attr->set_value(static_cast<uint32_t>(level));
+        return message;
+    };
+    player->ParsePetUpdate(update(3));  // no screen open
+    auto* screen = dynamic_cast<cvCardInfoMainLayer*>(
+        kxUIMgr::CreateUI("data/ccb/chongwu/kapai/pet_main.ccbi", kxUIMgr::LAYOUT_CENTER));
+    ASSERT_NE(screen, nullptr);
+    screen->SetLineDataShow(CardIndoObject::createFromPet(player->GetPetById(7)));
+    screen->ShowSkill(1);
+    ASSERT_EQ(screen->mCarNode->mTextLv->getString(), "3");
+    player->ParsePetUpdate(update(9));
+    EXPECT_EQ(screen->mCarNode->mTextLv->getString(), "9");
+    EXPECT_EQ(screen->GetShownSkill(), 1);
+    player->setCurrentPetUpdateSate(1);
+    player->ParsePetUpdate(update(12));
+    EXPECT_EQ(screen->mCarNode->mTextLv->getString(), "9");
 }
 
 TEST_F(GamePlayerServicesTest, CurrenciesAreReportedAndTheSelectedRoleIsThePlayers) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
 #include "core/kxServerClock.h"
 #include "core/mgr/kxActorMgr.h"
 #include "engine/Dictionary.h"
@@ -13,7 +14,6 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "screens/cultivation/cvCultivationRequests.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvRolePortrait.h"
@@ -281,6 +281,6 @@ void cvPersonInfoLayer::clickHeadBtnCallfunc(eng::Ref* sender, eng::gui::TouchEv
 void cvPersonInfoLayer::ShowChangeHeadIcon(bool yes, eng::Ref* param) {
     (void)param;
     if (!yes || mChosenKey < 1) return;
-    cvCultivationRequests::OnRequestCltAttrModifyQue(static_cast<int>(mChosenKey - 1));
+    kxMainSys::OnRequestCltAttrModifyQue(static_cast<int>(mChosenKey - 1));
     if (mNodeScroll) mNodeScroll->setVisible(false);
 }

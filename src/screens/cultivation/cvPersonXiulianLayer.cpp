@@ -6,6 +6,7 @@
 
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxSkill.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -14,7 +15,6 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "screens/cultivation/cvCultivationRequests.h"
 #include "screens/cultivation/cvXiulianItemLayer.h"
 #include "ui/ConfirmBox.h"
 #include "ui/GuideManager.h"
@@ -181,7 +181,7 @@ void cvPersonXiulianLayer::OnBtnOK(eng::Ref* sender) {
         kxUIMgr::EchoMessage(UiText(kNothingRaisedKey));
         return;
     }
-    cvCultivationRequests::OnRequestCltXiulianJD(ids, levels);
+    kxMainSys::OnRequestCltXiulianJD(ids, levels);
 }
 
 void cvPersonXiulianLayer::OnBtnReset(eng::Ref* sender) {
@@ -198,7 +198,7 @@ void cvPersonXiulianLayer::OnBtnXidian(eng::Ref* sender) {
 
 void cvPersonXiulianLayer::InitSkillDot(bool yes, eng::Ref* param) {
     (void)param;
-    if (yes) cvCultivationRequests::OnRequestCltXiulianXD();
+    if (yes) kxMainSys::OnRequestCltXiulianXD();
 }
 
 void cvPersonXiulianLayer::OnBtnClose(eng::Ref* sender) {

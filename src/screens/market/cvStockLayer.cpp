@@ -7,6 +7,7 @@
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/EquipmentTable_s.h"
@@ -22,7 +23,6 @@
 #include "engine/Touch.h"
 #include "screens/market/cvFilterLayer.h"
 #include "screens/market/cvGoodsLineLayer.h"
-#include "screens/market/cvMarketRequests.h"
 #include "screens/market/cvStockItemGrid.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"
@@ -112,7 +112,7 @@ void cvStockLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     cvLoadCardResource::LoadHunYuItemResource();
     SetToVisiblePos(mRootNode);
     InitUI();
-    cvMarketRequests::OnRequestCltTradeMarketQue(kTradeGet, 0, 0);
+    kxMainSys::OnRequestCltTradeMarketQue(kTradeGet, 0, 0);
     showSelected(mBtnWarehouse, true);
     showSelected(mBtnAll, false);
 }
@@ -364,7 +364,7 @@ void cvStockLayer::OnBtnSell(eng::Ref* sender) {
     const bool buying = mIconBuy ? mIconBuy->isVisible() : mSide == SIDE_MARKET;
     const bool selling = mIconSell ? mIconSell->isVisible() : mSide == SIDE_OWN;
     if (buying) {
-        cvMarketRequests::OnRequestCltTradeMarketQue(kTradeSell, mCurEquipId, mCurEquipPrice);
+        kxMainSys::OnRequestCltTradeMarketQue(kTradeSell, mCurEquipId, mCurEquipPrice);
         return;
     }
     if (!selling) return;
@@ -391,5 +391,5 @@ void cvStockLayer::OnBtnSell(eng::Ref* sender) {
 
 void cvStockLayer::OnConfirm(bool yes, eng::Ref* param) {
     (void)param;
-    if (yes) cvMarketRequests::OnRequestCltTradeMarketQue(kTradeBuy, mCurEquipId, mCurEquipPrice);
+    if (yes) kxMainSys::OnRequestCltTradeMarketQue(kTradeBuy, mCurEquipId, mCurEquipPrice);
 }

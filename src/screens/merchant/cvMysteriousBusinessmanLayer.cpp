@@ -4,12 +4,12 @@
 
 #include "core/entity/MysteriousManInfo.h"
 #include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
 #include "core/kxServerClock.h"
 #include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "screens/merchant/cvMerchantRequests.h"
 #include "screens/merchant/cvMysteriousLineLayer.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"
@@ -77,9 +77,9 @@ void cvMysteriousBusinessmanLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoad
 void cvMysteriousBusinessmanLayer::RequestListing(bool paid) {
     if (kxPlayer* player = ownerPlayer()) player->ExpectMysteriousListing(kShopType);
     if (paid) {
-        cvMerchantRequests::OnRequestMysteriousRefresh(kShopType);
+        kxMainSys::OnRequestMysteriousRefresh(kShopType);
     } else {
-        cvMerchantRequests::OnRequestMysteriousAutoRefresh(kShopType);
+        kxMainSys::OnRequestMysteriousAutoRefresh(kShopType);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/entity/cvBag.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/EquipmentTable_s.h"
@@ -14,7 +15,6 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
-#include "screens/merchant/cvMerchantRequests.h"
 #include "screens/merchant/cvMysteriousItems.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"
@@ -226,7 +226,7 @@ void cvMysteriousBuyLayer::SendBuy() {
         removeFromParent();
         return;
     }
-    cvMerchantRequests::OnRequestMysteriousBuy(mEntryId, mCount);
+    kxMainSys::OnRequestMysteriousBuy(mEntryId, mCount);
 }
 
 void cvMysteriousBuyLayer::ToBuyMoney(bool yes, eng::Ref* param) {

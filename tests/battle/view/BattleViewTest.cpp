@@ -1,6 +1,9 @@
 // The client adapters' counters and the battle map's round change and music.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "battle/ai/Command.h"
 #include "battle/view/ClientBattleMsg.h"
 #include "battle/view/ClientToucher.h"
@@ -11,6 +14,7 @@
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "engine/AudioEngine.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/UiFixture.h"
 
@@ -89,9 +93,14 @@ TEST_F(BattleViewTest, TheNextRoundRaisesTheRoundAndLoadsItsActors) {
 }
 
 TEST_F(BattleViewTest, TheMusicHookStartsABattleTrackWhateverItsFlag) {
-    kxGameMap::EnableBackGroundMusic(false);
-    kxGameMap::EnableBackGroundMusic(true);
-    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::fireBackGroundMusic"), 2);
+    const std::set<std::string> tracks = {"media/bg/battle_1.mp3", "media/bg/battle_2.mp3", "media/bg/battle_boss.mp3"};
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    for (bool flag : {false, true}) {
+        audio->stopBackgroundMusic(true);
+        kxGameMap::EnableBackGroundMusic(flag);
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+        EXPECT_EQ(tracks.count(audio->getBackgroundMusic()), 1u) << audio->getBackgroundMusic();
+    }
     EXPECT_TRUE(kxGameMap::OnEnterMapRequest(-1, 0));
 }
 

@@ -1,0 +1,56 @@
+#include "screens/cards/cvAltasALLLayer.h"
+
+#include "screens/cards/cvAltasDemonLayer.h"
+#include "screens/cards/cvAltasGhostLayer.h"
+#include "screens/cards/cvAltasGodLayer.h"
+#include "screens/cards/cvAltasHumanLayer.h"
+
+KX_REGISTER_LOADER("cvAltasALLLayer", cvAltasALLLayerLoader)
+
+cvAltasALLLayer* cvAltasALLLayer::create() {
+    cvAltasALLLayer* page = new cvAltasALLLayer;
+    if (!page->init()) {
+        delete page;
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+cvAltasALLLayer::~cvAltasALLLayer() {
+    eng::releaseAndClear(mAltasDemonLayer);
+    eng::releaseAndClear(mAltasGhostLayer);
+    eng::releaseAndClear(mAltasGodLayer);
+    eng::releaseAndClear(mAltasHumanLayer);
+}
+
+bool cvAltasALLLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    PlaceAltasPageByCentre(this);
+    return true;
+}
+
+bool cvAltasALLLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mAltasDemonLayer", node, mAltasDemonLayer) ||
+           KX_BIND_MEMBER(name, "mAltasGhostLayer", node, mAltasGhostLayer) ||
+           KX_BIND_MEMBER(name, "mAltasGodLayer", node, mAltasGodLayer) ||
+           KX_BIND_MEMBER(name, "mAltasHumanLayer", node, mAltasHumanLayer);
+}
+
+eng::MenuSelector cvAltasALLLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvAltasALLLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvAltasALLLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+}

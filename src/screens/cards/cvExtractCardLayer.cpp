@@ -1,0 +1,97 @@
+#include "screens/cards/cvExtractCardLayer.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "screens/cards/cvCardScreens.h"
+#include "ui/widget/cvMoneyLine2Layer.h"
+
+KX_REGISTER_LOADER("cvExtractCardLayer", cvExtractCardLayerLoader)
+
+cvExtractCardLayer* cvExtractCardLayer::create() {
+    cvExtractCardLayer* panel = new cvExtractCardLayer;
+    if (!panel->init()) {
+        delete panel;
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+cvExtractCardLayer::~cvExtractCardLayer() {
+    eng::releaseAndClear(mWallet);
+    eng::releaseAndClear(mGeneralSummonCost);
+    eng::releaseAndClear(mGeneralSummonTenCost);
+    eng::releaseAndClear(mAdvancedSummonCost);
+    eng::releaseAndClear(mAdvancedSummonTenCost);
+    eng::releaseAndClear(mGeneralCar1);
+    eng::releaseAndClear(mGeneralCar10);
+    eng::releaseAndClear(mAdvancedSummonCar1);
+    eng::releaseAndClear(mAdvancedSummonCar10);
+}
+
+bool cvExtractCardLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvExtractCardLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mWallet", node, mWallet) ||
+           KX_BIND_MEMBER(name, "mGeneralSummonCost", node, mGeneralSummonCost) ||
+           KX_BIND_MEMBER(name, "mGeneralSummonTenCost", node, mGeneralSummonTenCost) ||
+           KX_BIND_MEMBER(name, "mAdvancedSummonCost", node, mAdvancedSummonCost) ||
+           KX_BIND_MEMBER(name, "mAdvancedSummonTenCost", node, mAdvancedSummonTenCost) ||
+           KX_BIND_MEMBER(name, "mGeneralCar1", node, mGeneralCar1) ||
+           KX_BIND_MEMBER(name, "mGeneralCar10", node, mGeneralCar10) ||
+           KX_BIND_MEMBER(name, "mAdvancedSummonCar1", node, mAdvancedSummonCar1) ||
+           KX_BIND_MEMBER(name, "mAdvancedSummonCar10", node, mAdvancedSummonCar10);
+}
+
+eng::MenuSelector cvExtractCardLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBack", &cvExtractCardLayer::OnBack);
+    KX_MENU_SELECTOR(name, "OnGeneralSummonOne", &cvExtractCardLayer::OnGeneralSummonOne);
+    KX_MENU_SELECTOR(name, "OnGeneralSummonTen", &cvExtractCardLayer::OnGeneralSummonTen);
+    KX_MENU_SELECTOR(name, "OnAdvancedSummon", &cvExtractCardLayer::OnAdvancedSummon);
+    KX_MENU_SELECTOR(name, "OnAdvancedSummonTen", &cvExtractCardLayer::OnAdvancedSummonTen);
+    return nullptr;
+}
+
+eng::ControlSelector cvExtractCardLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvExtractCardLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+}
+
+void cvExtractCardLayer::OnBack(eng::Ref* sender) {
+    (void)sender;
+    cvCardScreens::LogHandler("OnBack");
+    removeFromParent();
+}
+
+void cvExtractCardLayer::OnGeneralSummonOne(eng::Ref* sender) {
+    (void)sender;
+    cvCardScreens::LogHandler("OnGeneralSummonOne");
+}
+
+void cvExtractCardLayer::OnGeneralSummonTen(eng::Ref* sender) {
+    (void)sender;
+    cvCardScreens::LogHandler("OnGeneralSummonTen");
+}
+
+void cvExtractCardLayer::OnAdvancedSummon(eng::Ref* sender) {
+    (void)sender;
+    cvCardScreens::LogHandler("OnAdvancedSummon");
+}
+
+void cvExtractCardLayer::OnAdvancedSummonTen(eng::Ref* sender) {
+    (void)sender;
+    cvCardScreens::LogHandler("OnAdvancedSummonTen");
+}
