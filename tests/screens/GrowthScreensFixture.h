@@ -6,6 +6,7 @@
 // request.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "engine/testing/ManualClock.h"
 #include "engine/testing/SheetBuilder.h"
 #include "engine/testing/TouchInjector.h"
+#include "protos/CltRepository.pb.h"
 #include "screens/ConnectedUiTest.h"
 #include "ui/ConfirmBox.h"
 #include "ui/GuideManager.h"
@@ -71,6 +73,12 @@ inline std::string TradeMarket(int id, int type, int tag, int sysId, int typePri
            Field("buy_open", 0) + Field("buy_limit", 0) + Field("sell_limit", 0) + "</trade_market>\n";
 }
 
+// The goods both shops trade: a potion, a fragment and an ore.
+inline std::string TradeGoods() {
+    return Goods(3001, "Potion", 1, 1, 2, "goods_potion") + Goods(3501, "Fox Fragment", 2, 1, 3, "goods_fragment_fox") +
+           Goods(3601, "Iron Ore", 4, 2, 1, "goods_ore");
+}
+
 }  // namespace growth
 
 class GrowthScreensTest : public ConnectedUiTest {
@@ -114,6 +122,26 @@ protected:
         folders.writeResource(plist, sheet.plist());
     }
 
+    // Goods stacks as the goods update brings them: unique id, table id, count.
+    void giveGoods(const std::vector<std::array<uint32_t, 3>>& stacks) {
+        cl::CltGoodsUpdate update;
+        for (const auto& s : stacks) {
+            cl::GoodsData* data = update.add_goods_data();
+            data->set_id(s[0]);
+            data->set_sys_id(s[1]);
+            data->set_repeat_num(s[2]);
+        }
+        player->ParseBagGoods(update);
+    }
+    // The icon sheets the item screens load besides the goods and equipment
+    // sheets, without frames, and the count digits.
+    void writeOtherItemSheets() {
+        writeSheet(cvLoadCardResource::kSoulJadeSheet, {});
+        writeSheet(cvLoadCardResource::kSkillAndItemSheet, {});
+        writeSheet(cvLoadCardResource::kBattleHeadSheet, {});
+        writeSheet(cvLoadCardResource::kNewSkillSheet, {});
+        eng::testing::writePng(folders, "img/unpackimg/num/hit_frame_normal_num.png", 450, 65);
+    }
     // Opens a screen by its class name, centred, and runs one frame (the
     // touch priorities are set then).
     template <class T>

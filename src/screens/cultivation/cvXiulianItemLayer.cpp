@@ -263,15 +263,8 @@ bool cvXiulianItemLayer::TapLifeOrRage(kxPlayer* player, cvPersonXiulianLayer* s
         return true;
     }
     if (life) ShowLock(screen, 0, false);
-    const RoleSkillTable_s* record = recordOf(skill);
-    if (!record) return false;
-    const int level = skill->getSkillCurLV() + 1;
-    if (level > record->max_level) {
-        toast(kExceedKey);
-        return false;
-    }
-    if (!PayStep(player, skill, points)) return false;
-    mSnapshot[type] = level;
+    int level = 0;
+    if (!TakeStep(player, skill, points, level)) return false;
     if (life) {
         const bool open = level >= kLifeGateLevel;
         SetOpen(player, 2, open);
@@ -300,15 +293,8 @@ bool cvXiulianItemLayer::TapTreeSkill(kxPlayer* player, cvPersonXiulianLayer* sc
     }
     skill->setSkillSetOpenType(1);
     ShowLock(screen, mIndex, false);
-    const RoleSkillTable_s* record = recordOf(skill);
-    if (!record) return false;
-    const int level = skill->getSkillCurLV() + 1;
-    if (level > record->max_level) {
-        toast(kExceedKey);
-        return false;
-    }
-    if (!PayStep(player, skill, points)) return false;
-    mSnapshot[type] = level;
+    int level = 0;
+    if (!TakeStep(player, skill, points, level)) return false;
     // The skills this one opens, from its new level.
     switch (mIndex) {
         case 1:  // normal damage: normal resistance from 1, skill damage from 3
@@ -333,6 +319,20 @@ bool cvXiulianItemLayer::TapTreeSkill(kxPlayer* player, cvPersonXiulianLayer* sc
             break;
     }
     skill->setSkillCurLV(level);
+    return true;
+}
+
+bool cvXiulianItemLayer::TakeStep(kxPlayer* player, kxSkill* skill, int& points, int& level) {
+    const RoleSkillTable_s* record = recordOf(skill);
+    if (!record) return false;
+    level = skill->getSkillCurLV() + 1;
+    if (level > record->max_level) {
+        toast(kExceedKey);
+        return false;
+    }
+    if (!PayStep(player, skill, points)) return false;
+    const int type = skill->getSkillType();
+    if (type >= 1 && type <= kSkillCount) mSnapshot[type] = level;
     return true;
 }
 

@@ -93,6 +93,10 @@ protected:
     // The tap rule's steps after the checks of the player level.
     bool TapLifeOrRage(kxPlayer* player, cvPersonXiulianLayer* screen, int& points);
     bool TapTreeSkill(kxPlayer* player, cvPersonXiulianLayer* screen, int& points);
+    // The step from the skill's pending level: refused (with its toast) at
+    // the maximum level or for too few points; otherwise paid, and `level` is
+    // the new pending level, which the caller sets after its own changes.
+    bool TakeStep(kxPlayer* player, kxSkill* skill, int& points, int& level);
     // Takes the price of the step from the skill's pending level out of the
     // points (and the player's working counter); false, with the toast, when
     // the points are fewer than the price.

@@ -29,16 +29,13 @@
 namespace {
 
 using growth::Equipment;
-using growth::Goods;
 using growth::TradeMarket;
 
 class MarketTest : public GrowthScreensTest {
 protected:
     void SetUp() override {
         GrowthScreensTest::SetUp();
-        writeTable("goods", Goods(3001, "Potion", 1, 1, 2, "goods_potion") +
-                                Goods(3501, "Fox Fragment", 2, 1, 3, "goods_fragment_fox") +
-                                Goods(3601, "Iron Ore", 4, 2, 1, "goods_ore"));
+        writeTable("goods", growth::TradeGoods());
         writeTable("equipment", Equipment(4001, "Iron Helm", 4, "equip_helm") +
                                     Equipment(4002, "Wood Shield", 2, "equip_shield"));
         // Tags: 3 the first equipment button, 6 the third, 5 the fourth, 1 the first spirit button.
@@ -66,11 +63,7 @@ protected:
                     {"goods_ore.png", eng::Rect(100, 200, 40, 40)}});
         writeSheet(cvLoadCardResource::kEquipmentSheet,
                    {{"equip_helm.png", eng::Rect(0, 0, 60, 60)}, {"equip_shield.png", eng::Rect(60, 0, 60, 60)}});
-        writeSheet(cvLoadCardResource::kSoulJadeSheet, {});
-        writeSheet(cvLoadCardResource::kSkillAndItemSheet, {});
-        writeSheet(cvLoadCardResource::kBattleHeadSheet, {});
-        writeSheet(cvLoadCardResource::kNewSkillSheet, {});
-        eng::testing::writePng(folders, cvItemDataSource::kCountDigits, 450, 65);
+        writeOtherItemSheets();
         player->setGold(1234);
         player->setMoney(56);
     }
@@ -87,16 +80,6 @@ protected:
         player->ParseCltTradeMarketUpdate(update);
     }
     void giveStandardMarket() { giveMarket({{1, 90, 110}, {2, 200, 220}, {3, 115, 85}, {4, 10, 12}, {5, 45, 60}}); }
-    void giveGoods(const std::vector<std::array<uint32_t, 3>>& stacks) {
-        cl::CltGoodsUpdate update;
-        for (const auto& s : stacks) {
-            cl::GoodsData* data = update.add_goods_data();
-            data->set_id(s[0]);
-            data->set_sys_id(s[1]);
-            data->set_repeat_num(s[2]);
-        }
-        player->ParseBagGoods(update);
-    }
     // Equipment: unique id, table id, wearing pet (0: none).
     void giveEquipment(const std::vector<std::array<uint32_t, 3>>& pieces) {
         cl::CltEquipmentUpdate update;

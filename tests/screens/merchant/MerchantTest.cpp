@@ -26,16 +26,13 @@
 namespace {
 
 using growth::Equipment;
-using growth::Goods;
 using growth::MysteriousProduct;
 
 class MerchantTest : public GrowthScreensTest {
 protected:
     void SetUp() override {
         GrowthScreensTest::SetUp();
-        writeTable("goods", Goods(3001, "Potion", 1, 1, 2, "goods_potion") +
-                                Goods(3501, "Fox Fragment", 2, 1, 3, "goods_fragment_fox") +
-                                Goods(3601, "Iron Ore", 4, 2, 1, "goods_ore"));
+        writeTable("goods", growth::TradeGoods());
         writeTable("equipment", Equipment(4001, "Iron Helm", 4, "equip_helm"));
         std::string products = MysteriousProduct(11, 1, 0, 100, 5, "0,3001,2") +
                                MysteriousProduct(12, 1, 1, 50, 1, "1,4001,1") +
@@ -58,11 +55,7 @@ protected:
                     {"goods_fragment_fox.png", eng::Rect(50, 200, 50, 50)},
                     {"goods_ore.png", eng::Rect(100, 200, 40, 40)}});
         writeSheet(cvLoadCardResource::kEquipmentSheet, {{"equip_helm.png", eng::Rect(0, 0, 60, 60)}});
-        writeSheet(cvLoadCardResource::kSoulJadeSheet, {});
-        writeSheet(cvLoadCardResource::kSkillAndItemSheet, {});
-        writeSheet(cvLoadCardResource::kBattleHeadSheet, {});
-        writeSheet(cvLoadCardResource::kNewSkillSheet, {});
-        eng::testing::writePng(folders, cvMysteriousLineLayer::kCountDigits, 450, 65);
+        writeOtherItemSheets();
         cvLoadCardResource::LoadGoodsItemResource();
         cvLoadCardResource::LoadEquipmentResource();
     }
@@ -78,17 +71,7 @@ protected:
         player->ParseCltMysteriousProductUpdate(update);
     }
     MysteriousManInfo* offer(int entryId) { return player->GetMysteriousGoodsById(entryId); }
-    // Seven potions and two fox fragments in the bag.
-    void giveGoods() {
-        cl::CltGoodsUpdate update;
-        for (auto stack : {std::array<uint32_t, 3>{91, 3001, 7}, std::array<uint32_t, 3>{92, 3501, 2}}) {
-            cl::GoodsData* data = update.add_goods_data();
-            data->set_id(stack[0]);
-            data->set_sys_id(stack[1]);
-            data->set_repeat_num(stack[2]);
-        }
-        player->ParseBagGoods(update);
-    }
+
     // Opens the merchant and reads its request for the shop's goods.
     cvMysteriousBusinessmanLayer* openMerchant() {
         cvMysteriousBusinessmanLayer* screen =
@@ -304,7 +287,7 @@ TEST_F(MerchantTest, TappingAnOfferOpensTheBuyDialog) {
 
 TEST_F(MerchantTest, TheDialogShowsTheOffer) {
     giveOffers({{1, 11, 0}, {2, 12, 0}, {3, 14, 0}, {4, 21, 0}, {5, 31, 0}});
-    giveGoods();
+    giveGoods({{91, 3001, 7}, {92, 3501, 2}});  // seven potions and two fox fragments
     cvMysteriousBuyLayer* dialog = openDialog(1, CUR_TYPE_MYSTERIOUS);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(textOf(dialog->mLabName), "Potion");
