@@ -1,6 +1,5 @@
 #include "screens/cultivation/cvPersonXiulianLayer.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,9 +7,6 @@
 #include "core/entity/kxSkill.h"
 #include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
-#include "engine/CompositeActions.h"
-#include "engine/InstantActions.h"
-#include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -92,14 +88,7 @@ void cvPersonXiulianLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* load
     SetToVisiblePos(mRootNode);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     ShowPanel(1);
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, GUIDE_STEP_OPENED);
-}
-
-void cvPersonXiulianLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
+    RegisterGuide(GUIDE_STEP_OPENED);
 }
 
 void cvPersonXiulianLayer::IsShowLock(int index, bool show) {
@@ -227,11 +216,6 @@ void cvPersonXiulianLayer::OnBtnGoPlayerInfo(eng::Ref* sender) {
     OpenByClassName("cvPersonInfoLayer");
 }
 
-void cvPersonXiulianLayer::GuidedelayTimeCallFun(eng::Node* node, void* data) {
-    (void)node;
-    GuideLoop(static_cast<int>(reinterpret_cast<intptr_t>(data)));
-}
-
 void cvPersonXiulianLayer::GuideLoop(int step) {
     GuideManager* guide = GuideManager::GetInst();
     switch (step) {
@@ -243,16 +227,11 @@ void cvPersonXiulianLayer::GuideLoop(int step) {
             break;
         }
         case GUIDE_STEP_DELAY:
-            if (mRootNode) {
-                mRootNode->runAction(eng::Sequence::create(
-                    {eng::DelayTime::create(0.01f),
-                     eng::CallFuncND::create(this, eng::callfuncNDSelector(&cvPersonXiulianLayer::GuidedelayTimeCallFun),
-                                             reinterpret_cast<void*>(static_cast<intptr_t>(kGuideShowRage)))}));
-            }
+            GuideStepLater(kGuideShowRage);
             break;
         case kGuideShowRage:
-            guide->GreateGuide(this, mIcons[8],
-                               eng::menuSelector(&cvPersonXiulianLayer::GuideScrollBtnTouchCallFunc), kGuideConfirm);
+            // Pointing at the rage icon only: the next step taps it.
+            guide->GreateGuide(this, mIcons[8], nullptr, kGuideConfirm);
             break;
         case kGuideConfirm:
             if (cvXiulianItemLayer* rage = mIcons[8]) rage->OnBtnTouch(rage->mBtnTouch, eng::kControlEventTouchDown);

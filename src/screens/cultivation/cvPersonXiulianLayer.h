@@ -5,8 +5,7 @@
 // one request, "OnBtnReset" and closing discard them, "OnBtnXidian" asks the
 // server to wash all cultivation after a confirmation. The pending levels
 // and the working point counter live in the player's state.
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "ui/kxGuidedScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -16,7 +15,7 @@ class Sprite;
 }  // namespace eng
 class cvXiulianItemLayer;
 
-class cvPersonXiulianLayer : public kxCcbControl, public GuideDispatcher {
+class cvPersonXiulianLayer : public kxGuidedScreen {
 public:
     static constexpr int kSkillCount = 9;
     static constexpr const char* kClassName = "cvPersonXiulianLayer";
@@ -39,8 +38,6 @@ public:
     eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
     // Places the screen, loads its sheet, ShowPanel(1), joins the tutorial.
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
-    // Closes the screen and leaves the tutorial.
-    void removeFromParent() override;
 
     // The lock over the icon of an index (0 to 8).
     void IsShowLock(int index, bool show);
@@ -68,9 +65,6 @@ public:
     void InitSkillDot(bool yes, eng::Ref* param);
 
     void GuideLoop(int step) override;
-    void GuideDialogCallFunc(int step) { GuideLoop(step); }
-    void GuidedelayTimeCallFun(eng::Node* node, void* data);
-    void GuideScrollBtnTouchCallFunc(eng::Ref* sender) { (void)sender; }
 
     cvXiulianItemLayer* GetIcon(int index) const { return index >= 0 && index < kSkillCount ? mIcons[index] : nullptr; }
     eng::Sprite* GetLock(int index) const { return index >= 0 && index < kSkillCount ? mLocks[index] : nullptr; }
@@ -80,7 +74,7 @@ public:
     eng::MenuItemImage* mBtnOK = nullptr;
 
 protected:
-    cvPersonXiulianLayer() = default;
+    cvPersonXiulianLayer() : kxGuidedScreen(kClassName) {}
     template <class T>
     friend T* kxNewScreen();
 

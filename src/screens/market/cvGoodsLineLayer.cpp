@@ -15,7 +15,7 @@
 #include "engine/TableViewCell.h"
 #include "ui/UiTextFormat.h"
 #include "ui/cvCcbMgr.h"
-#include "ui/widget/cvCommonItemBox.h"
+#include "ui/widget/cvItemQualityFrame.h"
 
 KX_REGISTER_LOADER("cvGoodsLineLayer", cvGoodsLineLayerLoader)
 
@@ -81,7 +81,7 @@ void cvGoodsLineLayer::RefreshSelectIcon(bool chosen) {
 }
 
 void cvGoodsLineLayer::SetEquipSuipBackBg(int quality) {
-    if (const char* name = cvCommonItemBox::QualityFrameName(quality)) showFrame(mSpKuang, name);
+    if (const char* name = cvItemQualityFrame::FrameName(quality)) showFrame(mSpKuang, name);
 }
 
 std::string cvGoodsLineLayer::TrendText(int price, int basePrice) {
@@ -132,7 +132,7 @@ void cvGoodsLineLayer::ShowData(StockInfo* stock) {
                     if (goods->sub_type == 1) mIconEquip->setScale(mIconEquip->getScale() * 0.913f);
                 } else {
                     mIconEquip->removeChildByTag(kFragmentMarkTag);
-                    mIconEquip->removeChildByTag(kQualityFrameTag);
+                    mIconEquip->removeChildByTag(cvItemQualityFrame::kFrameTag);
                 }
             }
         }

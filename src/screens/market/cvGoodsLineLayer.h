@@ -27,7 +27,6 @@ public:
     static constexpr const char* kGoldFrame = "40191207.png";   // priced in gold
     static constexpr const char* kFragmentMark = "40192640.png";
     static constexpr int kFragmentMarkTag = 360;
-    static constexpr int kQualityFrameTag = 888;
     static constexpr float kGoodsIconWidth = 68.0f;
 
     static cvGoodsLineLayer* create();

@@ -1,6 +1,5 @@
 #include "screens/market/cvStockItemGrid.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/entity/cvEquipItem.h"
@@ -13,8 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
-#include "engine/Touch.h"
-#include "ui/widget/cvCommonItemBox.h"
+#include "ui/widget/cvItemQualityFrame.h"
 
 namespace {
 
@@ -26,19 +24,6 @@ eng::SpriteFrame* frameNamed(const std::string& name) {
 eng::Sprite* spriteOf(const std::string& frameName) {
     eng::SpriteFrame* frame = frameNamed(frameName);
     return frame ? eng::Sprite::createWithSpriteFrame(frame) : eng::Sprite::create();
-}
-
-// The quality frame of an item icon (goods star or equipment colour 1 to 6),
-// the icon's child of tag 888, centred; null for another quality.
-eng::Sprite* addQualityFrame(eng::Node* icon, int quality) {
-    const char* name = cvCommonItemBox::QualityFrameName(quality);
-    eng::SpriteFrame* frame = name ? frameNamed(name) : nullptr;
-    if (!frame) return nullptr;
-    eng::Sprite* ring = eng::Sprite::createWithSpriteFrame(frame);
-    const eng::Size& size = icon->getContentSize();
-    ring->setPosition(size.width / 2.0f, size.height / 2.0f);
-    icon->addChild(ring, 0, cvItemDataSource::kQualityFrameTag);
-    return ring;
 }
 
 eng::Point centreOf(const eng::Node* node) {
@@ -144,7 +129,7 @@ void cvItemDataSource::ShowGoods(eng::Sprite* icon, cvGoodsItem* goods) {
     const GoodsTable_s* record = goods->GetGoodsLocalData();
     if (!record) return;
     if (eng::SpriteFrame* frame = frameNamed(record->resource + ".png")) icon->setDisplayFrame(frame);
-    eng::Sprite* ring = addQualityFrame(icon, record->star);
+    eng::Sprite* ring = cvItemQualityFrame::AddGridFrame(icon, record->star);
     if (record->type == 2) {
         icon->setScale(icon->getScale() * 0.8f);
         if (eng::SpriteFrame* markFrame = frameNamed(kFragmentMark)) {
@@ -172,44 +157,5 @@ void cvItemDataSource::ShowEquipment(eng::Sprite* icon, cvEquipItem* equipment) 
     const EquipmentTable_s* record = equipment->GetLocalInfo();
     if (!record) return;
     if (eng::SpriteFrame* frame = frameNamed(record->resource + ".png")) icon->setDisplayFrame(frame);
-    addQualityFrame(icon, record->equipment_color);
-}
-
-cvStockItemGridTableView* cvStockItemGridTableView::create(eng::TableViewDataSource* source,
-                                                           const eng::Size& viewSize) {
-    cvStockItemGridTableView* view = new cvStockItemGridTableView;
-    if (!view->initWithViewSize(viewSize, nullptr)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    view->setDataSource(source);
-    view->reloadData();
-    return view;
-}
-
-bool cvStockItemGridTableView::InGrid(const eng::Point& world) const {
-    const eng::Point a = convertToWorldSpace(eng::Point(0.0f, 0.0f));
-    const eng::Point b = convertToWorldSpace(eng::Point(getViewSize().width, getViewSize().height));
-    return world.x >= std::min(a.x, b.x) && world.x <= std::max(a.x, b.x) && world.y >= std::min(a.y, b.y) &&
-           world.y <= std::max(a.y, b.y);
-}
-
-void cvStockItemGridTableView::onTouchEnded(eng::Touch* touch) {
-    if (touch != touch_) return;
-    retain();
-    eng::TableViewCell* row = touchedCell_;
-    eng::TableViewDelegate* delegate = getTableViewDelegate();
-    if (isVisible() && row && delegate && InGrid(touch->getLocation())) {
-        row->retain();
-        delegate->tableCellUnhighlight(this, row);
-        row->setUserData(touch);
-        delegate->tableCellTouched(this, row);
-        // The touch is only lent for the call: no row keeps it.
-        row->setUserData(nullptr);
-        row->release();
-    }
-    touchedCell_ = nullptr;
-    eng::ScrollView::onTouchEnded(touch);
-    release();
+    cvItemQualityFrame::AddGridFrame(icon, record->equipment_color);
 }

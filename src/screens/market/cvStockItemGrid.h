@@ -7,11 +7,11 @@
 // carries a hidden selection mark (tag kMarkTag).
 #include "engine/Ref.h"
 #include "engine/TableView.h"
+#include "screens/bag/cvBagGridTableView.h"
 
 namespace eng {
 class Array;
 class Sprite;
-class Touch;
 }  // namespace eng
 class cvEquipItem;
 class cvGoodsItem;
@@ -32,7 +32,6 @@ public:
     static constexpr int kMarkTag = 88;
     static constexpr const char* kMarkFrame = "40192664.png";
     static constexpr int kIconTag = 101;
-    static constexpr int kQualityFrameTag = 888;
     static constexpr const char* kFragmentMark = "40192640.png";
     static constexpr int kCountTag = 66;
     static constexpr const char* kCountDigits = "img/unpackimg/num/hit_frame_normal_num.png";
@@ -66,16 +65,7 @@ protected:
     eng::Array* mItems = nullptr;
 };
 
-// The grid's table: a touch that ends on the row it began on, inside the
-// grid, reaches the delegate with the touch lent to the row as its user data
-// for the call.
-class cvStockItemGridTableView : public eng::TableView {
-public:
-    static cvStockItemGridTableView* create(eng::TableViewDataSource* source, const eng::Size& viewSize);
-
-    void onTouchEnded(eng::Touch* touch) override;
-
-protected:
-    cvStockItemGridTableView() = default;
-    bool InGrid(const eng::Point& world) const;
-};
+// The grid's table: the bag's grid view. A touch that ends on the row it
+// began on, inside the grid, reaches the delegate with the touch lent to the
+// row as its user data for the call.
+using cvStockItemGridTableView = cvBagGridTableView;

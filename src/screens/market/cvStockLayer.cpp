@@ -21,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
+#include "screens/bag/cvItemInfoPanel.h"
 #include "screens/market/cvFilterLayer.h"
 #include "screens/market/cvGoodsLineLayer.h"
 #include "screens/market/cvStockItemGrid.h"
@@ -50,15 +51,6 @@ void showSelected(eng::MenuItemImage* item, bool selected) {
     } else {
         item->unselected();
     }
-}
-
-// The item information popup of a goods id. The popup is another feature's
-// screen: it is opened by class name and given the id through the screen
-// base's refresh hook.
-void openItemInfo(int goodsId) {
-    auto* popup = dynamic_cast<kxCcbControl*>(
-        kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvItemInfoPanel"), kxUIMgr::LAYOUT_CENTER));
-    if (popup) popup->UpdatePanel(goodsId, nullptr);
 }
 
 }  // namespace
@@ -290,7 +282,7 @@ void cvStockLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* c
             auto* stock = dynamic_cast<StockInfo*>(mCurEquipList->objectAtIndex(static_cast<unsigned int>(index)));
             const TradeMarketTable_s* record =
                 stock ? CXmlReader::GetInstance()->GetTradeMarketTable(stock->getItemId()) : nullptr;
-            if (record && record->type == 1) openItemInfo(mCurEquipSysId);
+            if (record && record->type == 1) cvItemInfoPanel::Open(mCurEquipSysId);
         }
     } else if (table == mGrid && mGrid) {
         TouchOwnItem(cell);

@@ -27,8 +27,9 @@ class ScrollView;
 }  // namespace eng
 class GoodsLineDataSource;
 class cvFilterLayer;
+class cvBagGridTableView;
 class cvItemDataSource;
-class cvStockItemGridTableView;
+using cvStockItemGridTableView = cvBagGridTableView;
 
 class cvStockLayer : public kxCcbControl, public eng::TableViewDelegate {
 public:

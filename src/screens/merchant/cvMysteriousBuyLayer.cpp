@@ -21,6 +21,7 @@
 #include "ui/UiTextFormat.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
+#include "ui/widget/cvItemQualityFrame.h"
 
 KX_REGISTER_LOADER("cvMysteriousBuyLayer", cvMysteriousBuyLayerLoader)
 
@@ -139,8 +140,8 @@ void cvMysteriousBuyLayer::ShowInfo(MysteriousManInfo* entry, CUR_TYPE kind) {
             setText(mLabContent, goods->description);
             setText(mLabName, goods->name);
             if (eng::SpriteFrame* frame = cvMysteriousItems::IconFrame(goods->resource)) {
-                if (mSpKuang) mSpKuang->removeChildByTag(cvMysteriousItems::kQualityFrameTag);
-                cvMysteriousItems::AddQualityFrame(mSpKuang, goods->star);
+                if (mSpKuang) mSpKuang->removeChildByTag(cvItemQualityFrame::kFrameTag);
+                cvItemQualityFrame::AddGridFrame(mSpKuang, goods->star);
                 if (mSprIcon) {
                     mSprIcon->setDisplayFrame(frame);
                     if (goods->sub_type == 1 && widthOf(mSpDi) > 0.0f) {
@@ -158,8 +159,8 @@ void cvMysteriousBuyLayer::ShowInfo(MysteriousManInfo* entry, CUR_TYPE kind) {
                     mSprIcon->setDisplayFrame(frame);
                     if (widthOf(mSpDi) > 0.0f) mSprIcon->setScale(widthOf(mSprIcon) / widthOf(mSpDi));
                 }
-                if (mSpKuang) mSpKuang->removeChildByTag(cvMysteriousItems::kQualityFrameTag);
-                cvMysteriousItems::AddQualityFrame(mSpKuang, equipment->equipment_color);
+                if (mSpKuang) mSpKuang->removeChildByTag(cvItemQualityFrame::kFrameTag);
+                cvItemQualityFrame::AddGridFrame(mSpKuang, equipment->equipment_color);
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "screens/merchant/cvMysteriousBuyLayer.h"
 #include "screens/merchant/cvMysteriousItems.h"
+#include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvMysteriousLineLayer", cvMysteriousLineLayerLoader)
@@ -88,7 +89,7 @@ void cvMysteriousLineLayer::ShowInfo(MysteriousManInfo* entry) {
     for (const cvMysteriousItems::Item& item : items) {
         ShowCount(item.count);
         if (mLabNum) mLabNum->setVisible(false);
-        if (mSprIcon) mSprIcon->removeChildByTag(cvMysteriousItems::kQualityFrameTag);
+        if (mSprIcon) mSprIcon->removeChildByTag(cvItemQualityFrame::kFrameTag);
         if (item.kind == cvMysteriousItems::kGoods) {
             const GoodsTable_s* goods = tables->GetGoodsTable(item.id);
             if (!goods) continue;
@@ -99,7 +100,7 @@ void cvMysteriousLineLayer::ShowInfo(MysteriousManInfo* entry) {
             mSprIcon->setDisplayFrame(frame);
             const float iconWidth = mSprIcon->getContentSize().width;
             if (mBtnShow && iconWidth > 0.0f) mSprIcon->setScale(mBtnShow->getContentSize().width / iconWidth);
-            if (eng::Sprite* ring = cvMysteriousItems::AddQualityFrame(mSprIcon, goods->star)) {
+            if (eng::Sprite* ring = cvItemQualityFrame::AddGridFrame(mSprIcon, goods->star)) {
                 if (goods->type == cvMysteriousItems::kGoodsTypeFragment && goods->sub_type == 1) {
                     ring->setScale(ring->getScale() * 1.18f);
                 } else if (goods->type == 1) {
@@ -115,7 +116,7 @@ void cvMysteriousLineLayer::ShowInfo(MysteriousManInfo* entry) {
             if (!frame || !mSprIcon) continue;
             mSprIcon->setDisplayFrame(frame);
             mSprIcon->setScale(1.2f);
-            cvMysteriousItems::AddQualityFrame(mSprIcon, equipment->equipment_color);
+            cvItemQualityFrame::AddGridFrame(mSprIcon, equipment->equipment_color);
         }
     }
     SetDataInfo(entry);

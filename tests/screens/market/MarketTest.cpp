@@ -15,10 +15,10 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
-#include "engine/testing/LogCapture.h"
 #include "protos/CltOther.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "screens/GrowthScreensFixture.h"
+#include "screens/bag/cvItemInfoPanel.h"
 #include "screens/market/cvFilterLayer.h"
 #include "screens/market/cvGoodsLineLayer.h"
 #include "screens/market/cvStockItemGrid.h"
@@ -28,7 +28,6 @@
 
 namespace {
 
-using growth::Equipment;
 using growth::TradeMarket;
 
 class MarketTest : public GrowthScreensTest {
@@ -36,8 +35,8 @@ protected:
     void SetUp() override {
         GrowthScreensTest::SetUp();
         writeTable("goods", growth::TradeGoods());
-        writeTable("equipment", Equipment(4001, "Iron Helm", 4, "equip_helm") +
-                                    Equipment(4002, "Wood Shield", 2, "equip_shield"));
+        writeTable("equipment", growth::ShopEquipment(4001, "Iron Helm", 4, "equip_helm") +
+                                    growth::ShopEquipment(4002, "Wood Shield", 2, "equip_shield"));
         // Tags: 3 the first equipment button, 6 the third, 5 the fourth, 1 the first spirit button.
         writeTable("trade_market", TradeMarket(1, 0, 3, 4001, 1, 100) + TradeMarket(2, 0, 6, 4002, 0, 200) +
                                        TradeMarket(3, 1, 5, 3001, 0, 100) + TradeMarket(4, 1, 1, 3501, 0, 0) +
@@ -80,20 +79,6 @@ protected:
         player->ParseCltTradeMarketUpdate(update);
     }
     void giveStandardMarket() { giveMarket({{1, 90, 110}, {2, 200, 220}, {3, 115, 85}, {4, 10, 12}, {5, 45, 60}}); }
-    // Equipment: unique id, table id, wearing pet (0: none).
-    void giveEquipment(const std::vector<std::array<uint32_t, 3>>& pieces) {
-        cl::CltEquipmentUpdate update;
-        for (const auto& p : pieces) {
-            cl::EquipmentData* data = update.add_equipment_data();
-            data->set_id(p[0]);
-            data->set_sys_id(p[1]);
-            data->set_grade(1);
-            data->set_class_(1);
-            data->set_lock(0);
-            data->set_host_id(p[2]);
-        }
-        player->ParseBagEquipments(update);
-    }
     cvStockLayer* openMarket() {
         cvStockLayer* market = open<cvStockLayer>(cvStockLayer::kClassName);
         EXPECT_NE(market, nullptr);
@@ -120,6 +105,13 @@ protected:
         cvGoodsLineLayer* line = lineAt(market, idx);
         ASSERT_NE(line, nullptr);
         tapOn(line->mIconNormal);
+    }
+    // The item information popup a goods line opened closes at the next touch.
+    static void closePopup() {
+        ASSERT_NE(kxUIMgr::FindUI<cvItemInfoPanel>(), nullptr);
+        eng::testing::tap(eng::Point(5, 5));
+        frame();
+        ASSERT_EQ(kxUIMgr::FindUI<cvItemInfoPanel>(), nullptr);
     }
     static std::vector<int> shownTradeIds(cvStockLayer* market) {
         std::vector<int> ids;
@@ -261,7 +253,6 @@ TEST_F(MarketTest, BuyingAMarketLineSendsItsSellPrice) {
     cvStockLayer* market = openMarket();
     ASSERT_NE(market, nullptr);
     market->Refresh();
-    eng::testing::LogCapture log;
     tapLine(market, 1);  // the ore: trade id 5, sold at 60
     EXPECT_EQ(market->GetSide(), cvStockLayer::SIDE_MARKET);
     EXPECT_EQ(market->getCurEquipId(), 5);
@@ -269,8 +260,11 @@ TEST_F(MarketTest, BuyingAMarketLineSendsItsSellPrice) {
     EXPECT_EQ(market->getCurEquipPrice(), 60);
     EXPECT_TRUE(lineAt(market, 1)->mIconHigh->isVisible());
     EXPECT_FALSE(lineAt(market, 0)->mIconHigh->isVisible());
-    // A goods line opens the item information popup by its class name.
-    EXPECT_TRUE(log.contains("data/ccb/beibao/wupinxinxi40.ccbi"));
+    // A goods line opens the item information popup of its goods; a touch closes it.
+    cvItemInfoPanel* popup = kxUIMgr::FindUI<cvItemInfoPanel>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(textOf(popup->mLabItemName), "Iron Ore");
+    closePopup();
     tapOn(market->mIconBuy);
     const cl::CltTradeMarketQue buy = nextRequest<cl::CltTradeMarketQue>(1200);
     EXPECT_EQ(buy.sub_cmd(), cl::TRADE_QUE_TYPE_SELL);
@@ -280,10 +274,9 @@ TEST_F(MarketTest, BuyingAMarketLineSendsItsSellPrice) {
 
     // An equipment line opens no popup.
     market->UpdateFilter(3);
-    log.clear();
     tapLine(market, 0);
     EXPECT_EQ(market->getCurEquipId(), 1);
-    EXPECT_FALSE(log.contains("wupinxinxi40"));
+    EXPECT_EQ(kxUIMgr::FindUI<cvItemInfoPanel>(), nullptr);
 }
 
 TEST_F(MarketTest, SellingAnOwnItemAsksAndSendsTheMarketsBuyPrice) {
@@ -293,6 +286,7 @@ TEST_F(MarketTest, SellingAnOwnItemAsksAndSendsTheMarketsBuyPrice) {
     ASSERT_NE(market, nullptr);
     market->Refresh();
     tapLine(market, 0);
+    closePopup();
     tapItem(gridItem(market, 0, 1));  // the ore: the market pays 45
     EXPECT_EQ(market->GetSide(), cvStockLayer::SIDE_OWN);
     EXPECT_TRUE(market->mIconSell->isVisible());
@@ -344,6 +338,7 @@ TEST_F(MarketTest, AFilterChangeLeavesNothingToTrade) {
     market->Refresh();
     tapLine(market, 0);
     EXPECT_NE(market->getCurEquipPrice(), 0);
+    closePopup();
     tapFilter(market, "mBtnSL1");
     EXPECT_EQ(market->getCurEquipId(), 0);
     EXPECT_EQ(market->getCurEquipPrice(), 0);
@@ -355,7 +350,7 @@ TEST_F(MarketTest, AFilterChangeLeavesNothingToTrade) {
 
 TEST_F(MarketTest, WornEquipmentIsNotForSaleAndTheHighlightedTabIsRefilled) {
     giveStandardMarket();
-    giveEquipment({{31, 4001, 0}, {32, 4001, 7}, {33, 4002, 0}});
+    giveEquipment({{31, 4001}, {32, 4001, 1, 1, 7}, {33, 4002}});  // 32 is worn by pet 7
     giveGoods({{11, 3001, 4}});
     cvStockLayer* market = openMarket();
     ASSERT_NE(market, nullptr);

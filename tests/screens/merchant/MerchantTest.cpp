@@ -22,10 +22,10 @@
 #include "screens/shop/cvStorePayLayer.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
+#include "ui/widget/cvItemQualityFrame.h"
 
 namespace {
 
-using growth::Equipment;
 using growth::MysteriousProduct;
 
 class MerchantTest : public GrowthScreensTest {
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         GrowthScreensTest::SetUp();
         writeTable("goods", growth::TradeGoods());
-        writeTable("equipment", Equipment(4001, "Iron Helm", 4, "equip_helm"));
+        writeTable("equipment", growth::ShopEquipment(4001, "Iron Helm", 4, "equip_helm"));
         std::string products = MysteriousProduct(11, 1, 0, 100, 5, "0,3001,2") +
                                MysteriousProduct(12, 1, 1, 50, 1, "1,4001,1") +
                                MysteriousProduct(13, 1, 2, 30, 1, "0,3001,1") +
@@ -189,7 +189,7 @@ TEST_F(MerchantTest, ACellShowsItsOffer) {
     EXPECT_FALSE(potion->mLabNum->isVisible());
     EXPECT_TRUE(shows(potion->mSprIcon, "goods_potion.png"));
     EXPECT_FLOAT_EQ(potion->mSprIcon->getScale(), 100.0f / 50.0f);
-    const eng::Node* ring = potion->mSprIcon->getChildByTag(cvMysteriousItems::kQualityFrameTag);
+    const eng::Node* ring = potion->mSprIcon->getChildByTag(cvItemQualityFrame::kFrameTag);
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(shows(ring, "40191251.png"));
     EXPECT_FLOAT_EQ(ring->getScale(), 1.1f);
@@ -200,7 +200,7 @@ TEST_F(MerchantTest, ACellShowsItsOffer) {
     EXPECT_TRUE(helm->mSprMoney2->isVisible());
     EXPECT_TRUE(helm->mSprYiBuys->isVisible());
     EXPECT_FLOAT_EQ(helm->mSprIcon->getScale(), 1.2f);
-    EXPECT_TRUE(shows(helm->mSprIcon->getChildByTag(cvMysteriousItems::kQualityFrameTag), "40191257.png"));
+    EXPECT_TRUE(shows(helm->mSprIcon->getChildByTag(cvItemQualityFrame::kFrameTag), "40191257.png"));
 
     // Two items: the second one's name, icon, frame and count, over the fragment mark of the first.
     cvMysteriousLineLayer* pair = screen->GetCell(2);
@@ -210,7 +210,7 @@ TEST_F(MerchantTest, ACellShowsItsOffer) {
     EXPECT_TRUE(pair->mSprSuipian->isVisible());
     unsigned rings = 0;
     for (eng::Ref* child : *pair->mSprIcon->getChildren()) {
-        rings += static_cast<eng::Node*>(child)->getTag() == cvMysteriousItems::kQualityFrameTag ? 1 : 0;
+        rings += static_cast<eng::Node*>(child)->getTag() == cvItemQualityFrame::kFrameTag ? 1 : 0;
     }
     EXPECT_EQ(rings, 1u);
 }
@@ -298,7 +298,7 @@ TEST_F(MerchantTest, TheDialogShowsTheOffer) {
     for (int i = 1; i < 4; ++i) EXPECT_FALSE(dialog->mLabMoney[i]->isVisible());
     EXPECT_TRUE(shows(dialog->mSprIcon, "goods_potion.png"));
     EXPECT_FLOAT_EQ(dialog->mSprIcon->getScale(), (50.0f / 120.0f) / 0.54f);
-    EXPECT_TRUE(shows(dialog->mSpKuang->getChildByTag(cvMysteriousItems::kQualityFrameTag), "40191251.png"));
+    EXPECT_TRUE(shows(dialog->mSpKuang->getChildByTag(cvItemQualityFrame::kFrameTag), "40191251.png"));
     dialog->removeFromParent();
 
     // Equipment alone: its name, no description, the icon scaled by the width ratio, its colour's frame.
@@ -308,7 +308,7 @@ TEST_F(MerchantTest, TheDialogShowsTheOffer) {
     EXPECT_EQ(textOf(dialog->mLabContent), "");
     EXPECT_FLOAT_EQ(dialog->mSprIcon->getScale(), 60.0f / 120.0f);
     EXPECT_TRUE(dialog->mLabMoney[1]->isVisible());
-    EXPECT_TRUE(shows(dialog->mSpKuang->getChildByTag(cvMysteriousItems::kQualityFrameTag), "40191257.png"));
+    EXPECT_TRUE(shows(dialog->mSpKuang->getChildByTag(cvItemQualityFrame::kFrameTag), "40191257.png"));
     dialog->removeFromParent();
 
     // Goods then equipment: the equipment's name and frame, the goods' count and fragment mark.
@@ -317,7 +317,7 @@ TEST_F(MerchantTest, TheDialogShowsTheOffer) {
     EXPECT_EQ(textOf(dialog->mLabName), "Iron Helm");
     EXPECT_EQ(textOf(dialog->mLabNum), "2");
     EXPECT_TRUE(dialog->mSprSuipian->isVisible());
-    EXPECT_TRUE(shows(dialog->mSpKuang->getChildByTag(cvMysteriousItems::kQualityFrameTag), "40191257.png"));
+    EXPECT_TRUE(shows(dialog->mSpKuang->getChildByTag(cvItemQualityFrame::kFrameTag), "40191257.png"));
     dialog->removeFromParent();
 
     // Arena points and star coins have their own labels.
