@@ -29,8 +29,9 @@ namespace {
 
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
-// equipment and first-generation store screens are real: their routes are
-// shown by their own effects (tests/screens/bag/ItemRepliesTest.cpp).
+// equipment, first-generation store, cultivation, player information,
+// merchant and market screens are real: their routes are shown by their own
+// effects (tests/screens/ItemRepliesTest.cpp, GrowthScreenResponsesTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -49,11 +50,8 @@ std::vector<RouteRow> routeRows() {
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvBaseMainViewLayer", {"RefreshUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPvpLayer", {"UpdatePvpUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvRongLingLayer", {"UpdateMyMoney"}},
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPersonInfoLayer", {"UpdateUI"}},
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvStockLayer", {"UpdatePlayerMoney"}},
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvBaseMainViewLayer", {"OnResponceToBuyStanima"}},
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {"ChangeTiLi"}},
-        {1032, 3, 0, 0, M::OnResponceRecoverTili, "cvPersonInfoLayer", {"ShowTimeResult"}},
         {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
         {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
         {1040, 3, 0, 0, M::OnResponcePetXJ, "cvRongLingLayer", {"ShowAni"}},
@@ -76,13 +74,9 @@ std::vector<RouteRow> routeRows() {
         {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
         {1082, 3, 0, 0, M::OnResponceEquipRL, "cvRongluLayer", {"ShowResult"}},
         {1082, 4, 0, 0, M::OnResponceHunyuRL, "cvRongluLayer", {"ShowResult"}},
-        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBuyLayer", {}, true},
-        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {"UpdataConvertArrat"}},
-        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
-        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
@@ -90,8 +84,6 @@ std::vector<RouteRow> routeRows() {
         // The task and activity screens' redraws: TaskResponsesTest.
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {"showGoods"}},
-        {1181, 1, 0, 0, M::OnResponceXiulianJD, "cvPersonXiulianLayer", {"JdUpdate"}},
-        {1181, 2, 0, 0, M::OnResponceXiulianXD, "cvPersonXiulianLayer", {"XiDianUpdate"}},
         {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
     };
 }
