@@ -1,13 +1,11 @@
 #include "screens/tasks/cvServerClock.h"
 
-#include "core/cvLoginSys.h"
+#include "core/kxServerClock.h"
 #include "engine/Clock.h"
 
-long long cvServerClock::Now() {
-    return eng::Clock::secondsSince1970() + static_cast<long long>(cvLoginSys::GetTimeServerCutSysTime());
-}
+long long cvServerClock::Now() { return kxServerClock::Now(); }
 
-std::tm cvServerClock::LocalNow() { return eng::Clock::localTime(Now()); }
+std::tm cvServerClock::LocalNow() { return kxServerClock::LocalNow(); }
 
 int cvServerClock::MinuteOfDay() {
     const std::tm now = LocalNow();

@@ -1,7 +1,6 @@
 #pragma once
-// The server-corrected clock of the time-of-day rules: the device's time in
-// seconds plus the server offset measured at login, broken down in the
-// device's time zone.
+// The time-of-day rules of the task and activity screens, on the game's
+// server-corrected clock (kxServerClock).
 #include <ctime>
 
 class cvServerClock {
