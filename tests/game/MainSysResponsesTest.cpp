@@ -71,8 +71,7 @@ std::vector<RouteRow> routeRows() {
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
-        {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
-        {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
+        // The draw results reach the shop: ShopDrawTest.
         // The task and activity screens' redraws: TaskResponsesTest.
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {"showGoods"}},

@@ -20,4 +20,6 @@ public:
     void UcInit();
     // The installed package version from the app's Java side; 0 without it.
     int UpdateLocalVersion();
+    // The payment order's reply text: an analytics hook that does nothing.
+    static void GenAlipayOrder(const std::string& orderText) { (void)orderText; }
 };

@@ -1,6 +1,10 @@
 #include "screens/home/cvBaseMainViewLayer.h"
 
 #include "core/utils/PlaceholderCalls.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
+#include "ui/cvCcbMgr.h"
 #include "ui/kxAssistantButtonPort.h"
 #include "ui/kxUIMgr.h"
 
@@ -41,3 +45,30 @@ void cvBaseMainViewLayer::SetShlinggeTipsTag(bool) { RecordPlaceholderCall("cvBa
 void cvBaseMainViewLayer::SetStoreTipsTag(bool) { RecordPlaceholderCall("cvBaseMainViewLayer::SetStoreTipsTag"); }
 
 void cvBaseMainViewLayer::CheckTaksIsComplete() { RecordPlaceholderCall("cvBaseMainViewLayer::CheckTaksIsComplete"); }
+
+eng::MenuSelector cvBaseMainViewLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnClickStore", &cvBaseMainViewLayer::OnClickStore);
+    return nullptr;
+}
+
+void cvBaseMainViewLayer::OnClickStore(eng::Ref* sender) {
+    (void)sender;
+    kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvStore40Layer"), kxUIMgr::LAYOUT_CENTER);
+}
+
+void cvBaseMainViewLayer::ShowAniTip(eng::Node* node) {
+    if (!node || node->getChildByTag(kTipTag)) return;
+    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
+    if (!armatures->isFileAdded(kTipArmatureFile) && !armatures->addArmatureFileInfo(kTipArmatureFile)) return;
+    eng::Armature* tip = eng::Armature::create("tip");
+    if (!tip) return;
+    tip->getAnimation()->play("Animation1");
+    bool onThisScreen = false;
+    for (eng::Node* up = node; up; up = up->getParent()) onThisScreen = onThisScreen || up == this;
+    if (!onThisScreen) {
+        const eng::Size& size = node->getContentSize();
+        tip->setPosition(size.width - 100.0f, size.height + 30.0f);
+    }
+    node->addChild(tip, 0, kTipTag);
+}

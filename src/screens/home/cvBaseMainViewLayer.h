@@ -34,6 +34,16 @@ public:
     // Shows the task mark when a main task is completed (state 3).
     void CheckTaksIsComplete();
 
+    static constexpr const char* kTipArmatureFile = "img/s_ui/tip/tip.ExportJson";
+    static constexpr int kTipTag = 88;
+
+    // The store button: opens the shop.
+    eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
+    void OnClickStore(eng::Ref* sender);
+    // Adds the tip armature to the node (child kTipTag) unless it has one; on
+    // a node of another screen (the shop) it sits at (width - 100, height + 30).
+    void ShowAniTip(eng::Node* node);
+
 protected:
     friend class kxPlaceholderScreen;
     cvBaseMainViewLayer() : kxPlaceholderScreen("cvBaseMainViewLayer") {}
