@@ -21,6 +21,8 @@
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
+#include "protos/CltLottery.pb.h"
+#include "protos/CltMall.pb.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -211,6 +213,14 @@ TEST_F(TestServerTest, ServesTheLoginRoadFromRegistrationToTheFirstPet) {
     ASSERT_EQ(chapters.data_size(), 1);
     EXPECT_EQ(chapters.data(0).chapter_id(), 10111u);
     EXPECT_EQ(chapters.data(0).stars(), 0u);
+    cl::CltLotteryUpdate draws;
+    ASSERT_TRUE(ReadMessage(game, PACKET_ID_LOTTERY_UPDATE, draws));
+    ASSERT_EQ(draws.data_size(), 4);  // one unused record per draw kind
+    EXPECT_EQ(draws.data(0).sys_id(), 100u);
+    EXPECT_EQ(draws.data(0).free_count(), 0u);
+    cl::CltProductUpdate bought;
+    ASSERT_TRUE(ReadMessage(game, PACKET_ID_PRODUCT_UPDATE, bought));
+    EXPECT_EQ(bought.product_data_size(), 0);
     ASSERT_TRUE(expectResult(game, PACKET_ID_ROLE_LOGIN_QUE, 0));
 
     // The first pet: the first button's code and index; the bundled birth

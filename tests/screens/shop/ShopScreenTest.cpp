@@ -300,19 +300,55 @@ TEST_F(ShopTest, TheCardArmaturesStayWhileAnyOfTheirScreensIsOpen) {
 
 // --- tutorial
 
-TEST_F(ShopTest, TheTutorialLeadsToTheFirstDraw) {
-    startTutorialTask(108001);  // the tag-1 test holds while a task of 108001..108016 runs
+TEST_F(ShopTest, TheTutorialChoosesItsFirstStepByTheRunningTask) {
+    struct Case {
+        int runningTask;  // 0: none
+        int guided;       // the draw button guided after the summon tab (-1: no guide at all)
+    };
+    const std::vector<Case> cases = {
+        {0, -1},       // no tutorial task: no guide
+        {108001, 0},   // the first draw: the single ordinary draw
+        {108002, 2},   // the second: the single special draw
+        {108003, -1},  // both done: no guide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runningTask);
+        if (c.runningTask != 0) startTutorialTask(c.runningTask);
+        cvStore40Layer* screen = openShop();
+        eng::testing::stepSeconds(0.05);
+        GuideManager* guide = GuideManager::GetInst();
+        if (c.guided < 0) {
+            EXPECT_EQ(guide->GetGuideTarget(), nullptr);
+        } else {
+            ASSERT_EQ(guide->GetGuideTarget(), screen->mBtnCallUp);
+            tapOn(screen->mBtnCallUp);
+            EXPECT_TRUE(screen->mZhaoHuanNode->isVisible());
+            ASSERT_EQ(guide->GetGuideTarget(), screen->mBtnChouKa[c.guided]);
+            tapOn(screen->mBtnChouKa[c.guided]);
+            const cl::CltLotteryQue draw = nextRequest<cl::CltLotteryQue>(1131);
+            EXPECT_EQ(draw.sys_id(), static_cast<uint32_t>(100 + c.guided));
+            EXPECT_EQ(guide->GetGuideTarget(), nullptr);
+        }
+        kxLoadingControl::RemoveMask();
+        kxUIMgr::CloseAllUI();
+        GuideManager::DeleteInst();
+        cvGuideProcessChecker::DeleteInst();
+        kxActorMgr::DeleteInst();
+        player = kxPlayer::Create();
+        kxActorMgr::GetInst()->AddPlayer(player);
+        frame();
+    }
+}
+
+TEST_F(ShopTest, AfterBothDrawsTheTutorialClosesTheShop) {
+    startTutorialTask(108003);
     cvStore40Layer* screen = openShop();
-    eng::testing::stepSeconds(0.05);
-    ASSERT_NE(GuideManager::GetInst()->GetRegisteredGuide("cvStore40Layer"), nullptr);
-    // Step 1002 points at the summon tab; its tap opens it and step 1005 chooses
-    // the single draw (108001 still runs).
-    tapOn(screen->mBtnCallUp);
-    frame();
-    EXPECT_TRUE(screen->mZhaoHuanNode->isVisible());
-    tapOn(screen->mBtnChouKa[0]);
-    const cl::CltLotteryQue draw = nextRequest<cl::CltLotteryQue>(1131);
-    EXPECT_EQ(draw.sys_id(), 100u);
+    screen->GuideLoop(1005);
+    EXPECT_TRUE(cvGuideProcessChecker::GetInst()->IsCheckIfProcessFinish(108002));
+    ASSERT_EQ(GuideManager::GetInst()->GetGuideTarget(), screen->mBtnClose);
+    tapOn(screen->mBtnClose);
+    EXPECT_EQ(kxUIMgr::FindUI<cvStore40Layer>(), nullptr);
+    EXPECT_EQ(GuideManager::GetInst()->GetRegisteredGuide("cvStore40Layer"), nullptr);
 }
 
 }  // namespace
