@@ -349,7 +349,8 @@ Reply ServerWorld::Lottery(Session& session, const uint8_t* body, int length) {
     auto drawn = std::make_unique<cl::CltDrawPetRep>();
     const int count = kind.draw_count > 0 ? kind.draw_count : 1;
     for (int i = 0; i < count; ++i) {
-        const PetTable_s& petRecord = std::next(tables_.pets.begin(), static_cast<long>(nextDrawnPet_++ % tables_.pets.size()))->second;
+        const long turn = static_cast<long>(nextDrawnPet_++ % tables_.pets.size());
+        const PetTable_s& petRecord = std::next(tables_.pets.begin(), turn)->second;
         Pet pet;
         pet.id = nextPetId_++;
         pet.sysId = petRecord.id;
