@@ -15,6 +15,9 @@
 #include "engine/LabelBMFont.h"
 #include "protos/CltPet.pb.h"
 #include "screens/ItemScreensFixture.h"
+#include "ui/kxFlowTipsView.h"
+#include "ui/kxUILayer.h"
+#include "ui/kxUIMgr.h"
 
 class SpiritScreensTest : public ItemScreensTest {
 protected:
@@ -29,10 +32,17 @@ protected:
 
     void SetUp() override {
         ItemScreensTest::SetUp();
+        // Level 60 holds a span of 20 for every star (the bundled table ends at 10).
+        std::string level60 = "  <pet_level><id>60</id>";
+        for (int q = 1; q <= 5; ++q) {
+            level60 += "<exp_min" + std::to_string(q) + ">1000</exp_min" + std::to_string(q) + "><exp_max" +
+                       std::to_string(q) + ">1020</exp_max" + std::to_string(q) + ">";
+        }
+        extendTable("pet_level", level60 + "</pet_level>\n");
         CXmlReader* tables = CXmlReader::GetInstance();
         tables->ReadPetLevel();
         tables->ReadSkill();
-        player->setLevel(60);
+        player->setLevel(80);
     }
 
     // Adds the pets to the player's list, in order (bundled pet table: 1001
@@ -64,6 +74,15 @@ protected:
 
     // The next request, a pet request (1040).
     cl::CltPetQue nextPetRequest() { return nextRequest<cl::CltPetQue>(1040); }
+
+    // The texts of the toasts on screen.
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (eng::Ref* r : *kxUILayer::GetInst()->getChildren()) {
+            if (auto* t = dynamic_cast<kxFlowTipsView*>(r)) out.push_back(t->getLabel()->getString());
+        }
+        return out;
+    }
 
     static std::string text(const eng::Label* label) { return label ? label->getString() : "(none)"; }
     static std::string text(const eng::LabelBMFont* label) { return label ? label->getString() : "(none)"; }
