@@ -141,8 +141,12 @@ TEST_F(DrawAndChooserTest, TheChooserSortsLineUpFirstThenByItsKeysWithTheLargerI
     EXPECT_EQ(ids(source->GetByStar()), (std::vector<int>{13, 14, 12, 11, 15}));
     // Five listed pets give three rows; the last row's right item is hidden.
     ASSERT_EQ(chooser->GetTableView()->numberOfCells(), 3u);
+    // Made through AddTableViewTo: row 0 is the top one.
     eng::TableViewCell* last = chooser->GetTableView()->cellAtIndex(2);
     ASSERT_NE(last, nullptr);
+    ASSERT_NE(chooser->GetTableView()->cellAtIndex(0), nullptr);
+    EXPECT_GT(chooser->GetTableView()->cellAtIndex(0)->getPositionY(), last->getPositionY());
+    EXPECT_EQ(item(chooser->GetTableView()->cellAtIndex(0), 0)->GetPetId(), 13);
     EXPECT_TRUE(item(last, 0)->isVisible());
     EXPECT_FALSE(item(last, 1)->isVisible());
     // Leaving one out: four listed, two rows.

@@ -243,8 +243,11 @@ TEST_F(PetScreensTest, TheChangeWaitsForABookListsBooksForTheJobUpToTheStarAndSe
     for (eng::Ref* r : *chooser->GetBookArray()) listed.push_back(static_cast<cvGoodsItem*>(r)->GetUniqueId());
     EXPECT_EQ(listed, (std::vector<int>{71, 73}));
     ASSERT_EQ(chooser->GetTableView()->numberOfCells(), 2u);
+    // A table of its own: cell 0 is the lowest row and cell i shows book i.
     eng::TableViewCell* cell = chooser->GetTableView()->cellAtIndex(1);
     ASSERT_NE(cell, nullptr);
+    ASSERT_NE(chooser->GetTableView()->cellAtIndex(0), nullptr);
+    EXPECT_LT(chooser->GetTableView()->cellAtIndex(0)->getPositionY(), cell->getPositionY());
     auto* line = dynamic_cast<cvSkillChooseLineLayer*>(cell->getChildByTag(10));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(text(line->mLabelName), "Tide Book II");
