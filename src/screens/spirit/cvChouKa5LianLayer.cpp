@@ -134,6 +134,8 @@ eng::gui::Layout* cvChouKa5LianLayer::GetIconPanel(int index) const {
 void cvChouKa5LianLayer::OnIconTouch(eng::Ref* sender, eng::gui::TouchEventType type) {
     if (type != eng::gui::TOUCH_EVENT_ENDED) return;
     auto* panel = dynamic_cast<eng::gui::Layout*>(sender);
+    // Only a touch that ends on the icon reveals its pet.
+    if (!panel || !panel->hitTest(panel->getTouchEndPos())) return;
     auto* cell = panel ? static_cast<cvChoukaIcionLine*>(panel->getUserData()) : nullptr;
     if (cell) ShowShilingInfo(cell->GetPetId());
 }
