@@ -304,6 +304,9 @@ TEST_F(ShopGoodsTest, TheRechargeTilesFourARowAndTheirConfirmation) {
     // A touch on the tile of 98 asks for 98 and 980; no shows nothing, yes the note.
     tapOn(panel->GetTilePanel(3));
     EXPECT_EQ(confirmText(), FormatUiTextKey("OPEN_RECHARGE_PANEL", {98, 980}));
+    int boxes = 0;
+    for (eng::Ref* r : *kxUIMgr::GetUILayer()->getChildren()) boxes += dynamic_cast<ConfirmBox*>(r) ? 1 : 0;
+    EXPECT_EQ(boxes, 1);  // the tile's own button does not ask a second time
     ASSERT_TRUE(answerConfirm(false));
     frame();
     EXPECT_EQ(kxUIMgr::FindUI<NoteBox>(), nullptr);
