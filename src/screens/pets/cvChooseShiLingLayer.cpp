@@ -9,5 +9,6 @@ cvChooseShiLingLayer* cvChooseShiLingLayer::create() { return createScreen<cvCho
 void cvChooseShiLingLayer::SetPingBiList(const std::vector<int>& petIds) { mPingBiList = petIds; }
 
 void cvChooseShiLingLayer::GuideLoop(int step) {
-    RecordPlaceholderCall("cvChooseShiLingLayer::GuideLoop " + std::to_string(step));
+    (void)step;
+    RecordPlaceholderCall("cvChooseShiLingLayer::GuideLoop");
 }

@@ -98,8 +98,7 @@ eng::TableViewCell* cvDanYaoDataSource::tableCellAtIndex(eng::TableView* table, 
         for (int i = 0; i < kSlotsPerRow; ++i) {
             auto* slot = dynamic_cast<cvItemSoltLayer*>(cvPetScreens::ReadNode("cvItemSoltLayer"));
             if (!slot) continue;
-            slot->setAnchorPoint(eng::Point(0.5f, 0.5f));
-            slot->setPosition(eng::Point(static_cast<float>(20 + w / 2 + i * (w + 40)), kCellHeight / 2.0f));
+            cvPetScreens::CentreAt(slot, eng::Point(static_cast<float>(20 + w / 2 + i * (w + 40)), kCellHeight / 2.0f));
             if (mSlotDisplayer && mSlotDisplayer->displayFrame()) slot->SetSlotDisplayer(mSlotDisplayer->displayFrame());
             cell->addChild(slot, 0, kSlotTag + i);
         }

@@ -76,6 +76,7 @@ void cvDanyaoChooseLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loade
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kItemSheet);
     if (!mNodeScrollView) return;
     eng::TableView* table = eng::TableView::create(this, mNodeScrollView->getContentSize());
+    table->setVerticalFillOrder(eng::TableViewFillOrder::TopDown);  // the first item on top
     eng::assignRetained(mTableView, table);
     table->setDelegate(this);
     mNodeScrollView->addChild(table);
@@ -156,7 +157,7 @@ eng::TableViewCell* cvDanyaoChooseLayer::tableCellAtIndex(eng::TableView* table,
     if (!cell) {
         cell = eng::TableViewCell::create();
         if (eng::Node* row = cvPetScreens::ReadNode("cvDanyaoItemLayer")) {
-            row->setPosition(eng::Point(kCellWidth / 2.0f, kCellHeight / 2.0f));
+            cvPetScreens::CentreAt(row, eng::Point(kCellWidth / 2.0f, kCellHeight / 2.0f));
             cell->addChild(row, 0, kRowTag);
         }
     }

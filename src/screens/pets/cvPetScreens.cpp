@@ -138,3 +138,10 @@ void cvPetScreens::CloseWhenOutsideRoot(kxCcbControl* popup, const eng::Touch* t
     const eng::Point at = popup->convertToNodeSpace(touch->getLocation());
     if (!popup->mRootNode->boundingBox().containsPoint(at)) popup->removeFromParent();
 }
+
+void cvPetScreens::CentreAt(eng::Node* node, const eng::Point& at) {
+    if (!node) return;
+    node->ignoreAnchorPointForPosition(false);
+    node->setAnchorPoint(eng::Point(0.5f, 0.5f));
+    node->setPosition(at);
+}

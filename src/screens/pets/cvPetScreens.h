@@ -56,6 +56,9 @@ public:
     static std::string FormatInt(const std::string& format, int value);
     static std::string FormatFloat(const std::string& format, double value);
 
+    // Places a node by its centre, also a layer (which otherwise stands on its
+    // bottom-left corner whatever its anchor).
+    static void CentreAt(eng::Node* node, const eng::Point& at);
     // The node's position in world space (through its parent), or the origin without a node.
     static eng::Point WorldPosition(const eng::Node* node);
     // Closes a popup when the touch ends outside its root node's box.

@@ -45,8 +45,7 @@ eng::TableViewCell* cvShiLingGeEquipMentDataSource::tableCellAtIndex(eng::TableV
             eng::Node* slot = cvPetScreens::ReadNode("cvItemSoltLayer");
             if (!slot) continue;
             const int w = static_cast<int>(slot->getContentSize().width);
-            slot->setAnchorPoint(eng::Point(0.5f, 0.5f));
-            slot->setPosition(eng::Point(static_cast<float>(w / 2 + i * (w + kSlotGap)), kCellHeight / 2.0f));
+            cvPetScreens::CentreAt(slot, eng::Point(static_cast<float>(w / 2 + i * (w + kSlotGap)), kCellHeight / 2.0f));
             cell->addChild(slot, 0, kSlotTag + i);
         }
     }

@@ -72,8 +72,7 @@ eng::TableViewCell* cvShilingHeChengDataSource::tableCellAtIndex(eng::TableView*
             eng::Node* item = cvPetScreens::ReadNode("cvShiLingListLineLayer");
             if (!item) continue;
             const int w = static_cast<int>(item->getContentSize().width);
-            item->setAnchorPoint(eng::Point(0.5f, 0.5f));
-            item->setPosition(eng::Point(static_cast<float>(i * w + w / 2), kCellHeight / 2.0f));
+            cvPetScreens::CentreAt(item, eng::Point(static_cast<float>(i * w + w / 2), kCellHeight / 2.0f));
             cell->addChild(item, 0, kRowTag + i);
         }
     }
