@@ -1,13 +1,16 @@
 // The battle engine's speed: simulated battle time per wall-clock time for
 // the nine-against-nine stage battle over three rounds (fixed 22 ms steps,
 // under the test kit's presentation driver), and A* searches per second on a
-// 200 x 200 grid with 30 percent obstacles.
+// 200 x 200 grid with 30 percent obstacles. See SummaryReporter.h for the
+// repetitions and the figures.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <vector>
 
+#include "SummaryReporter.h"
 #include "battle/ai/Astar.h"
 #include "battle/ai/DamageRoll.h"
 #include "battle/kit/BattleRun.h"
@@ -39,7 +42,7 @@ void BM_NineAgainstNineThreeRounds(benchmark::State& state) {
     state.counters["battle_ms"] = simulatedMs / static_cast<double>(state.iterations());
     state.counters["ended"] = benchmark::Counter(results, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_NineAgainstNineThreeRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NineAgainstNineThreeRounds)->Apply(bench::withSpread)->Unit(benchmark::kMillisecond);
 
 struct Grid {
     Grid() {
@@ -74,8 +77,24 @@ void BM_AstarSearch200x200(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
     state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_AstarSearch200x200);
+BENCHMARK(BM_AstarSearch200x200)->Apply(bench::withSpread);
+
+void summary(const bench::SummaryReporter& report) {
+    using R = bench::SummaryReporter;
+    std::printf("Nine against nine over three rounds, 22 ms steps:\n");
+    std::printf("  one battle          %s ms of wall time for %s ms of battle\n",
+                R::format(report.time("BM_NineAgainstNineThreeRounds"), 1, 1).c_str(),
+                R::format(report.counter("BM_NineAgainstNineThreeRounds", "battle_ms"), 1, 0).c_str());
+    std::printf("  faster than real time  %s times (goal: at least 1000)\n",
+                R::format(report.counter("BM_NineAgainstNineThreeRounds", "x_real_time"), 1, 0).c_str());
+    std::printf("A* on a 200 x 200 grid with 30%% obstacles:\n");
+    std::printf("  searches per second %s\n",
+                R::format(report.counter("BM_AstarSearch200x200", "items_per_second"), 1, 0).c_str());
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::SummaryReporter reporter(summary);
+    return bench::run(argc, argv, reporter);
+}

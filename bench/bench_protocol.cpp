@@ -1,32 +1,41 @@
-// The cost of the wire frame next to bare protocol-buffer work: building,
-// framing and serialising typical requests, and taking typical replies off
-// the wire and parsing them. Each pair runs as Bare (the protocol-buffer call
-// alone) and Framed (what the client does); the report ends with messages per
-// second and the Framed / Bare time ratio of each pair. The goal is a ratio
-// below 1.10.
+// The cost of the program's own protocol work next to bare protocol-buffer
+// work, in wall time, each pair measured side by side in every iteration.
 //
-// Every iteration handles a batch of messages and is timed with the CPU clock
-// of the threads doing the work, so that other load on the machine (a build
-// next door) disturbs the figures as little as possible. Run in Release with
-// repetitions, for example:
-//   bench_protocol --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
-// The ratios then use the fastest repetition of each benchmark.
+// Requests (Fusion, Cultivation): the bare message built and serialised,
+// against the request built, framed and serialised by MessageBuilder.
+//
+// Replies (RoleInfo, PetUpdate20, GoodsUpdate100), three figures each:
+//   bare      the body parsed on one thread;
+//   handover  the real receive path with a handler that does nothing: a
+//             thread standing in for the network thread hands each frame to
+//             MessageReceiver::OnRecv (the receive queue, its lock and the
+//             body's copy), and this (the main) thread pumps
+//             MessageProcessor::ProcessMessage, which dispatches through
+//             g_MsgListener and deletes each message;
+//   received  the same path with a handler that parses the body, as a reply
+//             handler does.
+// Replies go through the path in batches of 64 (the stand-in thread is woken
+// once per batch); one reply alone through the hand-over is shown beside.
+// The goal: received within 1.1 times bare + handover.
+// See SummaryReporter.h for the repetitions and the figures.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdio>
-#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "SideBySide.h"
+#include "SummaryReporter.h"
 #include "network/MessageBuilder.h"
+#include "network/MessageListener.h"
+#include "network/MessageProcessor.h"
+#include "network/MessageReceiver.h"
 #include "network/Packet.h"
 #include "network/PacketHeader.h"
 #include "network/PacketId.h"
-#include "network/RecvBuffer.h"
 #include "protos/CltOther.pb.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
@@ -34,25 +43,8 @@
 
 namespace {
 
-constexpr int kBatch = 16;  // messages per iteration
-
-// CPU seconds used so far by the calling thread.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// Runs `batch` once per iteration, timed with this thread's CPU clock.
-template <typename Batch>
-void timed(benchmark::State& state, Batch batch) {
-    for (auto _ : state) {
-        const double start = threadSeconds();
-        batch();
-        state.SetIterationTime(threadSeconds() - start);
-    }
-    state.SetItemsProcessed(state.iterations() * kBatch);
-}
+constexpr int kRequestBatch = 16;  // requests of each kind per iteration
+constexpr int kReplyBatch = 64;    // replies of each kind per iteration
 
 // ---- Requests: a fusion (one CltPetQue) and a cultivation level-up of all
 // nine skill types (one CltRoleSkillQue with nine pairs).
@@ -60,59 +52,64 @@ void timed(benchmark::State& state, Batch batch) {
 const std::vector<int> kSkillIds = {101, 201, 301, 401, 501, 601, 701, 801, 901};
 const std::vector<int> kSkillLevels = {1, 2, 1, 3, 1, 1, 2, 1, 4};
 
-void Fusion_Bare(benchmark::State& state) {
-    timed(state, [] {
-        for (int i = 0; i < kBatch; ++i) {
-            cl::CltPetQue que;
-            que.set_sub_cmd(cl::PET_TYPE_QUE_XJ);
-            que.set_pet_id(100234);
-            que.set_append1(100567);
-            que.set_append2(3301);
-            que.set_append3(0);
-            que.set_append4(1);
-            std::string body;
-            que.SerializeToString(&body);
-            benchmark::DoNotOptimize(body);
-        }
-    });
+void fusionBare() {
+    cl::CltPetQue que;
+    que.set_sub_cmd(cl::PET_TYPE_QUE_XJ);
+    que.set_pet_id(100234);
+    que.set_append1(100567);
+    que.set_append2(3301);
+    que.set_append3(0);
+    que.set_append4(1);
+    std::string body;
+    que.SerializeToString(&body);
+    benchmark::DoNotOptimize(body);
 }
 
-void Fusion_Framed(benchmark::State& state) {
-    timed(state, [] {
-        for (int i = 0; i < kBatch; ++i) {
-            Packet packet;
-            MessageBuilder::CreatePetXJRequest(&packet, 100234, 100567, 3301, 0, 1);
-            benchmark::DoNotOptimize(packet.GetData());
-        }
-    });
+void fusionFramed() {
+    Packet packet;
+    MessageBuilder::CreatePetXJRequest(&packet, 100234, 100567, 3301, 0, 1);
+    benchmark::DoNotOptimize(packet.GetData());
 }
 
-void Cultivation_Bare(benchmark::State& state) {
-    timed(state, [] {
-        for (int i = 0; i < kBatch; ++i) {
-            cl::CltRoleSkillQue que;
-            que.set_sub_cmd(cl::ROLE_SKILL_SUB_CMD_ROLE_SKILL_LV_UP);
-            for (size_t k = 0; k < kSkillIds.size(); ++k) {
-                cl::CltItem* item = que.add_role_skill_que_list();
-                item->set_label(static_cast<uint32_t>(kSkillIds[k]));
-                item->set_value(static_cast<uint32_t>(kSkillLevels[k]));
-            }
-            std::string body;
-            que.SerializeToString(&body);
-            benchmark::DoNotOptimize(body);
-        }
-    });
+void cultivationBare() {
+    cl::CltRoleSkillQue que;
+    que.set_sub_cmd(cl::ROLE_SKILL_SUB_CMD_ROLE_SKILL_LV_UP);
+    for (size_t k = 0; k < kSkillIds.size(); ++k) {
+        cl::CltItem* item = que.add_role_skill_que_list();
+        item->set_label(static_cast<uint32_t>(kSkillIds[k]));
+        item->set_value(static_cast<uint32_t>(kSkillLevels[k]));
+    }
+    std::string body;
+    que.SerializeToString(&body);
+    benchmark::DoNotOptimize(body);
 }
 
-void Cultivation_Framed(benchmark::State& state) {
-    timed(state, [] {
-        for (int i = 0; i < kBatch; ++i) {
-            Packet packet;
-            MessageBuilder::CreateXiulianJDRequest(&packet, kSkillIds, kSkillLevels);
-            benchmark::DoNotOptimize(packet.GetData());
-        }
-    });
+void cultivationFramed() {
+    Packet packet;
+    MessageBuilder::CreateXiulianJDRequest(&packet, kSkillIds, kSkillLevels);
+    benchmark::DoNotOptimize(packet.GetData());
 }
+
+// Batches of the bare and the framed request in turn; per request.
+template <typename Bare, typename Framed>
+void requests(benchmark::State& state, Bare bare, Framed framed) {
+    auto bareBatch = [&bare] {
+        for (int i = 0; i < kRequestBatch; ++i) bare();
+        return true;
+    };
+    auto framedBatch = [&framed] {
+        for (int i = 0; i < kRequestBatch; ++i) framed();
+        return true;
+    };
+    const std::vector<double> seconds = bench::inTurn(state, {bareBatch, framedBatch});
+    const double count = static_cast<double>(state.iterations()) * kRequestBatch;
+    state.counters["bare_ns"] = seconds[0] / count * 1e9;
+    state.counters["framed_ns"] = seconds[1] / count * 1e9;
+    state.counters["ratio"] = seconds[0] > 0 ? seconds[1] / seconds[0] : 0;
+}
+
+void Fusion(benchmark::State& state) { requests(state, fusionBare, fusionFramed); }
+void Cultivation(benchmark::State& state) { requests(state, cultivationBare, cultivationFramed); }
 
 // ---- Replies: the role info with all 33 attributes, a pet update with 20
 // pets, a goods update with 100 stacks.
@@ -160,6 +157,75 @@ cl::CltGoodsUpdate goodsUpdate() {
     return update;
 }
 
+// Replies handled so far. Main thread.
+int g_handled = 0;
+
+template <typename M>
+bool parseReply(const void* body, int length) {
+    M message;
+    const bool parsed = message.ParseFromArray(body, length);
+    benchmark::DoNotOptimize(parsed);
+    ++g_handled;
+    return parsed;
+}
+
+bool ignoreReply(const void*, int) {
+    ++g_handled;
+    return true;
+}
+
+// Stands in for the network thread: on request it hands a number of copies
+// of a frame to the real receiver, as the connection does for each frame it
+// reads, and waits (on a condition variable) for the next request.
+class NetworkStandIn {
+public:
+    NetworkStandIn() : thread_([this] { run(); }) {}
+    ~NetworkStandIn() {
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    NetworkStandIn(const NetworkStandIn&) = delete;
+    NetworkStandIn& operator=(const NetworkStandIn&) = delete;
+
+    // Returns at once; the frames reach the receive queue one by one.
+    void Deliver(const std::string& frame, int copies) {
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            frame_ = &frame;
+            copies_ = copies;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || copies_ > 0; });
+            if (stop_) return;
+            const std::string* frame = frame_;
+            const int copies = copies_;
+            copies_ = 0;
+            lock.unlock();
+            const int body = static_cast<int>(frame->size()) - static_cast<int>(PacketHeader::kSize);
+            for (int i = 0; i < copies; ++i) receiver_.OnRecv(frame->data(), body);
+            lock.lock();
+        }
+    }
+
+    MessageReceiver receiver_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    const std::string* frame_ = nullptr;
+    int copies_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 // The frame as it arrives: header and body.
 template <typename M>
 std::string frameOf(const M& message, int msg_cmd) {
@@ -168,206 +234,96 @@ std::string frameOf(const M& message, int msg_cmd) {
     return std::string(reinterpret_cast<const char*>(packet.GetData()), packet.GetLength());
 }
 
+// `count` replies through the receive path with the given handler, from
+// waking the stand-in to the last reply handled.
+void receive(NetworkStandIn& network, const std::string& frame, int msg_cmd, int count,
+             MessageListener::Handler handler) {
+    g_MsgListener.SetMsgContext(msg_cmd, handler);
+    g_handled = 0;
+    network.Deliver(frame, count);
+    while (g_handled < count) MessageProcessor::ProcessMessage();
+}
+
+// Batches of the three figures in turn; per reply. Beside them, one reply
+// alone through the hand-over: mostly the wake-up of the stand-in thread,
+// which the batches share among their replies.
 template <typename M>
-void parseBare(benchmark::State& state, const M& sample) {
+void replies(benchmark::State& state, const M& sample, int msg_cmd) {
+    const std::string frame = frameOf(sample, msg_cmd);
     const std::string body = sample.SerializeAsString();
-    timed(state, [&body] {
-        for (int i = 0; i < kBatch; ++i) {
+    NetworkStandIn network;
+    auto bare = [&body] {
+        for (int i = 0; i < kReplyBatch; ++i) {
             M message;
             benchmark::DoNotOptimize(message.ParseFromArray(body.data(), static_cast<int>(body.size())));
         }
-    });
+        return true;
+    };
+    auto handover = [&] {
+        receive(network, frame, msg_cmd, kReplyBatch, &ignoreReply);
+        return true;
+    };
+    auto received = [&] {
+        receive(network, frame, msg_cmd, kReplyBatch, &parseReply<M>);
+        return true;
+    };
+    auto alone = [&] {
+        receive(network, frame, msg_cmd, 1, &ignoreReply);
+        return true;
+    };
+    const std::vector<double> seconds = bench::inTurn(state, {bare, handover, received, alone});
+    g_MsgListener.SetMsgContext(msg_cmd, &MessageListener::OnMsgDefault);
+    const double count = static_cast<double>(state.iterations()) * kReplyBatch;
+    state.counters["bare_ns"] = seconds[0] / count * 1e9;
+    state.counters["handover_ns"] = seconds[1] / count * 1e9;
+    state.counters["received_ns"] = seconds[2] / count * 1e9;
+    state.counters["alone_us"] = seconds[3] / static_cast<double>(state.iterations()) * 1e6;
+    const double expected = seconds[0] + seconds[1];
+    state.counters["ratio"] = expected > 0 ? seconds[2] / expected : 0;
+    state.counters["vs_bare"] = seconds[0] > 0 ? seconds[2] / seconds[0] : 0;
 }
 
-// The network thread's share of a received frame: read the header and copy
-// the body into a RecvBuffer for the main thread.
-RecvBuffer* receive(const std::string& frame) {
-    const PacketHeader header = PacketHeader::FromWire(frame.data());
-    return new RecvBuffer(static_cast<int>(header.msg_cmd), frame.data() + PacketHeader::kSize,
-                          static_cast<int>(header.frame_length - PacketHeader::kSize));
-}
+void RoleInfo(benchmark::State& state) { replies(state, roleInfo(), PACKET_ID_ROLE_INFO); }
+void PetUpdate20(benchmark::State& state) { replies(state, petUpdate(), PACKET_ID_PET_UPDATE); }
+void GoodsUpdate100(benchmark::State& state) { replies(state, goodsUpdate(), PACKET_ID_GOODS_UPDATE); }
 
-// The main thread's share: parse the body, then delete the buffer.
-template <typename M>
-void dispatch(RecvBuffer* buffer) {
-    M message;
-    benchmark::DoNotOptimize(message.ParseFromArray(buffer->GetData(), buffer->GetLength()));
-    delete buffer;
-}
+#define PROTOCOL_BENCHMARK(name) \
+    BENCHMARK(name)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
-// Stands in for the network thread: on request it turns a batch of frames
-// into RecvBuffers and answers the CPU time that took. Waiting is not timed.
-class NetworkSide {
-public:
-    NetworkSide() : thread_([this] { run(); }) {}
-    ~NetworkSide() {
-        stop_.store(true);
-        thread_.join();
+PROTOCOL_BENCHMARK(Fusion);
+PROTOCOL_BENCHMARK(Cultivation);
+PROTOCOL_BENCHMARK(RoleInfo);
+PROTOCOL_BENCHMARK(PetUpdate20);
+PROTOCOL_BENCHMARK(GoodsUpdate100);
+
+void summary(const bench::SummaryReporter& report) {
+    using R = bench::SummaryReporter;
+    std::printf("Requests, per request (ns): bare, framed, framed / bare (goal: under 1.10)\n");
+    for (const char* name : {"Fusion", "Cultivation"}) {
+        std::printf("  %-15s %s   %s   %s\n", name, R::format(report.counter(name, "bare_ns"), 1, 0).c_str(),
+                    R::format(report.counter(name, "framed_ns"), 1, 0).c_str(),
+                    R::format(report.counter(name, "ratio")).c_str());
     }
-    NetworkSide(const NetworkSide&) = delete;
-    NetworkSide& operator=(const NetworkSide&) = delete;
-
-    double Receive(const std::string& frame, std::vector<RecvBuffer*>& out) {
-        frame_ = &frame;
-        out_ = &out;
-        request_.store(true, std::memory_order_release);
-        while (request_.load(std::memory_order_acquire)) std::this_thread::yield();
-        return seconds_;
+    std::printf(
+        "Replies in batches of %d, per reply (ns): bare parse, hand-over alone, received (hand-over and\n"
+        "parse), received / (bare + hand-over) (goal: under 1.10), received / bare\n",
+        kReplyBatch);
+    for (const char* name : {"RoleInfo", "PetUpdate20", "GoodsUpdate100"}) {
+        std::printf("  %-15s %s   %s   %s   %s   %s\n", name, R::format(report.counter(name, "bare_ns"), 1, 0).c_str(),
+                    R::format(report.counter(name, "handover_ns"), 1, 0).c_str(),
+                    R::format(report.counter(name, "received_ns"), 1, 0).c_str(),
+                    R::format(report.counter(name, "ratio")).c_str(),
+                    R::format(report.counter(name, "vs_bare")).c_str());
     }
-
-private:
-    void run() {
-        while (!stop_.load()) {
-            if (!request_.load(std::memory_order_acquire)) {
-                std::this_thread::yield();
-                continue;
-            }
-            const double start = threadSeconds();
-            for (RecvBuffer*& buffer : *out_) buffer = receive(*frame_);
-            seconds_ = threadSeconds() - start;
-            request_.store(false, std::memory_order_release);
-        }
+    std::printf("One reply alone through the hand-over, the stand-in's wake-up included (us):\n");
+    for (const char* name : {"RoleInfo", "PetUpdate20", "GoodsUpdate100"}) {
+        std::printf("  %-15s %s\n", name, R::format(report.counter(name, "alone_us"), 1, 1).c_str());
     }
-
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> request_{false};
-    const std::string* frame_ = nullptr;
-    std::vector<RecvBuffer*>* out_ = nullptr;
-    double seconds_ = 0;
-    std::thread thread_;
-};
-
-// The receive path as the program runs it: the copy is made on the network
-// side's thread, the parse and the delete on this (the main) thread; the time
-// is the sum of both shares.
-template <typename M>
-void parseFramed(benchmark::State& state, const M& sample, int msg_cmd) {
-    const std::string frame = frameOf(sample, msg_cmd);
-    NetworkSide network;
-    std::vector<RecvBuffer*> buffers(kBatch);
-    for (auto _ : state) {
-        const double received = network.Receive(frame, buffers);
-        const double start = threadSeconds();
-        for (RecvBuffer* buffer : buffers) dispatch<M>(buffer);
-        state.SetIterationTime(received + threadSeconds() - start);
-    }
-    state.SetItemsProcessed(state.iterations() * kBatch);
 }
-
-// Both shares on one thread. With glibc the body copy of a large reply (1 KB
-// or more) makes the allocator merge the thread's fast free lists, which the
-// parse's small allocations then miss; in the program the copy is made on the
-// network thread, whose heap arena is its own.
-template <typename M>
-void parseFramedOneThread(benchmark::State& state, const M& sample, int msg_cmd) {
-    const std::string frame = frameOf(sample, msg_cmd);
-    timed(state, [&frame] {
-        for (int i = 0; i < kBatch; ++i) dispatch<M>(receive(frame));
-    });
-}
-
-// The frame's own work alone: the header read, the body copy and its delete.
-// The report adds it to the bare parse.
-template <typename M>
-void frameOnly(benchmark::State& state, const M& sample, int msg_cmd) {
-    const std::string frame = frameOf(sample, msg_cmd);
-    timed(state, [&frame] {
-        for (int i = 0; i < kBatch; ++i) {
-            RecvBuffer* buffer = receive(frame);
-            benchmark::DoNotOptimize(buffer->GetData());
-            delete buffer;
-        }
-    });
-}
-
-void RoleInfo_Bare(benchmark::State& state) { parseBare(state, roleInfo()); }
-void RoleInfo_FrameOnly(benchmark::State& state) { frameOnly(state, roleInfo(), PACKET_ID_ROLE_INFO); }
-void RoleInfo_Framed(benchmark::State& state) { parseFramed(state, roleInfo(), PACKET_ID_ROLE_INFO); }
-void RoleInfo_FramedOneThread(benchmark::State& state) {
-    parseFramedOneThread(state, roleInfo(), PACKET_ID_ROLE_INFO);
-}
-void PetUpdate20_Bare(benchmark::State& state) { parseBare(state, petUpdate()); }
-void PetUpdate20_FrameOnly(benchmark::State& state) { frameOnly(state, petUpdate(), PACKET_ID_PET_UPDATE); }
-void PetUpdate20_Framed(benchmark::State& state) { parseFramed(state, petUpdate(), PACKET_ID_PET_UPDATE); }
-void PetUpdate20_FramedOneThread(benchmark::State& state) {
-    parseFramedOneThread(state, petUpdate(), PACKET_ID_PET_UPDATE);
-}
-void GoodsUpdate100_Bare(benchmark::State& state) { parseBare(state, goodsUpdate()); }
-void GoodsUpdate100_FrameOnly(benchmark::State& state) { frameOnly(state, goodsUpdate(), PACKET_ID_GOODS_UPDATE); }
-void GoodsUpdate100_Framed(benchmark::State& state) { parseFramed(state, goodsUpdate(), PACKET_ID_GOODS_UPDATE); }
-void GoodsUpdate100_FramedOneThread(benchmark::State& state) {
-    parseFramedOneThread(state, goodsUpdate(), PACKET_ID_GOODS_UPDATE);
-}
-
-double fastest(const std::vector<double>& runs) {
-    return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
-}
-
-#define PROTOCOL_BENCHMARK(name) BENCHMARK(name)->UseManualTime()->ComputeStatistics("min", fastest)
-
-PROTOCOL_BENCHMARK(Fusion_Bare);
-PROTOCOL_BENCHMARK(Fusion_Framed);
-PROTOCOL_BENCHMARK(Cultivation_Bare);
-PROTOCOL_BENCHMARK(Cultivation_Framed);
-PROTOCOL_BENCHMARK(RoleInfo_Bare);
-PROTOCOL_BENCHMARK(RoleInfo_Framed);
-PROTOCOL_BENCHMARK(RoleInfo_FramedOneThread);
-PROTOCOL_BENCHMARK(RoleInfo_FrameOnly);
-PROTOCOL_BENCHMARK(PetUpdate20_Bare);
-PROTOCOL_BENCHMARK(PetUpdate20_Framed);
-PROTOCOL_BENCHMARK(PetUpdate20_FramedOneThread);
-PROTOCOL_BENCHMARK(PetUpdate20_FrameOnly);
-PROTOCOL_BENCHMARK(GoodsUpdate100_Bare);
-PROTOCOL_BENCHMARK(GoodsUpdate100_Framed);
-PROTOCOL_BENCHMARK(GoodsUpdate100_FramedOneThread);
-PROTOCOL_BENCHMARK(GoodsUpdate100_FrameOnly);
-
-// Prints the usual table, then messages per second and the Framed / Bare
-// ratio of each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions the fastest run stands for the benchmark; otherwise the one run.
-        for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
-                seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                fromMin_[name] = true;
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !fromMin_[name]) {
-                seconds_[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-30s %14s %14s %8s\n", "pair", "bare msg/s", "framed msg/s", "ratio");
-        // A _FrameOnly figure is the frame's own work: it is added to the bare parse.
-        for (const auto& [name, measured] : seconds_) {
-            const size_t cut = name.find("_Frame");
-            if (cut == std::string::npos) continue;
-            const auto bare = seconds_.find(name.substr(0, cut) + "_Bare");
-            if (bare == seconds_.end() || bare->second <= 0 || measured <= 0) continue;
-            const bool added = name.compare(cut, std::string::npos, "_FrameOnly") == 0;
-            const double framed = added ? bare->second + measured : measured;
-            std::printf("%-30s %14.0f %14.0f %8.3f\n", name.c_str(), kBatch / bare->second, kBatch / framed,
-                        framed / bare->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-    std::map<std::string, bool> fromMin_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::SummaryReporter reporter(summary);
+    return bench::run(argc, argv, reporter);
 }

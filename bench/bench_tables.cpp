@@ -1,7 +1,9 @@
 // Loading the 30 XML data tables of a generated data set, 100 times the
-// bundled sample (the same record shapes, new ids), next to a bare TinyXML-2
-// parse of the same files that builds no record. Prints both and their ratio;
-// the goal is a full load within 1.5 times the bare parse.
+// bundled sample (the same record shapes, new ids), side by side in every
+// iteration with a bare TinyXML-2 parse of the same files that builds no
+// record. Prints both and their ratio; the goal is a full load within 1.5
+// times the bare parse. See SummaryReporter.h for the repetitions and the
+// figures.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 #include <unistd.h>
@@ -9,10 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "SideBySide.h"
+#include "SummaryReporter.h"
 #include "core/table/CXmlReader.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -64,54 +67,55 @@ bool GenerateDataSet(const std::string& root) {
     return true;
 }
 
-void BM_FullLoad(benchmark::State& state) {
+void fullLoad() {
     CXmlReader* reader = CXmlReader::GetInstance();
-    for (auto _ : state) {
-        reader->Read();
-        benchmark::DoNotOptimize(reader->GetMonsterTableCount());
-    }
-    state.SetBytesProcessed(state.iterations() * gDataBytes);
+    reader->Read();
+    benchmark::DoNotOptimize(reader->GetMonsterTableCount());
 }
 
-void BM_BareParse(benchmark::State& state) {
+void bareParse() {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    for (auto _ : state) {
-        for (const char* table : kTables) {
-            unsigned long size = 0;
-            unsigned char* data =
-                files->getFileData(files->fullPathForFilename(std::string("data/xml/") + table + ".xml"), "r", &size);
-            std::string text(reinterpret_cast<const char*>(data), size);
-            delete[] data;
-            tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-            benchmark::DoNotOptimize(doc.Parse(text.data(), text.size()));
-        }
+    for (const char* table : kTables) {
+        unsigned long size = 0;
+        unsigned char* data =
+            files->getFileData(files->fullPathForFilename(std::string("data/xml/") + table + ".xml"), "r", &size);
+        std::string text(reinterpret_cast<const char*>(data), size);
+        delete[] data;
+        tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+        benchmark::DoNotOptimize(doc.Parse(text.data(), text.size()));
     }
-    state.SetBytesProcessed(state.iterations() * gDataBytes);
 }
 
-// Repeated, and compared by their medians: single runs vary on a busy machine.
-BENCHMARK(BM_FullLoad)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+// A full load and a bare parse in turn.
+void Tables(benchmark::State& state) {
+    auto full = [] {
+        fullLoad();
+        return true;
+    };
+    auto bare = [] {
+        bareParse();
+        return true;
+    };
+    const std::vector<double> seconds = bench::inTurn(state, {full, bare});
+    const double count = static_cast<double>(state.iterations());
+    state.counters["full_ms"] = seconds[0] / count * 1e3;
+    state.counters["bare_ms"] = seconds[1] / count * 1e3;
+    state.counters["ratio"] = seconds[1] > 0 ? seconds[0] / seconds[1] : 0;
+}
 
-// The console report, keeping the median time per iteration of each benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(Tables)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void summary(const bench::SummaryReporter& report) {
+    using R = bench::SummaryReporter;
+    std::printf("%d tables, %.1f MB:\n", static_cast<int>(sizeof kTables / sizeof kTables[0]), gDataBytes / 1e6);
+    std::printf("  full load          %s ms\n", R::format(report.counter("Tables", "full_ms"), 1, 1).c_str());
+    std::printf("  bare parse         %s ms\n", R::format(report.counter("Tables", "bare_ms"), 1, 1).c_str());
+    std::printf("  full / bare        %s (goal: at most 1.50)\n", R::format(report.counter("Tables", "ratio")).c_str());
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     char folder[] = "/tmp/bench-tables-XXXXXX";
     if (!::mkdtemp(folder)) return 1;
     gDataRoot = std::string(folder) + "/";
@@ -119,18 +123,9 @@ int main(int argc, char** argv) {
     eng::FileUtils::getInstance()->setResourceRoot(gDataRoot);
     eng::setLogSink([](const std::string&) {});
 
-    RatioReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    auto full = reporter.times.find("BM_FullLoad");
-    auto bare = reporter.times.find("BM_BareParse");
-    if (full != reporter.times.end() && bare != reporter.times.end() && bare->second > 0) {
-        std::printf("%d tables, %.1f MB: full load / bare parse = %.2f (medians; goal: at most 1.50)\n",
-                    static_cast<int>(sizeof kTables / sizeof kTables[0]), gDataBytes / 1e6, full->second / bare->second);
-    }
+    bench::SummaryReporter reporter(summary);
+    const int result = bench::run(argc, argv, reporter);
     CXmlReader::DeleteInstance();
     std::filesystem::remove_all(folder);
-    return 0;
+    return result;
 }

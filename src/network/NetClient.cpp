@@ -2,16 +2,18 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/read.hpp>
-#include <boost/asio/write.hpp>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include "engine/Log.h"
 #include "network/ByteOrder.h"
 
 using boost::asio::ip::tcp;
+
+// A frame handed over by Send, linked to the one handed over before it.
+struct NetClient::HandedFrame final : NetBuffer {
+    HandedFrame* next = nullptr;
+};
 
 namespace {
 // Header words in host order from their wire form.
@@ -32,6 +34,11 @@ NetClient::NetClient(NetClientListener* listener)
 NetClient::~NetClient() {
     // Nothing may run on the loop while the members go.
     thread_.StopThread();
+    for (HandedFrame* frame = handed_over_.exchange(nullptr); frame != nullptr;) {
+        HandedFrame* older = frame->next;
+        delete frame;
+        frame = older;
+    }
 }
 
 bool NetClient::Connect(const char* host, int port, int timeout_seconds) {
@@ -66,10 +73,18 @@ bool NetClient::Send(const void* bytes, int length) {
         eng::log("[ERROR] NetClient::Send: invalid frame (%d bytes)", length);
         return false;
     }
-    auto buffer = std::make_unique<NetBuffer>();
-    buffer->Assign(bytes, length);
-    std::shared_ptr<NetClient> self = shared_from_this();
-    boost::asio::post(*service_, [self, buffer = std::move(buffer)]() mutable { self->do_write(buffer.release()); });
+    auto* frame = new HandedFrame;
+    frame->Assign(bytes, length);
+    frame->next = handed_over_.load(std::memory_order_relaxed);
+    while (!handed_over_.compare_exchange_weak(frame->next, frame, std::memory_order_release,
+                                               std::memory_order_relaxed)) {
+    }
+    // Counted after it is in the list: the network thread, once it has
+    // written everything counted, looks for more only when the count says so.
+    if (unsent_.fetch_add(1, std::memory_order_acq_rel) == 0) {
+        std::shared_ptr<NetClient> self = shared_from_this();
+        boost::asio::post(*service_, [self]() { self->do_write(); });
+    }
     return true;
 }
 
@@ -99,7 +114,7 @@ void NetClient::Dispose(std::shared_ptr<NetClient>& client) {
 }
 
 int NetClient::GetMessageSizeFromCmd() const {
-    return static_cast<int32_t>(hostWord(header_[1])) - kHeaderSize;
+    return FrameCutter::FrameLength(header_) - kHeaderSize;
 }
 
 // Network thread. Resets the flags for the new connection here, in order
@@ -129,6 +144,7 @@ void NetClient::handle_connect(uint64_t attempt, const boost::system::error_code
     if (error) {
         attempt_state_ = Attempt::Failed;
         if (NetClientListener* l = listener()) l->OnConnectionError(0, error.value());
+        write_queued();  // drops what waited for the connection
         return;
     }
     attempt_state_ = Attempt::Connected;
@@ -136,7 +152,17 @@ void NetClient::handle_connect(uint64_t attempt, const boost::system::error_code
     if (NetClientListener* l = listener()) l->OnConnected();
     boost::system::error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
-    start_read_header(attempt);
+    // Reads and writes are made here, on this thread, and must never block it.
+    boost::system::error_code error_mode;
+    socket_.non_blocking(true, error_mode);
+    if (error_mode) {
+        eng::log("[ERROR] NetClient: cannot make the socket non-blocking (%s); closing", error_mode.message().c_str());
+        do_close();
+        return;
+    }
+    recv_buffer_.SetLength(0);  // nothing of an earlier connection is kept
+    start_read(attempt);
+    write_queued();  // frames handed over while connecting
 }
 
 // Network thread. Runs whether the timer expired or was cancelled.
@@ -152,6 +178,7 @@ void NetClient::handle_connect_timeout(uint64_t attempt, const boost::system::er
             attempt_state_ = Attempt::TimedOut;
             boost::system::error_code ignored;
             socket_.close(ignored);
+            write_queued();  // drops what waited for the connection
             break;
         }
         case Attempt::Failed:
@@ -164,80 +191,165 @@ void NetClient::handle_connect_timeout(uint64_t attempt, const boost::system::er
     }
 }
 
-// Network thread.
-void NetClient::start_read_header(uint64_t attempt) {
+// Network thread. Waits until the socket has data (or its end, or an error).
+void NetClient::start_read(uint64_t attempt) {
     std::shared_ptr<NetClient> self = shared_from_this();
-    boost::asio::async_read(socket_, boost::asio::buffer(header_, kHeaderSize),
-                            [self, attempt](const boost::system::error_code& error, size_t bytes) {
-                                self->handle_read_header(attempt, error, bytes);
-                            });
+    socket_.async_wait(tcp::socket::wait_read, [self, attempt](const boost::system::error_code& error) {
+        self->handle_readable(attempt, error);
+    });
 }
 
-// Network thread.
-void NetClient::handle_read_header(uint64_t attempt, const boost::system::error_code& error, size_t bytes) {
+// Network thread. Reads what the socket holds into the free end of the
+// receive buffer and delivers every complete frame; reads again at once only
+// while a read filled all the room it was given, and a few times at most, so
+// that a peer that never stops sending does not hold up the writes.
+void NetClient::handle_readable(uint64_t attempt, const boost::system::error_code& error) {
+    constexpr int kReadsInARow = 16;
     if (attempt != attempt_ || closed_) return;
-    if (error || bytes < static_cast<size_t>(kHeaderSize)) {
-        do_close();
-        return;
-    }
-    const int32_t frame_length = static_cast<int32_t>(hostWord(header_[1]));
-    if (frame_length < kHeaderSize || frame_length > kMaxFrameLength) {
-        eng::log("[ERROR] NetClient: frame length %d (message %u) outside %d to %d; closing the connection",
-                 frame_length, hostWord(header_[2]), kHeaderSize, kMaxFrameLength);
-        do_close();
-        return;
-    }
-    body_length_ = frame_length - kHeaderSize;
-    recv_buffer_.SetLength(0);
-    if (recv_buffer_.GetCapacity() < frame_length) recv_buffer_.Grow(frame_length);
-    recv_buffer_.SetLength(frame_length);
-    std::memcpy(recv_buffer_.GetData(), header_, kHeaderSize);
-    std::shared_ptr<NetClient> self = shared_from_this();
-    boost::asio::async_read(socket_,
-                            boost::asio::buffer(recv_buffer_.GetData() + kHeaderSize, static_cast<size_t>(body_length_)),
-                            [self, attempt](const boost::system::error_code& read_error, size_t read_bytes) {
-                                self->handle_read_body(attempt, read_error, read_bytes);
-                            });
-}
-
-// Network thread.
-void NetClient::handle_read_body(uint64_t attempt, const boost::system::error_code& error, size_t bytes) {
-    if (attempt != attempt_ || closed_) return;
-    if (error || bytes != static_cast<size_t>(body_length_)) {
-        do_close();
-        return;
-    }
-    if (NetClientListener* l = listener()) l->OnRecv(recv_buffer_.GetData(), body_length_);
-    start_read_header(attempt);
-}
-
-// Network thread. Takes ownership of the buffer.
-void NetClient::do_write(NetBuffer* buffer) {
-    const bool idle = send_queue_.empty();
-    send_queue_.emplace_back(buffer);
-    if (idle) start_write();
-}
-
-// Network thread. Writes the whole front buffer.
-void NetClient::start_write() {
-    const NetBuffer& front = *send_queue_.front();
-    std::shared_ptr<NetClient> self = shared_from_this();
-    const uint64_t attempt = attempt_;
-    boost::asio::async_write(socket_, boost::asio::buffer(front.GetData(), static_cast<size_t>(front.GetLength())),
-                             [self, attempt](const boost::system::error_code& error, size_t) {
-                                 self->handle_write(attempt, error);
-                             });
-}
-
-// Network thread. The front buffer's write has completed.
-void NetClient::handle_write(uint64_t attempt, const boost::system::error_code& error) {
-    send_queue_.pop_front();
     if (error) {
-        send_queue_.clear();
-        if (attempt == attempt_) do_close();
+        do_close();
         return;
     }
-    if (!send_queue_.empty()) start_write();
+    for (int reads = 0; reads < kReadsInARow; ++reads) {
+        const size_t room = static_cast<size_t>(recv_buffer_.GetCapacity() - recv_buffer_.GetLength());
+        boost::system::error_code read_error;
+        const size_t bytes =
+            socket_.read_some(boost::asio::buffer(recv_buffer_.GetData() + recv_buffer_.GetLength(), room), read_error);
+        if (read_error == boost::asio::error::would_block || read_error == boost::asio::error::try_again) break;
+        if (read_error || bytes == 0) {
+            do_close();  // end of stream, reset or another error
+            return;
+        }
+        recv_buffer_.SetLength(recv_buffer_.GetLength() + static_cast<int>(bytes));
+        if (!deliver_frames(attempt)) return;
+        if (bytes < room) break;  // the socket is empty now
+    }
+    start_read(attempt);
+}
+
+// Network thread. Hands every complete frame in the receive buffer to the
+// listener, in order, keeping the incomplete rest. False when a header's
+// length is refused (the connection is then closed) or the connection went
+// meanwhile.
+bool NetClient::deliver_frames(uint64_t attempt) {
+    const FrameCutter::Result result =
+        FrameCutter::Cut(recv_buffer_, kMaxFrameLength, header_, [this, attempt](const uint8_t* frame, int body_length) {
+            body_length_ = body_length;
+            if (NetClientListener* l = listener()) l->OnRecv(frame, body_length);
+            return attempt == attempt_ && !closed_;
+        });
+    if (result == FrameCutter::Result::BadLength) {
+        eng::log("[ERROR] NetClient: frame length %d (message %u) outside %d to %d; closing the connection",
+                 FrameCutter::FrameLength(header_), hostWord(header_[2]), kHeaderSize, kMaxFrameLength);
+        do_close();
+    }
+    return result == FrameCutter::Result::Waiting;
+}
+
+// Network thread. Takes over the frames handed to Send and writes them; runs
+// only when Send found nothing unwritten, so that the thread is woken once
+// for a burst of frames.
+void NetClient::do_write() {
+    take_handed_over();
+    if (!write_waiting_) write_queued();
+}
+
+// Network thread. Moves the frames handed over so far to the end of the send
+// queue, oldest first.
+void NetClient::take_handed_over() {
+    HandedFrame* oldest = nullptr;
+    for (HandedFrame* frame = handed_over_.exchange(nullptr, std::memory_order_acquire); frame != nullptr;) {
+        HandedFrame* older = frame->next;
+        frame->next = oldest;
+        oldest = frame;
+        frame = older;
+    }
+    while (oldest != nullptr) {
+        HandedFrame* newer = oldest->next;
+        send_queue_.emplace_back(oldest);
+        oldest = newer;
+    }
+}
+
+// Network thread. Writes the queue in order, as many frames per system call
+// as the gather list holds, until the socket takes no more (then waits until
+// it can) or nothing unwritten is left.
+void NetClient::write_queued() {
+    constexpr size_t kGather = 16;
+    // While connecting, the frames wait for the connection; while a wait for
+    // the socket is pending, its handler carries on.
+    if (attempt_state_ == Attempt::Pending || write_waiting_) return;
+    for (;;) {
+        while (!send_queue_.empty()) {
+            if (attempt_state_ != Attempt::Connected) {
+                // No connection to write to: dropped without a word, as a
+                // request made while disconnected is.
+                drop_queued();
+                break;
+            }
+            gather_.clear();
+            for (size_t i = 0; i < send_queue_.size() && gather_.size() < kGather; ++i) {
+                const NetBuffer& frame = *send_queue_[i];
+                const size_t skip = i == 0 ? write_offset_ : 0;
+                gather_.emplace_back(frame.GetData() + skip, static_cast<size_t>(frame.GetLength()) - skip);
+            }
+            boost::system::error_code error;
+            size_t written = socket_.write_some(gather_, error);
+            if (error == boost::asio::error::would_block || error == boost::asio::error::try_again) {
+                write_waiting_ = true;
+                std::shared_ptr<NetClient> self = shared_from_this();
+                const uint64_t attempt = attempt_;
+                socket_.async_wait(tcp::socket::wait_write, [self, attempt](const boost::system::error_code& wait_error) {
+                    self->handle_writable(attempt, wait_error);
+                });
+                return;
+            }
+            if (error) {
+                drop_queued();
+                do_close();
+                continue;  // frames handed over meanwhile are dropped the same way
+            }
+            // Delete the frames written whole; remember how far into the next one.
+            while (!send_queue_.empty()) {
+                const size_t left = static_cast<size_t>(send_queue_.front()->GetLength()) - write_offset_;
+                if (written < left) {
+                    write_offset_ += written;
+                    break;
+                }
+                written -= left;
+                write_offset_ = 0;
+                send_queue_.pop_front();
+                ++settled_;
+            }
+        }
+        // Count the settled frames off; what Send handed over meanwhile is
+        // taken over here, since Send did not wake the thread for it.
+        const int settled = settled_;
+        settled_ = 0;
+        if (unsent_.fetch_sub(settled, std::memory_order_acq_rel) - settled <= 0) return;
+        take_handed_over();
+        // Send puts a frame in the list before counting it, so a frame still
+        // counted is in the list; the check only keeps the loop finite.
+        if (send_queue_.empty()) return;
+    }
+}
+
+// Network thread. The socket can take more, or the wait was cancelled.
+void NetClient::handle_writable(uint64_t attempt, const boost::system::error_code& error) {
+    write_waiting_ = false;
+    if (error) {
+        // The socket was closed under the wait: its frames go with it.
+        drop_queued();
+        if (attempt == attempt_) do_close();
+    }
+    write_queued();
+}
+
+// Network thread. Deletes the frames taken over and not yet written.
+void NetClient::drop_queued() {
+    settled_ += static_cast<int>(send_queue_.size());
+    send_queue_.clear();
+    write_offset_ = 0;
 }
 
 // Network thread. Once per connection.
@@ -250,6 +362,7 @@ void NetClient::do_close() {
         attempt_state_ = Attempt::Abandoned;
         connect_timer_.cancel();
         socket_.close(ignored);
+        write_queued();  // drops what waited for the connection
     } else {
         socket_.shutdown(tcp::socket::shutdown_both, ignored);
     }

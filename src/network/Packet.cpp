@@ -8,8 +8,6 @@
 #include "engine/Log.h"
 #include "network/PacketHeader.h"
 
-Packet::Packet() = default;
-
 Packet::~Packet() {
     Free();
 }

@@ -13,7 +13,7 @@ class MessageLite;
 class Packet {
 public:
     // An empty packet: owns nothing, no data, length 0. Main thread.
-    Packet();
+    Packet() = default;
     // Frees the bytes when owned and resets the packet to empty. Main thread.
     virtual ~Packet();
 

@@ -3,6 +3,8 @@
 // time-outs, and the order of sent frames.
 #include <gtest/gtest.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <cerrno>
 #include <chrono>
 #include <memory>
@@ -212,4 +214,114 @@ TEST_F(NetClientTest, ClientDroppedWhileConnectedGoesWithItsLastHandler) {
 TEST_F(NetClientTest, InvalidSendIsRefused) {
     EXPECT_FALSE(client->Send(nullptr, 4));
     EXPECT_FALSE(client->Send("abcd", -1));
+}
+
+// Reading what is there and cutting the frames out of it: many frames in one
+// write, a frame split across writes, and a close in the middle of a frame.
+TEST_F(NetClientTest, ManyFramesInOneWriteAndAFrameSplitAcrossWritesArriveWholeAndInOrder) {
+    connectToPeer();
+    std::vector<std::string> sent;
+    std::string stream;
+    for (int i = 0; i < 60; ++i) {
+        sent.push_back(encodeFrame(1000 + i, bodyOf(static_cast<size_t>(i * 3), static_cast<char>(i))));
+        stream += sent.back();
+    }
+    sent.push_back(encodeFrame(1080, bodyOf(6000, 9)));
+    stream += sent.back();
+    // The last frame's header is split too.
+    const size_t cut = stream.size() - 6000 - 9;
+    peer.send(stream.substr(0, cut));
+    ASSERT_TRUE(peer.flush());
+    ASSERT_TRUE(listener.waitForFrames(60));
+    peer.send(stream.substr(cut));
+    ASSERT_TRUE(listener.waitForFrames(61));
+    EXPECT_EQ(listener.frames(), sent);
+    EXPECT_EQ(client->GetRecvBuffer().GetCapacity(), 6016);
+}
+
+TEST_F(NetClientTest, PeerCloseInTheMiddleOfAFrameDeliversTheWholeOnesAndClosesOnce) {
+    connectToPeer();
+    const std::string partial = encodeFrame(1041, bodyOf(300, 1));
+    peer.send(encodeFrame(1029, "abc") + partial.substr(0, 100));
+    peer.closeConnection();
+    ASSERT_TRUE(listener.waitFor("close"));
+    EXPECT_EQ(listener.events(), (Events{"connected", "recv 1029 3", "close"}));
+}
+
+// More frames than one gather write takes, some of them written in parts,
+// in call order.
+TEST_F(NetClientTest, BurstOfSendsArrivesWholeAndInCallOrder) {
+    connectToPeer();
+    std::vector<std::string> sent;
+    for (int i = 0; i < 100; ++i) {
+        const size_t body = i % 10 == 9 ? 300000 : static_cast<size_t>(i * 11);
+        sent.push_back(encodeFrame(1020 + i % 7, bodyOf(body, static_cast<char>(i))));
+        ASSERT_TRUE(client->Send(sent.back().data(), static_cast<int>(sent.back().size())));
+    }
+    ASSERT_TRUE(peer.waitForFrames(100, std::chrono::milliseconds(20000)));
+    std::vector<std::string> received;
+    for (const auto& frame : peer.frames()) received.push_back(frame.bytes());
+    EXPECT_TRUE(received == sent);
+    EXPECT_TRUE(client->IsConnected());
+}
+
+TEST_F(NetClientTest, SendWhileConnectingIsWrittenOnceConnected) {
+    ASSERT_TRUE(client->Connect(peer.host(), peer.port(), 2));
+    const std::string frame = encodeFrame(1020, "early");
+    ASSERT_TRUE(client->Send(frame.data(), static_cast<int>(frame.size())));
+    ASSERT_TRUE(peer.waitForFrames(1));
+    EXPECT_EQ(peer.frames()[0].bytes(), frame);
+    EXPECT_EQ(listener.events(), (Events{"connected"}));
+}
+
+// A frame sent without a connection is dropped without a notice, and the
+// frames sent once connected still leave.
+TEST_F(NetClientTest, SendAfterAFailedConnectIsDroppedSilentlyAndLaterSendsLeave) {
+    testpeer::RefusingPort refusing;
+    ASSERT_TRUE(client->Connect(refusing.host(), refusing.port(), 2));
+    ASSERT_TRUE(listener.waitFor("timeout"));
+    const std::string dropped = encodeFrame(1020, "lost");
+    ASSERT_TRUE(client->Send(dropped.data(), static_cast<int>(dropped.size())));
+    connectToPeer();
+    const std::string frame = encodeFrame(1022, "kept");
+    ASSERT_TRUE(client->Send(frame.data(), static_cast<int>(frame.size())));
+    ASSERT_TRUE(peer.waitForFrames(1));
+    EXPECT_EQ(peer.frames()[0].bytes(), frame);
+    EXPECT_EQ(listener.count("close"), 0u);
+}
+
+// A peer that reads nothing for a while: the client's writes fill the
+// socket, the rest waits until the socket takes more, and everything then
+// leaves whole and in order.
+TEST_F(NetClientTest, WritesWaitWhileThePeerReadsNothingAndThenLeaveInOrder) {
+    using boost::asio::ip::tcp;
+    boost::asio::io_context io;
+    tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+    ASSERT_TRUE(client->Connect("127.0.0.1", acceptor.local_endpoint().port(), 2));
+    tcp::socket accepted(io);
+    acceptor.accept(accepted);
+    ASSERT_TRUE(listener.waitFor("connected"));
+
+    // Far more than the socket's buffers hold while nobody reads.
+    std::string sent;
+    for (int i = 0; i < 12; ++i) {
+        const std::string frame = encodeFrame(1020 + i, bodyOf(1000000 + static_cast<size_t>(i), static_cast<char>(i)));
+        ASSERT_TRUE(client->Send(frame.data(), static_cast<int>(frame.size())));
+        sent += frame;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    std::string received(sent.size(), '\0');
+    size_t at = 0;
+    accepted.non_blocking(true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (at < received.size() && std::chrono::steady_clock::now() < deadline) {
+        boost::system::error_code error;
+        at += accepted.read_some(boost::asio::buffer(&received[at], received.size() - at), error);
+        if (error == boost::asio::error::would_block) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else ASSERT_FALSE(error) << error.message();
+    }
+    ASSERT_EQ(at, received.size());
+    EXPECT_TRUE(received == sent);
+    EXPECT_TRUE(client->IsConnected());
 }

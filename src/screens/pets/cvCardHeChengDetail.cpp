@@ -1,5 +1,6 @@
 // The workshop's detail page: the pet's panel, the four tabs, the anima
 // level-up, and the equipment grid with its popup and its drag onto a slot.
+#include "core/kxMainSys.h"
 #include "core/entity/cvBag.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/cvPet.h"
@@ -10,6 +11,9 @@
 #include "core/table/PetTable_s.h"
 #include "core/table/SkillTable_s.h"
 #include "engine/Array.h"
+#include "network/MessageBuilder.h"
+#include "network/Packet.h"
+#include "network/kxMsgMgr.h"
 #include "engine/GuiPageView.h"
 #include "engine/GuiWidget.h"
 #include "engine/Integer.h"
@@ -23,7 +27,6 @@
 #include "screens/pets/cvGrabTableView.h"
 #include "screens/pets/cvItemSoltLayer.h"
 #include "screens/pets/cvPetFusionRules.h"
-#include "screens/pets/cvPetRequests.h"
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvShiLingGeEquipMentDataSource.h"
 #include "screens/pets/cvShilingHeChengDataSource.h"
@@ -415,7 +418,7 @@ void cvCardHeChengLayer::EquipmentMoveEnd(const eng::Point& point) {
         const eng::Size& size = mclothesSlot->getContentSize();
         const bool inside = point.x > centre.x - size.width / 2.0f && point.x < centre.x + size.width / 2.0f &&
                             point.y > centre.y - size.height / 2.0f && point.y < centre.y + size.height / 2.0f;
-        if (inside) cvPetRequests::OnRequestPetEquipment(mShownPetId, item->GetUniqueId(), record->sub_type);
+        if (inside) kxMainSys::OnRequestPetEquipment(mShownPetId, item->GetUniqueId(), record->sub_type);
     }
     cvCardScreens::Show(mDragSprite, false);
 }
@@ -459,7 +462,8 @@ void cvCardHeChengLayer::SendLevelUp(int levels, bool checkAnima) {
             return;
         }
     }
-    cvPetRequests::OnRequestPetLevelUp(pet->getPetThisId(), level + levels);
+    Packet packet;
+    if (MessageBuilder::CreatePetLevelUpRequest(&packet, pet->getPetThisId(), level + levels)) kxMsgMgr::SendPacket(&packet);
 }
 
 void cvCardHeChengLayer::OnUpLv1Click(eng::Ref* sender) {

@@ -3,6 +3,7 @@
 // request, and the result display (which nothing enters yet).
 #include <cstdio>
 
+#include "core/kxMainSys.h"
 #include "core/entity/cvBag.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/cvPet.h"
@@ -25,7 +26,6 @@
 #include "screens/pets/cvDanYaoDataSource.h"
 #include "screens/pets/cvItemSoltLayer.h"
 #include "screens/pets/cvPetFusionRules.h"
-#include "screens/pets/cvPetRequests.h"
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvShilingHeChengDataSource.h"
 #include "ui/kxUIMgr.h"
@@ -169,7 +169,7 @@ void cvCardHeChengLayer::OnBtnXianJi(eng::Ref* sender) {
     if (!player || mFirstPetId < 0 || mSecondPetId < 0) return;
     player->setCurrentPetUpdateSate(1);
     mResultPetId = mFirstPetId;
-    cvPetRequests::OnRequestPetXJ(mFirstPetId, mSecondPetId, mShengLingId, mBaoDiId, 0);
+    kxMainSys::OnRequestPetXJ(mFirstPetId, mSecondPetId, mShengLingId, mBaoDiId, 0);
 }
 
 // --- the consumables

@@ -4,6 +4,7 @@
 
 #include "core/entity/cvPet.h"
 #include "core/entity/kxPlayer.h"
+#include "core/mgr/cvIconMgr.h"
 #include "core/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/CompositeActions.h"
@@ -64,7 +65,7 @@ cvCardHeChengLayer::~cvCardHeChengLayer() {
 
 bool cvCardHeChengLayer::init() {
     if (!kxCcbControl::init()) return false;
-    cvPetScreens::LoadIconResources();
+    cvIconMgr::GetInstance()->LoadResource();
     setTouchPriority(0);
     setSwallowsTouches(true);
     setTouchEnabled(true);

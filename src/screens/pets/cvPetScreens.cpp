@@ -5,17 +5,12 @@
 #include "core/entity/cvBag.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
-#include "engine/FileUtils.h"
 #include "engine/Node.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
-#include "ui/widget/cvLoadCardResource.h"
 
 const char* cvPetScreens::LayoutOf(const char* className) {
     return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
@@ -26,18 +21,6 @@ eng::Node* cvPetScreens::OpenScreen(const char* className) {
 }
 
 eng::Node* cvPetScreens::ReadNode(const char* className) { return kxCcbControl::ReadCcbNode(LayoutOf(className)); }
-
-void cvPetScreens::LoadIconResources() {
-    const char* const picture = "img/ui/icon/yaoping.png";
-    if (eng::FileUtils::getInstance()->isFileExist(picture)) {
-        if (eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(picture)) {
-            eng::SpriteFrameCache::getInstance()->addSpriteFrame(
-                eng::SpriteFrame::createWithTexture(texture, eng::Rect(0, 0, 65, 75)), "yaoping.png");
-        }
-    }
-    cvLoadCardResource::LoadSmallCarListResource();
-    cvLoadCardResource::LoadGoodsItemResource();
-}
 
 kxPlayer* cvPetScreens::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 

@@ -32,11 +32,6 @@ public:
     // Reads the layout registered for a class name as a node (not a screen); it, or null.
     static eng::Node* ReadNode(const char* className);
 
-    // The small icon resources the workshop uses: the medicine frame
-    // "yaoping.png" of its picture (when the picture exists) and the card-head
-    // and goods icon sheets.
-    static void LoadIconResources();
-
     // The logged-in player, or null.
     static kxPlayer* Player();
     // The player's bag, or null.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/kxMainSys.h"
 #include "core/entity/cvBag.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/entity/cvPet.h"
@@ -24,7 +25,6 @@
 #include "screens/pets/cvDanyaoChooseLayer.h"
 #include "screens/pets/cvFusionComparisonPort.h"
 #include "screens/pets/cvPetFusionRules.h"
-#include "screens/pets/cvPetRequests.h"
 #include "screens/pets/cvPetScreens.h"
 #include "ui/GuideManager.h"
 #include "ui/cvDialogCreater.h"
@@ -362,7 +362,7 @@ void cvRongLingLayer::OnBtnOk(eng::Ref* sender) {
     }
     mComparePetBaseId = kept->getPetBaseId();
     mComparePetLv = kept->GetPetProperty(PET_ATTR_PROPERTY_LV);
-    cvPetRequests::OnRequestPetXJ(mMainPetId, mAssistantPetId, mMainPill, mAssistantPill, mLock);
+    kxMainSys::OnRequestPetXJ(mMainPetId, mAssistantPetId, mMainPill, mAssistantPill, mLock);
     kxLoadingControl::CreateMask();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kxMainSys.h"
 #include "core/entity/cvBag.h"
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
@@ -18,7 +19,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/pets/cvDanyaoChooseLayer.h"
-#include "screens/pets/cvPetRequests.h"
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvRongluFill.h"
 #include "ui/GuideManager.h"
@@ -355,7 +355,7 @@ void cvRongluLayer::OnBtnRonglian(eng::Ref* sender) {
             exceeds = exceeds || colours[k] == 5 || colours[k] == 6;
         }
         if (same) {
-            cvPetRequests::OnRequestEquipRL(mEquipIds[0], mEquipIds[1], mEquipIds[2], mEquipIds[3], mEquipIds[4]);
+            kxMainSys::OnRequestEquipRL(mEquipIds[0], mEquipIds[1], mEquipIds[2], mEquipIds[3], mEquipIds[4]);
             kxLoadingControl::CreateMask();
         } else {
             cvPetScreens::Toast(exceeds ? "RET_REPOSITORY_EQUIPMENT_SMELTING_COLOR_EXCEED"
@@ -372,7 +372,7 @@ void cvRongluLayer::OnBtnRonglian(eng::Ref* sender) {
         same = same && l == level;
     }
     if (same) {
-        cvPetRequests::OnRequestHunyuRL(mHunyuIds[0], mHunyuIds[1], mHunyuIds[2]);
+        kxMainSys::OnRequestHunyuRL(mHunyuIds[0], mHunyuIds[1], mHunyuIds[2]);
         kxLoadingControl::CreateMask();
     } else {
         cvPetScreens::Toast("RET_REPOSITORY_SOUL_JADE_SMELTING_LEVEL_NOT_THE_SAME");

@@ -18,7 +18,7 @@
 #include "peer/GameServerPeer.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
-#include "screens/pets/cvPetRequests.h"
+#include "core/kxMainSys.h"
 #include "ui/GuideManager.h"
 #include "ui/kxFlowTipsView.h"
 #include "engine/Label.h"
@@ -53,6 +53,9 @@ protected:
         writeEquipment({{4101, 1, 1, "0"}, {4102, 2, 1, "1,2"}, {4201, 1, 2, "0"}, {4202, 2, 2, "2"},
                         {4501, 1, 5, "0"}, {4601, 1, 6, "0"}, {4301, 3, 3, "1"}, {4302, 3, 3, "2"}});
         writePetLevels();
+        // The fusion screen's OK button plays sound 111.
+        folders.writeResource("data/xml/sound.xml", "<root><sound><id>111</id><path>button</path></sound></root>");
+        CXmlReader::GetInstance()->ReadSound();
         player->setGold(100000);
         player->setAnima(5000);
     }
@@ -184,7 +187,7 @@ protected:
     }
     // Nothing was sent since the last frame read: a marker request is the next frame.
     void expectNothingSent() {
-        cvPetRequests::OnRequestPetLevelUp(kMarkerPet, 1);
+        kxMainSys::OnRequestPetLevelUp(kMarkerPet, 1);
         const cl::CltPetQue q = nextPetQue();
         EXPECT_EQ(q.pet_id(), static_cast<uint32_t>(kMarkerPet)) << "a request was sent";
     }

@@ -1,0 +1,39 @@
+#include "SideBySide.h"
+
+#include <time.h>
+
+#include <chrono>
+
+namespace bench {
+
+double now() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+double threadCpu() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::vector<double> inTurn(benchmark::State& state, const std::vector<std::function<bool()>>& parts) {
+    std::vector<double> seconds(parts.size(), 0.0);
+    size_t first = 0;
+    for (auto _ : state) {
+        double total = 0;
+        for (size_t turn = 0; turn < parts.size(); ++turn) {
+            const size_t which = (first + turn) % parts.size();
+            const double start = now();
+            if (!parts[which]()) return seconds;
+            const double spent = now() - start;
+            seconds[which] += spent;
+            total += spent;
+        }
+        first = (first + 1) % parts.size();
+        state.SetIterationTime(total);
+    }
+    return seconds;
+}
+
+}  // namespace bench
