@@ -99,10 +99,7 @@ void cvCardHeChengChoiseLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* 
 void cvCardHeChengChoiseLayer::LoadCcbFinish() { GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0); }
 
 void cvCardHeChengChoiseLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
+    cvPetScreens::CloseAndLeaveGuide(this, kClassName);
 }
 
 void cvCardHeChengChoiseLayer::SetBtnState(int tab) {

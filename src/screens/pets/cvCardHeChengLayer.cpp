@@ -174,11 +174,8 @@ void cvCardHeChengLayer::LoadCcbFinish() {
 }
 
 void cvCardHeChengLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
+    cvPetScreens::CloseAndLeaveGuide(this, kClassName);
     ReleasePetUpdateHold();
-    release();
 }
 
 void cvCardHeChengLayer::ReleasePetUpdateHold() {
@@ -385,8 +382,7 @@ void cvCardHeChengLayer::GuideLoop(int step) {
             guide->ExecuteGuide("cvBaseMainViewLayer", 4);
             break;
         case 40:
-            runAction(eng::Sequence::create(
-                {eng::DelayTime::create(0.01f), eng::CallFunc::create([this]() { GuideLoop(41); })}));
+            cvPetScreens::AfterGuideWait(this, [this]() { GuideLoop(41); });
             break;
         case 41: dialog(36, 1); break;
         case 42: dialog(37, 43); break;

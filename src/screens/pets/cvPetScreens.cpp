@@ -5,8 +5,12 @@
 #include "core/entity/cvBag.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
+#include "engine/CompositeActions.h"
+#include "engine/InstantActions.h"
+#include "engine/IntervalActions.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
+#include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
@@ -127,4 +131,17 @@ void cvPetScreens::CentreAt(eng::Node* node, const eng::Point& at) {
     node->ignoreAnchorPointForPosition(false);
     node->setAnchorPoint(eng::Point(0.5f, 0.5f));
     node->setPosition(at);
+}
+
+void cvPetScreens::CloseAndLeaveGuide(kxCcbControl* screen, const char* className) {
+    if (!screen) return;
+    screen->retain();
+    screen->kxCcbControl::removeFromParent();
+    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(className);
+    screen->release();
+}
+
+void cvPetScreens::AfterGuideWait(eng::Node* node, std::function<void()> step) {
+    if (!node) return;
+    node->runAction(eng::Sequence::create({eng::DelayTime::create(0.01f), eng::CallFunc::create(std::move(step))}));
 }

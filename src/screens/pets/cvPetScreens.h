@@ -2,6 +2,7 @@
 // What the pet workshop, the pickers, the fusion screen and the furnace share:
 // the logged-in player and its bag, the toasts of UI text keys, the numbers
 // they show, and the formats they take from their layouts' label texts.
+#include <functional>
 #include <string>
 
 #include "engine/Point.h"
@@ -56,6 +57,11 @@ public:
     static void CentreAt(eng::Node* node, const eng::Point& at);
     // The node's position in world space (through its parent), or the origin without a node.
     static eng::Point WorldPosition(const eng::Node* node);
+    // Closes a screen (the base close) and takes it out of the tutorial's
+    // registrations under its class name.
+    static void CloseAndLeaveGuide(kxCcbControl* screen, const char* className);
+    // Runs a tutorial step after the guide's 0.01 s wait, as an action on the node.
+    static void AfterGuideWait(eng::Node* node, std::function<void()> step);
     // Closes a popup when the touch ends outside its root node's box.
     static void CloseWhenOutsideRoot(kxCcbControl* popup, const eng::Touch* touch);
 };

@@ -138,10 +138,7 @@ void cvRongLingLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
 }
 
 void cvRongLingLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
+    cvPetScreens::CloseAndLeaveGuide(this, kClassName);
 }
 
 void cvRongLingLayer::ResetScreen() {
@@ -438,10 +435,7 @@ void cvRongLingLayer::UpdateMyMoney() {
 }
 
 void cvRongLingLayer::GuideWait(int next) {
-    if (!mRootNode) return;
-    mRootNode->runAction(eng::Sequence::create({eng::DelayTime::create(0.01f), eng::CallFunc::create([this, next]() {
-                                                    GuideLoop(next);
-                                                })}));
+    cvPetScreens::AfterGuideWait(mRootNode, [this, next]() { GuideLoop(next); });
 }
 
 void cvRongLingLayer::OnGuideDialogEnd(void* step) { GuideLoop(static_cast<int>(reinterpret_cast<intptr_t>(step))); }

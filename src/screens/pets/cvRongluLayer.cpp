@@ -143,10 +143,7 @@ void cvRongluLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
 }
 
 void cvRongluLayer::removeFromParent() {
-    retain();
-    kxCcbControl::removeFromParent();
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    release();
+    cvPetScreens::CloseAndLeaveGuide(this, kClassName);
 }
 
 void cvRongluLayer::ShowButton(eng::MenuItemImage* button, eng::Sprite* picture, bool shown) {
@@ -533,10 +530,7 @@ void cvRongluLayer::OnBtnAddYuanbao(eng::Ref* sender) {
 }
 
 void cvRongluLayer::GuideWait(int next) {
-    if (!mRootNode) return;
-    mRootNode->runAction(eng::Sequence::create({eng::DelayTime::create(0.01f), eng::CallFunc::create([this, next]() {
-                                                    GuideLoop(next);
-                                                })}));
+    cvPetScreens::AfterGuideWait(mRootNode, [this, next]() { GuideLoop(next); });
 }
 
 void cvRongluLayer::GuideLoop(int step) {
