@@ -14,6 +14,7 @@
 #include "network/MessageBuilder.h"
 #include "network/Packet.h"
 #include "network/kxMsgMgr.h"
+#include "engine/FileUtils.h"
 #include "engine/GuiPageView.h"
 #include "engine/GuiWidget.h"
 #include "engine/Integer.h"
@@ -82,7 +83,9 @@ void cvCardHeChengLayer::InitPetDetaiNode() {
         grid->SetOwner(this);
         grid->reloadData();
     }
-    eng::Sprite* drag = eng::Sprite::create(kDragPicture);
+    // The medicine picture when the resources have it, else an empty sprite
+    // that takes the dragged item's icon.
+    eng::Sprite* drag = eng::FileUtils::getInstance()->isFileExist(kDragPicture) ? eng::Sprite::create(kDragPicture) : nullptr;
     if (!drag) drag = eng::Sprite::create();
     eng::assignRetained(mDragSprite, drag);
     drag->setVisible(false);

@@ -4,6 +4,8 @@
 // page with its pair, consumables and request.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PetsFixture.h"
 #include "engine/Armature.h"
 #include "engine/Bone.h"
@@ -117,19 +119,20 @@ TEST_F(WorkshopTest, TheAllPetsListPutsTheLineUpFirstStablyAndTheRaceTabsFilter)
     screen->ShowShilingListByType(cvShilingHeChengDataSource::FILTER_ALL);
     EXPECT_EQ(source->GetPetIds(), (std::vector<int>{14, 12, 11, 13, 15}));  // the same on every reload
 
+    using W = cvCardHeChengLayer;
     struct Case {
-        void (cvCardHeChengLayer::*tab)(eng::Ref*);
+        std::function<void(W*)> tab;
         std::vector<int> ids;
         int current;
     } cases[] = {
-        {&cvCardHeChengLayer::OnClickGodMenu, {12, 13}, 12},
-        {&cvCardHeChengLayer::OnClickHumanMenu, {11, 14}, 11},
-        {&cvCardHeChengLayer::OnClickGhostMenu, {15}, 15},
-        {&cvCardHeChengLayer::OnClickDemonMenu, {}, 15},  // empty: the current pet stays
-        {&cvCardHeChengLayer::OnClickAllMenu, {14, 12, 11, 13, 15}, 11},
+        {[](W* s) { s->OnClickGodMenu(nullptr); }, {12, 13}, 12},
+        {[](W* s) { s->OnClickHumanMenu(nullptr); }, {11, 14}, 11},
+        {[](W* s) { s->OnClickGhostMenu(nullptr); }, {15}, 15},
+        {[](W* s) { s->OnClickDemonMenu(nullptr); }, {}, 15},  // empty: the current pet stays
+        {[](W* s) { s->OnClickAllMenu(nullptr); }, {14, 12, 11, 13, 15}, 11},
     };
     for (const Case& c : cases) {
-        (screen->*c.tab)(nullptr);
+        c.tab(screen);
         EXPECT_EQ(source->GetPetIds(), c.ids);
         EXPECT_EQ(source->GetCurrentPetId(), c.current);
     }
