@@ -17,6 +17,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "screens/bag/cvBag40DataSource.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/pets/cvDanyaoChooseLayer.h"
 #include "screens/pets/cvPetScreens.h"
@@ -34,10 +35,6 @@ const char* const kClassName = "cvRongluLayer";
 constexpr int kFurnaceGuideTask = 108013;
 constexpr int kFirstEquipSlot = 3;  // the slot being chosen: equipment slot k is k + 2
 constexpr int kFirstJadeSlot = 8;   // soul-jade slot k is k + 7
-
-// The quality frames of colours 1 to 6.
-const char* const kColourFrames[] = {"40191252.png", "40191251.png", "40191254.png",
-                                     "40191257.png", "40191256.png", "40191255.png"};
 
 }  // namespace
 
@@ -176,12 +173,7 @@ eng::Sprite* cvRongluLayer::HunyuAddMark(int slot) const {
 void cvRongluLayer::SetEquipBackBg(eng::Sprite* icon, int colour) {
     if (!icon) return;
     if (eng::Node* old = icon->getChildByTag(kFrameTag)) old->removeFromParent();
-    if (colour < 1 || colour > 6) return;
-    eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(kColourFrames[colour - 1]);
-    eng::Sprite* background = frame ? eng::Sprite::createWithSpriteFrame(frame) : eng::Sprite::create();
-    const eng::Size& size = icon->getContentSize();
-    background->setPosition(eng::Point(size.width / 2.0f, size.height / 2.0f));
-    icon->addChild(background, 0, kFrameTag);
+    cvBag40DataSource::SetEquipBackBg(icon, colour);
 }
 
 void cvRongluLayer::DrawEquip(int slot, const cvEquipItem* item) {

@@ -71,7 +71,7 @@ public:
     void ShowResult();
     void GuideLoop(int step) override;
 
-    // The quality frame (colour 1 to 6) of an equipment icon, replacing an earlier one.
+    // The quality frame (colour 1 to 6) of an equipment icon, in place of an earlier one.
     static void SetEquipBackBg(eng::Sprite* icon, int colour);
 
     int GetTab() const { return mTab; }
