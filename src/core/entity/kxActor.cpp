@@ -24,6 +24,19 @@ bool keepsFinishedTask(const kxTask* task) {
     return record && record->type >= 3 && record->type <= 5;
 }
 
+// The tasks of the list whose task-table record is wanted, in list order.
+template <class Wanted>
+eng::Array* tasksWhere(eng::Array* list, Wanted wanted) {
+    eng::Array* tasks = eng::Array::create();
+    if (!list) return tasks;
+    for (eng::Ref* r : *list) {
+        kxTask* task = static_cast<kxTask*>(r);
+        const TasklistTable_s* record = task->GetTaskLocalData();
+        if (record && wanted(*record)) tasks->addObject(task);
+    }
+    return tasks;
+}
+
 bool inRow(int id, int first) {
     for (int base : {0, 20}) {
         for (int step = 0; step < 3; ++step) {
@@ -175,6 +188,18 @@ void kxActor::UpdateTask(kxTask* task) {
     }
     existing->UpdateData(task);
     if (!keepsFinishedTask(existing) && existing->getTaskState() == 4) m_taskList->removeObject(existing);
+}
+
+eng::Array* kxActor::GetMTaskArray() const {
+    return tasksWhere(m_taskList, [](const TasklistTable_s& r) { return r.type == 1 || r.type == 2; });
+}
+
+eng::Array* kxActor::GetAssistantArray(int subType) const {
+    return tasksWhere(m_taskList, [subType](const TasklistTable_s& r) { return r.type == 3 && r.sub_type == subType; });
+}
+
+eng::Array* kxActor::GetSonOtherTaskBySubType(int subType) const {
+    return tasksWhere(m_taskList, [subType](const TasklistTable_s& r) { return r.type == 5 && r.sub_type == subType; });
 }
 
 void kxActor::OnParseCltTaskUpdate(const cl::CltTaskUpdate& update) {

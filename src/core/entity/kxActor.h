@@ -132,6 +132,13 @@ public:
     void UpdateTask(kxTask* task);
     // Each entry becomes a task that goes through UpdateTask, in order.
     void OnParseCltTaskUpdate(const cl::CltTaskUpdate& update);
+    // New autoreleased arrays of the actor's tasks, in list order, picked by
+    // their task-table record (a task without one is in none): the main
+    // tasks (types 1 and 2), the assistant tasks (type 3) of a sub-type and
+    // the other tasks (type 5: 1 inn, 2 level rewards, 3 tribute) of a sub-type.
+    eng::Array* GetMTaskArray() const;
+    eng::Array* GetAssistantArray(int subType) const;
+    eng::Array* GetSonOtherTaskBySubType(int subType) const;
 
 protected:
     kxActor();
