@@ -136,14 +136,14 @@ TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
     player->AddPet(pet);
     kxActorMgr::GetInst()->AddPlayer(player);
 
-    world->setEnterMapId(1011);
+    world->setEnterMapId(10111);
     world->setBattleMode(BATTLE_MODE_NONE);
     world->setBattleRound(0);
     enter(GAME_STAGE_LOADING);
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
     EXPECT_NE(kxUIMgr::FindUI<cvLoadingDialogLayer>(), nullptr);
     ASSERT_NE(kxGameMap::GetCurrGameMap(), nullptr);
-    EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 1011);
+    EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 10111);
     ASSERT_NE(kxActorMgr::GetInst()->GetMonstersByPetID(501), nullptr);
     EXPECT_EQ(kxActorMgr::GetInst()->GetMonstersByPetID(501)->getActorId(), 3);
     // No battle mode: no list of the map is asked for; the hit-frame file alone is loading.
@@ -157,14 +157,17 @@ TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
     frame();
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
 
+    // A stage battle: the map's lists of the pets', the monsters' and their
+    // effects' files, one file a frame, and then the battle.
     world->setBattleMode(BATTLE_MODE_PVE);
     enter(GAME_STAGE_LOADING);
-    EXPECT_EQ(PlaceholderCallCount("kxGameMap::GetMonsterResoursePVE"), 1);
-    EXPECT_EQ(PlaceholderCallCount("kxGameMap::GetMonsterSkillsResoursePVE"), 1);
-    EXPECT_EQ(PlaceholderCallCount("kxGameMap::GetMonsterCommonSkillsResoursePVE"), 1);
-    frame();
-    frame();
+    std::vector<std::string> files = resources->GetFilesToLoad();
+    EXPECT_NE(std::find(files.begin(), files.end(), "img/monster/action/mon_wolf.ExportJson"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), "img/monster/effect/atk_wolf.ExportJson"), files.end());
+    EXPECT_EQ(files.back(), kxResMgr::kHitFrameFile);
+    for (size_t i = 0; i <= files.size() && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
+    EXPECT_TRUE(eng::ArmatureDataManager::getInstance()->isFileAdded("img/monster/action/mon_wolf.ExportJson"));
 }
 
 TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
@@ -174,7 +177,7 @@ TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
     ai::BattleEngine* engine = world->GetBattleEngine();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->GetKind(), 1);
-    EXPECT_EQ(PlaceholderCallCount("ClientLoader::Load"), 1);
+    EXPECT_EQ(engine->GetLoader(), ClientLoader::Instance());
     size_t entered = host.steps.size();  // the entering frame stepped it too
     frame(0.0155f);
     frame(0.0155f);
@@ -191,14 +194,14 @@ TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
     EXPECT_EQ(kxGameMap::GetCurrGameMap(), nullptr);
 }
 
-// The battle map names no round files yet, so the next round's load has none
-// and ends at once: the battle stage's step moves the map on.
+// A chapter without monsters in its next round has no round files, so the
+// next round's load ends at once: the battle stage's step moves the map on.
 TEST_F(GameFlowTest, TheNextRoundLoadEndsAndTheBattleMovesToItsNextRound) {
     world->setBattleRound(0);
+    world->setEnterMapId(1011);
     enter(GAME_STAGE_MAIN_BATTLE);
     kxGameMap::SetCurrGameMap(kxGameMap::create(1011));
     kxResMgr::SharedResourceManager()->LoadRes();
-    EXPECT_EQ(PlaceholderCallCount("kxGameMap::GetMonsterResourse"), 1);
     frame();
     EXPECT_EQ(world->getBattleRound(), 1);
     EXPECT_FALSE(kxResMgr::SharedResourceManager()->IsNextRoundLoading());

@@ -31,7 +31,9 @@
 namespace {
 
 // One response and one screen it refreshes. The generic result that leads to
-// the response (msg_cmd, sub_cmd, result, append1) is given with it.
+// the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
+// equipment and first-generation store screens are real: their routes are
+// shown by their own effects (tests/screens/bag/ItemRepliesTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -47,7 +49,6 @@ using M = kxMainSys;
 
 std::vector<RouteRow> routeRows() {
     return {
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvStoreLayer", {"RefreshUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPvpLayer", {"UpdatePvpUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvRongLingLayer", {"UpdateMyMoney"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPersonInfoLayer", {"UpdateUI"}},
@@ -73,18 +74,9 @@ std::vector<RouteRow> routeRows() {
         {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer",
          {"UpdataResNum", "UpdataStarryDate", "UpdataRYState"}},
         {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {"UpdataTerm"}},
-        {1082, 2, 0, 0, M::OnReinforceEquipmentUpdate, "cvEquipmentLevelUpLayer", {"RefleshPanelInfo"}},
-        {1082, 2, 0, 0, M::OnReinforceEquipmentUpdate, "cvEquipmentInfoLayer", {"RefreshPanel"}},
         {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
         {1082, 3, 0, 0, M::OnResponceEquipRL, "cvRongluLayer", {"ShowResult"}},
         {1082, 4, 0, 0, M::OnResponceHunyuRL, "cvRongluLayer", {"ShowResult"}},
-        {1082, 5, 0, 0, M::OnResponceEmbeddedHunyu, "cvEquipmentInlayLayer", {"UpdateInlayGrids"}},
-        {1082, 5, 0, 0, M::OnResponceEmbeddedHunyu, "cvEquipmentInfoLayer", {"SetHunYuInfo"}},
-        {1082, 6, 0, 0, M::OnResponceRemoveHunyu, "cvEquipmentInlayLayer", {"UpdateInlayGrids"}},
-        {1082, 6, 1421, 0, M::OnResponceRemoveHunyu, "cvEquipmentInfoLayer", {"SetHunYuInfo"}},
-        {1082, 7, 0, 0, M::OnResponceRemoveBagGoods, "cvBag40Layer", {"UpdataItemAfterUse"}},
-        {1082, 8, 0, 0, M::OnResponceGoCangkuUpdata, "cvBag40Layer", {"UpdataCangku"}},
-        {1100, 1, 0, 0, M::OnResponceSuipianHC, "cvBag40Layer", {"ShowHechengResult"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBuyLayer", {}, true},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {"UpdataConvertArrat"}},

@@ -95,6 +95,7 @@ protected:
         tables->ReadGoods();
         tables->ReadEquipment();
         tables->ReadDialog();
+        tables->ReadSound();
     }
     // Opens the home screen from its layout as the main-scene stage does.
     cvBaseMainViewLayer* openHome() {
