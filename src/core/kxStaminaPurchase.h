@@ -9,8 +9,8 @@
 class kxStaminaPurchase : public eng::Ref {
 public:
     static constexpr int kBasePrice = 35;
-    static constexpr int kPurchasesPerStep = 3;    // the price rises every three purchases
-    static constexpr int kMaxPurchases = 18;       // purchases a day
+    static constexpr int kPurchasesPerStep = 3;  // the price rises every three purchases
+    static constexpr int kMaxPurchases = 18;     // purchases a day
     static constexpr int kStaminaPerPurchase = 120;
 
     // The price of the next purchase after `purchasesMade` today:

@@ -1,9 +1,9 @@
 #include "game/GameHomeLinks.h"
 
 #include "core/utils/PlaceholderCalls.h"
+#include "screens/bag/cvItemInfoPanel.h"
 #include "screens/friends/FriendSystem.h"
 #include "screens/shop/cvStore40Layer.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
@@ -15,14 +15,11 @@ GameHomeLinks* GameHomeLinks::GetInst() {
     return &links;
 }
 
-void GameHomeLinks::AcceptFriendInvitation(int roleId) { FriendSystem::OnRequestCltFriendQueById(kAcceptInvitation, roleId); }
-
-void GameHomeLinks::ShowItemInfo(int goodsId) {
-    (void)goodsId;
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvItemInfoPanel") : nullptr;
-    kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-    RecordPlaceholderCall("cvItemInfoPanel::ShowInfo");
+void GameHomeLinks::AcceptFriendInvitation(int roleId) {
+    FriendSystem::OnRequestCltFriendQueById(kAcceptInvitation, roleId);
 }
+
+void GameHomeLinks::ShowItemInfo(int goodsId) { cvItemInfoPanel::Open(goodsId); }
 
 bool GameHomeLinks::IsShopOpen() { return kxUIMgr::FindUI<cvStore40Layer>() != nullptr; }
 

@@ -10,7 +10,6 @@ public:
     static GameHomeLinks* GetInst();
 
     void AcceptFriendInvitation(int roleId) override;
-    // Opens the popup by class name; its fill is not built yet and records the call.
     void ShowItemInfo(int goodsId) override;
     bool IsShopOpen() override;
     // The facade's role report and extended-data record are not built yet:

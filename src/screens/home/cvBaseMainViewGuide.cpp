@@ -6,10 +6,7 @@
 // nothing; a next step the home screen lacks is another screen's.
 #include <cstdint>
 
-#include "engine/CompositeActions.h"
 #include "engine/MenuItem.h"
-#include "engine/InstantActions.h"
-#include "engine/IntervalActions.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/home/cvHomeScreens.h"
 #include "screens/home/cvMainScrollLayer.h"
@@ -19,7 +16,6 @@
 
 namespace {
 
-constexpr float kGuideWait = 0.01f;
 constexpr int kTutorialUnderWay = 1;  // the checker's tag: some tutorial task is open
 
 enum class Kind { Wait, ScrollRightThenWait, Dialog, PointButton, PointBuilding, HandOver, OpenLevelUp, Tips, End };
@@ -27,9 +23,9 @@ enum class Kind { Wait, ScrollRightThenWait, Dialog, PointButton, PointBuilding,
 struct Step {
     int step;
     Kind kind;
-    int next;             // the next step; for a dialog, after it; for a hand-over, the other screen's step
-    int dialog;           // the dialog-table id of a dialog
-    const char* screen;   // the screen a hand-over goes to
+    int next;            // the next step; for a dialog, after it; for a hand-over, the other screen's step
+    int dialog;          // the dialog-table id of a dialog
+    const char* screen;  // the screen a hand-over goes to
     eng::MenuItem* cvBaseMainViewLayer::*button;  // the home screen's button of a pointer
     eng::MenuSelector handler;                    // what a tap on that button runs
     eng::MenuItem* cvMainScrollLayer::*building;  // the town's building of a pointer
@@ -114,8 +110,8 @@ const struct {
     int task;
     int step;
 } kOpeningChains[] = {
-    {108004, 1001}, {108001, 20},    {108002, 20},    {108005, 1401},  {108007, 1201},
-    {108006, 40},   {108008, 40},    {108010, 60},    {108003, 80},    {108009, 1601},
+    {108004, 1001},  {108001, 20},    {108002, 20},    {108005, 1401},  {108007, 1201},
+    {108006, 40},    {108008, 40},    {108010, 60},    {108003, 80},    {108009, 1601},
     {108011, 10801}, {108012, 20001}, {108013, 20201}, {108014, 20401}, {108015, 20801},
 };
 
@@ -153,11 +149,11 @@ void cvBaseMainViewLayer::GuideLoop(int step) {
         if (s.step != step) continue;
         switch (s.kind) {
             case Kind::Wait:
-                GuideWait(s.next);
+                GuideStepLater(s.next);
                 break;
             case Kind::ScrollRightThenWait:
                 ScrollTownToRight();
-                GuideWait(s.next);
+                GuideStepLater(s.next);
                 break;
             case Kind::Dialog:
                 GuideDialog(s.dialog, s.next);
@@ -185,16 +181,10 @@ void cvBaseMainViewLayer::GuideLoop(int step) {
     }
 }
 
-void cvBaseMainViewLayer::GuideWait(int next) {
-    runAction(eng::Sequence::create(
-        {eng::DelayTime::create(kGuideWait), eng::CallFunc::create([this, next] { GuidedelayTimeCallFun(next); })}));
-}
-
-void cvBaseMainViewLayer::GuidedelayTimeCallFun(int next) { GuideLoop(next); }
-
 void cvBaseMainViewLayer::GuideDialog(int dialogId, int next) {
-    cvDialogCreater::CreateDialogs(this, dialogId, reinterpret_cast<void*>(static_cast<intptr_t>(next)),
-                                   static_cast<CallBackFuncModule::CallBackFunc>(&cvBaseMainViewLayer::GuideDialogCallFunc));
+    cvDialogCreater::CreateDialogs(
+        this, dialogId, reinterpret_cast<void*>(static_cast<intptr_t>(next)),
+        static_cast<CallBackFuncModule::CallBackFunc>(&cvBaseMainViewLayer::GuideDialogCallFunc));
 }
 
 void cvBaseMainViewLayer::GuideDialogCallFunc(void* next) {

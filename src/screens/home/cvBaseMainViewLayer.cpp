@@ -30,7 +30,6 @@
 #include "screens/home/cvHomeScreens.h"
 #include "screens/home/kxHomeLinksPort.h"
 #include "ui/ConfirmBox.h"
-#include "ui/GuideManager.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"
 #include "ui/kxAssistantButtonPort.h"
@@ -80,7 +79,7 @@ std::string jsonValue(const T& value) {
 
 }  // namespace
 
-cvBaseMainViewLayer::cvBaseMainViewLayer() = default;
+cvBaseMainViewLayer::cvBaseMainViewLayer() : kxGuidedScreen(kClassName) {}
 
 cvBaseMainViewLayer* cvBaseMainViewLayer::create() {
     cvBaseMainViewLayer* home = new cvBaseMainViewLayer;
@@ -94,14 +93,16 @@ cvBaseMainViewLayer* cvBaseMainViewLayer::create() {
 
 cvBaseMainViewLayer::~cvBaseMainViewLayer() {
     for (eng::Node** node :
-         {&mScrollNode, &mBtnsNode, &mPlayerInfoNode, &mPlayerInfo, &mZhushou, &mStaminaBar, &mExpCount, &mTextExp,
-          &mTextCombatNum, &mActorPicture, &mBtnBagDpt, &mBtnBattleDpt, &mBtnBuzhenDpt, &mBtnRecharge, &mBtnMerchant,
-          &mClickAchievement, &mBtnDaysActivity, &mBtnAchievementDpt, &mSprXZS, &mFixScreenNode, &mNodeBtnsList,
-          &mNodeBtnsBar, &mNodeStamina, &mNodeVipNum, &mBtnTaskDpt, &mNodeFriend, &mNodeCloud, &mNodeCloud_2}) {
+         {&mScrollNode,   &mBtnsNode,      &mPlayerInfoNode, &mPlayerInfo,       &mZhushou,         &mStaminaBar,
+          &mExpCount,     &mTextExp,       &mTextCombatNum,  &mActorPicture,     &mBtnBagDpt,       &mBtnBattleDpt,
+          &mBtnBuzhenDpt, &mBtnRecharge,   &mBtnMerchant,    &mClickAchievement, &mBtnDaysActivity, &mBtnAchievementDpt,
+          &mSprXZS,       &mFixScreenNode, &mNodeBtnsList,   &mNodeBtnsBar,      &mNodeStamina,     &mNodeVipNum,
+          &mBtnTaskDpt,   &mNodeFriend,    &mNodeCloud,      &mNodeCloud_2}) {
         eng::releaseAndClear(*node);
     }
     for (eng::Sprite*& head : mActorHeadPicture) eng::releaseAndClear(head);
-    for (eng::Sprite** sprite : {&mSprTaskFinish, &mExpBg, &mSprArrowOut, &mSprTipsPaoPao}) eng::releaseAndClear(*sprite);
+    for (eng::Sprite** sprite : {&mSprTaskFinish, &mExpBg, &mSprArrowOut, &mSprTipsPaoPao})
+        eng::releaseAndClear(*sprite);
     for (eng::Label** label : {&mActorName, &mTextLv, &mLabelTips, &mTextOffline}) eng::releaseAndClear(*label);
     for (eng::MenuItem** item : {&mBtnBonus, &mBtnStore, &mBtnTask, &mBtnXZS}) eng::releaseAndClear(*item);
     eng::releaseAndClear(mExpBar);
@@ -113,11 +114,6 @@ bool cvBaseMainViewLayer::init() {
     if (!kxCcbControl::init()) return false;
     setTouchEnabled(true);
     return true;
-}
-
-void cvBaseMainViewLayer::removeFromParent() {
-    if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
-    kxCcbControl::removeFromParent();
 }
 
 bool cvBaseMainViewLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
@@ -156,9 +152,10 @@ bool cvBaseMainViewLayer::assignLayoutMember(eng::Ref* target, const char* name,
            KX_BIND_MEMBER(name, "mNodeVipNum", node, mNodeVipNum) ||
            KX_BIND_MEMBER(name, "mSprTipsPaoPao", node, mSprTipsPaoPao) ||
            KX_BIND_MEMBER(name, "mStatusBar", node, mStatusBar) ||
-           KX_BIND_MEMBER(name, "mBtnTaskDpt", node, mBtnTaskDpt) || KX_BIND_MEMBER(name, "mBtnBonus", node, mBtnBonus) ||
-           KX_BIND_MEMBER(name, "mBtnStore", node, mBtnStore) || KX_BIND_MEMBER(name, "mBtnTask", node, mBtnTask) ||
-           KX_BIND_MEMBER(name, "mBtnXZS", node, mBtnXZS) || KX_BIND_MEMBER(name, "mNodeFriend", node, mNodeFriend) ||
+           KX_BIND_MEMBER(name, "mBtnTaskDpt", node, mBtnTaskDpt) ||
+           KX_BIND_MEMBER(name, "mBtnBonus", node, mBtnBonus) || KX_BIND_MEMBER(name, "mBtnStore", node, mBtnStore) ||
+           KX_BIND_MEMBER(name, "mBtnTask", node, mBtnTask) || KX_BIND_MEMBER(name, "mBtnXZS", node, mBtnXZS) ||
+           KX_BIND_MEMBER(name, "mNodeFriend", node, mNodeFriend) ||
            KX_BIND_MEMBER(name, "mTextOffline", node, mTextOffline) ||
            KX_BIND_MEMBER(name, "mNodeCloud", node, mNodeCloud) ||
            KX_BIND_MEMBER(name, "mNodeCloud_2", node, mNodeCloud_2);
@@ -214,7 +211,7 @@ void cvBaseMainViewLayer::LoadCcbFinish() {
     createBGScrollView();
     CreateStaminaAndVipNum();
     RefreshUI();
-    GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0);
+    RegisterGuide(0);
     GuideLoop(20101);
 }
 
@@ -222,8 +219,8 @@ void cvBaseMainViewLayer::ReportRole() {
     kxPlayer* player = ownerPlayer();
     if (!player) return;
     kxHomeLinksPort::RoleInfo(player->getLevel(), kReportedSex, kReportedAge);
-    const std::string record = RoleRecord(player->getActorId(), player->getNickname(), player->getLevel(),
-                                          kRoleZoneId, GameStore::GetInst()->getLastSelectedServerName());
+    const std::string record = RoleRecord(player->getActorId(), player->getNickname(), player->getLevel(), kRoleZoneId,
+                                          GameStore::GetInst()->getLastSelectedServerName());
     eng::log("[INFO] role record %s", record.c_str());
     kxHomeLinksPort::RoleRecord(kRoleRecordKey, record);
 }

@@ -14,8 +14,7 @@
 
 #include "engine/GuiScrollView.h"
 #include "engine/GuiWidget.h"
-#include "ui/GuideDispatcher.h"
-#include "ui/kxCcbControl.h"
+#include "ui/kxGuidedScreen.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
@@ -29,7 +28,7 @@ class Sprite;
 class cvMainScrollLayer;
 class cvMoneyLine2Layer;
 
-class cvBaseMainViewLayer : public kxCcbControl, public GuideDispatcher {
+class cvBaseMainViewLayer : public kxGuidedScreen {
 public:
     static constexpr const char* kClassName = "cvBaseMainViewLayer";
     static constexpr const char* kScrollViewName = "bgScroll";
@@ -47,10 +46,9 @@ public:
 
     static cvBaseMainViewLayer* create();
     ~cvBaseMainViewLayer() override;
-    // A screen that claims touches at priority 0, swallowing.
+    // A screen that claims touches at priority 0, swallowing. Closing it
+    // leaves the tutorial's registrations (the guided screen's close).
     bool init() override;
-    // Closes the screen and leaves the tutorial's registrations.
-    void removeFromParent() override;
 
     bool assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) override;
     eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
@@ -130,7 +128,7 @@ public:
 
     // --- the tutorial (cvBaseMainViewGuide.cpp)
     void GuideLoop(int step) override;
-    void GuidedelayTimeCallFun(int next);
+    // The end of a story dialog: the step it carries.
     void GuideDialogCallFunc(void* next);
     // The tap handler on a town building: the town's "ended" handler of it.
     void GuideScrollBtnTouchCallFunc(eng::Ref* target);
@@ -227,8 +225,7 @@ protected:
     // The town areas' place over their buildings; `mirrorAnchor` also sets
     // the mirrored building's anchor (on creation only).
     void PlaceScrollBtn(eng::gui::Widget* area, eng::Node* building, bool mirrorAnchor);
-    // The tutorial's step kinds.
-    void GuideWait(int next);
+    // The tutorial's step kinds (a wait is the guided screen's GuideStepLater).
     void GuideDialog(int dialogId, int next);
     void GuidePoint(eng::Node* target, eng::MenuSelector handler, int next);
     void GuidePointAtBuilding(eng::Node* building, int next);

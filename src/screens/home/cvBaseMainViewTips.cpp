@@ -132,7 +132,8 @@ void cvBaseMainViewLayer::IsStoreChouKaFree(long now) {
         kxLottery* lottery = static_cast<kxLottery*>(r);
         const LotteryTable_s* row = CXmlReader::GetInstance()->GetLotteryTable(lottery->getSysId());
         if (!row || row->cooldown_time == 0) continue;
-        const bool cooled = static_cast<long>(lottery->getLasttime()) + static_cast<long>(row->cooldown_time) * 60 <= now;
+        const bool cooled =
+            static_cast<long>(lottery->getLasttime()) + static_cast<long>(row->cooldown_time) * 60 <= now;
         if ((row->type == kLotteryCounted && cooled && row->free_max - lottery->getFreecount() != 0) ||
             (row->type == kLotteryTimed && cooled)) {
             ShowAniTip(mBtnStore);

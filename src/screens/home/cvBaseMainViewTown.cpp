@@ -133,7 +133,8 @@ void cvBaseMainViewLayer::createSingleScrollBtn(eng::Node* building, const char*
     area->setName(name);
     area->setTouchEnabled(true);
     area->setUserObject(building);
-    area->addTouchEventListener(this, eng::gui::touchEventSelector(&cvBaseMainViewLayer::TouchEventCallFunc_BuildingBtns));
+    area->addTouchEventListener(this,
+                                eng::gui::touchEventSelector(&cvBaseMainViewLayer::TouchEventCallFunc_BuildingBtns));
     view->addChild(area);
     PlaceScrollBtn(area, building, true);
 }

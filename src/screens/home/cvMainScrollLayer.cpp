@@ -46,7 +46,8 @@ bool cvMainScrollLayer::assignLayoutMember(eng::Ref* target, const char* name, e
            KX_BIND_MEMBER(name, "mBtnPvP", node, mBtnPvP) || KX_BIND_MEMBER(name, "mBtnBattle", node, mBtnBattle) ||
            KX_BIND_MEMBER(name, "mBtnToXiulian", node, mBtnToXiulian) ||
            KX_BIND_MEMBER(name, "mBtnShenmiShangren", node, mBtnShenmiShangren) ||
-           KX_BIND_MEMBER(name, "mNodeCloud", node, mNodeCloud) || KX_BIND_MEMBER(name, "mNodeLand1", node, mNodeLand1) ||
+           KX_BIND_MEMBER(name, "mNodeCloud", node, mNodeCloud) ||
+           KX_BIND_MEMBER(name, "mNodeLand1", node, mNodeLand1) ||
            KX_BIND_MEMBER(name, "mNodeLand2", node, mNodeLand2) ||
            KX_BIND_MEMBER(name, "mNodeStoreTips", node, mNodeStoreTips) ||
            KX_BIND_MEMBER(name, "mNodeShilinggeTips", node, mNodeShilinggeTips) ||
@@ -86,8 +87,8 @@ void cvMainScrollLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader)
             eng::Armature* girl = eng::Armature::create("girl");
             holder->addChild(girl);
             girl->setPosition(holder->convertToNodeSpace(menu->convertToWorldSpace(mBtnShenmiShangren->getPosition())));
-            girl->getAnimation()->play("Animation1", eng::ArmatureAnimation::kDefault,
-                                       eng::ArmatureAnimation::kDefault, 1);
+            girl->getAnimation()->play("Animation1", eng::ArmatureAnimation::kDefault, eng::ArmatureAnimation::kDefault,
+                                       1);
         }
     }
 }

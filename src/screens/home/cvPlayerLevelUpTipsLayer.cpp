@@ -32,9 +32,9 @@ cvPlayerLevelUpTipsLayer* cvPlayerLevelUpTipsLayer::create() {
 }
 
 cvPlayerLevelUpTipsLayer::~cvPlayerLevelUpTipsLayer() {
-    for (eng::Label** label : {&mlabel_level_pre, &mlabel_level_cur, &mlabel_stamina_pre, &mlabel_stamina_cur,
-                               &mLabel_stamina_limit_pre, &mLabel_stamina_limit_cur, &mLabel_pet_limit_pre,
-                               &mLabel_pet_limit_cur}) {
+    for (eng::Label** label :
+         {&mlabel_level_pre, &mlabel_level_cur, &mlabel_stamina_pre, &mlabel_stamina_cur, &mLabel_stamina_limit_pre,
+          &mLabel_stamina_limit_cur, &mLabel_pet_limit_pre, &mLabel_pet_limit_cur}) {
         eng::releaseAndClear(*label);
     }
 }
@@ -98,9 +98,9 @@ void cvPlayerLevelUpTipsLayer::UpdateData() {
 
 void cvPlayerLevelUpTipsLayer::ShowupAni() {
     if (!mRootNode) return;
-    mRootNode->runAction(eng::Sequence::create(
-        {eng::EaseOut::create(eng::ScaleTo::create(kOpenSeconds, kOpenScale), kOpenEaseRate),
-         eng::ScaleTo::create(kHoldSeconds, kOpenScale)}));
+    mRootNode->runAction(
+        eng::Sequence::create({eng::EaseOut::create(eng::ScaleTo::create(kOpenSeconds, kOpenScale), kOpenEaseRate),
+                               eng::ScaleTo::create(kHoldSeconds, kOpenScale)}));
 }
 
 void cvPlayerLevelUpTipsLayer::OnBtnClosed(eng::Ref* sender) {

@@ -51,5 +51,5 @@ protected:
     cvPlayerLevelUpTipsLayer() = default;
 };
 
-class cvPlayerLevelUpTipsLayerLoader
-    : public kxScreenLoader<cvPlayerLevelUpTipsLayer, cvPlayerLevelUpTipsLayerLoader> {};
+class cvPlayerLevelUpTipsLayerLoader : public kxScreenLoader<cvPlayerLevelUpTipsLayer, cvPlayerLevelUpTipsLayerLoader> {
+};

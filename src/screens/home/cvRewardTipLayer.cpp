@@ -95,9 +95,12 @@ void cvRewardTipLayer::CreateScrollView() {
 
 int cvRewardTipLayer::ItemKindOfRewardType(int type) {
     switch (type) {
-        case 3: return 1;
-        case 4: return cvCommonItemBox::kItemKindEquipment;
-        default: return 0;
+        case 3:
+            return 1;
+        case 4:
+            return cvCommonItemBox::kItemKindEquipment;
+        default:
+            return 0;
     }
 }
 

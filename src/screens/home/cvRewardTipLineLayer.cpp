@@ -7,7 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/home/kxHomeLinksPort.h"
-#include "ui/widget/cvCommonItemBox.h"
+#include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvRewardTipLineLayer", cvRewardTipLineLayerLoader)
@@ -99,7 +99,9 @@ void cvRewardTipLineLayer::ShowTipReward(int kind, int id, int count) {
                 }
                 if (goods->sub_type == 1) {
                     iconScale = 0.84f;
-                    if (eng::Node* frame = mSprIcon->getChildByTag(kFrameTag)) frame->setScale(frame->getScale() * 1.2f);
+                    if (eng::Node* frame = mSprIcon->getChildByTag(cvItemQualityFrame::kFrameTag)) {
+                        frame->setScale(frame->getScale() * 1.2f);
+                    }
                     countX = width - 93.0f;
                 } else {
                     countX = width - 78.0f;
@@ -122,10 +124,5 @@ void cvRewardTipLineLayer::OnBtnInfo(eng::Ref* sender) {
 }
 
 void cvRewardTipLineLayer::SetBackBg(eng::Sprite* sprite, int quality) {
-    const char* name = cvCommonItemBox::QualityFrameName(quality);
-    if (!sprite || !name) return;
-    eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName(name);
-    if (!frame) return;
-    frame->setPosition(sprite->getContentSize().width / 2.0f, sprite->getContentSize().height / 2.0f);
-    sprite->addChild(frame, 0, kFrameTag);
+    cvItemQualityFrame::AddFrame(sprite, quality, 1.0f);
 }

@@ -11,7 +11,6 @@ class Sprite;
 
 class cvRewardTipLineLayer : public kxCcbControl {
 public:
-    static constexpr int kFrameTag = 888;
     static constexpr int kKindCurrency = 1;
     static constexpr int kKindPet = 2;
     static constexpr int kKindGoods = 3;

@@ -33,8 +33,8 @@
 #include "ui/NoteBox.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"
-#include "ui/kxLoadingControl.h"
 #include "ui/kxFlowTipsView.h"
+#include "ui/kxLoadingControl.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
 
 namespace {
@@ -62,8 +62,8 @@ protected:
         return boxes;
     }
     static void answer(ConfirmBox* box, bool yes) {
-        tap(eng::testing::findMenuItem(box, yes ? eng::menuSelector(&ConfirmBox::onYesClick)
-                                                : eng::menuSelector(&ConfirmBox::onNoClick)));
+        tap(eng::testing::findMenuItem(
+            box, yes ? eng::menuSelector(&ConfirmBox::onYesClick) : eng::menuSelector(&ConfirmBox::onNoClick)));
     }
     static std::vector<std::string> toasts() {
         std::vector<std::string> texts;
@@ -76,9 +76,7 @@ protected:
     eng::MenuItem* button(void (cvBaseMainViewLayer::*handler)(eng::Ref*)) const {
         return eng::testing::findMenuItem(home, eng::menuSelector(handler));
     }
-    bool connect() {
-        return kxMsgMgr::ConnectServer(peer.host(), peer.port(), true) && peer.waitForConnections(1);
-    }
+    bool connect() { return kxMsgMgr::ConnectServer(peer.host(), peer.port(), true) && peer.waitForConnections(1); }
 
     testpeer::GameServerPeer peer;
 };
@@ -308,12 +306,14 @@ TEST_F(HomeScreenTest, TheRoleIsReportedOnceWithoutTestEventsAndItsRecordIsJson)
     EXPECT_EQ(links.roleInfoLevels, std::vector<int>{7});
     ASSERT_EQ(links.records.size(), 1u);
     EXPECT_EQ(links.recordKeys[0], "loginGameRole");
-    EXPECT_EQ(links.records[0], "{\"roleId\":\"" + std::to_string(player->getActorId()) +
-                                    "\",\"roleName\":\"A\\\"b\\\\c\",\"roleLevel\":\"7\", \"zoneId\":1,\"zoneName\":\"\"}");
+    EXPECT_EQ(links.records[0],
+              "{\"roleId\":\"" + std::to_string(player->getActorId()) +
+                  "\",\"roleName\":\"A\\\"b\\\\c\",\"roleLevel\":\"7\", \"zoneId\":1,\"zoneName\":\"\"}");
     EXPECT_TRUE(log.contains(links.records[0]));
     // A name that is not UTF-8 is written, not thrown on.
-    EXPECT_EQ(cvBaseMainViewLayer::RoleRecord(1, std::string("x\xff", 2), 1, 1, "S1"),
-              "{\"roleId\":\"1\",\"roleName\":\"x\xEF\xBF\xBD\",\"roleLevel\":\"1\", \"zoneId\":1,\"zoneName\":\"S1\"}");
+    EXPECT_EQ(
+        cvBaseMainViewLayer::RoleRecord(1, std::string("x\xff", 2), 1, 1, "S1"),
+        "{\"roleId\":\"1\",\"roleName\":\"x\xEF\xBF\xBD\",\"roleLevel\":\"1\", \"zoneId\":1,\"zoneName\":\"S1\"}");
 }
 
 TEST_F(HomeScreenTest, TheAssistantButtonHidesAndTheRoundIsReset) {

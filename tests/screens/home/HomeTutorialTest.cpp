@@ -49,7 +49,8 @@ protected:
         for (int id : kTutorialDialogs) {
             rows += "  <dialog><id>" + std::to_string(id) +
                     "</id><dir>0</dir><name>Guide</name><icon>npc_guide</icon><nextid>0</nextid>"
-                    "<context>Line " + std::to_string(id) + "</context></dialog>\n";
+                    "<context>Line " +
+                    std::to_string(id) + "</context></dialog>\n";
         }
         writeTable("dialog.xml", rows);
         eng::testing::writePng(folders, "img/unpackimg/half_img/npc_guide.png", 310, 512);
@@ -77,7 +78,9 @@ protected:
         tap(eng::testing::findMenuItem(dialog, eng::menuSelector(&cvDialogCreater::OnBtnClick)));
         settle();
     }
-    static eng::Node* pointedAt() { return GuideManager::HasInst() ? GuideManager::GetInst()->GetGuideTarget() : nullptr; }
+    static eng::Node* pointedAt() {
+        return GuideManager::HasInst() ? GuideManager::GetInst()->GetGuideTarget() : nullptr;
+    }
     static int nextAfterTap() { return GuideManager::GetInst()->GetNextStep(); }
     float townScroll() const {
         eng::gui::ScrollView* view = home->GetTownScrollView();
@@ -94,8 +97,8 @@ TEST_F(HomeTutorialTest, StepZeroStartsTheChainOfTheFirstOpenTutorialTask) {
     using Home = cvBaseMainViewLayer;
     struct Case {
         std::vector<int> tasks;
-        int dialog;          // the chain's story dialog, 0 for none
-        bool scrollsRight;   // the town jumps to its right end first
+        int dialog;                      // the chain's story dialog, 0 for none
+        bool scrollsRight;               // the town jumps to its right end first
         eng::MenuItem* Town::*building;  // what the pointer shows: a building...
         eng::MenuItem* Home::*button;    // ... or a button of the home screen
         int next;
@@ -127,8 +130,8 @@ TEST_F(HomeTutorialTest, StepZeroStartsTheChainOfTheFirstOpenTutorialTask) {
         EXPECT_EQ(shownDialog(), c.dialog);
         if (c.dialog) skipDialog();
         EXPECT_EQ(townScroll(), c.scrollsRight ? townRightEnd() : middle);
-        eng::Node* expected = c.building ? static_cast<eng::Node*>(town()->*c.building)
-                                         : static_cast<eng::Node*>(home->*c.button);
+        eng::Node* expected =
+            c.building ? static_cast<eng::Node*>(town()->*c.building) : static_cast<eng::Node*>(home->*c.button);
         EXPECT_EQ(pointedAt(), expected);
         if (pointedAt()) {
             EXPECT_EQ(nextAfterTap(), c.next);

@@ -115,7 +115,8 @@ TEST_F(TownTest, CultivationOpensFromLevelTen) {
 TEST_F(TownTest, APressedBuildingLooksPressedAndLightsUpUntilTheFingerLifts) {
     eng::MenuItem* hall = town()->mShilingge;
     bringIntoView(hall);
-    eng::Armature* armature = dynamic_cast<eng::Armature*>(hall->getChildByTag(cvBaseMainViewLayer::kBuildingArmatureTag));
+    eng::Armature* armature =
+        dynamic_cast<eng::Armature*>(hall->getChildByTag(cvBaseMainViewLayer::kBuildingArmatureTag));
     ASSERT_NE(armature, nullptr);
     EXPECT_EQ(armature->getName(), "shilinge");
     EXPECT_EQ(armature->getZOrder(), -1);
@@ -138,9 +139,9 @@ TEST_F(TownTest, APressedBuildingLooksPressedAndLightsUpUntilTheFingerLifts) {
 }
 
 TEST_F(TownTest, TheBuildingMenusTakeNoTouchesButTheMailsDoes) {
-    for (eng::MenuItem* building : {town()->mShilingge, town()->mBeiBao, town()->mRank, town()->mHeCheng,
-                                    town()->mBangPai, town()->mYishi, town()->mBtnPvP, town()->mBtnBattle,
-                                    town()->mBtnToXiulian, town()->mBtnShenmiShangren}) {
+    for (eng::MenuItem* building :
+         {town()->mShilingge, town()->mBeiBao, town()->mRank, town()->mHeCheng, town()->mBangPai, town()->mYishi,
+          town()->mBtnPvP, town()->mBtnBattle, town()->mBtnToXiulian, town()->mBtnShenmiShangren}) {
         EXPECT_FALSE(static_cast<eng::Menu*>(building->getParent())->isTouchEnabled());
     }
     EXPECT_TRUE(static_cast<eng::Menu*>(town()->mYoujian->getParent())->isTouchEnabled());
