@@ -24,6 +24,7 @@
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/home/cvMainScrollLayer.h"
 #include "screens/home/kxHomeLinksPort.h"
+#include "ui/GuideDispatcher.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/widget/WidgetFixture.h"
@@ -50,6 +51,19 @@ public:
     std::vector<int> roleInfoLevels;
     std::vector<std::string> recordKeys;
     std::vector<std::string> records;
+};
+
+// Another screen's tutorial, registered under a class name: the steps it gets.
+class RecordingTutorial : public eng::Node, public GuideDispatcher {
+public:
+    static RecordingTutorial* create() {
+        auto* screen = new RecordingTutorial;
+        screen->init();
+        screen->autorelease();
+        return screen;
+    }
+    void GuideLoop(int step) override { steps.push_back(step); }
+    std::vector<int> steps;
 };
 
 class HomeTest : public WidgetTest {

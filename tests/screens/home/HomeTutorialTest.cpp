@@ -19,7 +19,6 @@
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/home/cvPlayerLevelUpTipsLayer.h"
 #include "screens/tasks/cvTask40Layer.h"
-#include "ui/GuideDispatcher.h"
 #include "ui/cvDialogCreater.h"
 
 namespace {
@@ -27,19 +26,6 @@ namespace {
 constexpr int kOpen = 2;
 // The story dialogs of the home screen's chains.
 const int kTutorialDialogs[] = {3, 28, 29, 30, 107001, 108001, 109001, 112001, 113001, 115001};
-
-// Another screen's tutorial, registered under a class name: the steps it gets.
-class OtherTutorial : public eng::Node, public GuideDispatcher {
-public:
-    static OtherTutorial* create() {
-        auto* screen = new OtherTutorial;
-        screen->init();
-        screen->autorelease();
-        return screen;
-    }
-    void GuideLoop(int step) override { steps.push_back(step); }
-    std::vector<int> steps;
-};
 
 class HomeTutorialTest : public HomeTest {
 protected:
@@ -243,8 +229,8 @@ TEST_F(HomeTutorialTest, TheTaskButtonIsPointedAtAgainAfterItsTap) {
 TEST_F(HomeTutorialTest, HandOversGoToTheOtherScreensTutorial) {
     openHome();
     settle();
-    OtherTutorial* workshop = OtherTutorial::create();
-    OtherTutorial* worldMap = OtherTutorial::create();
+    RecordingTutorial* workshop = RecordingTutorial::create();
+    RecordingTutorial* worldMap = RecordingTutorial::create();
     GuideManager::GetInst()->AddRegisterGuide(workshop, "cvCardHeChengLayer", 0);
     GuideManager::GetInst()->AddRegisterGuide(worldMap, "kxWorldMapLayer", 0);
     home->GuideLoop(2);
