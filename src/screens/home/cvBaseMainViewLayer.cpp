@@ -81,32 +81,16 @@ std::string jsonValue(const T& value) {
 
 cvBaseMainViewLayer::cvBaseMainViewLayer() : kxGuidedScreen(kClassName) {}
 
-cvBaseMainViewLayer* cvBaseMainViewLayer::create() {
-    cvBaseMainViewLayer* home = new cvBaseMainViewLayer;
-    if (!home->init()) {
-        delete home;
-        return nullptr;
-    }
-    home->autorelease();
-    return home;
-}
+cvBaseMainViewLayer* cvBaseMainViewLayer::create() { return kxNewScreen<cvBaseMainViewLayer>(); }
 
 cvBaseMainViewLayer::~cvBaseMainViewLayer() {
-    for (eng::Node** node :
-         {&mScrollNode,   &mBtnsNode,      &mPlayerInfoNode, &mPlayerInfo,       &mZhushou,         &mStaminaBar,
-          &mExpCount,     &mTextExp,       &mTextCombatNum,  &mActorPicture,     &mBtnBagDpt,       &mBtnBattleDpt,
-          &mBtnBuzhenDpt, &mBtnRecharge,   &mBtnMerchant,    &mClickAchievement, &mBtnDaysActivity, &mBtnAchievementDpt,
-          &mSprXZS,       &mFixScreenNode, &mNodeBtnsList,   &mNodeBtnsBar,      &mNodeStamina,     &mNodeVipNum,
-          &mBtnTaskDpt,   &mNodeFriend,    &mNodeCloud,      &mNodeCloud_2}) {
-        eng::releaseAndClear(*node);
-    }
+    kxReleaseMembers(mScrollNode, mBtnsNode, mPlayerInfoNode, mPlayerInfo, mZhushou, mStaminaBar, mExpCount, mTextExp,
+                     mTextCombatNum, mActorPicture, mBtnBagDpt, mBtnBattleDpt, mBtnBuzhenDpt, mBtnRecharge,
+                     mBtnMerchant, mClickAchievement, mBtnDaysActivity, mBtnAchievementDpt, mSprXZS, mFixScreenNode,
+                     mNodeBtnsList, mNodeBtnsBar, mNodeStamina, mNodeVipNum, mBtnTaskDpt, mNodeFriend, mNodeCloud,
+                     mNodeCloud_2, mSprTaskFinish, mExpBg, mSprArrowOut, mSprTipsPaoPao, mActorName, mTextLv,
+                     mLabelTips, mTextOffline, mBtnBonus, mBtnStore, mBtnTask, mBtnXZS, mExpBar, mStatusBar);
     for (eng::Sprite*& head : mActorHeadPicture) eng::releaseAndClear(head);
-    for (eng::Sprite** sprite : {&mSprTaskFinish, &mExpBg, &mSprArrowOut, &mSprTipsPaoPao})
-        eng::releaseAndClear(*sprite);
-    for (eng::Label** label : {&mActorName, &mTextLv, &mLabelTips, &mTextOffline}) eng::releaseAndClear(*label);
-    for (eng::MenuItem** item : {&mBtnBonus, &mBtnStore, &mBtnTask, &mBtnXZS}) eng::releaseAndClear(*item);
-    eng::releaseAndClear(mExpBar);
-    eng::releaseAndClear(mStatusBar);
     eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(cvHomeScreens::kTipArmatureFile);
 }
 

@@ -214,6 +214,8 @@ public:
 
 protected:
     cvBaseMainViewLayer();
+    template <class T>
+    friend T* kxNewScreen();
 
     void CreatePlayerLevelAtlas();
     void CreateCloudLayer();

@@ -2,17 +2,9 @@
 
 KX_REGISTER_LOADER("cvGetRewardLayer", cvGetRewardLayerLoader)
 
-cvGetRewardLayer* cvGetRewardLayer::create() {
-    cvGetRewardLayer* popup = new cvGetRewardLayer;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cvGetRewardLayer* cvGetRewardLayer::create() { return kxNewScreen<cvGetRewardLayer>(); }
 
-cvGetRewardLayer::~cvGetRewardLayer() { eng::releaseAndClear(mNodeScr); }
+cvGetRewardLayer::~cvGetRewardLayer() { kxReleaseMembers(mNodeScr); }
 
 bool cvGetRewardLayer::init() {
     if (!kxCcbControl::init()) return false;

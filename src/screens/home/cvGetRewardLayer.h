@@ -22,6 +22,8 @@ public:
 
 protected:
     cvGetRewardLayer() = default;
+    template <class T>
+    friend T* kxNewScreen();
 };
 
 class cvGetRewardLayerLoader : public kxScreenLoader<cvGetRewardLayer, cvGetRewardLayerLoader> {};

@@ -4,17 +4,9 @@
 
 KX_REGISTER_LOADER("cvGonggaoLayer", cvGonggaoLayerLoader)
 
-cvGonggaoLayer* cvGonggaoLayer::create() {
-    cvGonggaoLayer* popup = new cvGonggaoLayer;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cvGonggaoLayer* cvGonggaoLayer::create() { return kxNewScreen<cvGonggaoLayer>(); }
 
-cvGonggaoLayer::~cvGonggaoLayer() { eng::releaseAndClear(mLabelText); }
+cvGonggaoLayer::~cvGonggaoLayer() { kxReleaseMembers(mLabelText); }
 
 bool cvGonggaoLayer::init() {
     if (!kxCcbControl::init()) return false;

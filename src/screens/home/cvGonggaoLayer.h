@@ -29,6 +29,8 @@ public:
 
 protected:
     cvGonggaoLayer() = default;
+    template <class T>
+    friend T* kxNewScreen();
 };
 
 class cvGonggaoLayerLoader : public kxScreenLoader<cvGonggaoLayer, cvGonggaoLayerLoader> {};

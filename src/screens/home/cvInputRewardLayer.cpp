@@ -9,20 +9,11 @@
 
 KX_REGISTER_LOADER("cvInputRewardLayer", cvInputRewardLayerLoader)
 
-cvInputRewardLayer* cvInputRewardLayer::create() {
-    cvInputRewardLayer* popup = new cvInputRewardLayer;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cvInputRewardLayer* cvInputRewardLayer::create() { return kxNewScreen<cvInputRewardLayer>(); }
 
 cvInputRewardLayer::~cvInputRewardLayer() {
     if (mEditBox) mEditBox->setDelegate(nullptr);
-    eng::releaseAndClear(mEditBox);
-    eng::releaseAndClear(mLabelInputBar);
+    kxReleaseMembers(mEditBox, mLabelInputBar);
 }
 
 bool cvInputRewardLayer::init() {

@@ -43,6 +43,8 @@ public:
 
 protected:
     cvInputRewardLayer() = default;
+    template <class T>
+    friend T* kxNewScreen();
 
     eng::EditBox* mEditBox = nullptr;  // a child of the label's parent
 };

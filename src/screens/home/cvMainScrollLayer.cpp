@@ -16,25 +16,12 @@
 
 KX_REGISTER_LOADER("cvMainScrollLayer", cvMainScrollLayerLoader)
 
-cvMainScrollLayer* cvMainScrollLayer::create() {
-    cvMainScrollLayer* town = new cvMainScrollLayer;
-    if (!town->init()) {
-        delete town;
-        return nullptr;
-    }
-    town->autorelease();
-    return town;
-}
+cvMainScrollLayer* cvMainScrollLayer::create() { return kxNewScreen<cvMainScrollLayer>(); }
 
 cvMainScrollLayer::~cvMainScrollLayer() {
-    for (eng::MenuItem** item : {&mShilingge, &mYoujian, &mBeiBao, &mRank, &mHeCheng, &mBangPai, &mYishi, &mBtnPvP,
-                                 &mBtnBattle, &mBtnToXiulian, &mBtnShenmiShangren}) {
-        eng::releaseAndClear(*item);
-    }
-    for (eng::Node** node : {&mNodeCloud, &mNodeLand1, &mNodeLand2, &mNodeStoreTips, &mNodeShilinggeTips}) {
-        eng::releaseAndClear(*node);
-    }
-    eng::releaseAndClear(mSprBagFull);
+    kxReleaseMembers(mShilingge, mYoujian, mBeiBao, mRank, mHeCheng, mBangPai, mYishi, mBtnPvP, mBtnBattle,
+                     mBtnToXiulian, mBtnShenmiShangren, mNodeCloud, mNodeLand1, mNodeLand2, mNodeStoreTips,
+                     mNodeShilinggeTips, mSprBagFull);
 }
 
 bool cvMainScrollLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {

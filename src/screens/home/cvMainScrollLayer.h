@@ -77,6 +77,8 @@ public:
 
 protected:
     cvMainScrollLayer() = default;
+    template <class T>
+    friend T* kxNewScreen();
 
     // The look of a building for a touch phase, and whether the phase is "ended".
     static bool Ended(eng::MenuItem* building, eng::gui::TouchEventType type);

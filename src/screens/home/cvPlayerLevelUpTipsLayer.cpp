@@ -21,22 +21,11 @@ void show(eng::Label* label, int value) {
 
 }  // namespace
 
-cvPlayerLevelUpTipsLayer* cvPlayerLevelUpTipsLayer::create() {
-    cvPlayerLevelUpTipsLayer* popup = new cvPlayerLevelUpTipsLayer;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cvPlayerLevelUpTipsLayer* cvPlayerLevelUpTipsLayer::create() { return kxNewScreen<cvPlayerLevelUpTipsLayer>(); }
 
 cvPlayerLevelUpTipsLayer::~cvPlayerLevelUpTipsLayer() {
-    for (eng::Label** label :
-         {&mlabel_level_pre, &mlabel_level_cur, &mlabel_stamina_pre, &mlabel_stamina_cur, &mLabel_stamina_limit_pre,
-          &mLabel_stamina_limit_cur, &mLabel_pet_limit_pre, &mLabel_pet_limit_cur}) {
-        eng::releaseAndClear(*label);
-    }
+    kxReleaseMembers(mlabel_level_pre, mlabel_level_cur, mlabel_stamina_pre, mlabel_stamina_cur,
+                     mLabel_stamina_limit_pre, mLabel_stamina_limit_cur, mLabel_pet_limit_pre, mLabel_pet_limit_cur);
 }
 
 bool cvPlayerLevelUpTipsLayer::init() {

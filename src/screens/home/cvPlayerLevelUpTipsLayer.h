@@ -49,6 +49,8 @@ public:
 
 protected:
     cvPlayerLevelUpTipsLayer() = default;
+    template <class T>
+    friend T* kxNewScreen();
 };
 
 class cvPlayerLevelUpTipsLayerLoader : public kxScreenLoader<cvPlayerLevelUpTipsLayer, cvPlayerLevelUpTipsLayerLoader> {

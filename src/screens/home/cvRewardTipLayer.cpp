@@ -32,21 +32,9 @@ std::vector<int> numbersOf(const std::string& entry) {
 
 }  // namespace
 
-cvRewardTipLayer* cvRewardTipLayer::create() {
-    cvRewardTipLayer* popup = new cvRewardTipLayer;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cvRewardTipLayer* cvRewardTipLayer::create() { return kxNewScreen<cvRewardTipLayer>(); }
 
-cvRewardTipLayer::~cvRewardTipLayer() {
-    eng::releaseAndClear(mScrollView);
-    eng::releaseAndClear(mNodeScr);
-    eng::releaseAndClear(mBtnGetReward);
-}
+cvRewardTipLayer::~cvRewardTipLayer() { kxReleaseMembers(mScrollView, mNodeScr, mBtnGetReward); }
 
 bool cvRewardTipLayer::init() {
     if (!kxCcbControl::init()) return false;

@@ -60,6 +60,8 @@ public:
 
 protected:
     cvRewardTipLayer() = default;
+    template <class T>
+    friend T* kxNewScreen();
 
     // One reward: (item id, item-box kind, count).
     struct Reward {

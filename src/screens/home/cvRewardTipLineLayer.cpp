@@ -20,21 +20,9 @@ constexpr float kCountY = 22.0f;
 
 }  // namespace
 
-cvRewardTipLineLayer* cvRewardTipLineLayer::create() {
-    cvRewardTipLineLayer* row = new cvRewardTipLineLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvRewardTipLineLayer* cvRewardTipLineLayer::create() { return kxNewScreen<cvRewardTipLineLayer>(); }
 
-cvRewardTipLineLayer::~cvRewardTipLineLayer() {
-    eng::releaseAndClear(mSprBg);
-    eng::releaseAndClear(mSprIcon);
-    eng::releaseAndClear(mSprSuiPian);
-}
+cvRewardTipLineLayer::~cvRewardTipLineLayer() { kxReleaseMembers(mSprBg, mSprIcon, mSprSuiPian); }
 
 bool cvRewardTipLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;

@@ -43,6 +43,8 @@ public:
 
 protected:
     cvRewardTipLineLayer() = default;
+    template <class T>
+    friend T* kxNewScreen();
     // Shows a sprite frame on the icon when the frame is loaded.
     void ShowIcon(const std::string& frameName);
 

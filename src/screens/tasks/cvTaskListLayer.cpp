@@ -19,22 +19,9 @@ cvTaskListLayer::cvTaskListLayer() {
     mCells->retain();
 }
 
-cvTaskListLayer* cvTaskListLayer::create() {
-    cvTaskListLayer* list = new cvTaskListLayer;
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
-}
+cvTaskListLayer* cvTaskListLayer::create() { return kxNewScreen<cvTaskListLayer>(); }
 
-cvTaskListLayer::~cvTaskListLayer() {
-    eng::releaseAndClear(mCells);
-    eng::releaseAndClear(mScrollView);
-    eng::releaseAndClear(mScrollNode);
-    eng::releaseAndClear(mBtnClose);
-}
+cvTaskListLayer::~cvTaskListLayer() { kxReleaseMembers(mCells, mScrollView, mScrollNode, mBtnClose); }
 
 bool cvTaskListLayer::init() {
     if (!kxCcbControl::init()) return false;

@@ -47,6 +47,8 @@ public:
 
 protected:
     cvTaskListLayer();
+    template <class T>
+    friend T* kxNewScreen();
 
     eng::gui::TouchGroup* mTouchGroup = nullptr;  // a child of mScrollNode
     eng::gui::ScrollView* mScrollView = nullptr;  // retained

@@ -6,23 +6,9 @@
 
 KX_REGISTER_LOADER("cvTaskListLineLayer", cvTaskListLineLayerLoader)
 
-cvTaskListLineLayer* cvTaskListLineLayer::create() {
-    cvTaskListLineLayer* row = new cvTaskListLineLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvTaskListLineLayer* cvTaskListLineLayer::create() { return kxNewScreen<cvTaskListLineLayer>(); }
 
-cvTaskListLineLayer::~cvTaskListLineLayer() {
-    eng::releaseAndClear(mBackSpr);
-    eng::releaseAndClear(taskname_lab);
-    eng::releaseAndClear(num_lab);
-    eng::releaseAndClear(get_lab);
-    eng::releaseAndClear(mContrBtn);
-}
+cvTaskListLineLayer::~cvTaskListLineLayer() { kxReleaseMembers(mBackSpr, taskname_lab, num_lab, get_lab, mContrBtn); }
 
 bool cvTaskListLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;

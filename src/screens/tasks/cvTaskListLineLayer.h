@@ -32,6 +32,8 @@ public:
 
 protected:
     cvTaskListLineLayer() = default;
+    template <class T>
+    friend T* kxNewScreen();
 };
 
 class cvTaskListLineLayerLoader : public kxScreenLoader<cvTaskListLineLayer, cvTaskListLineLayerLoader> {};
