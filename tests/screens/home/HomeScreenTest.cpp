@@ -286,7 +286,8 @@ TEST_F(HomeScreenTest, TheFeatureButtonsOpenTheirScreens) {
     EXPECT_NE(kxUIMgr::FindUI<cvInputRewardLayer>(), nullptr);
     kxUIMgr::FindUI<cvInputRewardLayer>()->removeFromParent();
     tap(home->mBtnTask);
-    EXPECT_NE(kxUIMgr::FindUI<cvTask40Layer>(), nullptr);
+    ASSERT_NE(kxUIMgr::FindUI<cvTask40Layer>(), nullptr);
+    kxUIMgr::FindUI<cvTask40Layer>()->removeFromParent();
     tap(button(&cvBaseMainViewLayer::OnBtnAddMoney));
     EXPECT_NE(kxUIMgr::FindUI<cvStorePayLayer>(), nullptr);
     for (auto handler : {&cvBaseMainViewLayer::OnBtnVip, &cvBaseMainViewLayer::OnClickMessage}) {
