@@ -71,14 +71,7 @@ protected:
         tzset();
         GameWithPlayerTest::TearDown();
     }
-    kxTask* addTask(int id, int state) {
-        kxTask* task = kxTask::Create();
-        task->setTaskId(id);
-        task->setTaskState(state);
-        task->LoadTaskLocalData();
-        player->AddTask(task);
-        return task;
-    }
+    kxTask* addTask(int id, int state) { return taskscreens::GiveTask(player, id, state); }
     template <class T>
     T* openAs(const char* className) {
         return dynamic_cast<T*>(openScreen(className));

@@ -24,6 +24,7 @@
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/home/cvMainScrollLayer.h"
 #include "screens/home/kxHomeLinksPort.h"
+#include "screens/tasks/TaskTable.h"
 #include "ui/GuideDispatcher.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
@@ -78,13 +79,7 @@ protected:
         player->setLevel(3);
     }
     void TearDown() override {
-        if (checkLog) {
-            for (const std::string& line : log.lines()) {
-                EXPECT_EQ(line.find("[ERROR]"), std::string::npos) << line;
-                EXPECT_EQ(line.find("[ASSERT]"), std::string::npos) << line;
-                EXPECT_EQ(line.find("[WARN] layout"), std::string::npos) << line;
-            }
-        }
+        if (checkLog) expectNoProblemsLogged(log);
         if (GuideManager::HasInst()) GuideManager::DeleteInst();
         cvGuideProcessChecker::DeleteInst();
         kxUIMgr::CloseAllUI();
@@ -122,14 +117,7 @@ protected:
     cvMainScrollLayer* town() const { return home ? home->GetTown() : nullptr; }
 
     // A task of the player in a state (its task-table record loaded when the table has one).
-    kxTask* giveTask(int id, int state) {
-        kxTask* task = kxTask::Create();
-        task->setTaskId(id);
-        task->setTaskState(state);
-        task->LoadTaskLocalData();
-        player->AddTask(task);
-        return task;
-    }
+    kxTask* giveTask(int id, int state) { return taskscreens::GiveTask(player, id, state); }
     // Writes a table file into the resource root; `rows` are its records' XML.
     void writeTable(const std::string& file, const std::string& rows) {
         folders.writeResource("data/xml/" + file,

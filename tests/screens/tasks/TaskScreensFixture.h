@@ -125,14 +125,7 @@ protected:
         CXmlReader::GetInstance()->ReadActivity();
     }
     // A task of the player with its table record.
-    kxTask* addTask(int id, int state) {
-        kxTask* task = kxTask::Create();
-        task->setTaskId(id);
-        task->setTaskState(state);
-        task->LoadTaskLocalData();
-        player->AddTask(task);
-        return task;
-    }
+    kxTask* addTask(int id, int state) { return taskscreens::GiveTask(player, id, state); }
     // A pet in the formation, so that battles can start.
     void putPetInFormation() {
         cvPet* pet = cvPet::Create();
