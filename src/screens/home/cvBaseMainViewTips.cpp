@@ -145,6 +145,8 @@ int cvBaseMainViewLayer::LimitHour(const std::string& text) {
     if (text.empty()) return 0;
     std::vector<std::string> pieces;
     SplitString(text, ';', &pieces);
+    // A closing ';' ends the last piece, as in the task screens' texts.
+    if (pieces.size() > 1 && pieces.back().empty()) pieces.pop_back();
     std::vector<int> numbers;
     StringToIntVec(pieces.back(), ',', numbers);
     return numbers.size() > 3 ? numbers[3] : 0;

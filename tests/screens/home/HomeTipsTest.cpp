@@ -175,6 +175,8 @@ TEST_F(HomeTipsTest, AMealWithoutItsHoursLeavesTheTipAsItIs) {
     // The hour of a time text: the fourth number of its last piece.
     EXPECT_EQ(cvBaseMainViewLayer::LimitHour("2024,1,1,9;2024,1,1,18"), 18);
     EXPECT_EQ(cvBaseMainViewLayer::LimitHour("1,2,3"), 0);
+    EXPECT_EQ(cvBaseMainViewLayer::LimitHour("2024,1,1,18;"), 18);  // as the inn reads it
+    EXPECT_EQ(cvBaseMainViewLayer::LimitHour(";"), 0);
     EXPECT_EQ(cvBaseMainViewLayer::LimitHour(""), 0);
 }
 
