@@ -20,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/ManualClock.h"
 #include "engine/testing/TouchInjector.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/home/cvMainScrollLayer.h"
@@ -142,14 +143,7 @@ protected:
     }
     // Seconds of a local time (the process's time zone).
     static long localTime(int year, int month, int day, int hour, int minute = 0) {
-        std::tm t{};
-        t.tm_year = year - 1900;
-        t.tm_mon = month - 1;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_isdst = -1;
-        return static_cast<long>(eng::Clock::makeTime(t));
+        return static_cast<long>(eng::testing::LocalSeconds(year, month, day, hour, minute));
     }
     static bool hasTip(const eng::Node* node) {
         return node && node->getChildByTag(cvBaseMainViewLayer::kTipTag) != nullptr;

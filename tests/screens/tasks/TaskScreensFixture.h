@@ -143,15 +143,7 @@ protected:
         clock->set(localSeconds(year, month, day, hour, minute, second) - serverAhead);
     }
     static long long localSeconds(int year, int month, int day, int hour, int minute, int second = 0) {
-        std::tm t{};
-        t.tm_year = year - 1900;
-        t.tm_mon = month - 1;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
-        t.tm_isdst = -1;
-        return eng::Clock::makeTime(t);
+        return eng::testing::LocalSeconds(year, month, day, hour, minute, second);
     }
 
     // A sheet of 100 x 100 frames, loaded.
