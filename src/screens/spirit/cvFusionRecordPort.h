@@ -2,8 +2,8 @@
 // What the spirit hall's pet screens ask of the fusion screen, which opens
 // the fusion comparison and the pet chooser: the growth values it kept when
 // its fusion was confirmed and the change of the kept pet's growth since.
-// The fusion screen registers the answer; without it there is no open fusion
-// screen and nothing to compare.
+// By default the open fusion screen answers (nothing to compare when none is
+// open); another answer can be registered in its place.
 #include <map>
 
 class cvFusionRecordPort {
@@ -22,7 +22,7 @@ public:
     // The open fusion screen's growth change of that id (current minus kept); 0 when none is open.
     virtual int CompareCZValue(int id) = 0;
 
-    // Not owned; null removes it.
+    // Not owned; null brings back the fusion screen's own answer.
     static void Register(cvFusionRecordPort* port);
     static cvFusionRecordPort* Get();
 };

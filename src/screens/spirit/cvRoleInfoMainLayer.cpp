@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/cards/cvCardScreens.h"
+#include "screens/pets/cvFusionComparisonPort.h"
 #include "screens/spirit/cvFusionRecordPort.h"
 #include "screens/spirit/cvRoleInfoLayer.h"
 #include "screens/spirit/cvShilingDetilInfoLayer.h"
@@ -30,6 +31,17 @@ const char* const kChangeLabelNames[cvRoleInfoMainLayer::kRows] = {"mLabel_bl_ch
                                                                    "mLabel_lq_change_tag"};
 const char* const kChangeSpriteNames[cvRoleInfoMainLayer::kRows] = {"mSpr_bl_change_tag", "mSpr_nx_change_tag",
                                                                     "mSpr_lq_change_tag"};
+
+// The fusion screen fills the comparison it opened through this port.
+class ComparisonPort : public cvFusionComparisonPort {
+public:
+    void UpdateUI(eng::Node* comparison) override {
+        if (auto* screen = dynamic_cast<cvRoleInfoMainLayer*>(comparison)) screen->UpdateUI();
+    }
+};
+
+ComparisonPort g_comparisonPort;
+const bool g_comparisonPortRegistered = (cvFusionComparisonPort::Register(&g_comparisonPort), true);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "screens/cards/cvCardScreens.h"
+#include "screens/pets/cvPetScreens.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
@@ -38,10 +39,7 @@ const char* PathOf(const char* className) {
 
 }  // namespace
 
-int cvSpiritScreens::PetStar(const cvPet* pet) {
-    const PetTable_s* record = cvCardScreens::PetRecordOf(pet);
-    return record ? record->star : 0;
-}
+int cvSpiritScreens::PetStar(const cvPet* pet) { return cvPetScreens::PetStar(pet); }
 
 int cvSpiritScreens::LevelSpan(const cvPet* pet) {
     int low = 0;
@@ -55,18 +53,10 @@ int cvSpiritScreens::LevelTop(const cvPet* pet) {
     return LevelColumn(pet, low, high) ? high : 0;
 }
 
-void cvSpiritScreens::Show(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
+void cvSpiritScreens::Show(eng::Node* node, bool shown) { cvPetScreens::Show(node, shown); }
 
 int cvSpiritScreens::NumberedMember(const char* name, const char* prefix, int count) {
-    if (!name || !prefix) return -1;
-    const size_t length = std::strlen(prefix);
-    if (std::strncmp(name, prefix, length) != 0) return -1;
-    for (int i = 0; i < count; ++i) {
-        if (std::to_string(i + 1) == name + length) return i;
-    }
-    return -1;
+    return cvPetScreens::NumberedMember(name, prefix, count);
 }
 
 const SkillTable_s* cvSpiritScreens::Skill(int id) { return CXmlReader::GetInstance()->GetSkillMapTable(id); }

@@ -12,13 +12,13 @@
 #include "engine/TableViewCell.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/SpiritScreensFixture.h"
-#include "screens/spirit/cvChooseShiLingLayer.h"
+#include "screens/pets/cvChooseShiLingLayer.h"
 #include "screens/spirit/cvChouKa5LianLayer.h"
 #include "screens/spirit/cvChouKaLayer.h"
 #include "screens/spirit/cvChoukaIcionLine.h"
-#include "screens/spirit/cvPetPickPort.h"
-#include "screens/spirit/cvShiLingChooseDataSource.h"
-#include "screens/spirit/cvShiLingListLineLayer.h"
+#include "screens/pets/cvPetPickPort.h"
+#include "screens/pets/cvShiLingChooseDataSource.h"
+#include "screens/pets/cvShiLingListLineLayer.h"
 #include "screens/spirit/cvShilingDetilInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
 #include "screens/spirit/cvStoneHeCheng.h"
@@ -41,10 +41,11 @@ class DrawAndChooserTest : public SpiritScreensTest {
 protected:
     void SetUp() override {
         SpiritScreensTest::SetUp();
+        fusionScreen = cvPetPickPort::Get(cvPetPickPort::FUSION);
         cvPetPickPort::Register(cvPetPickPort::FUSION, &fusion);
     }
     void TearDown() override {
-        cvPetPickPort::Register(cvPetPickPort::FUSION, nullptr);
+        cvPetPickPort::Register(cvPetPickPort::FUSION, fusionScreen);
         SpiritScreensTest::TearDown();
     }
     // The five pets of tables 1001 to 1005 (stars 3, 2, 4, 3, 5).
@@ -63,7 +64,8 @@ protected:
         return row->getParent()->convertToWorldSpace(eng::Point(row->getPositionX() + dx, row->getPositionY()));
     }
 
-    RecordingPick fusion;
+    RecordingPick fusion;  // in place of the fusion screen's own receiver
+    cvPetPickPort* fusionScreen = nullptr;
 };
 
 TEST_F(DrawAndChooserTest, TheSingleDrawPlaysTheCardThenShowsThePetWithItsStarsAndRing) {

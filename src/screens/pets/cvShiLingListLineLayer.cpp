@@ -1,4 +1,4 @@
-#include "screens/spirit/cvShiLingListLineLayer.h"
+#include "screens/pets/cvShiLingListLineLayer.h"
 
 #include "core/entity/cvPet.h"
 #include "core/table/PetTable_s.h"
@@ -8,7 +8,7 @@
 #include "engine/RGBAProtocol.h"
 #include "engine/Sprite.h"
 #include "screens/cards/cvCardScreens.h"
-#include "screens/spirit/cvSpiritScreens.h"
+#include "screens/pets/cvPetScreens.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -24,9 +24,9 @@ cvShiLingListLineLayer::~cvShiLingListLineLayer() {
 
 bool cvShiLingListLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    int i = cvSpiritScreens::NumberedMember(name, "mSpr_job_box_", kKinds);
+    int i = cvPetScreens::NumberedMember(name, "mSpr_job_box_", kKinds);
     if (i >= 0) return BindMember(name, name, node, mSprJobBox[i], __FILE__, __func__, __LINE__);
-    i = cvSpiritScreens::NumberedMember(name, "mSpr_job_bg_", kKinds);
+    i = cvPetScreens::NumberedMember(name, "mSpr_job_bg_", kKinds);
     if (i >= 0) return BindMember(name, name, node, mSprJobBg[i], __FILE__, __func__, __LINE__);
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLayerIconArea", node, mLayerIconArea) ||
            KX_BIND_MEMBER(name, "mNameLabel", node, mNameLabel) || KX_BIND_MEMBER(name, "mLvLabel", node, mLvLabel) ||
@@ -52,9 +52,9 @@ eng::ControlSelector cvShiLingListLineLayer::resolveControlSelector(eng::Ref* ta
 void cvShiLingListLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    cvSpiritScreens::Show(mDisableItem, false);
-    cvSpiritScreens::Show(mHadSelectedLabel, false);
-    cvSpiritScreens::Show(mCanNotSelectd, false);
+    cvPetScreens::Show(mDisableItem, false);
+    cvPetScreens::Show(mHadSelectedLabel, false);
+    cvPetScreens::Show(mCanNotSelectd, false);
     cvLoadCardResource::LoadHeadResource();
 }
 
@@ -62,15 +62,15 @@ void cvShiLingListLineLayer::ShowHeadIcon(const std::string& frameName) { cvCard
 
 void cvShiLingListLineLayer::ShowStar(int n) {
     if (!mRootNode) return;
-    for (int k = 1; k <= cvSpiritScreens::kStars; ++k) {
-        cvSpiritScreens::Show(mRootNode->getChildByTag(kStarTag + k - 1), n >= k);
+    for (int k = 1; k <= kStars; ++k) {
+        cvPetScreens::Show(mRootNode->getChildByTag(kStarTag + k - 1), n >= k);
     }
 }
 
 void cvShiLingListLineLayer::ShowOneOf(int first, int index) {
     if (!mRootNode) return;
-    for (int k = 0; k < kKinds; ++k) cvSpiritScreens::Show(mRootNode->getChildByTag(first + k), false);
-    cvSpiritScreens::Show(mRootNode->getChildByTag(first + index), true);
+    for (int k = 0; k < kKinds; ++k) cvPetScreens::Show(mRootNode->getChildByTag(first + k), false);
+    cvPetScreens::Show(mRootNode->getChildByTag(first + index), true);
 }
 
 void cvShiLingListLineLayer::ShowRace(int r) { ShowOneOf(kRaceTag, r); }
@@ -97,20 +97,20 @@ void cvShiLingListLineLayer::ShowPet(cvPet* pet) {
 
 void cvShiLingListLineLayer::SetBoxColor(int race) {
     for (int i = 0; i < kKinds; ++i) {
-        cvSpiritScreens::Show(mSprJobBox[i], i + 1 == race);
-        cvSpiritScreens::Show(mSprJobBg[i], i + 1 == race);
+        cvPetScreens::Show(mSprJobBox[i], i + 1 == race);
+        cvPetScreens::Show(mSprJobBg[i], i + 1 == race);
     }
 }
 
 void cvShiLingListLineLayer::SetHadSelected(bool flag) {
-    cvSpiritScreens::Show(mDisableItem, flag);
-    cvSpiritScreens::Show(mHadSelectedLabel, flag);
+    cvPetScreens::Show(mDisableItem, flag);
+    cvPetScreens::Show(mHadSelectedLabel, flag);
 }
 
 void cvShiLingListLineLayer::SetOnFireList(bool flag) {
-    cvSpiritScreens::Show(mDisableItem, flag);
+    cvPetScreens::Show(mDisableItem, flag);
     if (auto* rgba = dynamic_cast<eng::RGBAProtocol*>(mDisableItem)) rgba->setOpacity(kOnFireOpacity);
-    cvSpiritScreens::Show(mCanNotSelectd, flag);
+    cvPetScreens::Show(mCanNotSelectd, flag);
 }
 
 void cvShiLingListLineLayer::SetOnFireListWithLabel(bool flag) {

@@ -20,6 +20,7 @@ public:
     static constexpr int kJobTag = 13001;     // + job - 1
     static constexpr int kCaptionTag = 11011; // the blinking caption
     static constexpr int kKinds = 4;
+    static constexpr int kStars = 5;
     static constexpr uint8_t kOnFireOpacity = 120;
 
     static cvShiLingListLineLayer* create();

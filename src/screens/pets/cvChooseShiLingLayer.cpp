@@ -1,15 +1,41 @@
-#include "screens/spirit/cvChooseShiLingLayer.h"
+#include "screens/pets/cvChooseShiLingLayer.h"
 
 #include "engine/MenuItem.h"
 #include "engine/TableViewCell.h"
-#include "screens/spirit/cvPetPickPort.h"
-#include "screens/spirit/cvShiLingChooseDataSource.h"
-#include "screens/spirit/cvShiLingListLineLayer.h"
-#include "screens/spirit/cvSpiritScreens.h"
+#include "screens/pets/cvCardHeChengLayer.h"
+#include "screens/pets/cvPetPickPort.h"
+#include "screens/pets/cvRongLingLayer.h"
+#include "screens/pets/cvShiLingChooseDataSource.h"
+#include "screens/pets/cvShiLingListLineLayer.h"
+#include "screens/pets/cvPetScreens.h"
 #include "ui/GuideManager.h"
+#include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvChooseShiLingLayer", cvChooseShiLingLayerLoader)
+
+namespace {
+
+// The workshop and the fusion screen live beside the chooser: their receivers
+// are registered here; the grain-cart raid registers its own.
+class WorkshopPick : public cvPetPickPort {
+public:
+    void OnPetPicked(int petId) override {
+        if (cvCardHeChengLayer* workshop = kxUIMgr::FindUI<cvCardHeChengLayer>()) workshop->OnSelectXJPet(petId);
+    }
+};
+class FusionPick : public cvPetPickPort {
+public:
+    void OnPetPicked(int petId) override {
+        if (cvRongLingLayer* fusion = kxUIMgr::FindUI<cvRongLingLayer>()) fusion->UpdateSelectPet(petId);
+    }
+};
+WorkshopPick g_workshopPick;
+FusionPick g_fusionPick;
+const bool g_picksRegistered = (cvPetPickPort::Register(cvPetPickPort::WORKSHOP, &g_workshopPick),
+                                cvPetPickPort::Register(cvPetPickPort::FUSION, &g_fusionPick), true);
+
+}  // namespace
 
 cvChooseShiLingLayer* cvChooseShiLingLayer::create() { return kxNewScreen<cvChooseShiLingLayer>(); }
 
@@ -95,7 +121,7 @@ void cvChooseShiLingLayer::OnBtnClose(eng::Ref* sender) {
 
 void cvChooseShiLingLayer::OnBtnBuZhen(eng::Ref* sender) {
     (void)sender;
-    cvSpiritScreens::OpenNode("cvCardLayoutLayer");
+    cvPetScreens::OpenScreen("cvCardLayoutLayer");
 }
 
 void cvChooseShiLingLayer::SetPingBiList(const std::vector<int>& petIds) {

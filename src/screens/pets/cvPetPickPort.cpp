@@ -1,4 +1,4 @@
-#include "screens/spirit/cvPetPickPort.h"
+#include "screens/pets/cvPetPickPort.h"
 
 namespace {
 cvPetPickPort* g_receivers[cvPetPickPort::kReceivers] = {};

@@ -1,4 +1,4 @@
-#include "screens/spirit/cvShiLingChooseDataSource.h"
+#include "screens/pets/cvShiLingChooseDataSource.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,8 +10,8 @@
 #include "engine/TableViewCell.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/cards/cvCardScreens.h"
-#include "screens/spirit/cvShiLingListLineLayer.h"
-#include "screens/spirit/cvSpiritScreens.h"
+#include "screens/pets/cvShiLingListLineLayer.h"
+#include "screens/pets/cvPetScreens.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 namespace {
@@ -74,16 +74,16 @@ cvShiLingChooseDataSource::~cvShiLingChooseDataSource() {
 }
 
 bool cvShiLingChooseDataSource::compByLv(const cvPet* a, const cvPet* b) {
-    return std::make_tuple(InLineUp(a), Attr(a, PET_ATTR_PROPERTY_LV), cvSpiritScreens::PetStar(a),
+    return std::make_tuple(InLineUp(a), Attr(a, PET_ATTR_PROPERTY_LV), cvPetScreens::PetStar(a),
                            a->getFightingCapacity(), a->getPetThisId()) >
-           std::make_tuple(InLineUp(b), Attr(b, PET_ATTR_PROPERTY_LV), cvSpiritScreens::PetStar(b),
+           std::make_tuple(InLineUp(b), Attr(b, PET_ATTR_PROPERTY_LV), cvPetScreens::PetStar(b),
                            b->getFightingCapacity(), b->getPetThisId());
 }
 
 bool cvShiLingChooseDataSource::compByStar(const cvPet* a, const cvPet* b) {
-    return std::make_tuple(InLineUp(a), cvSpiritScreens::PetStar(a), Attr(a, PET_ATTR_PROPERTY_LV),
+    return std::make_tuple(InLineUp(a), cvPetScreens::PetStar(a), Attr(a, PET_ATTR_PROPERTY_LV),
                            a->getFightingCapacity(), a->getPetThisId()) >
-           std::make_tuple(InLineUp(b), cvSpiritScreens::PetStar(b), Attr(b, PET_ATTR_PROPERTY_LV),
+           std::make_tuple(InLineUp(b), cvPetScreens::PetStar(b), Attr(b, PET_ATTR_PROPERTY_LV),
                            b->getFightingCapacity(), b->getPetThisId());
 }
 
@@ -124,7 +124,7 @@ eng::TableViewCell* cvShiLingChooseDataSource::tableCellAtIndex(eng::TableView* 
     if (!cell) {
         cell = eng::TableViewCell::create();
         for (int k = 0; k < GetListCount(); ++k) {
-            auto* item = cvSpiritScreens::Read<cvShiLingListLineLayer>(cvShiLingListLineLayer::kClassName);
+            auto* item = dynamic_cast<cvShiLingListLineLayer*>(cvPetScreens::ReadNode(cvShiLingListLineLayer::kClassName));
             if (!item) continue;
             const float w = static_cast<float>(static_cast<int>(item->getContentSize().width));
             item->setAnchorPoint(eng::Point(0.5f, 0.5f));
