@@ -113,7 +113,7 @@ private:
     Reply PetBirth(Role& role, uint32_t choice, uint32_t index);
     Reply Generic(int msgCmd, const uint8_t* body, int length);
 
-    const BirthTable_s* FindBirth(uint32_t choice, uint32_t index) const;
+    const BirthTable_s* FindBirth(uint32_t choice) const;
     Account* FindAccount(uint32_t id);
     Role* FindRole(uint32_t id);
     void SendRoleState(const Role& role, Reply& reply) const;

@@ -52,7 +52,7 @@ public:
     void UcExit();
     void UcRoleSus(const std::string& key, const std::string& data);
     // Forgets the login check's result and the ticket (the SDK's logout).
-    void ForgetLoginCheck();
+    static void ForgetLoginCheck();
 
     // The payment's custom info: "0", the product code "MV" and the role id.
     static std::string PaymentCustomInfo(int roleId);

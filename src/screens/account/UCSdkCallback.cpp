@@ -69,7 +69,7 @@ void UCSdkCallback::logout_callback(int code, const char* message) {
     UCSdk::s_logined = false;
     UCSdk::s_sid.clear();
     // The check belonged to the account that left.
-    SdkManage::GetInst()->ForgetLoginCheck();
+    SdkManage::ForgetLoginCheck();
 }
 
 void UCSdkCallback::pay_callback(int code, const char* orderId, float amount, int payWayId, const char* payWayName) {
