@@ -80,7 +80,7 @@ void cvLoginLayer::UpdateCurrentSelectedSever() {
     config->setLoginPort(server->getLoginPort());
     config->setIp(server->getServerIp());
     config->setPort(server->getServerPort());
-    eng::log("%s %s,%d", __func__, server->getServerIp().c_str(), server->getServerPort());
+    eng::log("[INFO] %s %s,%d", __func__, server->getServerIp().c_str(), server->getServerPort());
 }
 
 void cvLoginLayer::OnClickSever(eng::Ref* sender) {
