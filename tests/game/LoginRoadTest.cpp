@@ -102,6 +102,20 @@ protected:
         }
         return false;
     }
+    // Runs the player's part to the main scene and checks the road of a new
+    // account (registration, login, role list, new role, role login, first
+    // pet) and that the role's data is the player's.
+    void expectANewRoleInTheMainScene() {
+        ASSERT_TRUE(runUntil([] { return inStage(GAME_STAGE_MAIN_SCENE); })) << ::testing::PrintToString(lines);
+        EXPECT_EQ(requestsSent(), (std::vector<int>{1033, 1020, 1022, 1024, 1026, 1040}));
+        kxPlayer* owner = kxActorMgr::GetInst()->getOwnerPlayer();
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(owner->getRoleId(), cvLoginSys::mSelRoleId);
+        EXPECT_FALSE(owner->getNickname().empty());
+        EXPECT_LE(owner->getNickname().size(), static_cast<size_t>(cvLoginSys::kMaxRoleNameBytes));
+        EXPECT_EQ(owner->getFirstEnter(), 1);
+        EXPECT_EQ(owner->getPetsArray()->count(), 1u);
+    }
     // Runs `count` frames (a new screen's touches are in order the frame after it opened).
     bool runFrames(unsigned long count) {
         return runUntil([&count] { return --count == 0; });
@@ -153,16 +167,8 @@ protected:
 
 TEST_F(LoginRoadTest, AQuickStartReachesTheMainSceneKeepsItsHeartbeatAndASecondRunLogsIntoItsAccount) {
     player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::QuickStart, "", "", [](const std::string&) {});
-    ASSERT_TRUE(runUntil([] { return inStage(GAME_STAGE_MAIN_SCENE); })) << ::testing::PrintToString(lines);
-    EXPECT_EQ(requestsSent(), (std::vector<int>{1033, 1020, 1022, 1024, 1026, 1040}));
-
-    // The role's data is the player's.
+    ASSERT_NO_FATAL_FAILURE(expectANewRoleInTheMainScene());
     kxPlayer* owner = kxActorMgr::GetInst()->getOwnerPlayer();
-    ASSERT_NE(owner, nullptr);
-    EXPECT_EQ(owner->getRoleId(), cvLoginSys::mSelRoleId);
-    EXPECT_FALSE(owner->getNickname().empty());
-    EXPECT_EQ(owner->getFirstEnter(), 1);
-    EXPECT_EQ(owner->getPetsArray()->count(), 1u);
     const int roleId = owner->getRoleId();
     GameStore* store = GameStore::GetInst();
     const std::string account = store->getOneKeyUsername();
@@ -236,14 +242,7 @@ TEST_F(LoginRoadTest, ATypedRegistrationAndLoginCreateARoleAndReachTheMainScene)
     // The player types the account and password again and logs in; a new role follows.
     player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::Account, "Alice_01", "secret1",
                                               [](const std::string&) {});
-    ASSERT_TRUE(runUntil([] { return inStage(GAME_STAGE_MAIN_SCENE); })) << ::testing::PrintToString(lines);
-    EXPECT_EQ(requestsSent(), (std::vector<int>{1033, 1020, 1022, 1024, 1026, 1040}));
-    kxPlayer* owner = kxActorMgr::GetInst()->getOwnerPlayer();
-    ASSERT_NE(owner, nullptr);
-    EXPECT_EQ(owner->getRoleId(), cvLoginSys::mSelRoleId);
-    EXPECT_FALSE(owner->getNickname().empty());
-    EXPECT_LE(owner->getNickname().size(), static_cast<size_t>(cvLoginSys::kMaxRoleNameBytes));
-    EXPECT_EQ(owner->getPetsArray()->count(), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectANewRoleInTheMainScene());
     // The form asked to remember: the account and the password's digest are stored.
     EXPECT_EQ(GameStore::GetInst()->getLastLoginUsername(), "Alice_01");
     EXPECT_EQ(settingsFile().find("secret1"), std::string::npos);
