@@ -34,24 +34,9 @@
 
 namespace {
 
-class GamePlayerServicesTest : public GameTest {
+class GamePlayerServicesTest : public GameWithPlayerTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        cvLoginSys::mSelRoleId = 321;
-        launch();
-        ASSERT_TRUE(frame());
-        player = kxPlayer::Create();
-        kxActorMgr::GetInst()->AddPlayer(player);
-    }
-    static eng::Node* open(const char* className) {
-        if (const char* path = cvCcbMgr::mCcbMgr->GetPath(className)) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-        eng::Node* screen = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className)->createNode(nullptr, nullptr);
-        kxUIMgr::GetUILayer()->addChild(screen);
-        return screen;
-    }
-
-    kxPlayer* player = nullptr;
+    static eng::Node* open(const char* className) { return openScreen(className); }
 };
 
 struct RefreshCase {
