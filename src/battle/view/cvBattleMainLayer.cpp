@@ -113,11 +113,8 @@ cvBattleMainLayer::~cvBattleMainLayer() {
     eng::releaseAndClear(mDragIcon);
 }
 
-bool cvBattleMainLayer::init() {
-    if (!kxCcbControl::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+// The HUD takes no touch itself: the battle map and the button agents do.
+bool cvBattleMainLayer::init() { return kxCcbControl::init(); }
 
 void cvBattleMainLayer::removeFromParent() {
     if (GuideManager::HasInst()) GuideManager::GetInst()->ClearupRegisterGuide(kClassName);
