@@ -5,6 +5,8 @@
 #include "core/table/CXmlReader.h"
 #include "core/table/ZoneMapTable_s.h"
 #include "engine/Integer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
@@ -20,6 +22,11 @@ eng::Node* OpenByName(const char* className) {
 eng::Node* ReadByName(const char* className) {
     if (!cvCcbMgr::mCcbMgr) return nullptr;
     return kxCcbControl::ReadCcbNode(cvCcbMgr::mCcbMgr->GetPath(className));
+}
+
+eng::Sprite* FrameSprite(const std::string& frameName) {
+    eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    return frame ? eng::Sprite::createWithSpriteFrame(frame) : eng::Sprite::create();
 }
 
 int EnteredWorldId() {

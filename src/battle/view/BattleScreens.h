@@ -1,9 +1,12 @@
 #pragma once
 // Helpers the battle screens share: opening a screen by its class name and
 // going back to the main scene with the screen a battle was started from.
+#include <string>
+
 namespace eng {
 class Node;
-}
+class Sprite;
+}  // namespace eng
 
 namespace battle_screens {
 
@@ -13,6 +16,9 @@ eng::Node* OpenByName(const char* className);
 // A node read from the layout registered under the class name (not opened
 // as a screen); null when there is none.
 eng::Node* ReadByName(const char* className);
+// A sprite of the named frame, or an empty sprite when the frame is not
+// loaded (the screens go on without the picture).
+eng::Sprite* FrameSprite(const std::string& frameName);
 // The world id of the entered chapter (its chapter record's `instance_id`),
 // 0 without a record.
 int EnteredWorldId();

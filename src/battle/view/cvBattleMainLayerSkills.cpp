@@ -11,6 +11,7 @@
 #include "battle/ai/Loader.h"
 #include "battle/ai/Monster.h"
 #include "battle/ai/Skill.h"
+#include "battle/view/BattleScreens.h"
 #include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/kxGameMap.h"
 #include "core/entity/cvPet.h"
@@ -50,12 +51,6 @@ constexpr int kGuideAngerResources[] = {5, 45, 55, 40, 25};
 constexpr int kCoolDownMoveTag = 7001;
 
 ai::BattleEngine* engine() { return GameWorld::GetInst()->GetBattleEngine(); }
-
-eng::Sprite* frameSprite(const std::string& frameName) {
-    eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
-    // A missing picture still gives a node to move, so the drag works without art.
-    return frame ? eng::Sprite::createWithSpriteFrame(frame) : eng::Sprite::create();
-}
 
 // The anger icon's resource of a queued pet.
 int angerResource(int petThisId) {
@@ -122,7 +117,7 @@ void cvBattleMainLayer::dragAgent(eng::gui::Widget* agent, int phase, const eng:
         for (int i = 0; i < kSlots; ++i) {
             if (mBtnFinalSkill[i] == button) slot = i;
         }
-        eng::Sprite* icon = frameSprite(cvLoadCardResource::GetSmallHeadImageByID(portraitResource(petId, slot)));
+        eng::Sprite* icon = battle_screens::FrameSprite(cvLoadCardResource::GetSmallHeadImageByID(portraitResource(petId, slot)));
         icon->setPosition(mNodeSkillBtns->convertToNodeSpace(point));
         mNodeSkillBtns->addChild(icon, kDragIconZ);
         eng::assignRetained(mDragIcon, icon);
@@ -210,7 +205,7 @@ void cvBattleMainLayer::SetSkillIconUpOnBar() {
         for (size_t i = 0; i < list.size() && i < static_cast<size_t>(kQueuePlaces); ++i) {
             eng::Sprite* place = mSprPetSkill_Icon[i];
             if (!place) continue;
-            eng::Sprite* icon = frameSprite(cvLoadCardResource::GetPetAngerIconById(angerResource(list[i]->GetPetThisId())));
+            eng::Sprite* icon = battle_screens::FrameSprite(cvLoadCardResource::GetPetAngerIconById(angerResource(list[i]->GetPetThisId())));
             const eng::Size& size = place->getContentSize();
             icon->setPosition(eng::Point(size.width / 2.0f, size.height / 2.0f));
             place->addChild(icon, 0, kIconTag);
@@ -335,7 +330,7 @@ void cvBattleMainLayer::ShowUltimateSkillPreAni(int petThisId) {
         cvPet* pet = player ? player->GetPetById(petThisId) : nullptr;
         const PetTable_s* record = pet ? pet->GetPetLocalData() : nullptr;
         if (record) {
-            eng::Sprite* half = frameSprite(cvLoadCardResource::GetCarPortraitHalfImageByID(record->res_portrait));
+            eng::Sprite* half = battle_screens::FrameSprite(cvLoadCardResource::GetCarPortraitHalfImageByID(record->res_portrait));
             half->setScale(0.7f);
             portrait->addDisplay(half, 0);
             portrait->changeDisplayWithIndex(0, true);

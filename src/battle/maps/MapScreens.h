@@ -1,0 +1,18 @@
+#pragma once
+// Helpers the world map, zone map and formation screens share.
+#include <initializer_list>
+#include <string>
+
+// A world is open when the world table has it and some chapter of it has a
+// progress record.
+bool IsWorldMapOpen(int worldId);
+
+namespace map_screens {
+
+// Whether the chapter has a progress record (it is unlocked).
+bool HasProgress(int chapterId);
+// The text with each "%d" replaced by the next value in order; every other
+// character, "%" included, is kept as it is.
+std::string FormatInts(const std::string& text, std::initializer_list<int> values);
+
+}  // namespace map_screens
