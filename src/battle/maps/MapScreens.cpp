@@ -3,7 +3,10 @@
 #include "core/entity/InstDataTable.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/table/CXmlReader.h"
+#include <algorithm>
+
 #include "engine/Dictionary.h"
+#include "engine/Node.h"
 
 bool IsWorldMapOpen(int worldId) {
     CXmlReader* tables = CXmlReader::GetInstance();
@@ -19,6 +22,20 @@ bool IsWorldMapOpen(int worldId) {
 }
 
 namespace map_screens {
+
+bool ContainsWorldPoint(const eng::Node* node, const eng::Point& point, float margin) {
+    if (!node) return false;
+    const eng::Size& size = node->getContentSize();
+    const eng::Point a = node->convertToWorldSpace(eng::Point(0.0f, 0.0f));
+    const eng::Point b = node->convertToWorldSpace(eng::Point(size.width, size.height));
+    return point.x > std::min(a.x, b.x) - margin && point.x < std::max(a.x, b.x) + margin &&
+           point.y > std::min(a.y, b.y) - margin && point.y < std::max(a.y, b.y) + margin;
+}
+
+eng::Point WorldCentre(const eng::Node* node) {
+    const eng::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(eng::Point(size.width / 2.0f, size.height / 2.0f));
+}
 
 bool HasProgress(int chapterId) { return InstanceSeverData::GetInst()->GetInstDataById(chapterId) != nullptr; }
 

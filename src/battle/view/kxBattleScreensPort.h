@@ -8,6 +8,9 @@
 #include <vector>
 
 class cvPet;
+namespace eng {
+class Node;
+}
 
 class kxBattleScreensPort {
 public:
@@ -34,6 +37,15 @@ public:
     virtual void ShowMatchOpponent(cvPet* pet) { (void)pet; }
     // The item information popup `cvItemInfoPanel` of a goods or equipment id.
     virtual void ShowItemInfo(int itemId) { (void)itemId; }
+    // A pet row of the formation list (`cvShiLingListLineLayer`): shows the
+    // pet, unselected, with its in-line-up mark; and the row's icon area,
+    // where a drag out of the list starts (the row itself by default).
+    virtual void ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
+        (void)row;
+        (void)pet;
+        (void)inLineUp;
+    }
+    virtual eng::Node* PetRowIconArea(eng::Node* row) { return row; }
     // The server's answer to a formation change, for the formation data.
     virtual void FormationAnswer(bool ok, int petId) {
         (void)ok;
