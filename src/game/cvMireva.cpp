@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
 #include "game/GameBattleResources.h"
+#include "game/GameBattleScreens.h"
 #include "game/GameLoginServices.h"
 #include "game/GameMainServices.h"
 #include "game/GameMessageServices.h"
@@ -98,6 +99,7 @@ cvMireva::cvMireva() {
     kxMainServices::Register(GameMainServices::GetInst());
     MessageListenerServices::Register(GameMessageServices::GetInst());
     kxSystemMenuPort::Register(GameSystemMenu::GetInst());
+    kxBattleScreensPort::Register(GameBattleScreens::GetInst());
     kxBattleResourcePort::Register(GameBattleResources::GetInst());
 }
 
@@ -144,6 +146,7 @@ void cvMireva::ShutdownGame() {
     kxMainServices::Register(nullptr);
     MessageListenerServices::Register(nullptr);
     kxSystemMenuPort::Register(nullptr);
+    kxBattleScreensPort::Register(nullptr);
     kxBattleResourcePort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();

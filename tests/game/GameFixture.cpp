@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include <typeinfo>
+
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
@@ -83,6 +85,15 @@ eng::Node* GameTest::findScreen(const std::string& className) {
     for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
         auto* screen = dynamic_cast<kxPlaceholderScreen*>(child);
         if (screen && screen->GetScreenName() == className) return screen;
+    }
+    // A built screen: the open child of the class its loader makes.
+    eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className.c_str());
+    eng::Node* probe = loader ? loader->createNode(nullptr, nullptr) : nullptr;
+    if (!probe) return nullptr;
+    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+        if (typeid(*child) == typeid(*probe) && !dynamic_cast<kxPlaceholderScreen*>(child)) {
+            return static_cast<eng::Node*>(child);
+        }
     }
     return nullptr;
 }

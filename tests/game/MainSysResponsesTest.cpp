@@ -48,7 +48,8 @@ std::vector<RouteRow> routeRows() {
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPersonInfoLayer", {"UpdateUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvStockLayer", {"UpdatePlayerMoney"}},
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvBaseMainViewLayer", {"OnResponceToBuyStanima"}},
-        {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {"ChangeTiLi"}},
+        // The zone map's refresh is its stamina bar (the zone map's own tests).
+        {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {}},
         {1032, 3, 0, 0, M::OnResponceRecoverTili, "cvPersonInfoLayer", {"ShowTimeResult"}},
         {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
         {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
@@ -233,8 +234,7 @@ TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
     EXPECT_EQ(callsOn("cvRewardTipLayer"), std::vector<std::string>{"ShowRewardByKeyGiftId"});
 
     kxMainSys::OnResponceSLXKQueRES();
-    EXPECT_NE(findScreen("cvPlanishLayer"), nullptr);
-    EXPECT_EQ(callsOn("cvPlanishLayer"), std::vector<std::string>{"UpdateUI"});
+    EXPECT_NE(findScreen("cvPlanishLayer"), nullptr) << "the defeat screen (which keeps its layout's texts)";
 
     // The level rewards open the reward popup of the reward just claimed.
     ASSERT_NE(openScreen("cvLevelRewardLayer"), nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/maps/MapScreens.h"
+#include "battle/view/BattleScreens.h"
 #include "battle/maps/cvCardGrabTableView.h"
 #include "battle/maps/cvCardLayoutData.h"
 #include "battle/view/kxBattleScreensPort.h"
@@ -126,7 +127,7 @@ void cvCardLayoutLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader)
     (void)node;
     (void)loader;
     if (mFixScreenNode) SetToVisiblePos(mFixScreenNode);
-    mPowerDigits = eng::LabelAtlas::create("0", kPowerDigits, 26, 39, '0');
+    mPowerDigits = battle_screens::DigitLabel("0", kPowerDigits, 26, 39);
     if (mPowerDigits && mLabelZhandouli && mLabelZhandouli->getParent()) {
         mPowerDigits->setPosition(mLabelZhandouli->getPosition());
         mPowerDigits->setAnchorPoint(mLabelZhandouli->getAnchorPoint());

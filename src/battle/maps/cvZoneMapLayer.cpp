@@ -157,7 +157,7 @@ void cvZoneMapLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
 }
 
 void cvZoneMapLayer::CreateZhanDouLiAtlas() {
-    mPowerDigits = eng::LabelAtlas::create("0", kPowerDigits, 26, 39, '0');
+    mPowerDigits = battle_screens::DigitLabel("0", kPowerDigits, 26, 39);
     if (!mPowerDigits || !mLabelZhandouli || !mLabelZhandouli->getParent()) return;
     mPowerDigits->setAnchorPoint(eng::Point(0.0f, 0.5f));
     mPowerDigits->setPosition(mLabelZhandouli->getPosition());

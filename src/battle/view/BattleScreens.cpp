@@ -5,6 +5,7 @@
 #include "core/table/CXmlReader.h"
 #include "core/table/ZoneMapTable_s.h"
 #include "engine/Integer.h"
+#include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "ui/cvCcbMgr.h"
@@ -27,6 +28,15 @@ eng::Node* ReadByName(const char* className) {
 eng::Sprite* FrameSprite(const std::string& frameName) {
     eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
     return frame ? eng::Sprite::createWithSpriteFrame(frame) : eng::Sprite::create();
+}
+
+eng::LabelAtlas* DigitLabel(const std::string& text, const std::string& charMap, int width, int height) {
+    if (eng::LabelAtlas* label = eng::LabelAtlas::create(text, charMap, width, height, '0')) return label;
+    eng::LabelAtlas* label = eng::LabelAtlas::create();
+    label->setItemSize(width, height);
+    label->setStartChar('0');
+    label->setString(text);
+    return label;
 }
 
 int EnteredWorldId() {

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace eng {
+class LabelAtlas;
 class Node;
 class Sprite;
 }  // namespace eng
@@ -19,6 +20,9 @@ eng::Node* ReadByName(const char* className);
 // A sprite of the named frame, or an empty sprite when the frame is not
 // loaded (the screens go on without the picture).
 eng::Sprite* FrameSprite(const std::string& frameName);
+// A digit label of a character map starting at '0'; without the picture
+// (one log line) a label of that cell size all the same, so the number is kept.
+eng::LabelAtlas* DigitLabel(const std::string& text, const std::string& charMap, int width, int height);
 // The world id of the entered chapter (its chapter record's `instance_id`),
 // 0 without a record.
 int EnteredWorldId();

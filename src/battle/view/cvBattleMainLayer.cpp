@@ -205,7 +205,7 @@ void cvBattleMainLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader)
     if (guide) guideDelay(20, 2.0f);
     if (mSprSkillLockOn) mSprSkillLockOn->setVisible(false);
     if (mNodeUltimateSkillList) mNodeUltimateSkillList->setVisible(false);
-    mDamageLabel = eng::LabelAtlas::create("0", kDamageDigits, 91, 113, '0');
+    mDamageLabel = battle_screens::DigitLabel("0", kDamageDigits, 91, 113);
     if (mDamageLabel && mNodeComboHitnum) {
         mDamageLabel->setAnchorPoint(eng::Point(0.0f, 0.5f));
         mDamageLabel->setPosition(eng::Point(100.0f, 0.0f));
