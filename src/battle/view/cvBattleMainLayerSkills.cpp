@@ -100,9 +100,10 @@ eng::gui::Widget* cvBattleMainLayer::GetButtonAgent(int slot) const {
 void cvBattleMainLayer::onAgentTouch(eng::Ref* sender, eng::gui::TouchEventType type) {
     auto* agent = dynamic_cast<eng::gui::Widget*>(sender);
     if (!agent || !mSkillDragOn) return;
+    // A cancel keeps no end point: the last point it moved to counts.
     const eng::Point point = type == eng::gui::TOUCH_EVENT_BEGAN   ? agent->getTouchStartPos()
-                             : type == eng::gui::TOUCH_EVENT_MOVED ? agent->getTouchMovePos()
-                                                                   : agent->getTouchEndPos();
+                             : type == eng::gui::TOUCH_EVENT_ENDED ? agent->getTouchEndPos()
+                                                                   : agent->getTouchMovePos();
     dragAgent(agent, static_cast<int>(type), point);
 }
 
