@@ -20,10 +20,20 @@
 #include "ui/GuideManager.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLine4Layer.h"
+#include "ui/widget/kxZoneMapOpenPort.h"
 
 KX_REGISTER_LOADER("cvZoneMapLayer", cvZoneMapLayerLoader)
 
 namespace {
+
+// Item frames are drawn larger while the zone map is open.
+class ZoneMapOpen : public kxZoneMapOpenPort {
+public:
+    bool IsZoneMapOpen() override { return kxUIMgr::FindUI<cvZoneMapLayer>() != nullptr; }
+};
+
+ZoneMapOpen g_zoneMapOpen;
+const bool kZoneMapPortRegistered = (kxZoneMapOpenPort::Register(&g_zoneMapOpen), true);
 
 constexpr const char* kClassName = "cvZoneMapLayer";
 constexpr const char* kPowerDigits = "img/unpackimg/num/zhandouli_num.png";
