@@ -11,6 +11,7 @@
 #include "BattleFixture.h"
 #include "battle/ai/Skill.h"
 #include "battle/view/cvBattleMainLayer.h"
+#include "battle/view/cvBattleSys.h"
 #include "core/flow/GameStage.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
@@ -290,6 +291,24 @@ TEST_F(HudTest, LeavingFromThePauseGoesBackToTheZoneMapOfTheChapter) {
     EXPECT_EQ(world()->getGameOpenLayer(), GAME_LAYER_ZONE_MAP);
     EXPECT_FALSE(cvBattleMainLayer::IsNextRoundShown());
     EXPECT_EQ(kxUIMgr::FindUI<cvBattleMainLayer>(), nullptr);
+}
+
+// The stars of a won stage: 3 with no own pet dead, 2 with one or two, 1
+// with three or more; dead enemies do not count.
+TEST_F(HudTest, TheStarsCountTheOwnDead) {
+    start({1, 2, 3, 4, 5});
+    std::vector<ai::Actor*> own;
+    for (const auto& entry : engine()->GetTroop(ai::kObjectMonster)) {
+        ai::Actor* actor = entry.second;
+        if (actor->GetFightPointIndex() >= 1 && actor->GetFightPointIndex() <= 9) own.push_back(actor);
+        else actor->SetDead(true);
+    }
+    ASSERT_EQ(own.size(), 5u);
+    const int starsFor[] = {3, 2, 2, 1, 1, 1};
+    for (int dead = 0; dead <= 5; ++dead) {
+        for (size_t i = 0; i < own.size(); ++i) own[i]->SetDead(static_cast<int>(i) < dead);
+        EXPECT_EQ(cvBattleSys::CheckBattleStars(), starsFor[dead]) << dead << " dead";
+    }
 }
 
 }  // namespace
