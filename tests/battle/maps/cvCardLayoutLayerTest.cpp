@@ -11,9 +11,14 @@
 #include "battle/maps/cvCardLayoutData.h"
 #include "battle/maps/cvCardLayoutLayer.h"
 #include "battle/view/TestPet.h"
+#include "battle/view/cvBattleSys.h"
+#include "core/table/CXmlReader.h"
 #include "engine/MenuItem.h"
 #include "engine/TableViewCell.h"
 #include "engine/testing/TouchInjector.h"
+#include "protos/CltBattle.pb.h"
+#include "screens/ConnectedUiTest.h"
+#include "ui/kxLoadingControl.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -219,6 +224,96 @@ TEST_F(FormationTest, TheRowFiltersListTheirPets) {
     EXPECT_FALSE(screen->mBtnAllPets->isSelected());
     screen->OnBtnAllPets(nullptr);
     EXPECT_EQ(screen->GetTable()->numberOfCells(), 3u);
+}
+
+// What the screen sends, read back from a loopback peer: one formation
+// request per change, (position, pet), position 0 taking the pet off.
+class FormationRequestsTest : public ConnectedUiTest {
+protected:
+    void SetUp() override {
+        ConnectedUiTest::SetUp();
+        CXmlReader::GetInstance()->Read();
+        player = kxPlayer::Create();
+        player->setActorId(3);
+        kxActorMgr::GetInst()->AddPlayer(player);
+        ASSERT_TRUE(connect());
+    }
+    void TearDown() override {
+        cvCardLayoutData::DestroyIns();
+        kxActorMgr::DeleteInst();
+        ConnectedUiTest::TearDown();
+    }
+    void addPet(int thisId, int baseId, int position, int power = 0) {
+        cvPet* pet = MakeTestPet(thisId, baseId, position, {2001});
+        cvPet::cvPetProperty_s a = pet->getPetProperty();
+        a.Set(PET_ATTR_PROPERTY_POWER, power);
+        pet->setPetProperty(a);
+        player->AddPet(pet);
+    }
+    // The formation requests up to a marker request: nothing else was sent.
+    std::vector<std::pair<int, int>> sent() {
+        cvBattleSys::OnRequestBattlePP();
+        std::vector<std::pair<int, int>> requests;
+        for (int i = 0; i < 20; ++i) {
+            cl::CltBattleQue que;
+            EXPECT_TRUE(que.ParseFromString(nextBody(1061)));
+            if (que.sub_cmd() == cl::BATTLE_TYPE_PP) break;
+            EXPECT_EQ(que.sub_cmd(), cl::BATTLE_TYPE_BZ);
+            requests.emplace_back(static_cast<int>(que.append1()), static_cast<int>(que.append2()));
+        }
+        kxLoadingControl::RemoveMask();  // as the answers would
+        return requests;
+    }
+    static eng::Point centreOf(eng::Node* node) {
+        return node->convertToWorldSpace(eng::Point(node->getContentSize().width / 2, node->getContentSize().height / 2));
+    }
+    static eng::Point cellCentre(cvCardLayoutLayer* screen, int position) {
+        return centreOf(screen->GetCell(position)->getParent()->getChildByTag(cvCardLayoutLayer::kFrameTag));
+    }
+    static void dragTouch(const eng::Point& from, const eng::Point& to) {
+        eng::testing::touchBegan(from);
+        eng::testing::touchMoved(eng::Point((from.x + to.x) / 2, (from.y + to.y) / 2));
+        eng::testing::touchMoved(to);
+        eng::testing::touchEnded(to);
+    }
+    using Requests = std::vector<std::pair<int, int>>;
+    kxPlayer* player = nullptr;
+};
+
+TEST_F(FormationRequestsTest, ASwapADragToTheListAndATapSendOneRequestEach) {
+    addPet(501, kFighter, 2);
+    addPet(502, kGuardian, 5);
+    addPet(503, kFighter, 1);
+    cvCardLayoutLayer* screen = battle_ui::Open<cvCardLayoutLayer>("cvCardLayoutLayer");
+    ASSERT_NE(screen, nullptr);
+    eng::testing::stepFrames(1);
+    EXPECT_EQ(sent(), Requests{}) << "opening sends nothing";
+
+    dragTouch(cellCentre(screen, 1), cellCentre(screen, 2));
+    EXPECT_EQ(sent(), (Requests{{2, 503}})) << "a swap is one request, of the dragged pet";
+
+    dragTouch(cellCentre(screen, 5), cellCentre(screen, 2));  // refused: nothing sent
+    EXPECT_EQ(sent(), Requests{});
+
+    dragTouch(cellCentre(screen, 5), centreOf(screen->mNodeScrollView));
+    EXPECT_EQ(screen->GetPetAt(5), 0) << "dragged back to the list";
+    EXPECT_EQ(sent(), (Requests{{0, 502}}));
+
+    eng::testing::tap(cellCentre(screen, 1));
+    EXPECT_EQ(screen->GetPetAt(1), 0);
+    EXPECT_EQ(sent(), (Requests{{0, 501}}));
+}
+
+TEST_F(FormationRequestsTest, TheAutomaticFormationTakesEveryPetOffThenSendsTheGridInOrder) {
+    addPet(501, kFighter, 3, 10);
+    addPet(502, kFighter, 0, 30);
+    addPet(503, kGuardian, 0, 5);
+    cvCardLayoutLayer* screen = battle_ui::Open<cvCardLayoutLayer>("cvCardLayoutLayer");
+    ASSERT_NE(screen, nullptr);
+    screen->OnBtnAutoFormation(nullptr);
+    // 501 off; fighters 502 at 2 and 501 at 1, the guardian at 5; then the
+    // grid in order 1..9.
+    EXPECT_EQ(sent(), (Requests{{0, 501}, {1, 501}, {2, 502}, {5, 503}}));
 }
 
 }  // namespace
