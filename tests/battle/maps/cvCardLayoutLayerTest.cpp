@@ -12,14 +12,17 @@
 #include "battle/maps/cvCardLayoutLayer.h"
 #include "battle/view/TestPet.h"
 #include "battle/view/cvBattleSys.h"
+#include "core/entity/kxTask.h"
 #include "core/table/CXmlReader.h"
 #include "engine/MenuItem.h"
 #include "engine/TableViewCell.h"
 #include "engine/testing/TouchInjector.h"
 #include "protos/CltBattle.pb.h"
 #include "screens/ConnectedUiTest.h"
-#include "ui/kxLoadingControl.h"
+#include "ui/GuideManager.h"
 #include "ui/UiText.h"
+#include "ui/cvGuideProcessChecker.h"
+#include "ui/kxLoadingControl.h"
 
 namespace {
 
@@ -224,6 +227,40 @@ TEST_F(FormationTest, TheRowFiltersListTheirPets) {
     EXPECT_FALSE(screen->mBtnAllPets->isSelected());
     screen->OnBtnAllPets(nullptr);
     EXPECT_EQ(screen->GetTable()->numberOfCells(), 3u);
+}
+
+TEST_F(FormationTest, TheTutorialGuidesAFourStarPetOntoItsCellAndThenToClose) {
+    addPet(501, kFighter, 1);
+    addPet(502, kStriker, 0);  // four stars, job 3: position 5
+    kxTask* task = kxTask::Create();
+    task->setTaskId(108004);
+    task->setTaskState(2);  // a tutorial is running
+    player->AddTask(task);
+    cvCardLayoutLayer* screen = open();
+    GuideManager* guide = GuideManager::GetInst();
+    eng::testing::stepSeconds(0.05f);
+    eng::testing::stepSeconds(1.0f);  // the overlay takes the touches after its delay
+    eng::Node* row = guide->GetGuideTarget();
+    ASSERT_NE(row, nullptr) << "the pointer is on the striker's row";
+    EXPECT_EQ(row->getTag(), cvCardLayoutData::kRowTag + 1) << "the second row of the first cell";
+
+    // The drag through the tutorial's overlay, dropped near the target cell.
+    const eng::Point from = row->convertToWorldSpace(eng::Point(row->getContentSize().width / 2, row->getContentSize().height / 2));
+    eng::testing::touchBegan(from);
+    eng::testing::touchMoved(eng::Point(from.x - 30, from.y));
+    const eng::Point near = cellCentre(screen, 5);
+    eng::testing::touchMoved(near);
+    eng::testing::touchEnded(eng::Point(near.x + 60, near.y));
+    EXPECT_EQ(guide->GetGuideTarget(), screen->mBtnClose) << "the guided drop counted: the pointer on close";
+    EXPECT_FALSE(screen->GetTable()->IsDragging());
+
+    screen->GuideLoop(3);
+    EXPECT_TRUE(cvGuideProcessChecker::GetInst()->HasProcessTag(108003));
+    screen->GuideLoop(20);
+    EXPECT_EQ(guide->GetGuideTarget(), screen->mBtnYJZB);
+    screen->GuideLoop(21);
+    EXPECT_TRUE(cvGuideProcessChecker::GetInst()->HasProcessTag(108007));
+    EXPECT_EQ(guide->GetGuideTarget(), screen->mBtnClose);
 }
 
 // What the screen sends, read back from a loopback peer: one formation
