@@ -5,6 +5,7 @@
 #include "battle/maps/cvCardLayoutData.h"
 #include "battle/view/BattleScreens.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "screens/account/cvDataeyesMgr.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/bag/cvItemInfoPanel.h"
@@ -15,10 +16,9 @@ GameBattleScreens* GameBattleScreens::GetInst() {
     return &services;
 }
 
-// The analytics kit is not part of this build: the level events are recorded.
+// The guide battle's level events go to the analytics facade (no reason given).
 void GameBattleScreens::SetGate(int kind, int level, const std::string& text) {
-    RecordPlaceholderCall("cvDataeyesMgr::SetGate(" + std::to_string(kind) + ", " + std::to_string(level) + ", " +
-                          text + ")");
+    cvDataeyesMgr::GetInstence()->SetGate(kind, level, text, std::string());
 }
 
 bool GameBattleScreens::IsInputNameOpen() { return kxUIMgr::FindUI<cvInputNameLayer>() != nullptr; }
