@@ -99,9 +99,9 @@ TEST_F(ShopRoadTest, AFreeDrawAndAPurchaseFromTheHomeScreensStore) {
     const unsigned int petsBefore = owner()->getPetsArray()->count();
     const int moneyBefore = owner()->getMoney();
 
-    // The store button opens the shop on its goods tab.
+    // The home screen's store button opens the shop on its goods tab.
     frame();
-    tap(firstMenuItem(home));
+    tap(home->mBtnStore);
     cvStore40Layer* shop = kxUIMgr::FindUI<cvStore40Layer>();
     ASSERT_NE(shop, nullptr);
     frame();
@@ -111,7 +111,8 @@ TEST_F(ShopRoadTest, AFreeDrawAndAPurchaseFromTheHomeScreensStore) {
     tap(shop->mBtnCallUp);
     shop->ShowFreeTime();
     EXPECT_EQ(shop->mLabCishu->getString(), "5");
-    tap(shop->mBtnChouKa[0]);
+    // The mask is looked for before the next frame, which may already take the reply.
+    ASSERT_TRUE(eng::testing::tapCentreOf(shop->mBtnChouKa[0]));
     EXPECT_NE(kxUIMgr::FindUI<kxLoadingControl>(), nullptr);
     ASSERT_TRUE(playUntil([] { return kxUIMgr::FindUI<cvChouKaLayer>() != nullptr; }));
     EXPECT_EQ(kxUIMgr::FindUI<kxLoadingControl>(), nullptr);

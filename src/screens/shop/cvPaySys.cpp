@@ -52,5 +52,5 @@ void cvPaySys::AlipayOkResponseCallback(eng::HttpClient* client, eng::HttpRespon
     mLastReply.assign(data.begin(), data.end());
     mLastResult = 1;
     eng::log("[AlipayOkResponseCallback]: %s", mLastReply.c_str());
-    cvDataeyesMgr::GenAlipayOrder(mLastReply);
+    cvDataeyesMgr::GetInstence()->GenAlipayOrder(mLastReply);
 }
