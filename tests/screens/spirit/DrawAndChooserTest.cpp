@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
+#include "game/GameBattleScreens.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/SpiritScreensFixture.h"
 #include "screens/pets/cvChooseShiLingLayer.h"
@@ -237,6 +238,21 @@ TEST_F(DrawAndChooserTest, ThePetRowShowsStarsRaceAndOneCaption) {
     for (eng::Ref* r : *row->mRootNode->getChildren()) captions += static_cast<eng::Node*>(r)->getTag() == 11011;
     EXPECT_EQ(captions, 1);
     EXPECT_EQ(text(dynamic_cast<eng::Label*>(row->mRootNode->getChildByTag(11011))), UiText("UI_Shiling_Line_ShangZhen"));
+}
+
+TEST_F(DrawAndChooserTest, TheFormationListsRowsArePetRowsWithTheInLineUpCaption) {
+    givePets({{51, 1003, 7}});
+    cvShiLingListLineLayer* row = cvSpiritScreens::Read<cvShiLingListLineLayer>("cvShiLingListLineLayer");
+    ASSERT_NE(row, nullptr);
+    GameBattleScreens::GetInst()->ShowPetRow(row, cvCardScreens::PlayerPet(51), true);
+    EXPECT_EQ(row->GetPetId(), 51);
+    EXPECT_EQ(text(row->mNameLabel), "Gale Hawk");
+    EXPECT_EQ(text(row->mLvLabel), "7");
+    EXPECT_TRUE(row->IsOnFireList());
+    EXPECT_NE(row->mRootNode->getChildByTag(cvShiLingListLineLayer::kCaptionTag), nullptr);
+    // A drag out of the list starts on the row's icon area.
+    ASSERT_NE(row->mLayerIconArea, nullptr);
+    EXPECT_EQ(GameBattleScreens::GetInst()->PetRowIconArea(row), row->mLayerIconArea);
 }
 
 TEST_F(DrawAndChooserTest, TheSealStoneNodeShowsTheSlotsOfTheLevelsRecipeThatTheBagHolds) {
