@@ -20,6 +20,7 @@
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Array.h"
+#include "engine/Clock.h"
 #include "engine/GuiScrollView.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -44,15 +45,13 @@ kxStarrySky* firstProgress() {
 
 // 04:00:00 local time on the day after the date of `when`.
 long long nextBoundary(long long when) {
-    const std::time_t at = static_cast<std::time_t>(when);
-    std::tm local{};
-    localtime_r(&at, &local);
+    std::tm local = eng::Clock::localTime(when);
     local.tm_mday += 1;
     local.tm_hour = 4;
     local.tm_min = 0;
     local.tm_sec = 0;
     local.tm_isdst = -1;
-    return static_cast<long long>(std::mktime(&local));
+    return eng::Clock::makeTime(local);
 }
 
 eng::Armature* addArmature(eng::Node* button, const char* file, const char* name, const char* movement, int tag) {

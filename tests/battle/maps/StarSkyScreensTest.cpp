@@ -16,6 +16,7 @@
 #include "battle/maps/cvStarrySkyLayer.h"
 #include "battle/view/cvPlanishLayer.h"
 #include "core/entity/ConstellationInfo.h"
+#include "core/entity/MysteriousManInfo.h"
 #include "core/entity/kxConstellationSys.h"
 #include "core/entity/kxSkyLv.h"
 #include "core/flow/GameStage.h"
@@ -32,6 +33,7 @@
 #include "engine/testing/SheetBuilder.h"
 #include "engine/testing/TouchInjector.h"
 #include "protos/CltMall.pb.h"
+#include "screens/merchant/cvMysteriousBuyLayer.h"
 #include "protos/CltTask.pb.h"
 #include "ui/ConfirmBox.h"
 #include "ui/NoteBox.h"
@@ -461,6 +463,14 @@ TEST_F(StarChestsTest, WithoutChestsThePageStaysAsLaidOutAndTheArrowsChangeNothi
     EXPECT_EQ(chests->mLabName->getString(), "");
 }
 
+TEST_F(StarChestsTest, ATouchEndingOutsideTheButtonsClosesTheChests) {
+    tasks({{801, 3}});
+    ASSERT_NE(battle_ui::Open<cvStarChestsLayer>("cvStarChestsLayer"), nullptr);
+    frame();
+    eng::testing::tap(eng::Point(640.0f, 650.0f));
+    EXPECT_EQ(kxUIMgr::FindUI<cvStarChestsLayer>(), nullptr);
+}
+
 TEST_F(StarChestsTest, ClaimingSendsTheTaskRequestOfTheShownChest) {
     ASSERT_TRUE(connect());
     tasks({{801, 3}});
@@ -536,6 +546,23 @@ TEST_F(StarConvertTest, AtMostEightOffersShowAndAnEmptyListKeepsTheCells) {
     shop->UpdataConvertArrat();
     EXPECT_EQ(second->mLabMoney->getString(), "20");
     EXPECT_TRUE(shop->Cell(7)->isVisible());
+}
+
+TEST_F(StarConvertTest, BuyingOpensTheBuyDialogInStarCoinsAndAnOfferWithoutProductShowsNothing) {
+    offers(2);
+    auto* shop = battle_ui::Open<cvStarConvertLayer>("cvStarConvertLayer");
+    ASSERT_NE(shop, nullptr);
+    cvStarConvertLineLayer* cell = shop->Cell(1);
+    cell->OnBtnBuy(cell->mBtnBuy);
+    cvMysteriousBuyLayer* dialog = kxUIMgr::FindUI<cvMysteriousBuyLayer>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetEntryId(), 101) << "the second offer";
+    const std::string money = cell->mLabMoney->getString();
+    MysteriousManInfo* unknown = MysteriousManInfo::create();
+    unknown->setMysteryGoodsSysId(1);  // no product record
+    cell->ShowConvertInfo(unknown);
+    EXPECT_EQ(cell->mLabMoney->getString(), money);
+    EXPECT_EQ(cell->mBtnBuy->getUserObject(), unknown);
 }
 
 TEST_F(StarConvertTest, TheLastContentPieceDecidesTheCellAndAFragmentShowsItsMarkAndShiftedCount) {
