@@ -7,6 +7,7 @@
 #include "core/utils/PlaceholderCalls.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/arena/cvPvpLayer.h"
+#include "screens/bag/cvItemInfoPanel.h"
 #include "ui/kxUIMgr.h"
 
 GameBattleScreens* GameBattleScreens::GetInst() {
@@ -48,10 +49,7 @@ void GameBattleScreens::ShowMatchOpponent(cvPet* pet) {
     if (pet) RecordPlaceholderCall("cvMatchLayer::ShowOtherInfo");
 }
 
-void GameBattleScreens::ShowItemInfo(int itemId) {
-    battle_screens::OpenByName("cvItemInfoPanel");
-    RecordPlaceholderCall("cvItemInfoPanel::ShowInfo(" + std::to_string(itemId) + ")");
-}
+void GameBattleScreens::ShowItemInfo(int itemId) { cvItemInfoPanel::Open(itemId); }
 
 void GameBattleScreens::ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
     (void)row;

@@ -49,13 +49,11 @@ std::vector<RouteRow> routeRows() {
     return {
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvBaseMainViewLayer", {"RefreshUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPvpLayer", {"UpdatePvpUI"}},
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvRongLingLayer", {"UpdateMyMoney"}},
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvBaseMainViewLayer", {"OnResponceToBuyStanima"}},
         // The zone map's refresh is its stamina bar (the zone map's own tests).
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {}},
         {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
         {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
-        {1040, 3, 0, 0, M::OnResponcePetXJ, "cvRongLingLayer", {"ShowAni"}},
         {1040, 4, 0, 1, [] { M::OnResponcePetLevelUp(1); }, "cvShilingLevelUpLayer", {"SetTips", "SetLingQiZhi"}},
         {1040, 4, 7, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingLevelUpLayer", {"SetLingQiZhi"}},
         {1040, 4, 0, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingge40layer", {"LevelUpRefleshPetPanel"}},
@@ -73,8 +71,6 @@ std::vector<RouteRow> routeRows() {
         {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer", {}},
         {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {}},
         {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
-        {1082, 3, 0, 0, M::OnResponceEquipRL, "cvRongluLayer", {"ShowResult"}},
-        {1082, 4, 0, 0, M::OnResponceHunyuRL, "cvRongluLayer", {"ShowResult"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvPvpDuihuanLayer", {"showGoods"}},

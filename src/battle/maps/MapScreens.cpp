@@ -1,5 +1,7 @@
 #include "battle/maps/MapScreens.h"
 
+#include "battle/maps/cvZoneMapLayer.h"
+
 #include "core/entity/InstDataTable.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/table/CXmlReader.h"
@@ -9,16 +11,7 @@
 #include "engine/Node.h"
 
 bool IsWorldMapOpen(int worldId) {
-    CXmlReader* tables = CXmlReader::GetInstance();
-    if (!tables->GetWorldMapTable(worldId)) return false;
-    eng::Dictionary* records = InstanceSeverData::GetInst()->GetInstData();
-    if (!records) return false;
-    for (const eng::Dictionary::Element& entry : *records) {
-        auto* record = dynamic_cast<InstDataTable*>(entry.object);
-        const ZoneMapTable_s* chapter = record ? tables->GetZoneMapTable(record->getChapterId()) : nullptr;
-        if (chapter && chapter->instance_id == worldId) return true;
-    }
-    return false;
+    return CXmlReader::GetInstance()->GetWorldMapTable(worldId) && map_screens::WorldHasProgress(worldId);
 }
 
 namespace map_screens {
@@ -38,6 +31,25 @@ eng::Point WorldCentre(const eng::Node* node) {
 }
 
 bool HasProgress(int chapterId) { return InstanceSeverData::GetInst()->GetInstDataById(chapterId) != nullptr; }
+
+bool WorldHasProgress(int worldId) {
+    CXmlReader* tables = CXmlReader::GetInstance();
+    eng::Dictionary* records = InstanceSeverData::GetInst()->GetInstData();
+    if (!records) return false;
+    for (const eng::Dictionary::Element& entry : *records) {
+        auto* record = dynamic_cast<InstDataTable*>(entry.object);
+        const ZoneMapTable_s* chapter = record ? tables->GetZoneMapTable(record->getChapterId()) : nullptr;
+        if (chapter && chapter->instance_id == worldId) return true;
+    }
+    return false;
+}
+
+void ReplaceWithZoneMap(eng::Node* screen, int worldId) {
+    screen->retain();
+    screen->removeFromParent();
+    cvZoneMapLayer::CreateWithWID(worldId);
+    screen->release();
+}
 
 std::string FormatInts(const std::string& text, std::initializer_list<int> values) {
     std::string out;

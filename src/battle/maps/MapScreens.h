@@ -22,6 +22,10 @@ eng::Point WorldCentre(const eng::Node* node);
 
 // Whether the chapter has a progress record (it is unlocked).
 bool HasProgress(int chapterId);
+// Whether some chapter of the world has a progress record.
+bool WorldHasProgress(int worldId);
+// Removes the map screen, then opens the zone map of the world.
+void ReplaceWithZoneMap(eng::Node* screen, int worldId);
 // The text with each "%d" replaced by the next value in order; every other
 // character, "%" included, is kept as it is.
 std::string FormatInts(const std::string& text, std::initializer_list<int> values);
