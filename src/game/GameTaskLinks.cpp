@@ -34,9 +34,8 @@ void GameTaskLinks::OpenRaid(int mode) {
 void GameTaskLinks::RequestBattleStart(int zoneId) { cvBattleSys::RequestBattleStart(zoneId); }
 
 void GameTaskLinks::ShowTaskReward(kxTask* task) {
-    if (task && dynamic_cast<cvRewardTipLayer*>(openByClassName("cvRewardTipLayer"))) {
-        RecordPlaceholderCall("cvRewardTipLayer::ShowReward");
-    }
+    if (!task) return;
+    if (auto* popup = dynamic_cast<cvRewardTipLayer*>(openByClassName("cvRewardTipLayer"))) popup->ShowReward(task);
 }
 
 void GameTaskLinks::CloseTaskReward() {

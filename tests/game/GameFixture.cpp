@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <string>
 #include <typeinfo>
 
 #include "battle/maps/cvCardLayoutData.h"
@@ -58,6 +59,8 @@ void GameTest::GameTestTeardown() {
 }
 
 eng::Node* GameTest::openScreen(const char* className) {
+    // The home screen is opened from its literal layout path, as the main scene does.
+    if (std::string(className) == "cvBaseMainViewLayer") return kxMainSys::CreateUI();
     const char* path = cvCcbMgr::mCcbMgr->GetPath(className);
     if (path) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
     eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className);
@@ -82,16 +85,12 @@ std::string GameTest::settingsFile() {
 }
 
 eng::Node* GameTest::findScreen(const std::string& className) {
-    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
-        auto* screen = dynamic_cast<kxPlaceholderScreen*>(child);
-        if (screen && screen->GetScreenName() == className) return screen;
-    }
-    // A built screen: the open child of the class its loader makes.
+    // A screen of its own class is told by its type: that of what its loader makes.
     eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className.c_str());
     eng::Node* probe = loader ? loader->createNode(nullptr, nullptr) : nullptr;
-    if (!probe) return nullptr;
     for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
-        if (typeid(*child) == typeid(*probe) && !dynamic_cast<kxPlaceholderScreen*>(child)) {
+        auto* placeholder = dynamic_cast<kxPlaceholderScreen*>(child);
+        if (placeholder ? placeholder->GetScreenName() == className : probe && typeid(*child) == typeid(*probe)) {
             return static_cast<eng::Node*>(child);
         }
     }

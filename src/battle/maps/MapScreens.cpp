@@ -51,18 +51,4 @@ void ReplaceWithZoneMap(eng::Node* screen, int worldId) {
     screen->release();
 }
 
-std::string FormatInts(const std::string& text, std::initializer_list<int> values) {
-    std::string out;
-    auto next = values.begin();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'd' && next != values.end()) {
-            out += std::to_string(*next++);
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 }  // namespace map_screens

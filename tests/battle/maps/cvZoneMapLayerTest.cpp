@@ -10,9 +10,9 @@
 #include "battle/maps/cvZoneMapLineLayer.h"
 #include "battle/view/TestPet.h"
 #include "battle/view/cvBattleSys.h"
-#include "core/entity/StaminaPrice.h"
 #include "core/entity/kxTask.h"
 #include "core/flow/GameWorld.h"
+#include "core/kxStaminaPurchase.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
@@ -136,7 +136,7 @@ TEST_F(ZoneMapTest, TheFightChecksStaminaLockAndFormationBeforeItAsks) {
     EXPECT_EQ(kxUIMgr::FindUI<ConfirmBox>(), nullptr);
     // The stamina button offers at the same price, without the limit.
     zone->OnBtnAddTili(nullptr);
-    EXPECT_NE(confirmText().find(std::to_string(StaminaPurchasePrice(18)) + " diamonds"), std::string::npos);
+    EXPECT_NE(confirmText().find(std::to_string(kxStaminaPurchase::Price(18)) + " diamonds"), std::string::npos);
     kxUIMgr::FindUI<ConfirmBox>()->onNoClick(nullptr);
 
     // Enough stamina, no pet in the line-up.
