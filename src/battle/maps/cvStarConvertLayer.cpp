@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/maps/MapScreens.h"
 #include "battle/maps/cvStarConvertLineLayer.h"
 #include "core/entity/MysteriousManInfo.h"
 #include "core/entity/kxPlayer.h"
@@ -12,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "ui/ConfirmBox.h"
+#include "ui/TextFormat.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvStarConvertLayer", cvStarConvertLayerLoader)
@@ -106,7 +106,7 @@ void cvStarConvertLayer::OnBtnUpdata(eng::Ref* sender) {
     (void)sender;
     kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
     const int price = RefreshPrice(player ? player->getShuaXinNum() : 0);
-    const std::string text = map_screens::FormatInts(UiText("UI_BUY_GOODSYIN_TIPCOST_SLXK"), {price});
+    const std::string text = TextFormat::Format(UiText("UI_BUY_GOODSYIN_TIPCOST_SLXK"), {price});
     ConfirmBox::ShowConfirm(text, UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,
                             static_cast<ConfirmBox::ConfirmCallback>(&cvStarConvertLayer::ToStarShuaxin), nullptr);
 }
