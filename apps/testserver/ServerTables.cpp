@@ -73,6 +73,7 @@ bool ServerTables::Load(const std::string& dataFolder, const LogSink& log, std::
     loadTable(folder, "task", tasks, log);
     loadTable(folder, "lottery", lotteries, log);
     loadTable(folder, "product", products, log);
+    loadTable(folder, "star_chapter", starChapters, log);
     version = readVersion(dataFolder);
     return true;
 }

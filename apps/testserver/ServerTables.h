@@ -16,6 +16,7 @@
 #include "core/table/PetTable_s.h"
 #include "core/table/ProductTable_s.h"
 #include "core/table/SkillTable_s.h"
+#include "core/table/StarChapterTable_s.h"
 #include "core/table/TasklistTable_s.h"
 #include "core/table/ZoneMapTable_s.h"
 
@@ -34,6 +35,7 @@ struct ServerTables {
     std::map<int, TasklistTable_s> tasks;   // a new role's tasks
     std::map<int, LotteryTable_s> lotteries; // the card draws: price, free draws, cards per draw
     std::map<int, ProductTable_s> products;  // the shop: price, currency, limit, goods sold
+    std::map<int, StarChapterTable_s> starChapters;  // the star chapters and their rewards
     uint32_t version = 0;                   // version_no of config.xml, announced at login
 
     // Reads the tables of `dataFolder`. A table whose file is missing or
