@@ -380,11 +380,7 @@ Reply ServerWorld::Lottery(Session& session, const uint8_t* body, int length) {
     for (int i = 0; i < count; ++i) {
         const long turn = static_cast<long>(nextDrawnPet_++ % tables_.pets.size());
         const PetTable_s& petRecord = std::next(tables_.pets.begin(), turn)->second;
-        Pet pet;
-        pet.id = nextPetId_++;
-        pet.sysId = petRecord.id;
-        pet.level = petRecord.level > 0 ? petRecord.level : 1;
-        pet.health = petRecord.init;
+        const Pet pet = NewPet(petRecord, false);
         role->pets.push_back(pet);
         FillPet(*role, pet, *pets->add_clt_pet());
         drawn->add_pet_id(pet.id);
