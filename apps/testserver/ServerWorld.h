@@ -16,8 +16,10 @@
 #include "ServerTables.h"
 
 namespace cl {
+class CltBattleQue;
 class CltPet;
-}
+class CltStarChapter;
+}  // namespace cl
 
 namespace testserver {
 
@@ -98,6 +100,9 @@ private:
         std::map<int, uint32_t> chapterStars;  // open stages and their stars
         std::map<int, uint32_t> taskStates;    // task id -> TASK_TYPE_STATE
         int battleChapter = 0;                 // the stage battle granted last (0 none)
+        std::map<int, uint32_t> starStates;    // star chapter -> STAR_CHAPTER_STATE_TYPE, once asked
+        uint32_t starResets = 0;               // resets of the star sky
+        int starFight = 0;                     // the star chapter granted last (0 none)
     };
     struct Account {
         uint32_t id = 0;
@@ -119,6 +124,14 @@ private:
     // The battle requests (1061): a stage battle, its report with the loot
     // and the next chapter, and formation changes; other kinds are accepted.
     Reply Battle(Session& session, const uint8_t* body, int length);
+    // The star-sky kinds of 1061: the state (the constellation of the day,
+    // its chapters, each with a weak boss), a fight, its report with the
+    // chapter's star coins and goods, a reset and the condition refresh.
+    Reply StarSky(Role& role, const cl::CltBattleQue& que);
+    // The star chapters of today's constellation, or, when it has none, of
+    // the first constellation that has some.
+    std::vector<int> StarChaptersOfToday() const;
+    void FillStarChapter(Role& role, int chapter, cl::CltStarChapter& message);
     Pet NewPet(const PetTable_s& record, bool trained);
 
     const BirthTable_s* FindBirth(uint32_t choice) const;

@@ -63,20 +63,20 @@ std::vector<RouteRow> routeRows() {
         {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillChangeLayer", {}, true},
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillInfoLayer", {}, true},
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillChangeLayer", {}, true},
-        {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", {"UpdataStarryDate"}},
-        {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer",
-         {"UpdataResNum", "UpdataStarryDate", "UpdataRYState"}},
-        {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {"UpdataTerm"}},
-        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {"UpdataConvertArrat"}},
-        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
+        // The star-sky screens' redraws: their own tests.
+        {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", {}},
+        {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer", {}},
+        {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {}},
+        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {}},
+        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
-        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
+        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
         {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
         // The task and activity screens' redraws: TaskResponsesTest.
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {"showGoods"}},
+        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {}},
         {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
     };
 }
