@@ -2,6 +2,7 @@
 
 #include "core/utils/PlaceholderCalls.h"
 #include "ui/kxAssistantButtonPort.h"
+#include "ui/kxFriendInvitePort.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvBaseMainViewLayer", cvBaseMainViewLayerLoader)
@@ -17,6 +18,16 @@ public:
 };
 
 const bool kAssistantButtonRegistered = (kxAssistantButtonPort::Register(new AssistantButton), true);
+
+// The friend facade shows the pending invitations on the open home screen's friend button.
+class FriendInvites : public kxFriendInvitePort {
+public:
+    void ShowOfflineNum() override {
+        if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) home->ShowOfflineNum();
+    }
+};
+
+const bool kFriendInvitesRegistered = (kxFriendInvitePort::Register(new FriendInvites), true);
 
 }  // namespace
 
@@ -41,3 +52,5 @@ void cvBaseMainViewLayer::SetShlinggeTipsTag(bool) { RecordPlaceholderCall("cvBa
 void cvBaseMainViewLayer::SetStoreTipsTag(bool) { RecordPlaceholderCall("cvBaseMainViewLayer::SetStoreTipsTag"); }
 
 void cvBaseMainViewLayer::CheckTaksIsComplete() { RecordPlaceholderCall("cvBaseMainViewLayer::CheckTaksIsComplete"); }
+
+void cvBaseMainViewLayer::ShowOfflineNum() { RecordPlaceholderCall("cvBaseMainViewLayer::ShowOfflineNum"); }

@@ -34,6 +34,9 @@ public:
     // Shows the task mark when a main task is completed (state 3).
     void CheckTaksIsComplete();
 
+    // Shows the number of pending friend invitations on the friend button.
+    void ShowOfflineNum();
+
 protected:
     friend class kxPlaceholderScreen;
     cvBaseMainViewLayer() : kxPlaceholderScreen("cvBaseMainViewLayer") {}
