@@ -57,7 +57,9 @@ void Animate::update(float t) {
     }
     if (index != shown_) {
         shown_ = index;
-        sprite_->setDisplayFrame(static_cast<AnimationFrame*>(frames->objectAtIndex(index))->getSpriteFrame());
+        SpriteFrame* frame = static_cast<AnimationFrame*>(frames->objectAtIndex(index))->getSpriteFrame();
+        sprite_->setDisplayFrame(frame);
+        if (SpriteFrameDelegate* delegate = sprite_->GetDelegate()) delegate->OnUpdateFrame(frame);
     }
 }
 

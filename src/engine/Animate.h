@@ -3,7 +3,8 @@
 // (the sum of the delays before it) until the next one starts, for the
 // animation's loops. On a node that is not a sprite it does nothing. When the
 // animation restores the original frame, the sprite gets back, when the
-// action stops, the frame it showed before.
+// action stops, the frame it showed before. After each frame it shows, the
+// sprite's delegate (Sprite::SetDelegate) is told of that frame.
 #include "engine/ActionInterval.h"
 
 namespace eng {

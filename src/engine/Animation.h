@@ -19,8 +19,10 @@ public:
     SpriteFrame* getSpriteFrame() const { return frame_; }
     float getDelayUnits() const { return delayUnits_; }
 
-private:
+protected:
     AnimationFrame() = default;
+
+private:
     SpriteFrame* frame_ = nullptr;
     float delayUnits_ = 1.0f;
 };

@@ -79,6 +79,22 @@ void ScaleTo::update(float t) {
     target_->setScaleY(startY_ + (endY_ - startY_) * t);
 }
 
+ScaleBy* ScaleBy::create(float seconds, float factor) { return create(seconds, factor, factor); }
+
+ScaleBy* ScaleBy::create(float seconds, float factorX, float factorY) {
+    ScaleBy* a = new ScaleBy;
+    a->setDuration(seconds);
+    a->factorX_ = factorX;
+    a->factorY_ = factorY;
+    return finishActionCreate(a, true);
+}
+
+void ScaleBy::startWithTarget(Node* target) {
+    ScaleTo::startWithTarget(target);
+    endX_ = startX_ * factorX_;
+    endY_ = startY_ * factorY_;
+}
+
 FadeTo* FadeTo::create(float seconds, uint8_t opacity) {
     FadeTo* a = new FadeTo;
     a->setDuration(seconds);

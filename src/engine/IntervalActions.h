@@ -60,9 +60,20 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     float endX_ = 1.0f, endY_ = 1.0f;
     float startX_ = 1.0f, startY_ = 1.0f;
+};
+
+// Multiplies the node's scale by the factors over the time.
+class ScaleBy : public ScaleTo {
+public:
+    static ScaleBy* create(float seconds, float factor);
+    static ScaleBy* create(float seconds, float factorX, float factorY);
+    void startWithTarget(Node* target) override;
+
+private:
+    float factorX_ = 1.0f, factorY_ = 1.0f;
 };
 
 class FadeTo : public ActionInterval {

@@ -39,6 +39,12 @@ ParticleSystem* ParticleSystem::create() {
     return p;
 }
 
+ParticleSystem* ParticleSystem::createSnow() {
+    ParticleSystem* p = create();
+    p->setTotalParticles(kSnowParticles);
+    return p;
+}
+
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     ParticleSystem* p = new ParticleSystem;
     if (!p->initWithFile(plistFile)) {

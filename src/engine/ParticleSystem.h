@@ -1,6 +1,7 @@
 #pragma once
-// A particle emitter: where it stands (its position), how fast its particles
-// leave (speed, points a second), how many it keeps alive at most (total
+// A particle emitter: where it stands (its position), how far from there a
+// particle may start (position variance), how fast its particles leave
+// (speed, points a second), how many it keeps alive at most (total
 // particles), their picture (texture), and whether it is emitting. Headless,
 // no particle is made or drawn; the settings are kept for the callers.
 //
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/Point.h"
 
 namespace eng {
 
@@ -30,6 +32,10 @@ public:
     static ParticleSystem* create();
     // A system read from a particle file, or null.
     static ParticleSystem* create(const std::string& plistFile);
+    // The ready-made snow: an emitting system of kSnowParticles particles,
+    // speed 0, no texture, no position variance; the caller places it.
+    static ParticleSystem* createSnow();
+    static constexpr unsigned int kSnowParticles = 200;
     ~ParticleSystem() override;
 
     // Takes the file's settings; false (nothing changed) when it cannot be read.
@@ -38,6 +44,8 @@ public:
 
     unsigned int getTotalParticles() const { return totalParticles_; }
     void setTotalParticles(unsigned int count) { totalParticles_ = count; }
+    const Point& getPosVar() const { return posVar_; }
+    void setPosVar(const Point& variance) { posVar_ = variance; }
     float getSpeed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
     Texture2D* getTexture() const { return texture_; }
@@ -54,6 +62,7 @@ private:
     ParticleSystem() = default;
 
     std::string file_;
+    Point posVar_;
     unsigned int totalParticles_ = 0;
     float speed_ = 0.0f;
     Texture2D* texture_ = nullptr;

@@ -13,6 +13,13 @@ namespace eng {
 class SpriteFrame;
 class Texture2D;
 
+// Told by the frame-animation action after each frame it shows on a sprite.
+class SpriteFrameDelegate {
+public:
+    virtual ~SpriteFrameDelegate() = default;
+    virtual void OnUpdateFrame(SpriteFrame* frame) = 0;
+};
+
 class Sprite : public NodeRGBA {
 public:
     // An empty sprite: no texture, size 0 x 0.
@@ -45,6 +52,10 @@ public:
     SpriteFrame* displayFrame() const { return frame_; }
     bool isFrameDisplayed(const SpriteFrame* frame) const { return frame && frame == frame_; }
 
+    // The delegate the frame animations tell (not retained; null for none).
+    void SetDelegate(SpriteFrameDelegate* delegate) { delegate_ = delegate; }
+    SpriteFrameDelegate* GetDelegate() const { return delegate_; }
+
 protected:
     Sprite();
 
@@ -54,6 +65,7 @@ protected:
     bool rectRotated_ = false;
     Point offsetPosition_;
     Point frameOffset_;
+    SpriteFrameDelegate* delegate_ = nullptr;
 };
 
 }  // namespace eng

@@ -33,6 +33,17 @@ void SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const
 
 SpriteFrame::~SpriteFrame() {
     if (texture_) texture_->release();
+    releaseAndClear(frameInfo_);
+}
+
+void SpriteFrame::SetAnimationFrameInfo(AnimationFrameInfo* info) { assignRetained(frameInfo_, info); }
+
+AnimationFrameInfo* AnimationFrameInfo::create(int frameParameter, int fullScreenEffect) {
+    AnimationFrameInfo* info = new AnimationFrameInfo;
+    info->frameParameter_ = frameParameter;
+    info->fullScreenEffect_ = fullScreenEffect;
+    info->autorelease();
+    return info;
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "game/GamePlayerServices.h"
 
+#include "battle/ai/Astar.h"
+#include "battle/view/kxGameMap.h"
 #include "core/cvLoginSys.h"
 #include "core/kxMainSys.h"
 #include "screens/account/cvDataeyesMgr.h"
@@ -27,10 +29,13 @@ void GamePlayerServices::ReportCoinNum(int64_t amount, const std::string& curren
 }
 
 bool GamePlayerServices::FindPath(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& path) {
-    (void)from;
-    (void)to;
     path.clear();
-    return false;
+    kxGameMap* map = kxGameMap::GetCurrGameMap();
+    ai::Astar* astar = map ? map->getAStar() : nullptr;
+    std::vector<ai::Point> found;
+    if (!astar || !astar->FindPath(ai::Point(from.x, from.y), ai::Point(to.x, to.y), found)) return false;
+    for (const ai::Point& p : found) path.emplace_back(p.x, p.y);
+    return true;
 }
 
 void GamePlayerServices::ShowSynthesisResult(int label, int value) {

@@ -162,6 +162,9 @@ void GameStages::Battle(int step, float dt) {
         world->UpdateBattleObjectActivity(dt);
     } else {
         world->DeleteBattleEngine();
+        // The engine has announced every flyer and treasure gone; no holder
+        // may outlive the battle.
+        kxEffectMgr::GetInst()->CleanupAllEffect();
         ClientBattleMsg::Instance()->CleanupWaittingQueue();
         world->CleanupGameBattleSceneCache();
     }

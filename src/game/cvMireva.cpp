@@ -17,8 +17,10 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
+#include "game/GameBattleResources.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
+#include "game/GameSystemMenu.h"
 #include "network/MessageListener.h"
 #include "network/kxMsgMgr.h"
 #include "screens/account/cvDataeyesMgr.h"
@@ -86,6 +88,8 @@ cvMireva::cvMireva() {
     mScene->addChild(this);
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
+    kxSystemMenuPort::Register(GameSystemMenu::GetInst());
+    kxBattleResourcePort::Register(GameBattleResources::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -127,6 +131,8 @@ void cvMireva::ShutdownGame() {
     kxMsgMgr::DeleteInst();
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
+    kxSystemMenuPort::Register(nullptr);
+    kxBattleResourcePort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

@@ -19,11 +19,11 @@ public:
     static bool ProcessResponse(const solvane::BattleStartResponse& response);
     // Reserves every character (kind 4), then every npc (5), then every
     // monster (6) to join the battle, each list in its order; true. Without a
-    // running battle nothing happens and the answer is false.
+    // running battle nothing happens (a log line) and the answer is false.
     static bool ProcessResponse(const solvane::SendOutTroopMessage& message);
     // Registers one order per sync command, in order (the arena id is not
-    // read); true. Without a running battle nothing happens and the answer is
-    // false.
+    // read); true. Without a running battle nothing happens (a log line) and
+    // the answer is false.
     static bool ProcessResponse(const solvane::SyncCommandMessage& message);
 
     // The order of a sync command: its eleven fields into the order's

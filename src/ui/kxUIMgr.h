@@ -56,6 +56,19 @@ public:
     // Closes every open screen once, then empties the UI root layer.
     static void CloseAllUI();
     void ResetMutexLayer(eng::Node* node);
+    // The close of a system-menu screen: the modal screen goes when it is a
+    // T (the pointer cleared), and so does `screen` (nothing sets the pointer,
+    // so a close button that waited for it would close nothing).
+    template <class T>
+    static void CloseModalScreen(T* screen) {
+        screen->retain();
+        if (T* modal = dynamic_cast<T*>(mpMutexLayer)) {
+            mpMutexLayer = nullptr;
+            if (modal != screen) modal->removeFromParent();
+        }
+        if (screen->getParent()) screen->removeFromParent();
+        screen->release();
+    }
     static void ReSortModalUILayer() { kxUILayer::ReSortModalLayer(); }
     static void createMaskLayer();
     static void removeMaskLayer();

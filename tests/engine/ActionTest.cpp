@@ -120,6 +120,11 @@ TEST_F(ActionTest, EasesBendTheProgressButEndWhereThePlainActionEndsAndScalesMov
     eng::testing::stepFrames(1, 0.1f);
     EXPECT_FLOAT_EQ(node->getScaleX(), 2.0f);
     EXPECT_FLOAT_EQ(node->getScaleY(), 3.0f);
+
+    node->runAction(eng::ScaleBy::create(0.2f, 0.5f));  // from (2, 3) to (1, 1.5)
+    eng::testing::stepFrames(2, 0.1f);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 1.5f);
 }
 
 TEST_F(ActionTest, FadesChangeTheOpacityOfColouredNodes) {
@@ -243,6 +248,41 @@ TEST_F(ActionTest, AnimateShowsEachFrameForItsDelay) {
     EXPECT_EQ(shown[3], original);   // done: the original frame is back
     eng::AnimationCache::getInstance()->removeAnimationByName("walk");
     EXPECT_EQ(eng::AnimationCache::getInstance()->animationByName("walk"), nullptr);
+}
+
+// Writes down the frames a sprite's animation tells it about.
+struct FrameRecorder : eng::SpriteFrameDelegate {
+    void OnUpdateFrame(eng::SpriteFrame* frame) override { frames.push_back(frame); }
+    std::vector<eng::SpriteFrame*> frames;
+};
+
+TEST_F(ActionTest, AnimateTellsTheSpritesDelegateOfEachFrameItShows) {
+    eng::testing::TempFolders folders;
+    eng::testing::writePng(folders, "img/walk.png", 200, 100);
+    eng::Animation* walk = eng::Animation::create();
+    eng::SpriteFrame* first = eng::SpriteFrame::create("img/walk.png", eng::Rect(0, 0, 100, 100));
+    eng::SpriteFrame* second = eng::SpriteFrame::create("img/walk.png", eng::Rect(100, 0, 100, 100));
+    second->SetAnimationFrameInfo(eng::AnimationFrameInfo::create(7, 2));
+    first->retain();
+    second->retain();
+    walk->addSpriteFrame(first, 2.0f);
+    walk->addSpriteFrame(second, 2.0f);
+    walk->setDelayPerUnit(0.1f);
+    eng::Sprite* hero = eng::Sprite::create("img/walk.png");
+    FrameRecorder recorder;
+    hero->SetDelegate(&recorder);
+    EXPECT_EQ(hero->GetDelegate(), &recorder);
+    scene->addChild(hero);
+    hero->runAction(eng::Animate::create(walk));
+    eng::testing::stepFrames(6, 0.1f);
+    ASSERT_EQ(recorder.frames, (std::vector<eng::SpriteFrame*>{first, second}));  // once per frame shown
+    EXPECT_EQ(first->GetAnimationFrameInfo(), nullptr);
+    ASSERT_NE(second->GetAnimationFrameInfo(), nullptr);
+    EXPECT_EQ(second->GetAnimationFrameInfo()->getFrameParameter(), 7);
+    EXPECT_EQ(second->GetAnimationFrameInfo()->getFullScreenEffect(), 2);
+    hero->SetDelegate(nullptr);
+    first->release();
+    second->release();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "GameFixture.h"
 #include "battle/ai/BattleEngine.h"
 #include "battle/ai/BattleHost.h"
@@ -13,6 +17,8 @@
 #include "core/entity/kxMonster.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
+#include "core/mgr/kxResMgr.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Integer.h"
 #include "engine/Scheduler.h"
@@ -78,7 +84,8 @@ TEST_F(GameFlowTest, LeavingTheCurrentStageLetsTheSameStageBeEnteredAfresh) {
     cvLoginLayer* second = kxUIMgr::FindUI<cvLoginLayer>();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(screens(), 1u);
-    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::startBackGroundMusic"), 2);
+    const std::vector<std::string>& calls = eng::AudioEngine::getInstance()->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "playBackgroundMusic media/bg/login.mp3 loop"), 2);
 }
 
 TEST_F(GameFlowTest, EnteringTheMainSceneOpensTheHomeScreenAndThePendingLayer) {
@@ -93,7 +100,8 @@ TEST_F(GameFlowTest, EnteringTheMainSceneOpensTheHomeScreenAndThePendingLayer) {
     EXPECT_EQ(zone->GetWorldId(), 3);
     EXPECT_FLOAT_EQ(eng::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
     EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
-    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::mainBackGroundMusic"), 1);
+    EXPECT_EQ(eng::AudioEngine::getInstance()->getBackgroundMusic(), "media/bg/main_town.mp3");  // id 2073
+    EXPECT_TRUE(eng::AudioEngine::getInstance()->isBackgroundMusicPlaying());
     EXPECT_EQ(world->getGameOpenParam(), nullptr);
 }
 
@@ -128,24 +136,38 @@ TEST_F(GameFlowTest, TheLoadingStageGoesToTheBattleOrTheMainScene) {
     player->AddPet(pet);
     kxActorMgr::GetInst()->AddPlayer(player);
 
-    world->setEnterMapId(1011);
+    world->setEnterMapId(10111);
     world->setBattleMode(BATTLE_MODE_NONE);
     world->setBattleRound(0);
     enter(GAME_STAGE_LOADING);
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
     EXPECT_NE(kxUIMgr::FindUI<cvLoadingDialogLayer>(), nullptr);
     ASSERT_NE(kxGameMap::GetCurrGameMap(), nullptr);
-    EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 1011);
+    EXPECT_EQ(kxGameMap::GetCurrGameMap()->GetMapId(), 10111);
     ASSERT_NE(kxActorMgr::GetInst()->GetMonstersByPetID(501), nullptr);
     EXPECT_EQ(kxActorMgr::GetInst()->GetMonstersByPetID(501)->getActorId(), 3);
-    EXPECT_EQ(PlaceholderCallCount("kxResMgr::LoadResource"), 1);
-    frame();  // the load has ended: no battle mode, so the main scene
+    // No battle mode: no list of the map is asked for; the hit-frame file alone is loading.
+    kxResMgr* resources = kxResMgr::SharedResourceManager();
+    EXPECT_EQ(resources->GetFilesToLoad(), (std::vector<std::string>{kxResMgr::kHitFrameFile}));
+    EXPECT_FALSE(resources->IsAsyncLoadEnd());
+    frame();  // the file has loaded: no battle mode, so the main scene is asked for
+    EXPECT_TRUE(resources->IsAsyncLoadEnd());
+    EXPECT_TRUE(eng::ArmatureDataManager::getInstance()->isFileAdded(kxResMgr::kHitFrameFile));
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
+    frame();
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
 
+    // A stage battle: the map's lists of the pets', the monsters' and their
+    // effects' files, one file a frame, and then the battle.
     world->setBattleMode(BATTLE_MODE_PVE);
     enter(GAME_STAGE_LOADING);
-    frame();
+    std::vector<std::string> files = resources->GetFilesToLoad();
+    EXPECT_NE(std::find(files.begin(), files.end(), "img/monster/action/mon_wolf.ExportJson"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), "img/monster/effect/atk_wolf.ExportJson"), files.end());
+    EXPECT_EQ(files.back(), kxResMgr::kHitFrameFile);
+    for (size_t i = 0; i <= files.size() && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
+    EXPECT_TRUE(eng::ArmatureDataManager::getInstance()->isFileAdded("img/monster/action/mon_wolf.ExportJson"));
 }
 
 TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
@@ -155,7 +177,7 @@ TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
     ai::BattleEngine* engine = world->GetBattleEngine();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->GetKind(), 1);
-    EXPECT_EQ(PlaceholderCallCount("ClientLoader::Load"), 1);
+    EXPECT_EQ(engine->GetLoader(), ClientLoader::Instance());
     size_t entered = host.steps.size();  // the entering frame stepped it too
     frame(0.0155f);
     frame(0.0155f);
@@ -170,6 +192,21 @@ TEST_F(GameFlowTest, TheBattleStageStepsTheEngineInWholeMilliseconds) {
     enter(GAME_STAGE_MAIN_SCENE);
     EXPECT_EQ(world->GetBattleEngine(), nullptr);
     EXPECT_EQ(kxGameMap::GetCurrGameMap(), nullptr);
+}
+
+// A chapter without monsters in its next round has no round files, so the
+// next round's load ends at once: the battle stage's step moves the map on.
+TEST_F(GameFlowTest, TheNextRoundLoadEndsAndTheBattleMovesToItsNextRound) {
+    world->setBattleRound(0);
+    world->setEnterMapId(1011);
+    enter(GAME_STAGE_MAIN_BATTLE);
+    kxGameMap::SetCurrGameMap(kxGameMap::create(1011));
+    kxResMgr::SharedResourceManager()->LoadRes();
+    frame();
+    EXPECT_EQ(world->getBattleRound(), 1);
+    EXPECT_FALSE(kxResMgr::SharedResourceManager()->IsNextRoundLoading());
+    frame();
+    EXPECT_EQ(world->getBattleRound(), 1);
 }
 
 TEST_F(GameFlowTest, TheCarryOfTheBattleStepIsKeptInSinglePrecision) {

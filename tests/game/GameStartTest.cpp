@@ -10,6 +10,7 @@
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
 #include "engine/Array.h"
+#include "engine/AudioEngine.h"
 #include "engine/GLView.h"
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
@@ -81,7 +82,8 @@ TEST_F(GameTest, TheFirstFrameEntersTheLoginStageAndOpensTheLoginScreen) {
     cvLoginLayer* login = kxUIMgr::FindUI<cvLoginLayer>();
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->GetInstalledVersion(), 0);  // no Java side here
-    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::startBackGroundMusic"), 1);
+    EXPECT_EQ(eng::AudioEngine::getInstance()->getBackgroundMusic(), "media/bg/login.mp3");  // id 2074, looping
+    EXPECT_TRUE(eng::AudioEngine::getInstance()->isBackgroundMusicLooping());
     // The login screen put the first server's addresses into the configuration.
     ServerInfo* first = cvLoginSys::GetServerInfoById(1);
     ASSERT_NE(first, nullptr);

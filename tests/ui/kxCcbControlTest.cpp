@@ -2,6 +2,7 @@
 
 #include "TestScreens.h"
 #include "UiFixture.h"
+#include "engine/AudioEngine.h"
 #include "engine/CompositeActions.h"
 #include "engine/Control.h"
 #include "engine/EditBox.h"
@@ -161,11 +162,14 @@ TEST_F(kxCcbControlTest, SetToVisiblePosMapsDesignToVisibleCoordinates) {
     EXPECT_NEAR(node->getScale(), 0.9f, 1e-5);
 }
 
-TEST_F(kxCcbControlTest, PlayEffectGoesToTheAudioManager) {
+TEST_F(kxCcbControlTest, PlayEffectPlaysTheSoundTablesFileThroughTheAudioManager) {
+    CXmlReader::GetInstance()->ReadSound();  // the bundled table: id 1 is "button"
     writeLayout("data/ccb/test/fx.ccbi", LayoutNode("TestPanel"));
     auto* screen = dynamic_cast<TestPanel*>(kxCcbControl::ReadCcbNode("data/ccb/test/fx.ccbi"));
-    screen->PlayEffect(3001);
-    EXPECT_EQ(AudioManager::GetInstance()->GetPlayedEffects(), (std::vector<unsigned>{3001}));
+    eng::AudioEngine::getInstance()->clearCalls();
+    screen->PlayEffect(1);
+    screen->PlayEffect(3001);  // no such id: nothing played
+    EXPECT_EQ(eng::AudioEngine::getInstance()->calls(), (std::vector<std::string>{"playEffect media/mp3/button.mp3"}));
 }
 
 class Receiver : public eng::Ref {

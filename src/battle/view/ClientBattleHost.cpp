@@ -1,13 +1,38 @@
 #include "battle/view/ClientBattleHost.h"
 
+#include "battle/buffs/cvBuffController.h"
+#include "battle/view/EffMgr.h"
+#include "battle/view/EffObject.h"
+#include "battle/view/kxEffectPlayer.h"
+#include "battle/view/kxGameMap.h"
+#include "core/entity/kxActor.h"
+#include "core/entity/kxBattleSpritePort.h"
 #include "core/flow/GameWorld.h"
+#include "core/mgr/AudioManager.h"
+#include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 
 namespace {
-const bool kRegistered = (ai::BattleHost::Register(ClientBattleHost::Instance()), true);
+
+// What the battle sprites ask of the layers above them.
+class SpriteServices : public kxBattleSpritePort {
+public:
+    void PlayEffect(int soundId) override { AudioManager::GetInstance()->PlayEffect(static_cast<unsigned>(soundId)); }
+    bool RunFullScreenGroundGX(kxActor* actor, int kind) override {
+        return kxEffectPlayer::GetInstance()->RunFullScreenGroundGX(actor, kind);
+    }
+};
+
+const bool kRegistered = (ai::BattleHost::Register(ClientBattleHost::Instance()),
+                          kxBattleSpritePort::Register(new SpriteServices), true);
+
+// The sprite of a battle object, or null.
+kxActor* spriteOf(int uid, int kind) {
+    return kxActorMgr::HasInst() ? kxActorMgr::GetInst()->GetActorByID(uid, kind) : nullptr;
+}
+
 }  // namespace
 
 ClientBattleHost* ClientBattleHost::Instance() {
@@ -27,54 +52,62 @@ int ClientBattleHost::GetTotalAnger() { return GameWorld::g_battelTotalAnger; }
 
 void ClientBattleHost::SetTotalAnger(int anger) { GameWorld::g_battelTotalAnger = anger; }
 
-void ClientBattleHost::refreshBattleMain() { RecordPlaceholderCall("kxGameMap::refreshBattleMain"); }
+void ClientBattleHost::SetMapDark(bool on) {
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) map->SetMapDark(on);
+}
+
+void ClientBattleHost::refreshBattleMain() {
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) map->refreshBattleMain();
+}
 
 void ClientBattleHost::ShowBiShaPreAni(int petThisId) {
-    (void)petThisId;
-    RecordPlaceholderCall("kxGameMap::ShowBiShaPreAni");
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) map->ShowBiShaPreAni(petThisId);
+}
+
+bool ClientBattleHost::getIsDuringUltAni() {
+    kxGameMap* map = kxGameMap::GetCurrGameMap();
+    return map && map->getIsDuringUltAni();
 }
 
 void ClientBattleHost::UseBiShaJi(int petThisId) {
-    (void)petThisId;
-    RecordPlaceholderCall("kxGameMap::UseBiShaJi");
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) map->UseBiShaJi(petThisId);
 }
 
-void ClientBattleHost::ComboUpdate() { RecordPlaceholderCall("kxGameMap::ComboUpdate"); }
+void ClientBattleHost::UpdateBattleMainUltimateOrderLine(int ms) {
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) map->UpdateBattleMainUltimateOrderLine(ms);
+}
+
+void ClientBattleHost::ComboUpdate() {
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) map->ComboUpdate();
+}
 
 void ClientBattleHost::SetUltimateSkillHitCount(float damage, float bonus) {
-    (void)damage;
-    (void)bonus;
-    RecordPlaceholderCall("kxGameMap::SetUltimateSkillHitCount");
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) map->SetUltimateSkillHitCount(damage, bonus);
 }
 
 void ClientBattleHost::ShowDialog(int step) {
-    (void)step;
-    RecordPlaceholderCall("kxGameMap::ShowDialog");
+    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) map->ShowDialog(step);
 }
 
 void ClientBattleHost::PauseAllAnimations(int uid, int kind) {
-    (void)uid;
-    (void)kind;
-    RecordPlaceholderCall("kxActor::PauseAllAnimations");
+    if (kxActor* sprite = spriteOf(uid, kind)) sprite->PauseAllAnimations();
 }
 
 void ClientBattleHost::ResumeAllAnimations(int uid, int kind) {
-    (void)uid;
-    (void)kind;
-    RecordPlaceholderCall("kxActor::ResumeAllAnimations");
+    if (kxActor* sprite = spriteOf(uid, kind)) sprite->ResumeAllAnimations();
 }
 
 void ClientBattleHost::SetDark(int uid, int kind) {
-    (void)uid;
-    (void)kind;
-    RecordPlaceholderCall("kxActor::SetDark");
+    if (kxActor* sprite = spriteOf(uid, kind)) sprite->SetDark();
 }
 
 void ClientBattleHost::SetUnDark(int uid, int kind) {
-    (void)uid;
-    (void)kind;
-    RecordPlaceholderCall("kxActor::SetUnDark");
+    if (kxActor* sprite = spriteOf(uid, kind)) sprite->SetUnDark();
 }
+
+ai::BuffController* ClientBattleHost::CreateBuffController(ai::Actor* actor) { return new cvBuffController(actor); }
+
+ai::FlyerEffect* ClientBattleHost::GetEffByType(int type) { return EffMgr::GetEffByType(type); }
 
 const ai::SkillRecord* ClientBattleHost::GetSkillMapTable(int id) {
     const SkillTable_s* table = CXmlReader::GetInstance()->GetSkillMapTable(id);

@@ -1,11 +1,13 @@
 #pragma once
 // The client's answers to the battle engine (`ai::BattleHost`), registered
 // when the library loads: the game flow's battle values and the anger gauge
-// come from `GameWorld`, skill records from the skill table, message boxes
-// and log lines go to the engine's. The battle map's and head-up display's
-// calls, the sprites' pausing and darkening, the client buffs and the flyers
-// come with the battle view; until then the rarer calls are recorded and the
-// every-step ones do nothing.
+// come from `GameWorld`; the map's and head-up display's calls go to the
+// current battle map (nothing without one); the sprites' pausing and
+// darkening to the actor manager's sprite of the uid and kind; every actor
+// gets client buffs (`cvBuffController`) and every flyer its client flyer
+// (`EffMgr`); skill records come from the skill table, message boxes and log
+// lines go to the engine's. It also answers the sprites' port
+// (`kxBattleSpritePort`): sound effects and the full-screen ground effect.
 #include <map>
 #include <utility>
 
@@ -24,9 +26,12 @@ public:
     int GetTotalAnger() override;
     void SetTotalAnger(int anger) override;
 
+    void SetMapDark(bool on) override;
     void refreshBattleMain() override;
     void ShowBiShaPreAni(int petThisId) override;
+    bool getIsDuringUltAni() override;
     void UseBiShaJi(int petThisId) override;
+    void UpdateBattleMainUltimateOrderLine(int ms) override;
     void ComboUpdate() override;
     void SetUltimateSkillHitCount(float damage, float bonus) override;
     void ShowDialog(int step) override;
@@ -35,6 +40,9 @@ public:
     void ResumeAllAnimations(int uid, int kind) override;
     void SetDark(int uid, int kind) override;
     void SetUnDark(int uid, int kind) override;
+
+    ai::BuffController* CreateBuffController(ai::Actor* actor) override;
+    ai::FlyerEffect* GetEffByType(int type) override;
 
     // The skill-table record as the battle reads it, kept until the table's
     // record of that id changes.

@@ -1,5 +1,7 @@
 #include "battle/view/ClientToucher.h"
 
+#include "battle/ai/BattleEngine.h"
+#include "core/flow/GameWorld.h"
 #include "ui/kxGameLayer.h"
 
 ClientToucher* ClientToucher::Instance() {
@@ -17,8 +19,17 @@ void ClientToucher::Update(float dt) {
     int x = -1;
     int y = -1;
     kxGameLayer::GetInst()->GetTouchPos(x, y);
-    if (x != -1 || y != -1) {
+    if (x != -1 && y != -1) {
         mTouch = eng::Point(static_cast<float>(x), static_cast<float>(y));
         mElapsedMs = 0;
     }
+}
+
+int ClientToucher::UseSkill(int skillId) {
+    ai::BattleEngine* engine = GameWorld::GetInst()->GetBattleEngine();
+    return engine ? engine->TheManipulatorCastSpellOnAnOrder(skillId) : 0;
+}
+
+void ClientToucher::OnEnterBattleNextRound() {
+    if (ai::BattleEngine* engine = GameWorld::GetInst()->GetBattleEngine()) engine->TheManipulatorEnterNextRound();
 }

@@ -108,6 +108,10 @@ void cvBattleSys::RefreshUI() {
     if (kxUIMgr::FindUI<cvBattleMainLayer>()) RecordPlaceholderCall("cvBattleSys::RefreshUI");
 }
 
+void cvBattleSys::UpdateBattleResult(int result) {
+    RecordPlaceholderCall("cvBattleSys::UpdateBattleResult(" + std::to_string(result) + ")");
+}
+
 // The opponent's pets join the player's list once the pet records are built.
 void cvBattleSys::ResponseBattlePK(const cl::CltChallenge& challenge) {
     mRandKey = challenge.rand_key();

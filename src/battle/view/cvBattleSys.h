@@ -45,6 +45,10 @@ public:
     static void ParseBattleLoot(const cl::CltBattleLoot& loot);
     // Refreshes the anger bar of the open battle screen.
     static void RefreshUI();
+    // The battle engine's end notice (1 won, 0 lost), on every step while it
+    // holds. The next round, the stars, the report and the result screens are
+    // not there yet: the call is recorded with its result.
+    static void UpdateBattleResult(int result);
     // An arena challenge: keeps its key for the result and empties the
     // player's opponent pets.
     static void ResponseBattlePK(const cl::CltChallenge& challenge);

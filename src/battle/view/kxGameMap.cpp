@@ -1,13 +1,34 @@
 #include "battle/view/kxGameMap.h"
 
+#include <cstdio>
+
+#include "battle/ai/Astar.h"
+#include "battle/ai/BattleEngine.h"
+#include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/cvBattleSys.h"
+#include "core/config/GameStore.h"
 #include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/mgr/kxBattleLineupPort.h"
 #include "core/mgr/kxSoundPlayerMgr.h"
+#include "core/table/CXmlReader.h"
+#include "core/table/ZoneMapTable_s.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "engine/CompositeActions.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/InstantActions.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TMXObjectGroup.h"
+#include "ui/UiText.h"
 #include "ui/kxGameLayer.h"
 #include "ui/kxGameMapPort.h"
+#include "ui/kxUIMgr.h"
 
 namespace {
 
@@ -39,39 +60,192 @@ public:
 
 const bool kLineupRegistered = (kxBattleLineupPort::Register(new BattleLineup), true);
 
+std::string tmxFile() {
+    char name[32];
+    std::snprintf(name, sizeof name, "data/tmx/%d", kxGameMap::kTmxFileId);
+    return std::string(name) + ".tmx";
+}
+
+int intProperty(eng::Dictionary* object, const char* key) {
+    eng::String* text = object ? dynamic_cast<eng::String*>(object->objectForKey(key)) : nullptr;
+    return text ? text->intValue() : 0;
+}
+
+cvBattleMainLayer* hud() { return kxUIMgr::FindUI<cvBattleMainLayer>(); }
+
+eng::Node* plainLayer() {
+    eng::Node* layer = eng::Node::create();
+    layer->setPosition(eng::Point(0.0f, 0.0f));
+    return layer;
+}
+
 }  // namespace
 
-kxGameMap* kxGameMap::create(int mapId) {
+kxGameMap::kxGameMap() : m_aStar(new ai::Astar) {
+    eng::LayerColor* ground = eng::LayerColor::create();
+    setFullScreenGroundGxLayer(ground);
+    addChild(ground, 1);
+    setLayerBottom(plainLayer());
+    addChild(m_layerBottom, 2);
+    setLayerMiddle(plainLayer());
+    addChild(m_layerMiddle, 3);
+    setLayerTop(plainLayer());
+    addChild(m_layerTop, 4);
+}
+
+kxGameMap::~kxGameMap() {
+    eng::releaseAndClear(m_fullScreenGroundGxLayer);
+    eng::releaseAndClear(m_layerBottom);
+    eng::releaseAndClear(m_layerMiddle);
+    eng::releaseAndClear(m_layerTop);
+}
+
+kxGameMap* kxGameMap::CreateMapWithID(int mapId) {
     kxGameMap* map = new kxGameMap;
-    if (!map->initWithMapId(mapId)) {
-        delete map;
+    if (!map->Init(mapId)) {
+        map->release();
         return nullptr;
     }
     map->autorelease();
     return map;
 }
 
-bool kxGameMap::initWithMapId(int mapId) {
-    if (!init()) return false;
-    mMapId = mapId;
-    mLayerMiddle = eng::Node::create();
-    addChild(mLayerMiddle);
-    return true;
-}
+void kxGameMap::setFullScreenGroundGxLayer(eng::LayerColor* layer) { eng::assignRetained(m_fullScreenGroundGxLayer, layer); }
+void kxGameMap::setLayerBottom(eng::Node* layer) { eng::assignRetained(m_layerBottom, layer); }
+void kxGameMap::setLayerMiddle(eng::Node* layer) { eng::assignRetained(m_layerMiddle, layer); }
+void kxGameMap::setLayerTop(eng::Node* layer) { eng::assignRetained(m_layerTop, layer); }
+void kxGameMap::setAStar(ai::Astar* astar) { m_aStar.reset(astar); }
 
 kxGameMap* kxGameMap::GetCurrGameMap() { return dynamic_cast<kxGameMap*>(kxGameLayer::GetInst()->GetGameMap()); }
 
 void kxGameMap::SetCurrGameMap(kxGameMap* map) { kxGameLayer::GetInst()->SetGameMap(map); }
 
 void kxGameMap::OnEnterMapRespone() {
-    RecordPlaceholderCall("kxGameMap::OnEnterMapRespone");
-    SetCurrGameMap(create(GameWorld::GetInst()->getEnterMapId()));
+    SetCurrGameMap(nullptr);
+    SetCurrGameMap(CreateMapWithID(GameWorld::GetInst()->getEnterMapId()));
 }
 
-bool kxGameMap::IsFuben() {
-    kxGameMap* map = GetCurrGameMap();
-    return map && map->GetMapId() % 10 != 0;
+bool kxGameMap::Init(int mapId) {
+    if (!initWithTMXFile(tmxFile())) return false;
+    SetMapId(mapId);
+    return true;
 }
+
+void kxGameMap::SetMapId(int mapId) {
+    CleanupMap();
+    m_zone = CXmlReader::GetInstance()->GetZoneMapTable(mapId);
+    LoadMapInfoFromTileMap();
+    InitBackGroundMusic();
+    eng::Size pictureSize(static_cast<float>(m_mapPicWidth), static_cast<float>(m_mapPicHeight));
+    setContentSize(pictureSize);
+    kxGameLayer::GetInst()->setContentSize(pictureSize);
+    m_aStar->InitWithMap(m_mapWidth, m_mapHeight, m_blockWidth, m_blockHeight, m_obstacles);
+}
+
+void kxGameMap::CleanupMap() {
+    m_obstacles.clear();
+    m_internalIds.clear();
+}
+
+void kxGameMap::LoadMapInfoFromTileMap() {
+    LoadObstacleInfo();
+    LoadCreatureInfo();
+}
+
+bool kxGameMap::LoadObstacleInfo() {
+    int width = static_cast<int>(getMapSize().width);
+    int height = static_cast<int>(getMapSize().height);
+    if (width < 1 || height < 1) return false;
+    m_mapWidth = width;
+    m_mapHeight = height;
+    m_blockWidth = static_cast<int>(getTileSize().width);
+    m_blockHeight = static_cast<int>(getTileSize().height);
+    m_mapPicWidth = m_mapWidth * m_blockWidth;
+    m_mapPicHeight = m_mapHeight * m_blockHeight;
+    InitObstacleInfo();
+    return true;
+}
+
+void kxGameMap::InitObstacleInfo() {
+    m_obstacles.assign(static_cast<size_t>(m_mapWidth) * static_cast<size_t>(m_mapHeight), 0);
+}
+
+bool kxGameMap::LoadCreatureInfo() {
+    eng::TMXObjectGroup* spawn = objectGroupNamed("spawn");
+    if (!spawn) return false;
+    m_fightPoints.clear();
+    eng::Array* objects = spawn->getObjects();
+    for (unsigned int i = 0; objects && i < objects->count(); ++i) {
+        eng::Dictionary* object = dynamic_cast<eng::Dictionary*>(objects->objectAtIndex(i));
+        if (!object) break;
+        __FightPoint point;
+        point.number = intProperty(object, "name");
+        point.monsterId = GetMonsterIdFromCsv(point.number);
+        point.copy = point.number;
+        point.position = eng::Point(static_cast<float>(intProperty(object, "x")),
+                                    static_cast<float>(intProperty(object, "y")));
+        m_fightPoints.push_back(point);
+    }
+    return true;
+}
+
+eng::Point kxGameMap::GetFightPointByNum(int n) const {
+    for (const __FightPoint& point : m_fightPoints) {
+        if (point.number == n) return point.position;
+    }
+    return eng::Point();
+}
+
+int kxGameMap::GetMonsterIdByIndex(int n) const {
+    for (const __FightPoint& point : m_fightPoints) {
+        if (point.number == n) return point.monsterId;
+    }
+    return 0;
+}
+
+int kxGameMap::GetMonsterIdFromCsv(int n) const {
+    GameWorld* world = GameWorld::GetInst();
+    int round = world->getBattleRound();
+    return CXmlReader::GetInstance()->GetMonsterIdFromWave(world->getEnterMapId(), round, n - 10 * round - 20);
+}
+
+int kxGameMap::GetMapId() const { return m_zone ? m_zone->id : 0; }
+
+bool kxGameMap::IsFuben() const { return m_zone && m_zone->id % 10 != 0; }
+
+std::string kxGameMap::GetMapHard(int mapId) {
+    int tier = mapId % 10;
+    if (tier < 1 || tier > 6) return std::string();
+    return UiText(("UI_TeamOperate_HardName_" + std::to_string(tier)).c_str());
+}
+
+void kxGameMap::SetMapDark(bool on) {
+    if (on == m_dark) return;
+    m_dark = on;
+    if (on) {
+        eng::LayerColor* dark = eng::LayerColor::create(eng::Color4B(0, 0, 0, 150));
+        dark->setContentSize(getContentSize());
+        dark->setAnchorPoint(eng::Point(0.0f, 0.0f));
+        addChild(dark, 0);
+        m_darkLayer = dark;
+    } else if (m_darkLayer) {
+        m_darkLayer->removeFromParent();
+        m_darkLayer = nullptr;
+    }
+}
+
+void kxGameMap::ShakeScreen(int amplitude) {
+    float a = static_cast<float>(amplitude);
+    float h = static_cast<float>(amplitude / 2);
+    runAction(eng::Sequence::create({eng::MoveBy::create(0.04f, eng::Point(0, a)),
+                                     eng::MoveBy::create(0.04f, eng::Point(0, -a)),
+                                     eng::MoveBy::create(0.04f, eng::Point(0, a)),
+                                     eng::MoveBy::create(0.04f, eng::Point(0, -a)),
+                                     eng::MoveBy::create(0.04f, eng::Point(0, h)),
+                                     eng::MoveBy::create(0.04f, eng::Point(0, -h))}));
+}
+
+void kxGameMap::InitBackGroundMusic() { EnableBackGroundMusic(GameStore::GetInst()->getIsOpenBackgroundMusic() != 0); }
 
 void kxGameMap::EnableBackGroundMusic(bool on) {
     (void)on;
@@ -84,50 +258,91 @@ bool kxGameMap::OnEnterMapRequest(int mapId, int arg) {
     return true;
 }
 
-// The tiled map is not read yet: setting the map up again keeps the entered map id.
 void kxGameMap::GoNextRound() {
-    RecordPlaceholderCall("kxGameMap::GoNextRound");
     GameWorld* world = GameWorld::GetInst();
-    world->setBattleRound(world->getBattleRound() + 1);
-    mMapId = world->getEnterMapId();
+    int round = world->getBattleRound() + 1;
+    world->setBattleRound(round);
+    if (!Init(world->getEnterMapId())) eng::log("[ERROR] the next round's map could not be read again");
     kxActorMgr::GetInst()->LoadActors();
+    if (ai::BattleEngine* engine = world->GetBattleEngine()) engine->TheManipulatorEnterNextRound();
+    // The analytics level event lives with the SDK glue, above this folder.
+    RecordPlaceholderCall("cvDataeyesMgr::SetGate");
+    if (cvBattleMainLayer* screen = hud()) screen->ChangeCamera();
 }
 
-eng::Point kxGameMap::GetFightPointByNum(int n) const {
-    (void)n;
-    return eng::Point();
+void kxGameMap::EnableActors() { kxActorMgr::GetInst()->EnableActors(m_layerMiddle, m_layerBottom); }
+
+void kxGameMap::MoveCommond(int actorId, eng::Point& point) {
+    (void)actorId;
+    ai::Point nearest = m_aStar->GetNearestPos(ai::Point(point.x, point.y));
+    point = eng::Point(nearest.x, nearest.y);
 }
 
-int kxGameMap::GetMonsterIdByIndex(int n) const {
-    (void)n;
-    return 0;
-}
-
-bool kxGameMap::HasMonsterId(int n) const { return GetMonsterIdByIndex(n) != 0; }
-
-#define KX_RESOURCE_LIST(name)                                 \
-    void kxGameMap::name(std::set<std::string>& files) {       \
-        (void)files;                                           \
-        RecordPlaceholderCall("kxGameMap::" #name);            \
+void kxGameMap::RefreshFightPoint() {
+    for (const __FightPoint& point : m_fightPoints) {
+        eng::Sprite* marker = eng::Sprite::create("img/unpackimg/1.png");
+        if (!marker) continue;
+        marker->setAnchorPoint(eng::Point(0.0f, 0.0f));
+        marker->setPosition(point.position);
+        marker->addChild(eng::Label::create(std::to_string(point.number), "Arial", 20.0f));
+        m_layerMiddle->addChild(marker);
     }
+}
 
-KX_RESOURCE_LIST(GetMonsterResoursePVE)
-KX_RESOURCE_LIST(GetMonsterResoursLC)
-KX_RESOURCE_LIST(GetMonsterResoursLCTeam)
-KX_RESOURCE_LIST(GetMonsterResourseGuide)
-KX_RESOURCE_LIST(GetMonsterResoursePVP)
-KX_RESOURCE_LIST(GetMonsterSkillsResoursePVE)
-KX_RESOURCE_LIST(GetMonsterSkillsResourseForGuide)
-KX_RESOURCE_LIST(GetMonsterCommonSkillsResoursePVE)
-KX_RESOURCE_LIST(GetMonsterCommonSkillsResourseLC)
-KX_RESOURCE_LIST(GetMonsterCommonSkillsResourseLCTeam)
-KX_RESOURCE_LIST(GetMonsterCommonSkillsResourseGuide)
-KX_RESOURCE_LIST(GetMonsterCommonSkillsResoursePVP)
+void kxGameMap::ShowDialog(int step) {
+    (void)step;
+    if (cvBattleMainLayer* screen = hud()) screen->GuideLoop(1002);
+}
 
-#undef KX_RESOURCE_LIST
+void kxGameMap::SetUltimateSkillHitCount(float damage, float bonus) {
+    if (cvBattleMainLayer* screen = hud()) screen->SetUltimateSkillHitCount(damage, bonus);
+}
 
-void kxGameMap::GetMonsterResourse(std::set<std::string>& files, int round) {
-    (void)files;
-    (void)round;
-    RecordPlaceholderCall("kxGameMap::GetMonsterResourse");
+void kxGameMap::ShowBaoJiDieAni() {
+    if (cvBattleMainLayer* screen = hud()) screen->ShowBaoJiDieAni();
+}
+
+void kxGameMap::UpdateBattleMainUltimateOrderLine(int ms) {
+    (void)ms;
+    if (cvBattleMainLayer* screen = hud()) screen->UpdateOrderLineProcess();
+}
+
+void kxGameMap::UseBiShaJi(int petThisId) {
+    if (cvBattleMainLayer* screen = hud()) screen->playUltimateSkill(petThisId);
+}
+
+void kxGameMap::refreshBattleMain() {
+    if (cvBattleMainLayer* screen = hud()) screen->EndUltimateSkillCallFunc();
+}
+
+void kxGameMap::ShowBiShaPreAni(int petThisId) {
+    cvBattleMainLayer* screen = hud();
+    if (!screen) return;
+    screen->ShowUltimateSkillPreAni(petThisId);
+    m_isDuringUltAni = true;
+    // An action of the map: it goes with the map.
+    stopActionByTag(kPreviewWatchdogTag);
+    eng::Action* watchdog = eng::Sequence::create(
+        {eng::DelayTime::create(kPreviewWatchdogSeconds), eng::CallFunc::create([this] { OnPreviewWatchdog(); })});
+    watchdog->setTag(kPreviewWatchdogTag);
+    runAction(watchdog);
+}
+
+void kxGameMap::OnPreviewWatchdog() {
+    if (!m_isDuringUltAni) return;
+    eng::log("[WARN] the ultimate's preview did not end: it counts as ended");
+    StopBiShaPreAni();
+    m_isDuringUltAni = false;  // without the battle screen the flag goes all the same
+}
+
+void kxGameMap::StopBiShaPreAni() {
+    cvBattleMainLayer* screen = hud();
+    if (!screen) return;
+    stopActionByTag(kPreviewWatchdogTag);
+    screen->StopUltimateSkillPreAni();
+    m_isDuringUltAni = false;
+}
+
+void kxGameMap::ComboUpdate() {
+    if (cvBattleMainLayer* screen = hud()) screen->ShowCombo();
 }

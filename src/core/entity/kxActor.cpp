@@ -3,26 +3,15 @@
 #include <cmath>
 
 #include "core/entity/kxHealthBar.h"
-#include "core/entity/kxTask.h"
-#include "core/table/TasklistTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "protos/CltTask.pb.h"
 
 namespace {
 
-constexpr actorType_t kBattleCreature = 2;
 constexpr const char* kShadowImage = "img/yinzi.png";
 constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
-
-// Task categories that stay in the list once their reward is taken:
-// assistant tasks, achievements and other tasks.
-bool keepsFinishedTask(const kxTask* task) {
-    const TasklistTable_s* record = task->GetTaskLocalData();
-    return record && record->type >= 3 && record->type <= 5;
-}
 
 bool inRow(int id, int first) {
     for (int base : {0, 20}) {
@@ -43,6 +32,7 @@ kxActor::kxActor() : m_taskList(eng::Array::create()) { m_taskList->retain(); }
 
 kxActor::~kxActor() {
     kxActor::DisableActor();
+    ClearArmatureCallbacks();
     eng::releaseAndClear(m_handleNode);
     eng::releaseAndClear(m_sprite);
     eng::releaseAndClear(m_shadow);
@@ -59,10 +49,13 @@ void kxActor::setHealthBar(kxHealthBar* bar) { eng::assignRetained(m_healthBar, 
 void kxActor::setTaskList(eng::Array* tasks) { eng::assignRetained(m_taskList, tasks); }
 
 void kxActor::DisableActor() {
+    StopAttackWatchdog();
+    m_attackPending = false;
     removeFromParent(m_shadow);
     if (m_sprite) {
         m_sprite->stopAllActions();
         m_sprite->removeFromParent();
+        if (m_sprite->GetDelegate() == this) m_sprite->SetDelegate(nullptr);
     }
     removeFromParent(m_handleNode);
     removeFromParent(m_playerName);
@@ -77,6 +70,7 @@ eng::Node* kxActor::BuildHandleAndSprite(eng::Node* layer) {
     setHandleNode(handle);
     eng::Sprite* sprite = eng::Sprite::create();
     sprite->setAnchorPoint(eng::Point(0.5f, 0.3f));
+    sprite->SetDelegate(this);
     handle->addChild(sprite);
     setSpr(sprite);
     return handle;
@@ -91,8 +85,6 @@ void kxActor::EnableShadow(eng::Node* layer) {
     if (layer) layer->addChild(shadow);
 }
 
-void kxActor::OnUpdateFrame(eng::SpriteFrame* frame) { (void)frame; }
-
 void kxActor::SetHandleNodePosition(const eng::Point& position) {
     if (m_handleNode) m_handleNode->setPosition(position);
     m_displayPosition = position;
@@ -104,6 +96,11 @@ eng::Point kxActor::GetHandleNodePosition() const {
 
 void kxActor::SetHandleNodeVisible(bool visible) {
     if (m_handleNode) m_handleNode->setVisible(visible);
+}
+
+eng::Point kxActor::GetFootPointToPeopleLD() const {
+    eng::Size size = GetResPicSize();
+    return eng::Point(0.5f * size.width, 0.3f * size.height);
 }
 
 eng::Point kxActor::GetHeadPosition() const {
@@ -141,46 +138,5 @@ actorDir_t kxActor::CalAnimationDirection(const eng::Point& motion, int directio
             return (s == 1 || s > 31) ? 2 : (s / 8) * 4 + 2;
         default:
             return 4;
-    }
-}
-
-void kxActor::AddTask(kxTask* task) {
-    if (task) m_taskList->addObject(task);
-}
-
-void kxActor::CleanupTaskList() { m_taskList->removeAllObjects(); }
-
-kxTask* kxActor::GetTaskById(int id) const {
-    if (!m_taskList) return nullptr;
-    for (eng::Ref* r : *m_taskList) {
-        kxTask* task = static_cast<kxTask*>(r);
-        if (task->getTaskId() == id) return task;
-    }
-    return nullptr;
-}
-
-bool kxActor::RemoveTaskById(int id) {
-    kxTask* task = GetTaskById(id);
-    if (!task) return false;
-    m_taskList->removeObject(task);
-    return true;
-}
-
-void kxActor::UpdateTask(kxTask* task) {
-    if (!task) return;
-    kxTask* existing = GetTaskById(task->getTaskId());
-    if (!existing) {
-        AddTask(task);
-        return;
-    }
-    existing->UpdateData(task);
-    if (!keepsFinishedTask(existing) && existing->getTaskState() == 4) m_taskList->removeObject(existing);
-}
-
-void kxActor::OnParseCltTaskUpdate(const cl::CltTaskUpdate& update) {
-    for (const cl::CltTaskData& data : update.data()) {
-        kxTask* task = kxTask::Create();
-        task->ParseCltTaskData(data);
-        UpdateTask(task);
     }
 }

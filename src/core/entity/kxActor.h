@@ -1,21 +1,40 @@
 #pragma once
-// An actor on a map: its identity (in battle the number of its fight point),
-// the nodes that show it, its presentation state and direction, and its task
-// list. The concrete actors (player, monster, npc) build their own nodes.
+// An actor on a map: its identity (in battle the number of its fight point,
+// also the uid of its battle model), the nodes that show it, its presentation
+// state and direction, and its task list. The concrete actors (player,
+// monster, npc) build their own nodes.
+//
+// In battle it is the sprite side of a battle actor: the state notifications
+// play its armatures (children of the sprite by tag: 100 the body, 102 the
+// hit effect, 103 a skill's "ready" armature; the damage numbers are children
+// of the handle node with tag 101), the body's frame events deal an attack's
+// damage or launch its flyer, and the end of an attack does the battle
+// actor's bookkeeping (stand, hit counted, attack pause, 2 anger). An attack
+// whose movement is missing ends on the next frame, and every attack ends
+// after 10 seconds at the latest, so a missing armature never stops a battle.
+#include <functional>
 #include <string>
 
 #include "core/entity/kxEntity.h"
 #include "engine/Point.h"
+#include "engine/Size.h"
+#include "engine/Sprite.h"
 
 namespace cl {
 class CltTaskUpdate;
 }
+namespace ai {
+class Actor;
+}
 namespace eng {
+class Armature;
 class Array;
+class Bone;
 class Label;
+class LabelAtlas;
 class Node;
-class Sprite;
 class SpriteFrame;
+enum class MovementEventType;
 }  // namespace eng
 class kxHealthBar;
 class kxTask;
@@ -28,9 +47,29 @@ typedef int actorDir_t;
 // dodging, 10 dying, 16 attacking.
 typedef int actorState_t;
 
-class kxActor : public kxEntity {
+// The colour of a damage number: 0 green (a heal), 1 a skill, 2 a normal
+// attack, 3 magenta, 4 yellow; 1 and 2 keep the armature's colours.
+enum __FlowBloodType {
+    FLOW_BLOOD_HEAL = 0,
+    FLOW_BLOOD_SKILL = 1,
+    FLOW_BLOOD_NORMAL = 2,
+    FLOW_BLOOD_MAGENTA = 3,
+    FLOW_BLOOD_YELLOW = 4,
+};
+
+class kxActor : public kxEntity, public eng::SpriteFrameDelegate {
 public:
+    static constexpr actorType_t kBattleCreature = 2;
+    static constexpr actorState_t kStateDodging = 8;
     static constexpr actorState_t kStateDying = 10;
+    static constexpr actorState_t kStateAttacking = 16;
+    // Children of the sprite (and, for the damage numbers, of the handle node).
+    static constexpr int kTagBody = 100;
+    static constexpr int kTagFlowBlood = 101;
+    static constexpr int kTagHitEffect = 102;
+    static constexpr int kTagReady = 103;
+    // The longest an attack animation may take before it counts as ended.
+    static constexpr float kAttackWatchdogSeconds = 10.0f;
 
     ~kxActor() override;
 
@@ -44,8 +83,9 @@ public:
     virtual void DisableActor();
     // A shadow picture on `layer`; nothing when the picture is missing.
     virtual void EnableShadow(eng::Node* layer);
-    // The sprite's frame event; frames carry no event record, so nothing happens.
-    virtual void OnUpdateFrame(eng::SpriteFrame* frame);
+    // The sprite's frame animation showed a frame: with a frame-info record,
+    // its full-screen ground effect and the frame hooks; nothing without one.
+    void OnUpdateFrame(eng::SpriteFrame* frame) override;
     // Moves the handle node (when there is one) and keeps the point.
     virtual void SetHandleNodePosition(const eng::Point& position);
 
@@ -102,6 +142,13 @@ public:
     void SetHandleNodeVisible(bool visible);
     // (0, 170) for a battle creature, the zero point for the others.
     eng::Point GetHeadPosition() const;
+    eng::Point GetHurtPosition() const { return eng::Point(); }
+    eng::Point GetHeadNamePosition() const { return eng::Point(); }
+    eng::Size GetResPicSize() const { return eng::Size(); }
+    // The handle node's position.
+    eng::Point GetFootPointToMapLD() const { return GetHandleNodePosition(); }
+    // (0.5 x width, 0.3 x height) of the picture size: the zero point.
+    eng::Point GetFootPointToPeopleLD() const;
 
     // The three rows of a side's grid (fight points 1 to 9 and 21 to 29).
     bool IsAboveRow() const;
@@ -110,6 +157,12 @@ public:
     // Fight points 1 to 9: the player's side.
     bool IsMyPet() const;
 
+    // The presentation state of a battle state type: 3 for 3 to 6 (patrol,
+    // move, chase, back), for 7 (attack) 20 for a battle creature and 16
+    // otherwise, 8 for 8 (dodge), for 9 (strike) 12 when the hit kind is 2 and
+    // 5 otherwise, 10 for 10 (die), 0 for every other type.
+    actorState_t CalActorState(int stateType, std::string* actionName, int hitKind) const;
+    actorState_t CalActorState(int stateType) const { return CalActorState(stateType, nullptr, 0); }
     // The current movement when `state` is the current state, else empty.
     std::string CalActionTid(actorState_t state) const;
     // Stores the direction; the sprite is mirrored for directions 5 to 11.
@@ -120,6 +173,51 @@ public:
     // directions; 4 for any other count.
     static actorDir_t CalAnimationDirection(const eng::Point& motion, int directionCount);
 
+    // --- battle presentation
+    // The battle actor of this sprite (uid ActorId, monster troop) in the
+    // running battle, or null.
+    ai::Actor* GetBattleActor() const;
+    // Plays `movement` of the armature "img/monster/<folder>/<name>.ExportJson"
+    // as the body (tag 100), mirrored when `directionX` is below 0; while the
+    // actor attacks (state 16) its battle actor is busy and a leftover ready
+    // armature goes.
+    void ShowAnimation(const std::string& folder, const std::string& armatureName, const std::string& movement,
+                       float directionX);
+    // The skill's "ready" armature over the paused body, when it has one.
+    void ShowReadyAnimation();
+    // The body's frame event while attacking: "ready" shows the ready
+    // armature; any other event is the hit (a flyer when the skill, or the
+    // normal attack, has an effect; otherwise the damage at once).
+    void CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime, float currentTime);
+    // The body's movement ended: an attack's bookkeeping, a death's stop.
+    void EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type, const std::string& movement);
+    void ReadyAniCallBack(eng::Armature* armature, eng::MovementEventType type, const std::string& movement);
+    // A damage number's or hit effect's movement ended: it goes.
+    void HittedCallFuncEvent(eng::Armature* armature, eng::MovementEventType type, const std::string& movement);
+    // The damage number of `value` over the actor (nothing for 0); a dodge
+    // (hit kind 9) shows the "miss" movement, whatever the value.
+    void PlayFlowBloodAnimation(int value, int hitKind, __FlowBloodType colour);
+    // The critical, block and dodge marks of a hit kind on a number label.
+    void PlayCriticalHitAni(eng::LabelAtlas* label, int hitKind);
+    // A red "MISS!" that rises, grows and fades over the actor.
+    void PlayMissHitAnimation();
+    // The hit effect on the actor (tag 102); the first argument is not used.
+    void ShowHitAni(const std::string& folder, const std::string& effectName);
+    // Nested pausing of the armatures tagged 100 to 103.
+    void PauseAllAnimations();
+    void ResumeAllAnimations();
+    int GetPauseCount() const { return m_pauseCount; }
+    void SetDark();
+    void SetUnDark();
+    // Launches a flyer of the skill from the battle actor.
+    void createFlyerIntoBattleEngine(int skillId);
+    // Frame hooks: they do nothing.
+    void RunShakeScreenOnFrame(int parameter) { (void)parameter; }
+    void PlaySoundOnFrame(int parameter) { (void)parameter; }
+    void CheckActionColor(int parameter) { (void)parameter; }
+    bool IsDirectHit() const { return m_directHit; }
+
+    // --- tasks
     void AddTask(kxTask* task);
     void CleanupTaskList();
     // The first task of that id, or null.
@@ -132,6 +230,33 @@ public:
     void UpdateTask(kxTask* task);
     // Each entry becomes a task that goes through UpdateTask, in order.
     void OnParseCltTaskUpdate(const cl::CltTaskUpdate& update);
+    // The state, times done and server type of the task of that id; 0 without one.
+    int GetTaskStateByID(int id) const;
+    // Always 0.
+    int GetTaskStateById(int id) const;
+    int GetTaskDoTimesById(int id) const;
+    int GetTaskTypeById(int id) const;
+    bool IsHaveTrace() const { return m_traceTaskId != 0; }
+    // The traced task becomes the list's first (nothing for an empty list).
+    void ResetTraceId();
+    int IsCanTraceByCsv(int id) const {
+        (void)id;
+        return 0;
+    }
+    int GetMapIDByTaskId(int id) const {
+        (void)id;
+        return 0;
+    }
+    // New autoreleased arrays in list order, by the task records' category
+    // (1 and 2 main, 3 assistant, 4 achievement, 5 other) and sub-type.
+    eng::Array* GetMTaskArray() const;
+    eng::Array* GetAssistantArray(int subType) const;
+    eng::Array* GetChengjiuArray() const;
+    eng::Array* GetChengjiuByType(int subType) const;
+    // The first achievement of each sub-type 1 to 7 that has one.
+    eng::Array* GetChengjiuToBigType() const;
+    eng::Array* GetOtherTaskArray() const;
+    eng::Array* GetSonOtherTaskBySubType(int subType) const;
 
 protected:
     kxActor();
@@ -139,6 +264,22 @@ protected:
     // position, anchored at its corner, on `layer`, and an empty sprite under
     // it; null when the actor has a handle node already.
     eng::Node* BuildHandleAndSprite(eng::Node* layer);
+    eng::Array* TasksWhere(const std::function<bool(int category, int subType)>& keep) const;
+    // The armature child of the sprite with that tag, or null.
+    eng::Armature* SpriteArmature(int tag) const;
+    // An attack's end: the battle actor stands, counts its hit, takes its
+    // attack pause and 2 anger. `forced` (a missing movement, the watchdog)
+    // also ends the ultimate of an attack that launched no flyer.
+    void EndAttack(bool forced);
+    // Ends the attack unless it has ended; the watchdog's and the missing
+    // movement's way in.
+    void ForceEndAttack();
+    // Ends the attack after `seconds` unless it has ended (0: on the next frame).
+    void StartAttackWatchdog(float seconds);
+    void StopAttackWatchdog();
+    static constexpr int kAttackWatchdogTag = 0x7700;
+    // Forgets every armature callback that names this actor.
+    void ClearArmatureCallbacks();
 
     int m_actorId = 0;
     actorType_t m_actorType = 0;
@@ -160,4 +301,10 @@ protected:
     int m_currentTaskId = 0;
     int m_traceTaskId = 0;
     int m_resourcesRefNum = 0;
+    bool m_directHit = false;
+    int m_pauseCount = 0;
+    // The attack being shown has launched a flyer.
+    bool m_flyerLaunched = false;
+    // An attack is being shown whose end has not come.
+    bool m_attackPending = false;
 };

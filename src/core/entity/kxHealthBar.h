@@ -1,8 +1,10 @@
 #pragma once
 // The health bar above a battle creature: a handle node on the creature's
 // node holding a background and a bar, whose horizontal scale is the health
-// fraction. The bar's pictures come with the battle view; until then both
-// are empty sprites.
+// fraction. The pictures are the frames "HealthyBarBg.png" and
+// "HealthyBar.png" of the sheet "img/ui/version40/fight/fighting.plist"; the
+// bar is anchored at its corner, (-w / 2 - 1, -h / 2 - 1) for a w x h bar,
+// and the background is centred.
 #include "engine/Ref.h"
 
 namespace eng {
@@ -19,6 +21,8 @@ public:
 
     void SetPosition(const eng::Point& position);
     eng::Node* GetHandleNode() const { return mHandleNode; }
+    eng::Sprite* GetBackground() const { return mBackground; }
+    eng::Sprite* GetBar() const { return mBar; }
     // The bar's horizontal scale: the health fraction, 0 to 1.
     void SetBarLength(float fraction);
     float GetBarLength() const;

@@ -6,6 +6,9 @@
 
 #include "core/entity/kxActor.h"
 
+namespace solvane {
+class Monster;
+}
 struct MonsterTable_s;
 struct PetTable_s;
 
@@ -27,6 +30,10 @@ public:
     // A new autoreleased monster, or null when init fails.
     static kxMonster* Create();
 
+    // 250 for property 6; 0 for 2, 4 and 7 to 21; for 22 to 28 the monster
+    // record's hp, wgqd, ngqd, wfhj, nfkx, wgbj, ngbj and for 29 its
+    // interval_time (0 without a record); the actor's answer otherwise.
+    int GetProperty(ENTITY_PROPERTY property) override;
     bool Stand() override { return true; }
     void Update(float dt) override { (void)dt; }
     // A handle node at the born position on `layer`, the sprite under it and
@@ -72,8 +79,18 @@ public:
     // The monster record's action armature name, else the pet record's;
     // empty without either.
     std::string GetResourcesName() const;
-    // Lets the monster's action armature go.
+    // Lets the monster's action armature description go.
     void ClearRes();
+    // Fills the monster from the server framework's monster message and
+    // looks its records up.
+    void FromBasicMessage(const solvane::Monster& message);
+    // The residual health of the own player's pet it stands for (nothing
+    // without that pet); GetPetHealth reads it and drops it.
+    void SetPetHealth(int health);
+    void GetPetHealth();
+    void SetHp(int hp) { (void)hp; }
+    // Nothing: null.
+    const char* ToString() const { return nullptr; }
     // Sizes the health bar (when there is one) to the fraction and hides it
     // while the monster dies.
     void SetHealthBar(float fraction);

@@ -1,10 +1,10 @@
 // The player's actor on a map: its nodes and its walk along a path of the
 // current map's path finder, 300 points a second.
+#include "core/entity/kxActionAnimationPort.h"
 #include "core/entity/kxOwnerPlayerPort.h"
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxPlayerServices.h"
 #include "core/utils/MiscUtil.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "battle/ai/Geometry.h"
 #include "engine/Color3B.h"
 #include "engine/Label.h"
@@ -17,10 +17,6 @@ constexpr const char* kNameFont = "Thonburi";
 constexpr float kNameSize = 18.0f;
 constexpr int kStanding = 0;
 constexpr int kRunning = 3;
-
-// The animation manager plays an action's armature; it is not built, so the
-// request is only recorded.
-void runActionAnimation() { RecordPlaceholderCall("kxAnimMgr::RunActionAnimation"); }
 
 }  // namespace
 
@@ -39,13 +35,13 @@ eng::Node* kxPlayer::EnableActor(eng::Node* layer) {
 
 bool kxPlayer::Stand() {
     m_actionState = kStanding;
-    runActionAnimation();
+    kxActionAnimationPort::Run(this, kStanding, CalActionTid(kStanding), m_normalizeDirection);
     return true;
 }
 
 void kxPlayer::Run() {
     m_actionState = kRunning;
-    runActionAnimation();
+    kxActionAnimationPort::Run(this, kRunning, CalActionTid(kRunning), m_normalizeDirection);
 }
 
 void kxPlayer::Update(float dt) { (void)dt; }

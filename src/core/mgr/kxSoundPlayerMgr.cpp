@@ -1,6 +1,10 @@
 #include "core/mgr/kxSoundPlayerMgr.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include <cstdlib>
+
+#include "core/config/GameStore.h"
+#include "core/table/kxCsvMgr.h"
+#include "engine/AudioEngine.h"
 
 namespace {
 kxSoundPlayerMgr* g_manager = nullptr;
@@ -12,12 +16,27 @@ kxSoundPlayerMgr* kxSoundPlayerMgr::GetInst() {
 }
 
 void kxSoundPlayerMgr::DeleteInst() {
-    delete g_manager;
+    if (g_manager) g_manager->release();
     g_manager = nullptr;
 }
 
-void kxSoundPlayerMgr::startBackGroundMusic() { RecordPlaceholderCall("kxSoundPlayerMgr::startBackGroundMusic"); }
+void kxSoundPlayerMgr::EnableBackGroundMusic(int id, bool loop) {
+    (void)loop;
+    StopMusic();
+    if (!GameStore::GetInst()->getIsOpenBackgroundMusic()) return;
+    const csvSoundResource_s* row = kxCsvMgr::GetInst()->GetCsvSoundResource()->GetByID(id);
+    if (!row) return;
+    eng::AudioEngine::getInstance()->playBackgroundMusic(row->path, true);
+}
 
-void kxSoundPlayerMgr::mainBackGroundMusic() { RecordPlaceholderCall("kxSoundPlayerMgr::mainBackGroundMusic"); }
+void kxSoundPlayerMgr::startBackGroundMusic() { EnableBackGroundMusic(kLoginMusic, true); }
 
-void kxSoundPlayerMgr::fireBackGroundMusic() { RecordPlaceholderCall("kxSoundPlayerMgr::fireBackGroundMusic"); }
+void kxSoundPlayerMgr::mainBackGroundMusic() { EnableBackGroundMusic(kMainMusic, true); }
+
+void kxSoundPlayerMgr::fireBackGroundMusic() { EnableBackGroundMusic(kBattleMusic + static_cast<int>(lrand48() % 3), true); }
+
+void kxSoundPlayerMgr::StopMusic() {
+    eng::AudioEngine* player = eng::AudioEngine::getInstance();
+    player->stopAllEffects();
+    player->stopBackgroundMusic(false);
+}

@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/KeypadDispatcher.h"
+#include "engine/Node.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 
@@ -71,6 +72,13 @@ void releaseLiveTouches() {
 void pressBackKey() { Director::getInstance()->getKeypadDispatcher()->dispatchKey(KeypadDispatcher::Key::Back); }
 
 void pressMenuKey() { Director::getInstance()->getKeypadDispatcher()->dispatchKey(KeypadDispatcher::Key::Menu); }
+
+bool tapCentreOf(const Node* node, int id) {
+    if (!node) return false;
+    const Size& size = node->getContentSize();
+    tap(node->convertToWorldSpace(Point(size.width / 2, size.height / 2)), id);
+    return true;
+}
 
 }  // namespace testing
 }  // namespace eng

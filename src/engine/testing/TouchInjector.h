@@ -4,6 +4,7 @@
 #include "engine/Point.h"
 
 namespace eng {
+class Node;
 namespace testing {
 
 void touchBegan(const Point& at, int id = 0);
@@ -12,6 +13,8 @@ void touchEnded(const Point& at, int id = 0);
 void touchCancelled(int id = 0);
 // Began then ended at the same place.
 void tap(const Point& at, int id = 0);
+// A tap at the centre of the node's content (in world points); false for a null node.
+bool tapCentreOf(const Node* node, int id = 0);
 void pressBackKey();
 void pressMenuKey();
 // Forgets the touches still down (each began without its end); resetEngine calls it.

@@ -2,6 +2,8 @@
 
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
+#include "core/mgr/kxActorMgr.h"
+#include "engine/Log.h"
 #include "ui/CheatCodeLayer.h"
 #include "ui/kxGameLayer.h"
 #include "ui/kxUIMgr.h"
@@ -13,7 +15,14 @@ void kxSettingSys::DoChangeRole() {
     kxGameLayer::GetInst()->SetGameMap(nullptr);
 }
 
-void kxSettingSys::DoExecuteCmd(const std::string& command) { (void)command; }
+void kxSettingSys::DoExecuteCmd(const std::string& command) {
+    (void)command;
+    if (kxActorMgr::GetInst()->getOwnerPlayer()) {
+        eng::log("[INFO] GM console: the command is not sent, the game defines no request for it");
+    } else {
+        eng::log("[INFO] GM console: no player is logged in, nothing is sent");
+    }
+}
 
 void kxSettingSys::ExecuteCmdResponse() {
     if (CheatCodeLayer* console = kxUIMgr::FindUI<CheatCodeLayer>()) console->removeFromParent();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/mgr/kxIconSheetsPort.h"
 #include "engine/SpriteFrameCache.h"
 #include "ui/UiText.h"
 
@@ -16,6 +17,16 @@ const char* const cvLoadCardResource::kNewSkillSheet = "img/ui/version40/jinengt
 const char* const cvLoadCardResource::kEquipmentSheet = "img/ui/version40/zhuangbeitubiao40/zhuangbeitubiao40.plist";
 
 namespace {
+
+// The icon manager registers its sheets through these.
+class IconSheets : public kxIconSheetsPort {
+public:
+    void LoadSmallCardHeads() override { cvLoadCardResource::LoadSmallCarListResource(); }
+    void LoadGoodsIcons() override { cvLoadCardResource::LoadGoodsItemResource(); }
+};
+
+IconSheets g_iconSheets;
+const bool kIconSheetsRegistered = (kxIconSheetsPort::Register(&g_iconSheets), true);
 
 void addSheet(const char* plist) { eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist); }
 void removeSheet(const char* plist) { eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(plist); }

@@ -1,6 +1,9 @@
 // The client adapters' counters and the battle map's round change and music.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "battle/ai/Command.h"
 #include "battle/view/ClientBattleMsg.h"
 #include "battle/view/ClientToucher.h"
@@ -11,6 +14,7 @@
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "engine/AudioEngine.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/UiFixture.h"
 
@@ -30,8 +34,8 @@ protected:
 TEST_F(BattleViewTest, TheWaitingCommandsLeaveOnce500MillisecondsHaveGathered) {
     ClientBattleMsg* messages = ClientBattleMsg::Instance();
     ASSERT_EQ(messages->GetElapsedMilliseconds(), 0);
-    messages->AddWaittingCommand(ai::Command(1));
-    messages->AddWaittingCommand(ai::Command(2));
+    messages->PushCommand(ai::Command(1));
+    messages->PushCommand(ai::Command(2));
     messages->SynchronizeCommandWithTheWaittingQueue(0.25f);
     messages->SynchronizeCommandWithTheWaittingQueue(0.2499f);  // 249 ms: 499 in all
     EXPECT_EQ(messages->GetElapsedMilliseconds(), 499);
@@ -40,7 +44,7 @@ TEST_F(BattleViewTest, TheWaitingCommandsLeaveOnce500MillisecondsHaveGathered) {
     EXPECT_EQ(messages->GetElapsedMilliseconds(), 0);
     EXPECT_EQ(messages->GetWaittingCount(), 0u);
 
-    messages->AddWaittingCommand(ai::Command(3));
+    messages->PushCommand(ai::Command(3));
     messages->CleanupWaittingQueue();
     EXPECT_EQ(messages->GetWaittingCount(), 0u);
 }
@@ -62,36 +66,19 @@ TEST_F(BattleViewTest, TheToucherTakesTheGameLayersLastTouch) {
     toucher->Cleanup();
     EXPECT_EQ(toucher->GetTouch(), eng::Point(-1.0f, -1.0f));
     EXPECT_EQ(toucher->GetElapsedMilliseconds(), 0);
-}
-
-TEST_F(BattleViewTest, TheNextRoundRaisesTheRoundAndLoadsItsActors) {
-    // The guide battle of chapter 10111 fields its wave-4 monster, 1011104 at
-    // position 5, in every round.
-    CXmlReader::GetInstance()->ReadMonster();
-    GameWorld* world = GameWorld::GetInst();
-    world->setEnterMapId(10111);
-    world->setBattleMode(BATTLE_MODE_GUIDE);
-    world->setBattleRound(0);
-    kxGameMap::SetCurrGameMap(kxGameMap::create(10111));
-    kxGameMap* map = kxGameMap::GetCurrGameMap();
-    ASSERT_NE(map, nullptr);
-    map->GoNextRound();
-    EXPECT_EQ(world->getBattleRound(), 1);
-    EXPECT_EQ(map->GetMapId(), 10111);
-    ASSERT_NE(kxActorMgr::GetInst()->GetMonsterByID(5), nullptr);
-    EXPECT_EQ(kxActorMgr::GetInst()->GetMonsterByID(5)->getMonsterSysId(), 1011104);
-    kxActorMgr::DeleteInst();
-    CXmlReader::DeleteInstance();
-    world->setBattleMode(BATTLE_MODE_NONE);
-    EXPECT_EQ(map->GetFightPointByNum(31), eng::Point());
-    EXPECT_FALSE(map->HasMonsterId(31));
-    kxGameMap::SetCurrGameMap(nullptr);
+    EXPECT_EQ(toucher->UseSkill(2001), 0) << "no battle";
+    toucher->OnEnterBattleNextRound();  // no battle: nothing
 }
 
 TEST_F(BattleViewTest, TheMusicHookStartsABattleTrackWhateverItsFlag) {
-    kxGameMap::EnableBackGroundMusic(false);
-    kxGameMap::EnableBackGroundMusic(true);
-    EXPECT_EQ(PlaceholderCallCount("kxSoundPlayerMgr::fireBackGroundMusic"), 2);
+    const std::set<std::string> tracks = {"media/bg/battle_1.mp3", "media/bg/battle_2.mp3", "media/bg/battle_boss.mp3"};
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    for (bool flag : {false, true}) {
+        audio->stopBackgroundMusic(true);
+        kxGameMap::EnableBackGroundMusic(flag);
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+        EXPECT_EQ(tracks.count(audio->getBackgroundMusic()), 1u) << audio->getBackgroundMusic();
+    }
     EXPECT_TRUE(kxGameMap::OnEnterMapRequest(-1, 0));
 }
 

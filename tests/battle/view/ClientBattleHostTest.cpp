@@ -49,8 +49,8 @@ TEST_F(ClientBattleHostTest, TheEngineAsksTheGameWorldAndKeepsTheAngerThere) {
     ai::BattleEngine engine(0, 1, nullptr, nullptr);
     EXPECT_EQ(engine.ChangedResidualAnger(50), 3);
     EXPECT_EQ(GameWorld::g_battelTotalAnger, 300);
-    engine.AddComboCount();
-    EXPECT_EQ(PlaceholderCallCount("kxGameMap::ComboUpdate"), 1);
+    engine.AddComboCount();  // no battle map: the battle screen hears nothing
+    EXPECT_EQ(PlaceholderCallCount("cvBattleMainLayer::ShowCombo"), 0);
 }
 
 TEST_F(ClientBattleHostTest, SkillRecordsComeFromTheSkillTable) {

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntityFixture.h"
+#include "core/entity/kxActionAnimationPort.h"
 #include "core/entity/kxOwnerPlayerPort.h"
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxSkill.h"
@@ -221,7 +223,22 @@ TEST_F(PlayerTest, TheNameLabelIsGreenForTheOwnerOnly) {
     other->DisableActor();
 }
 
+// Records what the actors ask the animation manager to play.
+struct RecordedAnimations : kxActionAnimationPort {
+    RecordedAnimations() { kxActionAnimationPort::Register(this); }
+    ~RecordedAnimations() override { kxActionAnimationPort::Register(nullptr); }
+    bool RunActionAnimation(kxActor* actor, int actionState, const std::string& tid,
+                            const eng::Point& target) override {
+        (void)actor;
+        (void)tid;
+        played.push_back({actionState, target});
+        return true;
+    }
+    std::vector<std::pair<int, eng::Point>> played;  // action state, toward
+};
+
 TEST_F(PlayerTest, AWalkFollowsThePathAt300PointsASecond) {
+    RecordedAnimations animations;
     eng::Node* layer = eng::Node::create();
     player->EnableActor(layer);
     player->SetHandleNodePosition(eng::Point(0.0f, 0.0f));
@@ -245,7 +262,11 @@ TEST_F(PlayerTest, AWalkFollowsThePathAt300PointsASecond) {
     player->UpdatePosition(0.354f);
     EXPECT_EQ(player->getHandleNode()->getPosition(), eng::Point(300.0f, 150.0f));
     EXPECT_EQ(player->GetActionState(), 0);
-    EXPECT_GT(PlaceholderCallCount("kxAnimMgr::RunActionAnimation"), 0);
+    // Run along each leg, then stand, each toward the facing of the moment.
+    ASSERT_EQ(animations.played.size(), 3u);
+    EXPECT_EQ(animations.played[0], std::make_pair(3, eng::Point(1.0f, 0.0f)));
+    EXPECT_EQ(animations.played[1].first, 3);
+    EXPECT_EQ(animations.played[2], std::make_pair(0, player->getNormalizeDirection()));
     player->UpdatePosition(1.0f);  // standing: nothing moves
     EXPECT_EQ(player->getHandleNode()->getPosition(), eng::Point(300.0f, 150.0f));
 

@@ -16,6 +16,7 @@
 #include "core/mgr/kxBattleLineupPort.h"
 #include "core/table/CXmlReader.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/Array.h"
 #include "engine/FileUtils.h"
 #include "engine/Integer.h"
@@ -297,10 +298,15 @@ TEST_F(ActorMgrTest, SharedResourcesAreKeptUntilTheLastMonsterGoes) {
     EXPECT_TRUE(mgr->IsTheSameRes(21)) << "two slimes";
     EXPECT_FALSE(mgr->IsTheSameRes(23));
     EXPECT_FALSE(mgr->IsTheSameRes(40));
+    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
+    const std::string slime = "img/monster/action/mon_slime.ExportJson";
+    const std::string wolf = "img/monster/action/mon_wolf.ExportJson";
+    ASSERT_TRUE(armatures->addArmatureFileInfo(slime));
+    ASSERT_TRUE(armatures->addArmatureFileInfo(wolf));
     mgr->RemoveActorResourceById(mgr->GetMonsterByID(21));
-    EXPECT_EQ(PlaceholderCallCount("kxMonster::ClearRes"), 0);
+    EXPECT_TRUE(armatures->isFileAdded(slime)) << "the other slime still uses it";
     mgr->RemoveActorResourceById(mgr->GetMonsterByID(23));
-    EXPECT_EQ(PlaceholderCallCount("kxMonster::ClearRes"), 1);
+    EXPECT_FALSE(armatures->isFileAdded(wolf));
 
     eng::Node* parent = eng::Node::create();
     eng::Node* child = eng::Node::create();

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "WidgetFixture.h"
+#include "core/mgr/cvIconMgr.h"
+#include "engine/SpriteFrame.h"
+#include "engine/testing/ImageFiles.h"
+#include "engine/testing/LogCapture.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 namespace {
@@ -97,6 +101,29 @@ TEST_F(cvLoadCardResourceTest, EachSheetLoaderAddsItsOwnSheets) {
     R::RemoveSkillIcon();
     EXPECT_EQ(R::GetSpriteFrame("equip.png"), nullptr);
     EXPECT_EQ(R::GetSpriteFrame("skill_item.png"), nullptr);
+}
+
+// The icon manager registers its sheets through the card resources.
+TEST_F(cvLoadCardResourceTest, TheIconManagerAddsTheMedicineFrameAndTheCardHeadAndGoodsSheets) {
+    writeSheet(R::kSmallCardHeadSheet, {{"3_1.png", eng::Rect(0, 0, 10, 10)}});
+    writeSheet(R::kGoodsSheet, {{"goods.png", eng::Rect(0, 0, 10, 10)}});
+    writeSheet(R::kNewSkillSheet, {{"new_skill.png", eng::Rect(0, 0, 10, 10)}});
+    {
+        eng::testing::LogCapture log;
+        EXPECT_TRUE(cvIconMgr::GetInstance()->LoadResource());  // no medicine picture: skipped silently
+        EXPECT_FALSE(log.contains("yaoping"));
+    }
+    EXPECT_EQ(R::GetSpriteFrame("yaoping.png"), nullptr);
+    for (const char* name : {"3_1.png", "goods.png", "new_skill.png"}) EXPECT_NE(R::GetSpriteFrame(name), nullptr) << name;
+
+    eng::testing::writePng(folders, "img/ui/icon/yaoping.png", 130, 150);
+    cvIconMgr::GetInstance()->LoadResource();
+    eng::SpriteFrame* medicine = R::GetSpriteFrame("yaoping.png");
+    ASSERT_NE(medicine, nullptr);
+    EXPECT_EQ(medicine->getRect(), eng::Rect(0, 0, 65, 75));
+    cvIconMgr::GetInstance()->PurgeIconResource();
+    EXPECT_EQ(R::GetSpriteFrame("yaoping.png"), nullptr);
+    EXPECT_NE(R::GetSpriteFrame("goods.png"), nullptr) << "the sheets stay";
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "battle/view/EffSingleFlyer.h"
+
+#include "battle/ai/Actor.h"
+#include "battle/ai/BattleEngine.h"
+#include "battle/ai/LocalBattle.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/Node.h"
+
+// Only the armature goes: the battle may be gone already.
+EffSingleFlyer::~EffSingleFlyer() { DropArmature(); }
+
+void EffSingleFlyer::DropArmature() {
+    Discard(m_armature);
+    eng::releaseAndClear(m_armature);
+}
+
+void EffSingleFlyer::Execute() {
+    TakeSkill();
+    eng::Armature* armature = StartInCasterContainer();
+    if (!armature) return;
+    eng::assignRetained(m_armature, armature);
+    armature->getAnimation()->setFrameEventCallFunc(this, eng::frameEventSelector(&EffSingleFlyer::CallFuncEvent));
+    armature->getAnimation()->setMovementEventCallFunc(this,
+                                                       eng::movementEventSelector(&EffSingleFlyer::EndCallFuncEvent));
+}
+
+void EffSingleFlyer::CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime, float currentTime) {
+    (void)bone;
+    (void)event;
+    (void)eventTime;
+    (void)currentTime;
+    ai::Actor* caster = Caster();
+    if (!GetAerobat() || !CasterSprite()) return;
+    ai::BattleEngine* engine = Engine();
+    if (engine && engine->IsUltimatePlaying()) (void)engine->IsUltimateSkillList(caster);
+    if (ai::LocalBattle* battle = Battle()) battle->CheckDamageInTheCurrentAttackSkillPerRound(caster, m_skillId);
+    m_hit = true;
+}
+
+void EffSingleFlyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type,
+                                      const std::string& movement) {
+    (void)armature;
+    (void)movement;
+    if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
+    End();
+}
+
+void EffSingleFlyer::Expire() { End(); }
+
+void EffSingleFlyer::End() {
+    StopAni();
+    if (GetAerobat()) LeaveUltimateList(false);
+    ai::Actor* caster = Caster();
+    ai::LocalBattle* battle = Battle();
+    if (!CasterSprite() || !battle) return;
+    battle->InsertBuffForALLEnemy(caster, m_skillId);
+    if (!m_hit) battle->CheckDamageInTheCurrentAttackSkillPerRound(caster, m_skillId);
+}
+
+void EffSingleFlyer::StopAni() {
+    m_finished = true;
+    DropArmature();
+    LeaveUltimateList(false);
+}
+
+void EffSingleFlyer::PauseAni() { Pause(m_armature, true); }
+
+void EffSingleFlyer::ResumeAni() { Pause(m_armature, false); }

@@ -1,0 +1,17 @@
+#pragma once
+// Finding the nodes of a built screen for tests.
+#include "engine/Selectors.h"
+
+namespace eng {
+
+class MenuItem;
+class Node;
+
+namespace testing {
+
+// The first menu item under `root` (depth first, in child order) that calls
+// `selector`; null when there is none or for a null root or selector.
+MenuItem* findMenuItem(Node* root, MenuSelector selector);
+
+}  // namespace testing
+}  // namespace eng

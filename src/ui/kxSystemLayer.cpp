@@ -1,0 +1,209 @@
+#include "ui/kxSystemLayer.h"
+
+#include "core/config/GameStore.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/MenuItem.h"
+#include "engine/TouchDispatcher.h"
+#include "ui/kxSystemMenuPort.h"
+#include "ui/kxUILayer.h"
+#include "ui/kxUIMgr.h"
+
+KX_REGISTER_LOADER("kxSystemLayer", kxSystemLayerLoader)
+
+namespace {
+
+kxSystemMenuPort* g_systemMenu = nullptr;
+
+void select(eng::MenuItemImage* item, bool on) {
+    if (!item) return;
+    if (on) {
+        item->selected();
+    } else {
+        item->unselected();
+    }
+}
+
+}  // namespace
+
+void kxSystemMenuPort::Register(kxSystemMenuPort* port) { g_systemMenu = port; }
+
+kxSystemMenuPort* kxSystemMenuPort::Get() { return g_systemMenu; }
+
+kxSystemLayer* kxSystemLayer::create() {
+    kxSystemLayer* layer = new kxSystemLayer;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+kxSystemLayer::~kxSystemLayer() {
+    eng::releaseAndClear(BtnMusicOpen);
+    eng::releaseAndClear(BtnMusicClose);
+    eng::releaseAndClear(BtnEffectOpen);
+    eng::releaseAndClear(BtnEffectClose);
+    eng::releaseAndClear(MenuItemSkillLeft);
+    eng::releaseAndClear(MenuItemSkillMid);
+    eng::releaseAndClear(MenuItemSkillRight);
+    eng::releaseAndClear(MenuItemExitGame);
+}
+
+void kxSystemLayer::registerWithTouchDispatcher() {
+    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+void kxSystemLayer::ShowChosen(eng::MenuItemImage* chosen, eng::MenuItemImage* other) {
+    select(chosen, true);
+    select(other, false);
+}
+
+void kxSystemLayer::ShowMusic(bool on) {
+    ShowChosen(on ? BtnMusicOpen : BtnMusicClose, on ? BtnMusicClose : BtnMusicOpen);
+    GameStore::GetInst()->setIsOpenBackgroundMusic(on);
+    GameStore::GetInst()->SaveRMS();
+}
+
+void kxSystemLayer::ShowSound(bool on) {
+    ShowChosen(on ? BtnEffectOpen : BtnEffectClose, on ? BtnEffectClose : BtnEffectOpen);
+    GameStore::GetInst()->setIsOpenGameEffect(on);
+    GameStore::GetInst()->SaveRMS();
+}
+
+void kxSystemLayer::MusicOpen() { ShowMusic(true); }
+
+void kxSystemLayer::MusicClose() { ShowMusic(false); }
+
+void kxSystemLayer::SoundOpen() { ShowSound(true); }
+
+void kxSystemLayer::SoundClose() { ShowSound(false); }
+
+// The switch is stored before the hook runs, so the restarted track plays.
+void kxSystemLayer::OnBtnMusicOpen(eng::Ref* sender) {
+    (void)sender;
+    MusicOpen();
+    eng::AudioEngine::getInstance()->resumeBackgroundMusic();
+    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) menu->EnableBackGroundMusic(true);
+}
+
+void kxSystemLayer::OnBtnMusicClose(eng::Ref* sender) {
+    (void)sender;
+    MusicClose();
+    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) menu->EnableBackGroundMusic(false);
+}
+
+void kxSystemLayer::OnBtnEffectOpen(eng::Ref* sender) {
+    (void)sender;
+    SoundOpen();
+}
+
+void kxSystemLayer::OnBtnEffectClose(eng::Ref* sender) {
+    (void)sender;
+    SoundClose();
+}
+
+void kxSystemLayer::ChooseSkillSide(int side) {
+    eng::MenuItemImage* items[3] = {MenuItemSkillLeft, MenuItemSkillMid, MenuItemSkillRight};
+    for (int i = 0; i < 3; ++i) select(items[i], i == side);
+    GameStore::GetInst()->setPosOfSkillSheet(side);
+    GameStore::GetInst()->SaveRMS();
+}
+
+void kxSystemLayer::OnMenuItemSkillLeft(eng::Ref* sender) {
+    (void)sender;
+    ChooseSkillSide(SKILL_LEFT);
+}
+
+void kxSystemLayer::OnMenuItemSkillMid(eng::Ref* sender) {
+    (void)sender;
+    ChooseSkillSide(SKILL_MIDDLE);
+}
+
+void kxSystemLayer::OnMenuItemSkillRight(eng::Ref* sender) {
+    (void)sender;
+    ChooseSkillSide(SKILL_RIGHT);
+}
+
+void kxSystemLayer::OnMenuItemExitGame(eng::Ref* sender) {
+    (void)sender;
+    kxUILayer::GetInst()->keyBackClicked();
+}
+
+void kxSystemLayer::OnBtnChangeRole(eng::Ref* sender) {
+    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) {
+        menu->ChangeRole();
+        menu->EnterMapRequest(-1, 0);
+    }
+    OnBtnClose(sender);
+}
+
+void kxSystemLayer::OnBtnClose(eng::Ref* sender) {
+    (void)sender;
+    kxUIMgr::CloseModalScreen(this);
+}
+
+bool kxSystemLayer::ProcessAcquireCharacterResponse(solvane::AcquireCharacterResponse& response) {
+    (void)response;
+    return true;
+}
+
+bool kxSystemLayer::ProcessCreateCharacterResponse(solvane::CreateCharacterResponse& response) {
+    (void)response;
+    return true;
+}
+
+bool kxSystemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "BtnMusicOpen", node, BtnMusicOpen) ||
+           KX_BIND_MEMBER(name, "BtnMusicClose", node, BtnMusicClose) ||
+           KX_BIND_MEMBER(name, "BtnEffectOpen", node, BtnEffectOpen) ||
+           KX_BIND_MEMBER(name, "BtnEffectClose", node, BtnEffectClose) ||
+           KX_BIND_MEMBER(name, "MenuItemSkillLeft", node, MenuItemSkillLeft) ||
+           KX_BIND_MEMBER(name, "MenuItemSkillMid", node, MenuItemSkillMid) ||
+           KX_BIND_MEMBER(name, "MenuItemSkillRight", node, MenuItemSkillRight) ||
+           KX_BIND_MEMBER(name, "MenuItemExitGame", node, MenuItemExitGame);
+}
+
+eng::MenuSelector kxSystemLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnClose", &kxSystemLayer::OnBtnClose);
+    KX_MENU_SELECTOR(name, "OnBtnMusicOpen", &kxSystemLayer::OnBtnMusicOpen);
+    KX_MENU_SELECTOR(name, "OnBtnMusicClose", &kxSystemLayer::OnBtnMusicClose);
+    KX_MENU_SELECTOR(name, "OnBtnEffectOpen", &kxSystemLayer::OnBtnEffectOpen);
+    KX_MENU_SELECTOR(name, "OnBtnEffectClose", &kxSystemLayer::OnBtnEffectClose);
+    KX_MENU_SELECTOR(name, "OnMenuItemChangeRole", &kxSystemLayer::OnBtnChangeRole);
+    KX_MENU_SELECTOR(name, "OnMenuItemSkillLeft", &kxSystemLayer::OnMenuItemSkillLeft);
+    KX_MENU_SELECTOR(name, "OnMenuItemSkillMid", &kxSystemLayer::OnMenuItemSkillMid);
+    KX_MENU_SELECTOR(name, "OnMenuItemSkillRight", &kxSystemLayer::OnMenuItemSkillRight);
+    KX_MENU_SELECTOR(name, "OnMenuItemExitGame", &kxSystemLayer::OnMenuItemExitGame);
+    return nullptr;
+}
+
+eng::ControlSelector kxSystemLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void kxSystemLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    setContentSize(window);
+    setTouchEnabled(true);
+    kxUILayer::ReSortModalLayer();
+    if (mRootNode) mRootNode->setPosition(eng::Point(window.width * 0.5f, window.height * 0.5f));
+
+    GameStore* store = GameStore::GetInst();
+    ShowMusic(store->getIsOpenBackgroundMusic() != 0);
+    ShowSound(store->getIsOpenGameEffect() != 0);
+    // A side outside 0 to 2 shows none and saves nothing for it.
+    switch (store->getPosOfSkillSheet()) {
+        case SKILL_LEFT: OnMenuItemSkillLeft(nullptr); break;
+        case SKILL_MIDDLE: OnMenuItemSkillMid(nullptr); break;
+        case SKILL_RIGHT: OnMenuItemSkillRight(nullptr); break;
+        default: break;
+    }
+}
