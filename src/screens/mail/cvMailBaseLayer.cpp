@@ -221,8 +221,9 @@ void cvMailBaseLayer::MessageLineTouchFunc(eng::Ref* sender, eng::gui::TouchEven
             break;
         case eng::gui::TOUCH_EVENT_ENDED: {
             const int index = getGridTag(widget);
-            if (index < 0 || !InsideButton(button, widget->getTouchEndPos()) || !button->isSelected()) break;
-            button->unselected();
+            const bool pressed = button->isSelected();
+            button->unselected();  // a release anywhere lets the button go
+            if (index < 0 || !InsideButton(button, widget->getTouchEndPos()) || !pressed) break;
             if (MailDataStr* entry = store()->GetEntry(index + 1)) entry->setReaded(true);
             widget->setTouchEnabled(false);
             eng::Node* inner = mListView->getInnerContainer();
