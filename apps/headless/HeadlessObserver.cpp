@@ -9,6 +9,8 @@
 
 #include "core/flow/GameWorld.h"
 #include "engine/Array.h"
+#include "engine/Label.h"
+#include "ui/kxFlowTipsView.h"
 #include "ui/kxPlaceholderScreen.h"
 #include "ui/kxUILayer.h"
 
@@ -20,6 +22,15 @@ std::string typeName(const std::type_info& type) {
     std::string name = status == 0 && demangled ? demangled : type.name();
     std::free(demangled);
     return name;
+}
+
+// The toasts on screen.
+std::vector<kxFlowTipsView*> toasts() {
+    std::vector<kxFlowTipsView*> found;
+    for (eng::Ref* child : *kxUILayer::GetInst()->getChildren()) {
+        if (auto* toast = dynamic_cast<kxFlowTipsView*>(child)) found.push_back(toast);
+    }
+    return found;
 }
 
 std::vector<std::string> openScreens() {
@@ -63,6 +74,14 @@ void HeadlessObserver::AfterFrame(unsigned long frame) {
         }
     }
     mScreens = now;
+    std::vector<const void*> shown;
+    for (kxFlowTipsView* toast : toasts()) {
+        shown.push_back(toast);
+        if (std::find(mToasts.begin(), mToasts.end(), toast) != mToasts.end()) continue;
+        const std::string text = toast->getLabel() ? toast->getLabel()->getString() : std::string();
+        std::printf("frame %lu: toast \"%s\"\n", frame, text.c_str());
+    }
+    mToasts = shown;
     std::fflush(stdout);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Watches the running game once a frame and prints what changed: the stage
-// of the game flow and the screens that opened or closed.
+// of the game flow, the screens that opened or closed and the toasts shown.
 #include <string>
 #include <vector>
 
@@ -18,4 +18,5 @@ public:
 private:
     int mStage = 0;
     std::vector<std::string> mScreens;
+    std::vector<const void*> mToasts;  // compared by address only
 };

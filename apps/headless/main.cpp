@@ -1,12 +1,18 @@
 // The headless client: starts the game as the phone would, on a data folder
 // and a writable folder, and runs its frame loop without a phone or a screen.
+// With --quick-start or --account it also plays the player's part of the
+// login road, to the main scene.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "HeadlessObserver.h"
+#include "HeadlessPlayer.h"
+#include "HeadlessTraffic.h"
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
 #include "engine/Director.h"
@@ -20,11 +26,16 @@
 namespace {
 
 constexpr unsigned long kFramesPerSecond = 45;
-constexpr unsigned long kDefaultFrameCap = 45 * 60;  // a minute of game time at most by default
+constexpr unsigned long kDefaultFrameCap = 45 * 60;    // a minute of game time at most by default
+constexpr unsigned long kRoadFrameCap = 45 * 180;      // the login road: three minutes at most
+constexpr unsigned long kMainSceneSeconds = 32;        // long enough for two heartbeats
+constexpr const char* kPasswordVariable = "PETCARD_PASSWORD";
 
 void printHelp() {
     std::printf(
-        "usage: headless [--data DIR] [--writable DIR] [--frames N] [--update-url URL] [--help]\n"
+        "usage: headless [--data DIR] [--writable DIR] [--frames N] [--update-url URL]\n"
+        "                [--server HOST:PORT] [--game-server HOST:PORT]\n"
+        "                [--quick-start | --account NAME] [--help]\n"
         "\n"
         "Starts the game headless, as the phone would: reads config.xml, the CSV\n"
         "and XML tables and the persisted settings, requests the login stage and\n"
@@ -40,12 +51,30 @@ void printHelp() {
         "                  version list) before the login screen: the packs it lists\n"
         "                  are fetched and unpacked into the writable folder; the\n"
         "                  update's frames run in real time\n"
+        "  --server HOST:PORT\n"
+        "                  the login server to use instead of the server list's\n"
+        "                  first server; also the game server unless --game-server\n"
+        "  --game-server HOST:PORT\n"
+        "                  the game server to use\n"
+        "  --quick-start   play the login road as the login screen's quick-start\n"
+        "                  button does: register a generated account (or log into\n"
+        "                  the one the last quick start in this writable folder\n"
+        "                  made), take the role list, create a role with a random\n"
+        "                  name, choose the first pet, enter the main scene and stay\n"
+        "                  there %lu seconds of game time\n"
+        "  --account NAME  the same road with the account NAME, whose password is\n"
+        "                  read from the environment variable %s\n"
         "  --help          show this text\n"
         "\n"
         "Prints every log line of the game, one line per stage change\n"
         "(\"frame 1: stage 0 -> 1 (login)\"), one per screen opened or closed, one\n"
-        "per step of the update with its tip and rate, and a last line with the\n"
-        "number of frames run.\n");
+        "per step of the update with its tip and rate, one per message sent or\n"
+        "received with its id and name (\"frame 3: sent 1020 CltAskLoginQue (46\n"
+        "bytes)\"; never a password, digest or ticket), one per step the player\n"
+        "takes, and a last line with the number of frames run. While a request\n"
+        "waits for its answer, frames run in real time. With --quick-start or\n"
+        "--account the exit status is 1 when the main scene was not reached.\n",
+        kMainSceneSeconds, kPasswordVariable);
 }
 
 bool parseCount(const char* text, unsigned long& out) {
@@ -57,6 +86,22 @@ bool parseCount(const char* text, unsigned long& out) {
     return true;
 }
 
+// "HOST:PORT" with a port from 1 to 65535.
+bool parseAddress(const std::string& text, std::string& host, int& port) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return false;
+    unsigned long value = 0;
+    if (!parseCount(text.c_str() + colon + 1, value) || value == 0 || value > 65535) return false;
+    host = text.substr(0, colon);
+    port = static_cast<int>(value);
+    return true;
+}
+
+bool takesValue(const std::string& arg) {
+    return arg == "--data" || arg == "--writable" || arg == "--frames" || arg == "--update-url" ||
+           arg == "--server" || arg == "--game-server" || arg == "--account";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,13 +110,16 @@ int main(int argc, char** argv) {
     std::string updateUrl;
     unsigned long frames = 0;
     bool framesGiven = false;
+    std::string loginHost, gameHost, account;
+    int loginPort = 0, gamePort = 0;
+    bool quickStart = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             printHelp();
             return 0;
         }
-        if ((arg == "--data" || arg == "--writable" || arg == "--frames" || arg == "--update-url") && i + 1 >= argc) {
+        if (takesValue(arg) && i + 1 >= argc) {
             std::fprintf(stderr, "headless: %s needs a value (see --help)\n", arg.c_str());
             return 2;
         }
@@ -91,10 +139,47 @@ int main(int argc, char** argv) {
                 return 2;
             }
             framesGiven = true;
+        } else if (arg == "--server" || arg == "--game-server") {
+            std::string& host = arg == "--server" ? loginHost : gameHost;
+            int& port = arg == "--server" ? loginPort : gamePort;
+            if (!parseAddress(argv[++i], host, port)) {
+                std::fprintf(stderr, "headless: %s needs HOST:PORT, not '%s'\n", arg.c_str(), argv[i]);
+                return 2;
+            }
+        } else if (arg == "--quick-start") {
+            quickStart = true;
+        } else if (arg == "--account") {
+            account = argv[++i];
+            if (account.empty()) {
+                std::fprintf(stderr, "headless: --account needs an account name\n");
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "headless: unknown option '%s' (see --help)\n", arg.c_str());
             return 2;
         }
+    }
+    if (quickStart && !account.empty()) {
+        std::fprintf(stderr, "headless: --quick-start and --account exclude each other\n");
+        return 2;
+    }
+    std::string password;
+    if (!account.empty()) {
+        const char* given = std::getenv(kPasswordVariable);
+        if (!given || !*given) {
+            std::fprintf(stderr, "headless: --account needs the password in the environment variable %s\n",
+                         kPasswordVariable);
+            return 2;
+        }
+        password = given;
+    }
+    if (!gameHost.empty() && loginHost.empty()) {
+        std::fprintf(stderr, "headless: --game-server needs --server too\n");
+        return 2;
+    }
+    if (gameHost.empty()) {
+        gameHost = loginHost;
+        gamePort = loginPort;
     }
 
     eng::FileUtils* files = eng::FileUtils::getInstance();
@@ -119,36 +204,69 @@ int main(int argc, char** argv) {
         SystemConfig::GetInstance()->setUpdateUrl(updateUrl);
         GameWorld::ChangeToStage(GAME_STAGE_UPDATE_RES);
     }
+    if (!loginHost.empty()) HeadlessPlayer::PointAt(loginHost, loginPort, gameHost, gamePort);
 
+    const bool road = quickStart || !account.empty();
+    std::unique_ptr<HeadlessPlayer> player;
+    if (road) {
+        player = std::make_unique<HeadlessPlayer>(quickStart ? HeadlessPlayer::Road::QuickStart
+                                                             : HeadlessPlayer::Road::Account,
+                                                  account, password);
+    }
+    password.assign(password.size(), '\0');
+    password.clear();
+
+    unsigned long ran = 0;
+    unsigned long current = 0;  // the frame the traffic belongs to
+    HeadlessTraffic traffic;
+    traffic.Watch(&current);
     HeadlessObserver observer;
     eng::Director* director = eng::Director::getInstance();
     const float dt = static_cast<float>(director->getAnimationInterval());
-    unsigned long ran = 0;
     unsigned long loginShownFrames = 0;
-    unsigned long limit = framesGiven ? frames : kDefaultFrameCap;
+    unsigned long mainSceneFrames = 0;
+    unsigned long limit = framesGiven ? frames : (road ? kRoadFrameCap : kDefaultFrameCap);
     const auto frameTime =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(dt));
     auto nextFrame = std::chrono::steady_clock::now();
     while (ran < limit) {
-        // The update waits for a real server, so its frames keep real time.
-        if (GameWorld::IsBeInStage(GAME_STAGE_UPDATE_RES)) {
-            nextFrame += frameTime;
+        // The update and a request waiting for its answer wait for a real
+        // server, so their frames keep real time.
+        // A frame that ran long (a connect waits on the main thread) is not
+        // caught up on.
+        if (GameWorld::IsBeInStage(GAME_STAGE_UPDATE_RES) || traffic.Outstanding() > 0) {
+            nextFrame = std::max(nextFrame + frameTime, std::chrono::steady_clock::now());
             std::this_thread::sleep_until(nextFrame);
         } else {
             nextFrame = std::chrono::steady_clock::now();
         }
+        current = ran + 1;
         if (!director->mainLoop(dt)) break;
-        ++ran;
+        current = ++ran;
         observer.AfterFrame(ran);
-        if (!framesGiven) {
+        if (player) {
+            player->AfterFrame(ran);
+            mainSceneFrames = GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE) ? mainSceneFrames + 1 : 0;
+            if (mainSceneFrames >= kMainSceneSeconds * kFramesPerSecond) break;
+        } else if (!framesGiven) {
             loginShownFrames = observer.LoginScreenOpen() ? loginShownFrames + 1 : 0;
             if (loginShownFrames > kFramesPerSecond) break;
         }
     }
     std::printf("frames run: %lu\n", ran);
+    int status = 0;
+    if (player) {
+        if (mainSceneFrames >= kMainSceneSeconds * kFramesPerSecond) {
+            std::printf("main scene reached and kept for %lu seconds of game time\n", kMainSceneSeconds);
+        } else {
+            std::fprintf(stderr, "headless: the main scene was not reached (or not kept) in %lu frames\n", ran);
+            status = 1;
+        }
+    }
 
+    traffic.Stop();
     cvMireva::ShutdownGame();
     eng::HttpClient::destroyInstance();
     eng::setLogSink(nullptr);
-    return 0;
+    return status;
 }

@@ -8,22 +8,26 @@ class ServerInfo : public eng::Ref {
 public:
     static ServerInfo* create();
 
-    virtual const std::string& getServerName() { return mServerName; }
+    virtual std::string getServerName() { return mServerName; }
     virtual void setServerName(const std::string& v) { mServerName = v; }
     virtual int getServerId() { return mServerId; }
     virtual void setServerId(int v) { mServerId = v; }
-    virtual const std::string& getLoginIp() { return mLoginIp; }
+    virtual std::string getLoginIp() { return mLoginIp; }
     virtual void setLoginIp(const std::string& v) { mLoginIp = v; }
     virtual int getLoginPort() { return mLoginPort; }
     virtual void setLoginPort(int v) { mLoginPort = v; }
-    virtual const std::string& getServerIp() { return mServerIp; }
+    virtual std::string getServerIp() { return mServerIp; }
     virtual void setServerIp(const std::string& v) { mServerIp = v; }
     virtual int getServerPort() { return mServerPort; }
     virtual void setServerPort(int v) { mServerPort = v; }
     virtual int getState() { return mState; }
     virtual void setState(int v) { mState = v; }
-    virtual int getXmlId() { return mXmlId; }
-    virtual void setXmlId(int v) { mXmlId = v; }
+    // The server-list table id (-1: none).
+    virtual int getXml_Id() { return mXmlId; }
+    virtual void setXml_Id(int v) { mXmlId = v; }
+
+    // Whether the entry has a name (nothing calls it).
+    bool isValid() { return !mServerName.empty(); }
 
 protected:
     ServerInfo() = default;

@@ -1,13 +1,246 @@
 #include "core/kxMainSys.h"
 
+#include "engine/Director.h"
+#include "engine/Node.h"
 #include "network/MessageBuilder.h"
 #include "network/Packet.h"
 #include "network/kxMsgMgr.h"
+#include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
-eng::Node* kxMainSys::CreateUI() { return kxUIMgr::CreateUI(kHomeLayout, 16); }
+eng::Node* kxMainSys::nodeMainUI = nullptr;
+eng::Node* kxMainSys::nodeSubLayer = nullptr;
 
-void kxMainSys::OnRequestRecoverTili(int serverTime) {
+namespace {
+
+constexpr int kCentred = 16;
+
+// Builds one request into a fresh packet and sends it; the packet goes with
+// the call.
+template <class Build>
+void send(Build build) {
     Packet packet;
-    if (MessageBuilder::RequestCltToRecoverTiliQue(&packet, serverTime)) kxMsgMgr::SendPacket(&packet);
+    if (build(&packet)) kxMsgMgr::SendPacket(&packet);
+}
+
+}  // namespace
+
+// --- screen slots
+
+eng::Node* kxMainSys::liveSlot(eng::Node*& slot) {
+    if (slot && !slot->getParent()) eng::releaseAndClear(slot);
+    return slot;
+}
+
+void kxMainSys::closeSlot(eng::Node*& slot) {
+    if (!liveSlot(slot)) return;
+    slot->removeFromParent();
+    eng::releaseAndClear(slot);
+}
+
+eng::Node* kxMainSys::OpenSubLayer(const char* path) {
+    if (eng::Node* open = liveSlot(nodeSubLayer)) return open;
+    eng::Node* screen = kxUIMgr::CreateUI(path, kCentred);
+    if (!screen) return nullptr;
+    eng::Size window = eng::Director::getInstance()->getWinSize();
+    screen->setPosition(eng::Point(window.width / 2, window.height / 2));
+    eng::assignRetained(nodeSubLayer, screen);
+    return screen;
+}
+
+void kxMainSys::CloseSubLayer() { closeSlot(nodeSubLayer); }
+
+void kxMainSys::ChangeSubLayer(const char* path) {
+    CloseSubLayer();
+    OpenSubLayer(path);
+}
+
+eng::Node* kxMainSys::ChangeMainLayer(const char* path) {
+    closeSlot(nodeMainUI);
+    kxUIMgr::GetInst();
+    eng::Node* screen = kxUIMgr::CreateUI(path, kCentred);
+    eng::assignRetained(nodeMainUI, screen);
+    return screen;
+}
+
+int kxMainSys::Exit() {
+    CloseSubLayer();
+    closeSlot(nodeMainUI);
+    return 1;
+}
+
+eng::Node* kxMainSys::GetSubLayer() { return liveSlot(nodeSubLayer); }
+
+eng::Node* kxMainSys::GetMainLayer() { return liveSlot(nodeMainUI); }
+
+eng::Node* kxMainSys::CreateUI() { return kxUIMgr::CreateUI(kHomeLayout, kCentred); }
+
+// --- operations that do nothing
+
+void kxMainSys::UpdateBossMonsterPanel(kxMonster* sprite, ai::Monster* monster) {
+    (void)sprite;
+    (void)monster;
+}
+
+void kxMainSys::ShowBossMonsterPanel(bool show) { (void)show; }
+
+void kxMainSys::OnDispatchGetGuideListResponse(const solvane::GetGuideListResponse& reply) { (void)reply; }
+
+bool kxMainSys::BattleGuideSkillBtnForTouch(eng::Touch* touch) {
+    (void)touch;
+    return false;
+}
+
+void kxMainSys::OnRequestFYSCombine(int id) { (void)id; }
+
+void kxMainSys::OnRequestSLXKQueRES(int a, int b) {
+    (void)a;
+    (void)b;
+}
+
+void kxMainSys::OnResponceReinforceEquipment(int a, int b) {
+    (void)a;
+    (void)b;
+}
+
+// --- pets
+
+void kxMainSys::OnRequestPetBirth(int a, int b) {
+    send([&](Packet* p) { return MessageBuilder::CreatePetBirthRequest(p, a, b); });
+}
+
+void kxMainSys::OnRequestPetSkillUP(int a, int b, int c) {
+    send([&](Packet* p) { return MessageBuilder::CreatePetSkillUpRequest(p, b, a, c); });
+    kxLoadingControl::CreateMask();
+}
+
+void kxMainSys::OnRequestPetXJ(int a, int b, int c, int d, int e) {
+    send([&](Packet* p) { return MessageBuilder::CreatePetXJRequest(p, a, b, c, d, e); });
+}
+
+void kxMainSys::OnRequestPetLevelUp(int a, int b) {
+    send([&](Packet* p) { return MessageBuilder::CreatePetLevelUpRequest(p, a, b); });
+}
+
+void kxMainSys::OnRequestPetEquipment(int a, int b, int c) {
+    send([&](Packet* p) { return MessageBuilder::CreatePetEquipment(p, a, b, c); });
+}
+
+void kxMainSys::OnRequestPetSkillGH(int a, int b, int c) {
+    send([&](Packet* p) { return MessageBuilder::CreatePetSkillGHRequest(p, a, b, c); });
+}
+
+void kxMainSys::OnRequestPetSkillTQ(int a, int b) {
+    send([&](Packet* p) { return MessageBuilder::CreatePetSkillTQRequest(p, a, b); });
+}
+
+// --- repository
+
+void kxMainSys::OnRequestReinforceEquipment(int a, int b) {
+    send([&](Packet* p) { return MessageBuilder::CreateReinforceEquipment(p, a, b); });
+}
+
+void kxMainSys::OnRequestEquipRL(int a, int b, int c, int d, int e) {
+    send([&](Packet* p) { return MessageBuilder::CreateEquipRLRequest(p, a, b, c, d, e); });
+}
+
+void kxMainSys::OnRequestHunyuRL(int a, int b, int c) {
+    send([&](Packet* p) { return MessageBuilder::CreateHunyuRLRequest(p, a, b, c); });
+}
+
+void kxMainSys::OnRequestEmbeddedHunyu(int a, int b, int c) {
+    send([&](Packet* p) { return MessageBuilder::CreatEquipmentInlay(p, b, a, c); });
+}
+
+void kxMainSys::OnRequestRemoveHunyu(int a, int b, int c) {
+    send([&](Packet* p) { return MessageBuilder::CreatEquipmentRemove(p, b, a, c); });
+}
+
+// --- role attributes
+
+void kxMainSys::OnRequestCltAttrModifyQue(int a) {
+    send([&](Packet* p) { return MessageBuilder::RequestCltAttrModifyQue(p, a); });
+}
+
+void kxMainSys::OnRequestBuysTili() {
+    send([](Packet* p) { return MessageBuilder::RequestCltToBuyTiliQue(p); });
+}
+
+void kxMainSys::OnRequestRecoverTili(int a) {
+    send([&](Packet* p) { return MessageBuilder::RequestCltToRecoverTiliQue(p, a); });
+}
+
+void kxMainSys::OnRequestPvpUpdata() {
+    send([](Packet* p) { return MessageBuilder::CreatePvpUpdataRequest(p); });
+}
+
+// --- tasks
+
+void kxMainSys::OnRequestCltTaskQue(int a, int b) {
+    send([&](Packet* p) { return MessageBuilder::RequestCltTaskQue(p, a, b); });
+}
+
+void kxMainSys::OnRequestRest(int a) {
+    send([&](Packet* p) { return MessageBuilder::ResquestCltToRestQue(p, a); });
+}
+
+void kxMainSys::OnRequestJinGong(int a) {
+    send([&](Packet* p) { return MessageBuilder::ResquestCltToJinGongQue(p, a); });
+}
+
+// --- star sky
+
+void kxMainSys::OnRequestQueSLXK() {
+    send([](Packet* p) { return MessageBuilder::OnRequestCltQueSLXK(p, 0, 0); });
+}
+
+void kxMainSys::OnRequestSLXKQueFIGHT(int a) {
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, a); });
+}
+
+void kxMainSys::OnRequestSLXKQueRST(int a) {
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueRST(p, a, 0); });
+}
+
+void kxMainSys::OnRequestSLXKQueCondRefresh(int a, int b) {
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueCondRefresh(p, a, b); });
+}
+
+// --- shops, synthesis, lottery, cultivation, market and gift codes
+
+void kxMainSys::OnRequestMysteriousBuy(int a, int b) {
+    send([&](Packet* p) { return MessageBuilder::CreateMysteriousBuyRequest(p, a, b); });
+}
+
+void kxMainSys::OnRequestMysteriousRefresh(int a) {
+    send([&](Packet* p) { return MessageBuilder::CreateMysteriousRefreshRequest(p, a); });
+}
+
+void kxMainSys::OnRequestMysteriousAutoRefresh(int a) {
+    send([&](Packet* p) { return MessageBuilder::CreateMysteriousAutoRefreshRequest(p, a); });
+}
+
+void kxMainSys::OnRequestSuipianHC(int a) {
+    send([&](Packet* p) { return MessageBuilder::RequestCltToSuipianHCQue(p, a); });
+}
+
+void kxMainSys::OnRequestLottery(int a) {
+    send([&](Packet* p) { return MessageBuilder::CreateLotteryPetsRequest(p, a); });
+}
+
+void kxMainSys::OnRequestCltXiulianJD(const std::vector<int>& ids, const std::vector<int>& levels) {
+    send([&](Packet* p) { return MessageBuilder::CreateXiulianJDRequest(p, ids, levels); });
+}
+
+void kxMainSys::OnRequestCltXiulianXD() {
+    send([](Packet* p) { return MessageBuilder::CreateXiulianXiDianRequest(p); });
+}
+
+void kxMainSys::OnRequestCltTradeMarketQue(int a, int b, int c) {
+    send([&](Packet* p) { return MessageBuilder::RequestCltTradeMarketQue(p, a, b, c); });
+}
+
+void kxMainSys::OnRequestKeyGift(std::string code) {
+    send([&](Packet* p) { return MessageBuilder::CreateKeyGiftRequest(p, code); });
+    kxLoadingControl::CreateMask();
 }

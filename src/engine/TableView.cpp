@@ -217,6 +217,7 @@ void TableView::onTouchMoved(Touch* touch) {
 void TableView::onTouchEnded(Touch* touch) {
     if (touch != touch_) return;
     retain();
+    recordItemOffset(touch);
     TableViewCell* cell = touchedCell_;
     if (cell) {
         cell->retain();
@@ -227,6 +228,14 @@ void TableView::onTouchEnded(Touch* touch) {
     }
     ScrollView::onTouchEnded(touch);
     release();
+}
+
+void TableView::recordItemOffset(const Touch* touch) {
+    Point inContainer = container_->convertToNodeSpace(touch->getLocation());
+    float across = isVertical() ? inContainer.x : inContainer.y;
+    // Held within the int range, so that no far-off point makes the cast undefined.
+    across = std::max(-2.0e9f, std::min(2.0e9f, across));
+    itemOffset_ = across == across ? static_cast<int>(across) : 0;
 }
 
 void TableView::onTouchCancelled(Touch* touch) {

@@ -20,7 +20,9 @@
 // Touch (as the scroll view): a touch that begins on a cell highlights it;
 // once the touch moves the cell is unhighlighted and no longer touched; a touch
 // that ends inside the view on the cell it began on unhighlights it and
-// reports it touched. The data source and the delegate are not retained; the
+// reports it touched. Every claimed touch that ends also records where it
+// ended across the direction (GetItemOffSet), so a cell holding several items
+// can tell which one was touched. The data source and the delegate are not retained; the
 // delegate is the scroll view's, so a plain scroll-view delegate set on a
 // table hears only of scrolls and zooms.
 #include <vector>
@@ -101,6 +103,10 @@ public:
     long indexFromOffset(const Point& containerPoint) const;
     // The cell the claimed touch began on, while it counts as a tap.
     TableViewCell* getTouchedCell() const { return touchedCell_; }
+    // Where the last claimed touch ended across the direction (x for a
+    // vertical table, y for a horizontal one), in the container's space,
+    // truncated to an integer; 0 before any.
+    int GetItemOffSet() const { return itemOffset_; }
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
@@ -119,6 +125,8 @@ protected:
     void recycleCell(TableViewCell* cell);
     // Unhighlights and forgets the touched cell.
     void dropTouchedCell();
+    // The item touch-end step: records GetItemOffSet from the touch.
+    void recordItemOffset(const Touch* touch);
 
     TableViewDataSource* dataSource_ = nullptr;
     TableViewFillOrder fillOrder_ = TableViewFillOrder::BottomUp;
@@ -127,6 +135,7 @@ protected:
     Array* cellsUsed_ = nullptr;    // the cells in view, by index (they are also children)
     Array* cellsFree_ = nullptr;    // the reuse queue
     TableViewCell* touchedCell_ = nullptr;  // one of the cells in use
+    int itemOffset_ = 0;
     bool loaded_ = false;
 };
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "battle/maps/cvCardLayoutData.h"
+#include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/flow/GameWorld.h"
+#include "core/kxMainServices.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
@@ -18,10 +20,14 @@
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
 #include "game/GameBattleResources.h"
+#include "game/GameLoginServices.h"
+#include "game/GameMainServices.h"
+#include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "game/GameSystemMenu.h"
 #include "network/MessageListener.h"
+#include "network/MessageListenerServices.h"
 #include "network/kxMsgMgr.h"
 #include "screens/account/cvDataeyesMgr.h"
 #include "ui/GuideManager.h"
@@ -88,6 +94,9 @@ cvMireva::cvMireva() {
     mScene->addChild(this);
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
+    cvLoginServices::Register(GameLoginServices::GetInst());
+    kxMainServices::Register(GameMainServices::GetInst());
+    MessageListenerServices::Register(GameMessageServices::GetInst());
     kxSystemMenuPort::Register(GameSystemMenu::GetInst());
     kxBattleResourcePort::Register(GameBattleResources::GetInst());
 }
@@ -131,6 +140,9 @@ void cvMireva::ShutdownGame() {
     kxMsgMgr::DeleteInst();
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
+    cvLoginServices::Register(nullptr);
+    kxMainServices::Register(nullptr);
+    MessageListenerServices::Register(nullptr);
     kxSystemMenuPort::Register(nullptr);
     kxBattleResourcePort::Register(nullptr);
     GameWorld::DeleteInst();

@@ -1,10 +1,20 @@
 #pragma once
 // Dispatch of received messages by id, and the texts of result codes. One
 // handler per message id from 1000 to 1360; an id without a registered
-// handler reaches OnMsgDefault, which does nothing. Everything here runs on
-// the main thread, from the per-frame pump of the message manager.
+// handler reaches OnMsgDefault, which does nothing. Each registered handler
+// parses the body as its message and hands it on through
+// MessageListenerServices; the generic result shows its code's text and
+// routes the outcome to whoever sent the request. A body that does not
+// parse is logged and dropped. Everything here runs on the main thread,
+// from the per-frame pump of the message manager.
 #include <array>
 #include <string>
+
+namespace google {
+namespace protobuf {
+class Message;
+}
+}  // namespace google
 
 class MessageListener {
 public:
@@ -28,16 +38,62 @@ public:
     // Stores the handler of msg_cmd for 1000 <= msg_cmd <= 1360; other ids
     // (and a null handler) are ignored. Main thread.
     void SetMsgContext(int msg_cmd, Handler handler);
+    // The handler of msg_cmd, or null for an id outside 1000 to 1360. Main thread.
+    Handler GetMsgContext(int msg_cmd) const;
     // Calls the handler of msg_cmd and answers its result; an id outside
     // 1000 to 1360 calls nothing and answers true. Main thread.
     bool OnRecv(int msg_cmd, const void* body, int length);
-    // Fills the handler table. Main thread (static initialisation).
+    // Fills the handler table with the 38 handlers below. Main thread
+    // (static initialisation).
     void Register();
     // At shut-down: nothing to release. Main thread.
     void Release();
 
     // The handler of every id without one of its own: does nothing.
     static bool OnMsgDefault(const void* body, int length);
+
+    // The handlers of the server messages, registered under their ids.
+    static bool OnResponse_CltInfoResult(const void* body, int length);                    // 1000
+    static bool OnResponse_CltAskLoginRep(const void* body, int length);                   // 1021
+    static bool OnResponse_CltMysteriousBusinessmanUpdate(const void* body, int length);   // 1022
+    static bool OnResponse_CltGetRoleRep(const void* body, int length);                    // 1023
+    static bool OnResponse_CltCreateRoleRep(const void* body, int length);                 // 1025
+    static bool OnResponse_CltRoleInfo(const void* body, int length);                      // 1027
+    static bool OnResponse_CltAttrUpdate(const void* body, int length);                    // 1029
+    static bool OnResponse_PACKET_ID_USER_SIMPLE_REP(const void* body, int length);        // 1031
+    static bool OnResponse_CltPet(const void* body, int length);                           // 1040
+    static bool OnResponse_CltPetUpdate(const void* body, int length);                     // 1041
+    static bool OnResponse_CltPetFuseRep(const void* body, int length);                    // 1042
+    static bool OnResponse_CltChapterUpdate(const void* body, int length);                 // 1060
+    static bool onResponse_PACKET_ID_BATTLE_REP(const void* body, int length);             // 1062
+    static bool OnResponse_CltMatchRole(const void* body, int length);                     // 1063
+    static bool OnResponse_CltChallenge(const void* body, int length);                     // 1064
+    static bool OnResponse_CltPvpLogUpdate(const void* body, int length);                  // 1065
+    static bool OnResponse_CltRobberyPet(const void* body, int length);                    // 1066
+    static bool OnResponse_CltRobberyRep(const void* body, int length);                    // 1067
+    static bool OnResponse_CltGoods(const void* body, int length);                         // 1080
+    static bool OnResponse_CltEquipmentUpdate(const void* body, int length);               // 1081
+    static bool OnResponse_CltEquipmentSmeltingRep(const void* body, int length);          // 1083
+    static bool OnResponse_CltSoulJadeSmeltingRep(const void* body, int length);           // 1084
+    static bool OnResponse_CltCombineRep(const void* body, int length);                    // 1101
+    static bool OnResponse_CltProductUpate(const void* body, int length);                  // 1120
+    static bool OnResponse_CltLotteryUpdate(const void* body, int length);                 // 1130
+    static bool OnResponse_CltDrawPetRep(const void* body, int length);                    // 1132
+    static bool OnResponse_PACKET_ID_FRIEND_UPDATE(const void* body, int length);          // 1141
+    static bool OnResponse_CltUint32ListForInvite(const void* body, int length);           // 1142
+    static bool OnResponse_CltUint32ListForSeek(const void* body, int length);             // 1143
+    static bool OnResponse_CltUint32ListForFind(const void* body, int length);             // 1144
+    static bool OnResponse_CltTaskUpdate(const void* body, int length);                    // 1160
+    static bool OnResponse_CltRoleSkillUpdate(const void* body, int length);               // 1180
+    static bool OnResponse_CltRoleSkillData(const void* body, int length);                 // 1181
+    static bool OnResponse_CltTradeMarketUpdate(const void* body, int length);             // 1201
+    static bool OnResponse_CltCltConstellationUpdate(const void* body, int length);        // 1320
+    static bool OnResponse_CltStarChapterUpdate(const void* body, int length);             // 1321
+    static bool onResponse_PACKET_ID_Starry_sky_REP(const void* body, int length);         // 1322
+    static bool onResponse_CltTopUpdate(const void* body, int length);                     // 1340
+    // Parses a repository request and answers whether it parsed; registered
+    // for no id, so it never runs.
+    static bool OnResponse_CltRepositoryQue(const void* body, int length);
 
     // The UI text key of a result code ("RET_LOGIN_VERSION" for 1003), or
     // an empty text for 0 and every code without a key. Main thread.
@@ -47,6 +103,10 @@ public:
     static std::string GetErrorTipsString(int code);
 
 private:
+    // Parses the body as `message`; false, with a log line naming the id and
+    // the message, when it does not parse.
+    static bool ParseBody(google::protobuf::Message& message, const void* body, int length, int msg_cmd);
+
     std::array<Handler, kMsgCount> handlers_;
 };
 

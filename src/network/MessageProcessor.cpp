@@ -42,7 +42,7 @@ void MessageProcessor::RecvMessage(int msg_cmd, const void* body, int length) {
     q.filled.store(true, std::memory_order_release);
 }
 
-void MessageProcessor::ProcessMessage() {
+void MessageProcessor::ProcessMessage(const Watcher& watcher) {
     ReceiveQueue& q = queue();
     if (!q.filled.load(std::memory_order_acquire)) return;
     // A handler that pumps again takes the newer messages into a list of its own.
@@ -56,6 +56,7 @@ void MessageProcessor::ProcessMessage() {
         q.filled.store(false, std::memory_order_relaxed);
     }
     for (std::unique_ptr<RecvBuffer>& message : taken) {
+        if (watcher) watcher(message->GetMsgCmd(), message->GetLength());
         g_MsgListener.OnRecv(message->GetMsgCmd(), message->GetData(), message->GetLength());
         message.reset();
     }

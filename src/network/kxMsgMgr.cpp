@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
@@ -13,6 +14,7 @@
 #include "network/NetClient.h"
 #include "network/NetThread.h"
 #include "network/Packet.h"
+#include "network/PacketHeader.h"
 #include "network/PacketId.h"
 
 namespace {
@@ -49,6 +51,8 @@ kxMsgMgr* kxMsgMgr::GetInst() {
     if (g_msgMgr == nullptr) g_msgMgr = new kxMsgMgr;
     return g_msgMgr;
 }
+
+bool kxMsgMgr::HasInst() { return g_msgMgr != nullptr; }
 
 void kxMsgMgr::DeleteInst() {
     delete g_msgMgr;
@@ -91,13 +95,28 @@ bool kxMsgMgr::ConnectServer(const char* host, int port, bool wait) {
 bool kxMsgMgr::SendPacket(const Packet* packet) {
     if (packet == nullptr || !IsServerConect()) return false;
     if (packet->GetLength() > static_cast<uint32_t>(INT_MAX)) return false;
-    return GetInst()->m_client->Send(packet->GetData(), static_cast<int>(packet->GetLength()));
+    kxMsgMgr* manager = GetInst();
+    if (!manager->m_client->Send(packet->GetData(), static_cast<int>(packet->GetLength()))) return false;
+    if (manager->m_trafficWatcher && packet->GetLength() >= PacketHeader::kSize) {
+        const PacketHeader header = PacketHeader::FromWire(packet->GetData());
+        manager->m_trafficWatcher(true, static_cast<int>(header.msg_cmd),
+                                  static_cast<int>(packet->GetLength() - PacketHeader::kSize));
+    }
+    return true;
 }
 
 void kxMsgMgr::Update(float seconds) {
-    MessageProcessor::ProcessMessage();
+    // A copy: a handler may replace the watcher while the messages are dispatched.
+    const TrafficWatcher watcher = GetInst()->m_trafficWatcher;
+    if (watcher) {
+        MessageProcessor::ProcessMessage([&watcher](int msgCmd, int length) { watcher(false, msgCmd, length); });
+    } else {
+        MessageProcessor::ProcessMessage();
+    }
     UpdateSocketAlive(seconds);
 }
+
+void kxMsgMgr::SetTrafficWatcher(TrafficWatcher watcher) { GetInst()->m_trafficWatcher = std::move(watcher); }
 
 void kxMsgMgr::UpdateSocketAlive(float seconds) {
     kxMsgMgr* manager = GetInst();

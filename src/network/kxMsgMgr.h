@@ -5,6 +5,7 @@
 // dispatcher and sends the heartbeat when it is due. Everything here runs on
 // the main thread; the connection's notices reach MessageReceiver on the
 // network thread.
+#include <functional>
 #include <memory>
 
 class MessageReceiver;
@@ -18,6 +19,8 @@ public:
     static kxMsgMgr* GetInst();
     // Deletes the singleton at shut-down. Main thread.
     static void DeleteInst();
+    // Whether the singleton exists. Main thread.
+    static bool HasInst();
 
     // Connects the one connection to host and port, waiting (in whole
     // seconds, on this thread) for the result when `wait` is set. True when
@@ -46,6 +49,13 @@ public:
     // one is closed without notice and released. True. Main thread.
     static bool CreateNewClient();
 
+    // Told of every frame sent (outgoing, with its message id and body
+    // length) and of every message just before it is dispatched (incoming),
+    // for programs that print the traffic; bodies are not shown to it. An
+    // empty watcher stops the reports. Main thread.
+    using TrafficWatcher = std::function<void(bool outgoing, int msgCmd, int bodyLength)>;
+    static void SetTrafficWatcher(TrafficWatcher watcher);
+
     // Releases the connection and deletes the receiver. Main thread.
     ~kxMsgMgr();
 
@@ -68,6 +78,7 @@ private:
     bool m_openSocketAlive = false;
     int m_sockAliveTime = 15000;
     int m_elapsedTime = 0;
+    TrafficWatcher m_trafficWatcher;
     MessageReceiver* m_receiver = nullptr;
     std::shared_ptr<NetClient> m_client;
 };

@@ -35,3 +35,24 @@ public:
     const bool KX_LOADER_CONCAT(kLoaderRegistered, __LINE__) =                              \
         (kxCcbControl::GetLoaderLibrary()->registerNodeLoader((className), LoaderClass::loader()), true); \
     }
+
+// A new initialised, autoreleased screen of class T (its constructor may be
+// protected when T befriends this function), or null when init fails:
+//   cvItemInfoPanel* cvItemInfoPanel::create() { return kxNewScreen<cvItemInfoPanel>(); }
+template <class T>
+T* kxNewScreen() {
+    T* screen = new T;
+    if (!screen->init()) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+// Releases and clears a screen's retained layout members, in its destructor:
+//   kxReleaseMembers(mLabelName, mSprIcon, mBtnBuy);
+template <class... T>
+void kxReleaseMembers(T*&... members) {
+    (eng::releaseAndClear(members), ...);
+}

@@ -5,26 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "HeadlessProgram.h"
 #include "engine/testing/TempFolders.h"
 #include "engine/testing/ZipBuilder.h"
 #include "peer/HttpServerPeer.h"
 
 namespace {
 
-// Runs the program with the arguments and answers what it printed.
-std::string run(const std::string& arguments, int& status) {
-    std::string command = std::string(HEADLESS_PROGRAM) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    status = ::pclose(pipe);
-    return out;
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using headlesstest::contains;
+using headlesstest::run;
 
 class HeadlessUpdateTest : public ::testing::Test {
 protected:

@@ -1,17 +1,28 @@
 #include "GameFixture.h"
 
 #include "battle/maps/cvCardLayoutData.h"
+#include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/InstanceSeverData.h"
+#include "core/entity/kxPlayer.h"
 #include "core/entity/kxPlayerServices.h"
+#include "core/kxMainServices.h"
+#include "core/kxMainSys.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/kxCsvMgr.h"
+#include "engine/Label.h"
+#include "engine/NodeLoader.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "engine/UserDefault.h"
 #include "network/kxMsgMgr.h"
 #include "screens/update/Downloader.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
+#include "ui/kxCcbControl.h"
+#include "ui/kxFlowTipsView.h"
 #include "ui/kxGameLayer.h"
+#include "ui/kxPlaceholderScreen.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 
@@ -37,10 +48,50 @@ void GameTest::GameTestTeardown() {
     kxGameLayer::DestroyInstance();
     cvMireva::DeleteInst();
     Downloader::DeleteInst();
-    cvLoginSys::m_IsDownRes = false;
-    cvLoginSys::m_Quit_start = false;
-    cvLoginSys::mCurrentSelectedSever = -1;
-    cvLoginSys::mSelRoleId = 0;
-    cvLoginSys::Xctiem = 0;
+    kxMainSys::Exit();
+    cvLoginServices::Register(nullptr);
+    kxMainServices::Register(nullptr);
+    cvLoginSys::Reset();
     SystemConfig::DeleteInstance();
+}
+
+eng::Node* GameTest::openScreen(const char* className) {
+    const char* path = cvCcbMgr::mCcbMgr->GetPath(className);
+    if (path) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
+    eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className);
+    if (!loader) return nullptr;
+    eng::Node* screen = loader->createNode(nullptr, nullptr);
+    if (screen) kxUIMgr::GetUILayer()->addChild(screen);
+    return screen;
+}
+
+std::vector<std::string> GameTest::toasts() {
+    std::vector<std::string> texts;
+    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+        if (auto* toast = dynamic_cast<kxFlowTipsView*>(child)) texts.push_back(toast->getLabel()->getString());
+    }
+    return texts;
+}
+
+std::string GameTest::settingsFile() {
+    std::string content;
+    eng::testing::TempFolders::readFile(eng::UserDefault::getFilePath(), content);
+    return content;
+}
+
+eng::Node* GameTest::findScreen(const std::string& className) {
+    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+        auto* screen = dynamic_cast<kxPlaceholderScreen*>(child);
+        if (screen && screen->GetScreenName() == className) return screen;
+    }
+    return nullptr;
+}
+
+void GameWithPlayerTest::SetUp() {
+    GameTest::SetUp();
+    cvLoginSys::mSelRoleId = kRoleId;
+    launch();
+    ASSERT_TRUE(frame());
+    player = kxPlayer::Create();
+    kxActorMgr::GetInst()->AddPlayer(player);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
@@ -15,6 +17,8 @@
 #include "engine/testing/TempFolders.h"
 #include "game/AppDelegate.h"
 #include "game/cvMireva.h"
+
+class kxPlayer;
 
 class GameTest : public ::testing::Test {
 protected:
@@ -36,9 +40,28 @@ protected:
     // Runs one frame; answers whether it ran.
     bool frame(float dt = 1.0f / 45.0f) { return eng::Director::getInstance()->mainLoop(dt); }
 
+    // Opens a screen by its class name, from its registered layout or, for a
+    // class without one, from its loader; null when it cannot be made.
+    static eng::Node* openScreen(const char* className);
+    // The open screen of that class name among the UI layer's children, or null.
+    static eng::Node* findScreen(const std::string& className);
+    // The texts of the toasts on screen, oldest first.
+    static std::vector<std::string> toasts();
+    // What the settings file holds now (empty when there is none).
+    static std::string settingsFile();
+
     // The game's singletons that a later test must not inherit.
     static void GameTestTeardown();
 
     eng::testing::TempFolders folders;  // the writable folder; the resources come from assets/
     std::unique_ptr<AppDelegate> app;
+};
+
+// The game started and in its login stage, with a logged-in player of role 321.
+class GameWithPlayerTest : public GameTest {
+protected:
+    static constexpr int kRoleId = 321;
+    void SetUp() override;
+
+    kxPlayer* player = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/bag/cvBag40Layer.h"
+#include "screens/bag/cvBagLayer.h"
 #include "screens/cards/CardIndoObject.h"
 #include "screens/cards/cvCardInfoMainLayer.h"
 #include "screens/cards/cvCardLineLayer.h"
@@ -34,24 +35,9 @@
 
 namespace {
 
-class GamePlayerServicesTest : public GameTest {
+class GamePlayerServicesTest : public GameWithPlayerTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        cvLoginSys::mSelRoleId = 321;
-        launch();
-        ASSERT_TRUE(frame());
-        player = kxPlayer::Create();
-        kxActorMgr::GetInst()->AddPlayer(player);
-    }
-    static eng::Node* open(const char* className) {
-        if (const char* path = cvCcbMgr::mCcbMgr->GetPath(className)) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-        eng::Node* screen = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className)->createNode(nullptr, nullptr);
-        kxUIMgr::GetUILayer()->addChild(screen);
-        return screen;
-    }
-
-    kxPlayer* player = nullptr;
+    static eng::Node* open(const char* className) { return openScreen(className); }
 };
 
 struct RefreshCase {
@@ -63,11 +49,8 @@ struct RefreshCase {
 
 TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
     const RefreshCase cases[] = {
-        {"cvBagLayer", "cvBagLayer::UpdateData", 1, [](kxPlayer* p) { p->ParseBagGoods(cl::CltGoodsUpdate()); }},
         {"cvMainScrollLayer", "cvMainScrollLayer::IsBagFull", 1,
          [](kxPlayer* p) { p->ParseBagEquipments(cl::CltEquipmentUpdate()); }},
-        {"cvBag40Layer", "cvBag40Layer::SetCommontips", 6,
-         [](kxPlayer* p) { p->GetCommonTipsCtrller()->RemoveStoreNewaddList(-1); }},
         {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetStoreTipsTag", 1,
          [](kxPlayer* p) { p->GetCommonTipsCtrller()->CheckStoreFull(); }},
         {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetShlinggeTipsTag", 1,
@@ -92,7 +75,30 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
         EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times) << "closed: skipped";
     }
 
+    // A goods update reloads the open first-generation bag.
+    cvBagLayer* firstBag = static_cast<cvBagLayer*>(open("cvBagLayer"));
+    ASSERT_EQ(firstBag->GetGoodsTableView()->numberOfCells(), 0u);
+    cl::CltGoodsUpdate arrival;
+    cl::GoodsData* potion = arrival.add_goods_data();
+    potion->set_id(78);
+    potion->set_sys_id(3001);
+    potion->set_repeat_num(1);
+    player->ParseBagGoods(arrival);
+    EXPECT_EQ(firstBag->GetGoodsTableView()->numberOfCells(), 1u);
+    kxUIMgr::CloseAllUI();
+
     cvBag40Layer* bag = static_cast<cvBag40Layer*>(open("cvBag40Layer"));
+    // A new fragment puts the tip on the fragment tab of the open bag.
+    cl::CltGoodsUpdate goods;
+    cl::GoodsData* fragment = goods.add_goods_data();
+    fragment->set_id(77);
+    fragment->set_sys_id(3101);
+    fragment->set_repeat_num(2);
+    player->ParseBagGoods(goods);
+    player->GetCommonTipsCtrller()->CheckStoreWatch();
+    eng::Node* holder = bag->mNodeCommonTips->getChildByTag(cvBag40Layer::TipHolderTagOfMode(2));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getChildrenCount(), 1u);
     cl::CltCombineRep reply;
     cl::CltItem* item = reply.add_combine_item();
     item->set_label(2);

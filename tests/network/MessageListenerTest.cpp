@@ -84,9 +84,15 @@ protected:
 
 }  // namespace
 
-TEST(MessageListener, EveryIdStartsAtTheDefaultHandler) {
+TEST(MessageListener, AfterIniMsgSizeEveryIdReachesTheDefaultHandler) {
     MessageListener listener;
-    for (int id = 1000; id <= 1360; ++id) EXPECT_TRUE(listener.OnRecv(id, "", 0)) << id;
+    listener.IniMsgSize();
+    for (int id = 1000; id <= 1360; ++id) {
+        EXPECT_EQ(listener.GetMsgContext(id), &MessageListener::OnMsgDefault) << id;
+        EXPECT_TRUE(listener.OnRecv(id, "", 0)) << id;
+    }
+    EXPECT_EQ(listener.GetMsgContext(999), nullptr);
+    EXPECT_EQ(listener.GetMsgContext(1361), nullptr);
     EXPECT_TRUE(MessageListener::OnMsgDefault(nullptr, 0));
 }
 
@@ -120,6 +126,7 @@ TEST(MessageListener, HandlersAreStoredAndCalledOnlyInsideTheIdRange) {
 // handler, and the check does no arithmetic that could overflow.
 TEST(MessageListener, IdsAtTheEndsOfTheIntegerRangeAreIgnored) {
     MessageListener listener;
+    listener.IniMsgSize();
     calls = 0;
     for (int id : {INT_MIN, INT_MIN + 999, INT_MIN + 1000, INT_MIN + 1360, -1, 0, 999, 1361, INT_MAX - 1, INT_MAX}) {
         listener.SetMsgContext(id, &recordingHandler);
@@ -130,7 +137,9 @@ TEST(MessageListener, IdsAtTheEndsOfTheIntegerRangeAreIgnored) {
 }
 
 TEST(MessageListener, TheGlobalListenerIsReadyAtLoad) {
-    for (int id : {1000, 1022, 1027, 1360}) EXPECT_TRUE(g_MsgListener.OnRecv(id, "", 0)) << id;
+    EXPECT_EQ(g_MsgListener.GetMsgContext(1000), &MessageListener::OnResponse_CltInfoResult);
+    EXPECT_EQ(g_MsgListener.GetMsgContext(1027), &MessageListener::OnResponse_CltRoleInfo);
+    EXPECT_EQ(g_MsgListener.GetMsgContext(1360), &MessageListener::OnMsgDefault);
 }
 
 TEST(ResultCodes, EveryCodeMapsToItsKey) {

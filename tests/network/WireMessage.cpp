@@ -53,17 +53,21 @@ std::string describe(const Message& message) {
     return out;
 }
 
-std::unique_ptr<Message> parseBody(const Packet& packet, const std::string& type) {
+std::unique_ptr<Message> parseBody(const std::string& body, const std::string& type) {
     const google::protobuf::Descriptor* descriptor =
         google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("cl." + type);
-    if (descriptor == nullptr || packet.GetLength() < PacketHeader::kSize) return nullptr;
+    if (descriptor == nullptr) return nullptr;
     std::unique_ptr<Message> message(
         google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor)->New());
-    if (!message->ParseFromArray(packet.GetData() + PacketHeader::kSize,
-                                 static_cast<int>(packet.GetLength() - PacketHeader::kSize))) {
-        return nullptr;
-    }
+    if (!message->ParseFromString(body)) return nullptr;
     return message;
+}
+
+std::unique_ptr<Message> parseBody(const Packet& packet, const std::string& type) {
+    if (packet.GetLength() < PacketHeader::kSize) return nullptr;
+    return parseBody(std::string(reinterpret_cast<const char*>(packet.GetData()) + PacketHeader::kSize,
+                                 packet.GetLength() - PacketHeader::kSize),
+                     type);
 }
 
 std::vector<uint8_t> body(const Packet& packet) {

@@ -19,6 +19,8 @@ std::string describe(const google::protobuf::Message& message);
 // The frame's body parsed as the cl message `type` ("CltBattleQue"); null when
 // it does not parse. The header is checked by the caller.
 std::unique_ptr<google::protobuf::Message> parseBody(const Packet& packet, const std::string& type);
+// The same for a body as it came over the wire.
+std::unique_ptr<google::protobuf::Message> parseBody(const std::string& body, const std::string& type);
 
 // The frame's body bytes.
 std::vector<uint8_t> body(const Packet& packet);

@@ -57,6 +57,7 @@ protected:
     }
 
     void TearDown() override {
+        kxMsgMgr::SetTrafficWatcher(nullptr);
         kxMsgMgr::CreateNewClient();
         MessageProcessor::ProcessMessage();
         for (int i = 0; i < kTestIds; ++i) g_MsgListener.SetMsgContext(kFirstTestId + i, &MessageListener::OnMsgDefault);
@@ -374,6 +375,28 @@ TEST_F(MsgMgrTest, AMessageArrivingDuringTheDispatchWaitsForTheNextFrame) {
     EXPECT_EQ(dispatched, (std::vector<std::string>{"1350:a", "1351:b"}));
     kxMsgMgr::Update(kFrame);
     EXPECT_EQ(dispatched, (std::vector<std::string>{"1350:a", "1351:b", "1353:late"}));
+}
+
+// A watcher is told of each frame sent and of each message just before it is
+// dispatched; without one nothing is reported.
+TEST_F(MsgMgrTest, TheTrafficWatcherSeesEveryFrameSentAndEveryMessageBeforeItsHandler) {
+    testpeer::GameServerPeer peer;
+    ASSERT_TRUE(connectTo(peer));
+    RecordingListener& connection = observeConnection();
+    std::vector<std::string> seen;
+    kxMsgMgr::SetTrafficWatcher([&](bool outgoing, int msgCmd, int length) {
+        seen.push_back(std::string(outgoing ? "out " : "in ") + std::to_string(msgCmd) + "/" + std::to_string(length) +
+                       " after " + std::to_string(dispatched.size()));
+    });
+    ASSERT_TRUE(sendMarker(peer, kFirstTestId + 3));
+    peer.send(encodeFrame(kFirstTestId + 0, "ab") + encodeFrame(kFirstTestId + 1));
+    ASSERT_TRUE(connection.waitForFrames(2));
+    kxMsgMgr::Update(kFrame);
+    EXPECT_EQ(seen, (std::vector<std::string>{"out 1353/0 after 0", "in 1350/2 after 0", "in 1351/0 after 1"}));
+
+    kxMsgMgr::SetTrafficWatcher(nullptr);
+    ASSERT_TRUE(sendMarker(peer, kFirstTestId + 3));
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 // A handler that runs the pump again dispatches what arrived since, inside

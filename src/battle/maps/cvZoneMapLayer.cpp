@@ -4,8 +4,22 @@
 
 #include "core/utils/PlaceholderCalls.h"
 #include "ui/kxUIMgr.h"
+#include "ui/widget/kxZoneMapOpenPort.h"
 
 KX_REGISTER_LOADER("cvZoneMapLayer", cvZoneMapLayerLoader)
+
+namespace {
+
+// Item frames are drawn larger while the zone map is open.
+class ZoneMapOpen : public kxZoneMapOpenPort {
+public:
+    bool IsZoneMapOpen() override { return kxUIMgr::FindUI<cvZoneMapLayer>() != nullptr; }
+};
+
+ZoneMapOpen g_zoneMapOpen;
+const bool kZoneMapPortRegistered = (kxZoneMapOpenPort::Register(&g_zoneMapOpen), true);
+
+}  // namespace
 
 cvZoneMapLayer* cvZoneMapLayer::create() { return createScreen<cvZoneMapLayer>(); }
 

@@ -6,8 +6,8 @@ class cvLevelRewardLineLayer : public kxPlaceholderScreen {
 public:
     static cvLevelRewardLineLayer* create();
 
-    // Opens the reward popup of the level reward just claimed.
-    void ShowLvReward();
+    // Opens the reward popup of the level reward just claimed (it needs no row).
+    static void ShowLvReward();
 
 protected:
     friend class kxPlaceholderScreen;

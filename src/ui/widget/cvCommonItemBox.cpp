@@ -6,6 +6,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvCommonItemBox", cvCommonItemBoxLoader)
@@ -47,12 +48,7 @@ void cvCommonItemBox::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     cvLoadCardResource::LoadGoodsItemResource();
 }
 
-const char* cvCommonItemBox::QualityFrameName(int quality) {
-    static const char* const kFrames[] = {"40191252.png", "40191251.png", "40191254.png",
-                                          "40191257.png", "40191256.png", "40191255.png"};
-    if (quality < 1 || quality > 6) return nullptr;
-    return kFrames[quality - 1];
-}
+const char* cvCommonItemBox::QualityFrameName(int quality) { return cvItemQualityFrame::FrameName(quality); }
 
 void cvCommonItemBox::SetItemInfo(int id, int kind, int count) {
     if (!mSprIcon) return;

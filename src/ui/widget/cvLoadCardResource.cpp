@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/mgr/kxIconSheetsPort.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "ui/UiText.h"
 
@@ -123,4 +125,19 @@ std::string cvLoadCardResource::GetJobText(int job) { return UiText(GetJobTextKe
 
 eng::SpriteFrame* cvLoadCardResource::GetSpriteFrame(const std::string& name) {
     return eng::SpriteFrameCache::getInstance()->spriteFrameByName(name);
+}
+
+eng::Sprite* cvLoadCardResource::CreateSprite(const std::string& frameName) {
+    if (eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(frameName)) return sprite;
+    return eng::Sprite::create();
+}
+
+bool cvLoadCardResource::ShowFrame(eng::Sprite* sprite, const std::string& frameName) {
+    eng::SpriteFrame* frame = sprite ? GetSpriteFrame(frameName) : nullptr;
+    if (!frame) {
+        if (sprite) eng::log("[ERROR] sprite: no sprite frame named \"%s\"", frameName.c_str());
+        return false;
+    }
+    sprite->setDisplayFrame(frame);
+    return true;
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 namespace eng {
+class Sprite;
 class SpriteFrame;
-}
+}  // namespace eng
 
 class cvLoadCardResource {
 public:
@@ -61,4 +62,10 @@ public:
 
     // The frame from the shared cache, or null when its sheet is not loaded.
     static eng::SpriteFrame* GetSpriteFrame(const std::string& name);
+    // A sprite showing the frame; when the frame is not in the cache, an
+    // empty sprite (and the engine's log line), so a missing picture leaves a
+    // blank where the item goes instead of nothing to place.
+    static eng::Sprite* CreateSprite(const std::string& frameName);
+    // The sprite takes the frame when the cache holds it; whether it did.
+    static bool ShowFrame(eng::Sprite* sprite, const std::string& frameName);
 };

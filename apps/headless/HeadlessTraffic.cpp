@@ -1,0 +1,46 @@
+#include "HeadlessTraffic.h"
+
+#include <cstdio>
+
+#include "network/MessageNames.h"
+#include "network/PacketId.h"
+#include "network/kxMsgMgr.h"
+
+HeadlessTraffic::HeadlessTraffic(Output output) : mOutput(std::move(output)) {
+    if (!mOutput) {
+        mOutput = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+    }
+}
+
+HeadlessTraffic::~HeadlessTraffic() { Stop(); }
+
+void HeadlessTraffic::Watch(const unsigned long* frame) {
+    mFrame = frame;
+    mWatching = true;
+    kxMsgMgr::SetTrafficWatcher(
+        [this](bool outgoing, int msgCmd, int bodyLength) { Report(outgoing, msgCmd, bodyLength); });
+}
+
+void HeadlessTraffic::Stop() {
+    if (!mWatching) return;
+    mWatching = false;
+    if (kxMsgMgr::HasInst()) kxMsgMgr::SetTrafficWatcher(nullptr);
+}
+
+std::string HeadlessTraffic::MessageName(bool outgoing, int msgCmd) {
+    if (outgoing && msgCmd == PACKET_ID_HEARTBEAT) return "heartbeat";
+    const char* name = outgoing ? FindRequestMessageName(msgCmd) : FindServerMessageName(msgCmd);
+    return name ? name : "unknown";
+}
+
+void HeadlessTraffic::Report(bool outgoing, int msgCmd, int bodyLength) {
+    if (outgoing && msgCmd != PACKET_ID_HEARTBEAT) ++mOutstanding;
+    if (!outgoing && msgCmd == PACKET_ID_INFO_RESULT && mOutstanding > 0) --mOutstanding;
+    char line[160];
+    std::snprintf(line, sizeof line, "frame %lu: %s %d %s (%d bytes)", mFrame ? *mFrame : 0UL,
+                  outgoing ? "sent" : "received", msgCmd, MessageName(outgoing, msgCmd).c_str(), bodyLength);
+    mOutput(line);
+}

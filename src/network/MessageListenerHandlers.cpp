@@ -1,0 +1,330 @@
+// The handlers of the server messages: each parses its message and hands it
+// to the part of the program that owns it. Main thread, from the per-frame
+// pump; a handler answers false only when its body does not parse.
+#include <google/protobuf/message.h>
+
+#include <vector>
+
+#include "engine/Array.h"
+#include "engine/Integer.h"
+#include "engine/Log.h"
+#include "network/MessageListener.h"
+#include "network/MessageListenerServices.h"
+#include "network/PacketId.h"
+#include "protos/CltAskLogin.pb.h"
+#include "protos/CltBattle.pb.h"
+#include "protos/CltCombine.pb.h"
+#include "protos/CltInfoResult.pb.h"
+#include "protos/CltInstance.pb.h"
+#include "protos/CltLottery.pb.h"
+#include "protos/CltMall.pb.h"
+#include "protos/CltOther.pb.h"
+#include "protos/CltPet.pb.h"
+#include "protos/CltRepository.pb.h"
+#include "protos/CltRoleAttr.pb.h"
+#include "protos/CltTask.pb.h"
+
+namespace {
+
+MessageListenerServices* services() { return MessageListenerServices::Get(); }
+
+int toInt(uint32_t value) { return static_cast<int>(value); }
+
+}  // namespace
+
+bool MessageListener::ParseBody(google::protobuf::Message& message, const void* body, int length, int msg_cmd) {
+    const bool readable = length >= 0 && (body != nullptr || length == 0);
+    if (readable && message.ParseFromArray(body, length)) return true;
+    eng::log("[ERROR] MessageListener: message %d (%d bytes) does not parse as %s; dropped", msg_cmd, length,
+             message.GetTypeName().c_str());
+    return false;
+}
+
+// --- login and role
+
+bool MessageListener::OnResponse_CltAskLoginRep(const void* body, int length) {
+    cl::CltAskLoginRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_ASK_LOGIN_REP)) return false;
+    services()->loginResponse(reply.clt_id(), toInt(reply.clt_state()), toInt(reply.svr_time()), toInt(reply.ran_key()),
+                              toInt(reply.version()));
+    return true;
+}
+
+bool MessageListener::OnResponse_CltGetRoleRep(const void* body, int length) {
+    cl::CltGetRoleRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_GET_ROLE_REP)) return false;
+    eng::Array* roleIds = eng::Array::create();
+    for (uint32_t id : reply.role_id_list()) roleIds->addObject(eng::Integer::create(toInt(id)));
+    if (roleIds->count() == 0) services()->RemoveMask();
+    services()->acquireCharacterListResponse(roleIds);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltCreateRoleRep(const void* body, int length) {
+    cl::CltCreateRoleRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_CREATE_ROLE_REP)) return false;
+    services()->createCharacterResponse(toInt(reply.role_id()));
+    return true;
+}
+
+bool MessageListener::OnResponse_CltRoleInfo(const void* body, int length) {
+    cl::CltRoleInfo info;
+    if (!ParseBody(info, body, length, PACKET_ID_ROLE_INFO)) return false;
+    if (services()->ParseRoleInfo(info)) services()->UpdateRoleInfo();
+    return true;
+}
+
+bool MessageListener::OnResponse_CltAttrUpdate(const void* body, int length) {
+    cl::CltAttrUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_ATTR_UPDATE)) return false;
+    // The level-up check compares with the level before the update.
+    for (const cl::CltItem& item : update.attr_list()) {
+        if (item.label() == cl::RA_LEVEL) services()->CheckIsPlayerLevelUp(toInt(item.value()));
+    }
+    if (!services()->ParseAttrUpdate(update)) return true;
+    services()->UpdateRoleInfo();
+    services()->RemoveMask();
+    return true;
+}
+
+bool MessageListener::OnResponse_PACKET_ID_USER_SIMPLE_REP(const void* body, int length) {
+    cl::CltUserSimpleRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_USER_SIMPLE_REP)) return false;
+    if (services()->ParseCltUserSimpleUpdate(reply)) services()->RefreFriendUI();
+    return true;
+}
+
+// --- pets and chapters
+
+bool MessageListener::OnResponse_CltPet(const void* body, int length) {
+    cl::CltPet pet;
+    if (!ParseBody(pet, body, length, PACKET_ID_PET)) return false;
+    services()->ParsePetInfo(pet);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltPetUpdate(const void* body, int length) {
+    cl::CltPetUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_PET_UPDATE)) return false;
+    services()->ParsePetUpdate(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltPetFuseRep(const void* body, int length) {
+    cl::CltPetFuseRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_PET_FUSE_REP)) return false;
+    services()->ShowNewPetXJ(toInt(reply.pet_id()));
+    return true;
+}
+
+bool MessageListener::OnResponse_CltChapterUpdate(const void* body, int length) {
+    cl::CltChapterUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_CHAPTER_UPDATE)) return false;
+    services()->SetChapterData(update);
+    return true;
+}
+
+// --- battles
+
+bool MessageListener::onResponse_PACKET_ID_BATTLE_REP(const void* body, int length) {
+    cl::CltBattleLoot loot;
+    if (!ParseBody(loot, body, length, PACKET_ID_BATTLE_REP)) return false;
+    services()->ParseBattleLoot(loot);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltMatchRole(const void* body, int length) {
+    cl::CltMatchRole match;
+    if (!ParseBody(match, body, length, PACKET_ID_MATCH_ROLE)) return false;
+    services()->ResponseBattlePP(match);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltChallenge(const void* body, int length) {
+    cl::CltChallenge challenge;
+    if (!ParseBody(challenge, body, length, PACKET_ID_CHALLENGE)) return false;
+    services()->ResponseBattlePK(challenge);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltPvpLogUpdate(const void* body, int length) {
+    cl::CltPvpLogUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_PVP_LOG_UPDATE)) return false;
+    services()->ParseCltPvpLogUpdate(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltRobberyPet(const void* body, int length) {
+    cl::CltRobberyPet robbery;
+    if (!ParseBody(robbery, body, length, PACKET_ID_ROBBERY_PET)) return false;
+    services()->ResponseCltRobberyPet(robbery);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltRobberyRep(const void* body, int length) {
+    cl::CltRobberyRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_ROBBERY_REP)) return false;
+    services()->ParseCltRobberyRep(reply);
+    return true;
+}
+
+// --- repository, combine, shops and lottery
+
+bool MessageListener::OnResponse_CltGoods(const void* body, int length) {
+    cl::CltGoodsUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_GOODS_UPDATE)) return false;
+    services()->ParseBagGoods(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltEquipmentUpdate(const void* body, int length) {
+    cl::CltEquipmentUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_EQUIPMENT_UPDATE)) return false;
+    services()->ParseBagEquipments(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltEquipmentSmeltingRep(const void* body, int length) {
+    cl::CltEquipmentSmeltingRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_EQUIPMENT_SMELTING_REP)) return false;
+    services()->ShowNewEquipXJ(toInt(reply.equipment_id()));
+    return true;
+}
+
+bool MessageListener::OnResponse_CltSoulJadeSmeltingRep(const void* body, int length) {
+    cl::CltSoulJadeSmeltingRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_SOUL_JADE_SMELTING_REP)) return false;
+    services()->ShowNewHunyuXJ(toInt(reply.goods_sys_id()));
+    return true;
+}
+
+bool MessageListener::OnResponse_CltRepositoryQue(const void* body, int length) {
+    cl::CltRepositoryQue que;
+    return ParseBody(que, body, length, PACKET_ID_REPOSITORY_QUE);
+}
+
+bool MessageListener::OnResponse_CltCombineRep(const void* body, int length) {
+    cl::CltCombineRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_COMBINE_REP)) return false;
+    services()->ParseFYSCombine(reply);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltMysteriousBusinessmanUpdate(const void* body, int length) {
+    cl::CltOtherProductUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_MYSTERIOUS_BUSINESSMAN_UPDATE)) return false;
+    services()->ParseCltMysteriousProductUpdate(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltProductUpate(const void* body, int length) {
+    cl::CltProductUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_PRODUCT_UPDATE)) return false;
+    services()->ParseStoreHavedBuyCount(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltLotteryUpdate(const void* body, int length) {
+    cl::CltLotteryUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_LOTTERY_UPDATE)) return false;
+    services()->ParseCltLotteryUpdata(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltDrawPetRep(const void* body, int length) {
+    cl::CltDrawPetRep reply;
+    if (!ParseBody(reply, body, length, PACKET_ID_DRAW_PET_REP)) return false;
+    std::vector<int> petIds;
+    petIds.reserve(static_cast<size_t>(reply.pet_id_size()));
+    for (uint32_t id : reply.pet_id()) petIds.push_back(toInt(id));
+    services()->OnResponceDrawPets(toInt(reply.nums()), petIds);
+    return true;
+}
+
+// --- friends
+
+bool MessageListener::OnResponse_PACKET_ID_FRIEND_UPDATE(const void* body, int length) {
+    cl::CltFriendUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_FRIEND_UPDATE)) return false;
+    if (services()->ParseCltUint32List(update)) services()->RefreFriendUI();
+    return true;
+}
+
+bool MessageListener::OnResponse_CltUint32ListForInvite(const void* body, int length) {
+    cl::CltUint32List list;
+    if (!ParseBody(list, body, length, PACKET_ID_INVITE_LIST)) return false;
+    services()->OnResponseCltUint32ListForInvite(list);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltUint32ListForSeek(const void* body, int length) {
+    cl::CltUint32List list;
+    if (!ParseBody(list, body, length, PACKET_ID_SEEK_LIST)) return false;
+    services()->OnResponseCltUint32ListForSeek(list);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltUint32ListForFind(const void* body, int length) {
+    cl::CltUint32List list;
+    if (!ParseBody(list, body, length, PACKET_ID_FIND_LIST)) return false;
+    services()->OnResponseCltUint32ListForFind(list);
+    return true;
+}
+
+// --- tasks, role skills, the market, the star sky and the rankings
+
+bool MessageListener::OnResponse_CltTaskUpdate(const void* body, int length) {
+    cl::CltTaskUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_TASK_UPDATE)) return false;
+    services()->OnParseCltTaskUpdate(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltRoleSkillUpdate(const void* body, int length) {
+    cl::CltRoleSkillUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_ROLE_SKILL_UPDATE)) return false;
+    services()->ParseCltRoleSkillUpdate(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltRoleSkillData(const void* body, int length) {
+    cl::CltRoleSkillData data;
+    if (!ParseBody(data, body, length, PACKET_ID_ROLE_SKILL_DATA)) return false;
+    services()->ParseRoleSkillData(data);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltTradeMarketUpdate(const void* body, int length) {
+    cl::CltTradeMarketUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_TRADE_MARKET_UPDATE)) return false;
+    if (services()->ParseCltTradeMarketUpdate(update)) services()->RefreshStock();
+    return true;
+}
+
+bool MessageListener::OnResponse_CltCltConstellationUpdate(const void* body, int length) {
+    cl::CltConstellationUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_CONSTELLATION_UPDATE)) return false;
+    services()->ParseCltStarrySkyUpdata(update);
+    return true;
+}
+
+bool MessageListener::OnResponse_CltStarChapterUpdate(const void* body, int length) {
+    cl::CltStarChapterUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_STAR_CHAPTER_UPDATE)) return false;
+    services()->ParseCltSkyLvUpdata(update);
+    return true;
+}
+
+bool MessageListener::onResponse_PACKET_ID_Starry_sky_REP(const void* body, int length) {
+    cl::CltStarChapterBonus bonus;
+    if (!ParseBody(bonus, body, length, PACKET_ID_Starry_sky_REP)) return false;
+    services()->ParseStarryBonus(bonus);
+    return true;
+}
+
+bool MessageListener::onResponse_CltTopUpdate(const void* body, int length) {
+    cl::CltTopUpdate update;
+    if (!ParseBody(update, body, length, PACKET_ID_TOP_UPDATE)) return false;
+    services()->ParseTopList(update);
+    return true;
+}

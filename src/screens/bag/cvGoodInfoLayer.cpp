@@ -1,0 +1,59 @@
+#include "screens/bag/cvGoodInfoLayer.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+KX_REGISTER_LOADER("cvGoodInfoLayer", cvGoodInfoLayerLoader)
+
+cvGoodInfoLayer* cvGoodInfoLayer::create() { return kxNewScreen<cvGoodInfoLayer>(); }
+
+cvGoodInfoLayer::~cvGoodInfoLayer() { kxReleaseMembers(mGoodsIcon, mNameLabel, mHaveCount, mDescribeLabel); }
+
+bool cvGoodInfoLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvGoodInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodsIcon", node, mGoodsIcon) ||
+           KX_BIND_MEMBER(name, "mNameLabel", node, mNameLabel) ||
+           KX_BIND_MEMBER(name, "mHaveCount", node, mHaveCount) ||
+           KX_BIND_MEMBER(name, "mDescribeLabel", node, mDescribeLabel);
+}
+
+eng::MenuSelector cvGoodInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvGoodInfoLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvGoodInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    if (mDescribeLabel) {
+        const eng::Size size = mDescribeLabel->getContentSize();
+        mDescribeLabel->setDimensions(eng::Size(size.width - 3.0f, size.height));
+    }
+    SetToVisiblePos(this);
+}
+
+void cvGoodInfoLayer::onTouchEnded(eng::Touch* touch) {
+    (void)touch;
+    removeFromParent();
+}
+
+void cvGoodInfoLayer::ShoGoodswInfo(const std::string& icon, const std::string& name, int count,
+                                    const std::string& description) {
+    (void)icon;
+    if (mNameLabel) mNameLabel->setString(name);
+    if (mHaveCount) mHaveCount->setString(std::to_string(count));
+    if (mDescribeLabel) mDescribeLabel->setString(description);
+}

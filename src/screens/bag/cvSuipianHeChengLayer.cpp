@@ -1,0 +1,100 @@
+#include "screens/bag/cvSuipianHeChengLayer.h"
+
+#include <string>
+
+#include "core/entity/cvGoodsItem.h"
+#include "core/kxMainSys.h"
+#include "core/table/CXmlReader.h"
+#include "core/table/CombinelistTable_s.h"
+#include "core/table/GoodsTable_s.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "ui/GuideManager.h"
+#include "ui/cvGuideProcessChecker.h"
+#include "ui/widget/cvLoadCardResource.h"
+
+KX_REGISTER_LOADER("cvSuipianHeChengLayer", cvSuipianHeChengLayerLoader)
+
+cvSuipianHeChengLayer* cvSuipianHeChengLayer::create() { return kxNewScreen<cvSuipianHeChengLayer>(); }
+
+cvSuipianHeChengLayer::~cvSuipianHeChengLayer() {
+    kxReleaseMembers(mBtnHecheng, mSprIcon, mLabItemName, mLabHaveCount, mLabNeedCount, mLabNeedMoney);
+}
+
+bool cvSuipianHeChengLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvSuipianHeChengLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnHecheng", node, mBtnHecheng) ||
+           KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
+           KX_BIND_MEMBER(name, "mLabItemName", node, mLabItemName) ||
+           KX_BIND_MEMBER(name, "mLabHaveCount", node, mLabHaveCount) ||
+           KX_BIND_MEMBER(name, "mLabNeedCount", node, mLabNeedCount) ||
+           KX_BIND_MEMBER(name, "mLabNeedMoney", node, mLabNeedMoney);
+}
+
+eng::MenuSelector cvSuipianHeChengLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnHecheng", &cvSuipianHeChengLayer::OnBtnHecheng);
+    return nullptr;
+}
+
+eng::ControlSelector cvSuipianHeChengLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvSuipianHeChengLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+    RegisterGuide(0);
+}
+
+void cvSuipianHeChengLayer::onTouchEnded(eng::Touch* touch) {
+    (void)touch;
+    removeFromParent();
+}
+
+void cvSuipianHeChengLayer::ShowInfo(cvGoodsItem* item) {
+    const GoodsTable_s* record = item ? item->GetGoodsLocalData() : nullptr;
+    if (!record) return;
+    if (mLabItemName) mLabItemName->setString(record->name);
+    if (mSprIcon) {
+        cvLoadCardResource::ShowFrame(mSprIcon, record->resource + ".png");
+        mSprIcon->setScale(record->sub_type == 1 ? 0.8333333f : 1.010101f);
+    }
+    if (mLabHaveCount) mLabHaveCount->setString(std::to_string(item->GetCount()));
+    const CombinelistTable_s* recipe = CXmlReader::GetInstance()->GetCombinelistMapTable(item->GetSysytemId());
+    if (!recipe || recipe->material.size() < 2) return;
+    if (mLabNeedCount) mLabNeedCount->setString(std::to_string(recipe->material[1]));
+    mCombineId = recipe->id;
+}
+
+void cvSuipianHeChengLayer::OnBtnHecheng(eng::Ref* sender) {
+    (void)sender;
+    kxMainSys::OnRequestSuipianHC(mCombineId);
+}
+
+void cvSuipianHeChengLayer::GuideLoop(int step) {
+    cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
+    switch (step) {
+        case 0:
+            if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108011)) GuideLoop(1001);
+            break;
+        case 1001:
+            GuideStepLater(1002);
+            break;
+        case 1002:
+            GuideManager::GetInst()->GreateGuide(this, mBtnHecheng,
+                                                 eng::menuSelector(&cvSuipianHeChengLayer::OnBtnHecheng), 1003);
+            break;
+        default: break;
+    }
+}

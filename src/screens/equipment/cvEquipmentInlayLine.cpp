@@ -1,0 +1,95 @@
+#include "screens/equipment/cvEquipmentInlayLine.h"
+
+#include <cstdio>
+
+#include "core/kxMainSys.h"
+#include "core/table/CXmlReader.h"
+#include "core/table/GoodsTable_s.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "screens/equipment/cvInlayConfirmLayer.h"
+#include "ui/widget/cvLoadCardResource.h"
+#include "ui/widget/cvPetAttrLabel.h"
+
+KX_REGISTER_LOADER("cvEquipmentInlayLine", cvEquipmentInlayLineLoader)
+
+cvEquipmentInlayLine* cvEquipmentInlayLine::create() { return kxNewScreen<cvEquipmentInlayLine>(); }
+
+cvEquipmentInlayLine::~cvEquipmentInlayLine() {
+    kxReleaseMembers(mBtnXianQian, mLabelName, mLabelAttr, mSprXQ, mSprZC, mSprGrid);
+}
+
+bool cvEquipmentInlayLine::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnXianQian", node, mBtnXianQian) ||
+           KX_BIND_MEMBER(name, "mLabelName", node, mLabelName) ||
+           KX_BIND_MEMBER(name, "mLabelAttr", node, mLabelAttr) || KX_BIND_MEMBER(name, "mSprXQ", node, mSprXQ) ||
+           KX_BIND_MEMBER(name, "mSprZC", node, mSprZC) || KX_BIND_MEMBER(name, "mSprGrid", node, mSprGrid);
+}
+
+eng::MenuSelector cvEquipmentInlayLine::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnXianQian", &cvEquipmentInlayLine::OnBtnXianQian);
+    return nullptr;
+}
+
+eng::ControlSelector cvEquipmentInlayLine::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvEquipmentInlayLine::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(cvLoadCardResource::kSoulJadeSheet);
+}
+
+std::string cvEquipmentInlayLine::GetAttrLabelByTag_inlay(int attributeId) { return cvPetAttrLabel::Text(attributeId); }
+
+void cvEquipmentInlayLine::ShowHYInfo(int jadeId, int equipmentId, int socket, bool inlayMode) {
+    mJadeId = jadeId;
+    mEquipmentId = equipmentId;
+    mSocket = socket;
+    mInlayMode = inlayMode;
+    if (mSprXQ) mSprXQ->setVisible(inlayMode);
+    if (mSprZC) mSprZC->setVisible(!inlayMode);
+    const GoodsTable_s* goods = CXmlReader::GetInstance()->GetGoodsTable(jadeId);
+    if (mLabelName) mLabelName->setString(goods ? goods->name : std::string());
+    if (mSprGrid) {
+        mSprGrid->removeAllChildren();
+        if (goods) {
+            eng::Sprite* icon = cvLoadCardResource::CreateSprite(goods->resource + ".png");
+            const eng::Size& box = mSprGrid->getContentSize();
+            icon->setPosition(box.width / 2.0f, box.height / 2.0f);
+            mSprGrid->addChild(icon);
+        }
+    }
+    SetAttr();
+}
+
+void cvEquipmentInlayLine::SetAttr() {
+    if (!mLabelAttr) return;
+    const GoodsTable_s* goods = CXmlReader::GetInstance()->GetGoodsTable(mJadeId);
+    std::string text;
+    for (const goodsEffect& effect : goods ? goods->effects : std::vector<goodsEffect>()) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%s+%d", GetAttrLabelByTag_inlay(effect.id).c_str(), effect.value);
+        // A jade with several bonuses shows each of them.
+        if (!text.empty()) text += "\n";
+        text += line;
+    }
+    mLabelAttr->setString(text);
+}
+
+void cvEquipmentInlayLine::OnBtnXianQian(eng::Ref* sender) {
+    (void)sender;
+    if (mJadeId == 0 || mEquipmentId == 0 || mSocket == 0) return;
+    if (mInlayMode) {
+        cvInlayConfirmLayer::CreateWithSidAndEid(mJadeId, mEquipmentId, mSocket);
+    } else {
+        kxMainSys::OnRequestRemoveHunyu(mEquipmentId, mJadeId, mSocket);
+    }
+}

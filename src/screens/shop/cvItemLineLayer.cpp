@@ -1,0 +1,58 @@
+#include "screens/shop/cvItemLineLayer.h"
+
+#include "core/table/CXmlReader.h"
+#include "core/table/GoodsTable_s.h"
+#include "core/table/PetTable_s.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "ui/widget/cvLoadCardResource.h"
+
+KX_REGISTER_LOADER("cvItemLineLayer", cvItemLineLayerLoader)
+
+cvItemLineLayer* cvItemLineLayer::create() { return kxNewScreen<cvItemLineLayer>(); }
+
+cvItemLineLayer::~cvItemLineLayer() { kxReleaseMembers(mItemIcon, mItemName); }
+
+bool cvItemLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mItemIcon", node, mItemIcon) ||
+           KX_BIND_MEMBER(name, "mItemName", node, mItemName);
+}
+
+eng::MenuSelector cvItemLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvItemLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvItemLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+    cvLoadCardResource::LoadHeadResource();
+}
+
+void cvItemLineLayer::SetIcon(int kind, int id) {
+    std::string frame, name;
+    if (kind == 0) {
+        const PetTable_s* pet = CXmlReader::GetInstance()->GetPetTable(id);
+        if (!pet) return;
+        frame = cvLoadCardResource::GetSmallHeadImageByID(pet->res_portrait);
+        name = pet->name;
+    } else if (kind == 1) {
+        const GoodsTable_s* goods = CXmlReader::GetInstance()->GetGoodsTable(id);
+        if (!goods) return;
+        frame = goods->resource + ".png";
+        name = goods->name;
+    } else {
+        return;
+    }
+    if (mItemIcon) cvLoadCardResource::ShowFrame(mItemIcon, frame);
+    if (mItemName) mItemName->setString(name);
+}

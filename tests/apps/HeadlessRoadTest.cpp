@@ -1,0 +1,107 @@
+// The headless program on the login road against the loopback test server:
+// --quick-start goes to the main scene and prints each stage, message and
+// step; a second run logs into the account the first made; --account takes
+// its password from the environment and never prints it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "HeadlessProgram.h"
+#include "TestServer.h"
+#include "engine/testing/TempFolders.h"
+
+namespace {
+
+constexpr const char* kDigest = "e52d98c459819a11775936d8dfbb7929";  // "secret1"
+
+using headlesstest::contains;
+using headlesstest::run;
+
+// The position of `part` after `from`, npos when absent.
+size_t after(const std::string& text, const std::string& part, size_t from) {
+    return from == std::string::npos ? from : text.find(part, from);
+}
+
+class HeadlessRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testserver::TestServerOptions options;
+        options.dataFolder = GAME_ASSETS_DIR;
+        options.gamePort = 0;
+        options.log = [](const std::string&) {};
+        server = std::make_unique<testserver::TestServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(error)) << error;
+    }
+    void TearDown() override { server->Stop(); }
+
+    std::string servers() const {
+        return "--server 127.0.0.1:" + std::to_string(server->LoginPort()) + " --game-server 127.0.0.1:" +
+               std::to_string(server->GamePort());
+    }
+    std::string writable() const { return "--writable " + folders.writable(); }
+
+    std::unique_ptr<testserver::TestServer> server;
+    eng::testing::TempFolders folders;
+};
+
+TEST_F(HeadlessRoadTest, AQuickStartGoesToTheMainSceneAndASecondRunLogsIntoItsAccount) {
+    int status = -1;
+    const std::string first = run("--quick-start " + writable() + " " + servers(), status);
+    ASSERT_EQ(status, 0) << first;
+    // The road in order: each step, message and stage.
+    size_t at = first.find("frame 1: stage 0 -> 1 (login)");
+    for (const char* step : {"player: quick start", "sent 1033 CltRegisterQue", "received 1000 CltInfoResult",
+                             "sent 1020 CltAskLoginQue", "received 1021 CltAskLoginRep", "sent 1022 CltGetRoleQue",
+                             "received 1023 CltGetRoleRep", "screen opened cvInputNameLayer", "player: role name",
+                             "sent 1024 CltCreateRole", "received 1025 CltCreateRoleRep", "Close oldIp",
+                             "sent 1026 CltRoleLoginQue", "received 1027 CltRoleInfo",
+                             "screen opened cvCreateActorLayer", "player: first pet 100", "sent 1040 CltPetQue",
+                             "received 1041 CltPetUpdate", "stage 1 -> 10 (main scene)",
+                             "screen opened cvBaseMainViewLayer", "sent 1001 heartbeat", "sent 1001 heartbeat",
+                             "main scene reached and kept for 32 seconds of game time"}) {
+        at = after(first, step, at);
+        EXPECT_NE(at, std::string::npos) << step << "\n" << first;
+    }
+
+    const std::string second = run("--quick-start " + writable() + " " + servers(), status);
+    ASSERT_EQ(status, 0) << second;
+    EXPECT_TRUE(contains(second, "sent 1020 CltAskLoginQue"));
+    EXPECT_FALSE(contains(second, "CltRegisterQue"));
+    EXPECT_FALSE(contains(second, "CltCreateRole"));
+    EXPECT_TRUE(contains(second, "received 1040 CltPet "));
+    EXPECT_TRUE(contains(second, "stage 1 -> 10 (main scene)"));
+}
+
+TEST_F(HeadlessRoadTest, AnAccountTakesItsPasswordFromTheEnvironmentAndNeverPrintsIt) {
+    int status = -1;
+    std::string out = run("--account alice " + writable() + " " + servers(), status);
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(contains(out, "PETCARD_PASSWORD")) << out;
+
+    // An account the server does not know: its result text, and no main scene.
+    out = run("--account alice --frames 200 " + writable() + " " + servers(), status, "PETCARD_PASSWORD=secret1");
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(contains(out, "player: log in as alice")) << out;
+    EXPECT_TRUE(contains(out, "received 1000 CltInfoResult")) << out;
+    EXPECT_TRUE(contains(out, "toast \"")) << out;
+    EXPECT_TRUE(contains(out, "the main scene was not reached")) << out;
+    EXPECT_FALSE(contains(out, "secret1"));
+    EXPECT_FALSE(contains(out, kDigest));
+}
+
+TEST(HeadlessOptions, AServerAddressNeedsAHostAndAPort) {
+    for (const char* bad : {"--server 127.0.0.1", "--server :8020", "--server 127.0.0.1:0",
+                            "--server 127.0.0.1:70000", "--game-server 127.0.0.1:8001",
+                            "--quick-start --account bob"}) {
+        int status = -1;
+        const std::string out = run(bad, status);
+        EXPECT_NE(status, 0) << bad;
+        EXPECT_TRUE(contains(out, "headless: ")) << bad << ": " << out;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The main-scene facade's responses in the running game: each refreshes the
+// screens it names when they are open, and only then; the level-up check
+// compares against the player's old level; the responses that open, close or
+// change stage do so.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "core/cvLoginSys.h"
+#include "core/entity/cvTimerController.h"
+#include "core/entity/kxPlayer.h"
+#include "core/flow/GameStage.h"
+#include "core/kxMainSys.h"
+#include "core/mgr/kxActorMgr.h"
+#include "network/MessageListener.h"
+#include "protos/CltInfoResult.pb.h"
+#include "screens/shop/cvStore40Layer.h"
+#include "ui/cvGuideProcessChecker.h"
+#include "ui/kxLoadingControl.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+
+// One response and one screen it refreshes. The generic result that leads to
+// the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
+// equipment and first-generation store screens are real: their routes are
+// shown by their own effects (tests/screens/bag/ItemRepliesTest.cpp).
+struct RouteRow {
+    int msgCmd;
+    int subCmd;
+    int result;
+    int append1;
+    std::function<void()> respond;
+    const char* screen;
+    std::vector<std::string> calls;  // the operations run on the open screen, in order
+    bool closes = false;             // the response closes the screen instead
+};
+
+using M = kxMainSys;
+
+std::vector<RouteRow> routeRows() {
+    return {
+        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvBaseMainViewLayer", {"RefreshUI"}},
+        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPvpLayer", {"UpdatePvpUI"}},
+        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvRongLingLayer", {"UpdateMyMoney"}},
+        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPersonInfoLayer", {"UpdateUI"}},
+        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvStockLayer", {"UpdatePlayerMoney"}},
+        {1032, 2, 0, 0, M::OnResponceBuysTili, "cvBaseMainViewLayer", {"OnResponceToBuyStanima"}},
+        {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {"ChangeTiLi"}},
+        {1032, 3, 0, 0, M::OnResponceRecoverTili, "cvPersonInfoLayer", {"ShowTimeResult"}},
+        {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
+        {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
+        {1040, 3, 0, 0, M::OnResponcePetXJ, "cvRongLingLayer", {"ShowAni"}},
+        {1040, 4, 0, 1, [] { M::OnResponcePetLevelUp(1); }, "cvShilingLevelUpLayer", {"SetTips", "SetLingQiZhi"}},
+        {1040, 4, 7, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingLevelUpLayer", {"SetLingQiZhi"}},
+        {1040, 4, 0, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingge40layer", {"LevelUpRefleshPetPanel"}},
+        {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvShilingge40layer",
+         {"RefleshPanel", "ShowAttrsChangeList", "GuideLoop", "ShowMainPet"}},
+        {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvEquipmentInfoLayer", {}, true},
+        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvShilingge40layer", {"ShowMainPet"}},
+        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillInfoLayer", {}, true},
+        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillChangeLayer", {}, true},
+        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvShilingge40layer", {"InitPanel", "RefleshPanel", "ShowMainPet"}},
+        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillInfoLayer", {}, true},
+        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillChangeLayer", {}, true},
+        {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", {"UpdataStarryDate"}},
+        {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer",
+         {"UpdataResNum", "UpdataStarryDate", "UpdataRYState"}},
+        {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {"UpdataTerm"}},
+        {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
+        {1082, 3, 0, 0, M::OnResponceEquipRL, "cvRongluLayer", {"ShowResult"}},
+        {1082, 4, 0, 0, M::OnResponceHunyuRL, "cvRongluLayer", {"ShowResult"}},
+        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBuyLayer", {}, true},
+        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
+        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {"UpdataConvertArrat"}},
+        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
+        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
+        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
+        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
+        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
+        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
+        {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
+        {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
+        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvTask40Layer", {"UpdataUI"}},
+        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
+        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvAssistantPanel", {"ShowBtnState", "ShowRewardTip"}},
+        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvLevelRewardLayer", {"UpdataUI"}},
+        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {"showGoods"}},
+        {1161, 2, 0, 0, M::OnResponceRest, "cvHostelLayer", {"UpdataUI"}},
+        {1161, 3, 0, 0, M::OnResponceJinGong, "cvTributeLayer", {"UpdataUI", "ShowReward", "ShowTip"}},
+        {1181, 1, 0, 0, M::OnResponceXiulianJD, "cvPersonXiulianLayer", {"JdUpdate"}},
+        {1181, 2, 0, 0, M::OnResponceXiulianXD, "cvPersonXiulianLayer", {"XiDianUpdate"}},
+        {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
+    };
+}
+
+class MainSysResponsesTest : public GameWithPlayerTest {
+protected:
+    void SetUp() override {
+        GameWithPlayerTest::SetUp();
+        kxUIMgr::CloseAllUI();
+    }
+
+    // The operations recorded on screens of class `screen` since the last clear, in order.
+    static std::vector<std::string> callsOn(const std::string& screen) {
+        std::vector<std::string> calls;
+        const std::string prefix = screen + "::";
+        for (const std::string& call : PlaceholderCalls()) {
+            if (call.compare(0, prefix.size(), prefix) == 0) calls.push_back(call.substr(prefix.size()));
+        }
+        return calls;
+    }
+
+    // Runs `respond` with the row's screen closed, then open: the screen is
+    // refreshed (or closed) only when it is open.
+    static void expectRefreshOnlyWhenOpen(const RouteRow& row, const std::function<void()>& respond) {
+        ClearPlaceholderCalls();
+        respond();
+        EXPECT_TRUE(callsOn(row.screen).empty()) << "closed: skipped";
+        ASSERT_NE(openScreen(row.screen), nullptr);
+        ClearPlaceholderCalls();
+        respond();
+        EXPECT_EQ(callsOn(row.screen), row.calls);
+        EXPECT_EQ(findScreen(row.screen) == nullptr, row.closes);
+        kxUIMgr::CloseAllUI();
+        kxLoadingControl::RemoveMask();
+    }
+};
+
+TEST_F(MainSysResponsesTest, EachResponseRefreshesTheScreensItNamesOnlyWhenTheyAreOpen) {
+    for (const RouteRow& row : routeRows()) {
+        SCOPED_TRACE(std::string(row.screen) + " after " + std::to_string(row.msgCmd) + "/" +
+                     std::to_string(row.subCmd));
+        expectRefreshOnlyWhenOpen(row, row.respond);
+    }
+}
+
+TEST_F(MainSysResponsesTest, EachGenericResultReachesItsScreenOnlyWhenItIsOpen) {
+    for (const RouteRow& row : routeRows()) {
+        SCOPED_TRACE(std::string(row.screen) + " after the result of " + std::to_string(row.msgCmd) + "/" +
+                     std::to_string(row.subCmd) + ", code " + std::to_string(row.result));
+        cl::CltInfoResult info;
+        info.set_msg_cmd(static_cast<uint32_t>(row.msgCmd));
+        info.set_sub_cmd(static_cast<uint32_t>(row.subCmd));
+        info.set_result(static_cast<uint32_t>(row.result));
+        info.set_append1(static_cast<uint32_t>(row.append1));
+        const std::string body = info.SerializeAsString();
+        expectRefreshOnlyWhenOpen(row, [&body] {
+            EXPECT_TRUE(g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size())));
+        });
+    }
+}
+
+TEST_F(MainSysResponsesTest, TheLevelUpCheckComparesWithTheOldLevel) {
+    player->setLevel(9);
+    player->setStamina(17);
+    player->setIsLevelUp(false);
+
+    // Home screen closed: the level-up is marked for it.
+    ClearPlaceholderCalls();
+    kxMainSys::CheckIsPlayerLevelUp(10);
+    EXPECT_TRUE(player->getIsLevelUp());
+    EXPECT_EQ(player->getPreStamina(), 17);
+
+    // Home screen open: its tutorial step runs instead.
+    player->setIsLevelUp(false);
+    player->setStamina(20);
+    ASSERT_NE(openScreen("cvBaseMainViewLayer"), nullptr);
+    ClearPlaceholderCalls();
+    kxMainSys::CheckIsPlayerLevelUp(10);
+    EXPECT_FALSE(player->getIsLevelUp());
+    EXPECT_EQ(player->getPreStamina(), 20);
+    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), (std::vector<std::string>{"GuideLoop", "SetShlinggeTipsTag"}));
+
+    // The same level (or a lower one): only the spirit-hall red dot.
+    player->setLevel(10);
+    player->setStamina(25);
+    ClearPlaceholderCalls();
+    kxMainSys::CheckIsPlayerLevelUp(10);
+    kxMainSys::CheckIsPlayerLevelUp(3);
+    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), (std::vector<std::string>{"SetShlinggeTipsTag", "SetShlinggeTipsTag"}));
+    EXPECT_EQ(player->getPreStamina(), 20);
+    EXPECT_FALSE(player->getIsLevelUp());
+}
+
+TEST_F(MainSysResponsesTest, ThePetLevelUpAlsoChecksTheSpiritHallRedDot) {
+    ASSERT_NE(openScreen("cvBaseMainViewLayer"), nullptr);
+    ClearPlaceholderCalls();
+    kxMainSys::OnResponcePetLevelUp(0);
+    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), std::vector<std::string>{"SetShlinggeTipsTag"});
+}
+
+TEST_F(MainSysResponsesTest, TheFirstPetEndsInTheMainSceneAndTheRecoveryFreesTheTimer) {
+    kxMainSys::OnResponcePetBirth();
+    EXPECT_TRUE(cvGuideProcessChecker::GetInst()->HasProcessTag(1));
+    EXPECT_EQ(GameWorld::GetInst()->GetRequestedStage(), GAME_STAGE_MAIN_SCENE);
+
+    player->GetTimerController()->SetRecoverFlag(false);
+    kxMainSys::OnResponceRecoverTili();
+    EXPECT_TRUE(player->GetTimerController()->GetRecoverFlag());
+}
+
+TEST_F(MainSysResponsesTest, TheMaskIsRemovedByTheResponsesThatShowedIt) {
+    kxLoadingControl::CreateMask();
+    kxMainSys::OnResponcePetSkillUP();
+    EXPECT_EQ(kxUIMgr::FindUI<kxLoadingControl>(), nullptr);
+
+    // A refused gift code only removes the mask.
+    kxLoadingControl::CreateMask();
+    ClearPlaceholderCalls();
+    kxMainSys::OnResponceKeyGift(9, false);
+    EXPECT_EQ(kxUIMgr::FindUI<kxLoadingControl>(), nullptr);
+    EXPECT_EQ(findScreen("cvRewardTipLayer"), nullptr);
+    EXPECT_TRUE(PlaceholderCalls().empty());
+}
+
+TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
+    // A gift code accepted with its input screen already closed still shows the rewards.
+    ClearPlaceholderCalls();
+    kxMainSys::OnResponceKeyGift(9, true);
+    EXPECT_NE(findScreen("cvRewardTipLayer"), nullptr);
+    EXPECT_EQ(callsOn("cvRewardTipLayer"), std::vector<std::string>{"ShowRewardByKeyGiftId"});
+
+    kxMainSys::OnResponceSLXKQueRES();
+    EXPECT_NE(findScreen("cvPlanishLayer"), nullptr);
+    EXPECT_EQ(callsOn("cvPlanishLayer"), std::vector<std::string>{"UpdateUI"});
+
+    // The level rewards open the reward popup of the reward just claimed.
+    ASSERT_NE(openScreen("cvLevelRewardLayer"), nullptr);
+    ClearPlaceholderCalls();
+    kxMainSys::OnResponceTaskRW();
+    EXPECT_EQ(PlaceholderCalls(),
+              (std::vector<std::string>{"cvLevelRewardLayer::UpdataUI", "cvLevelRewardLineLayer::ShowLvReward"}));
+}
+
+TEST_F(MainSysResponsesTest, TheDrawnPetsReachTheOpenShopAsACopy) {
+    std::vector<int> ids{501, 502};
+    kxMainSys::OnResponceDrawPets(2, ids);  // closed: nothing kept
+    auto* shop = static_cast<cvStore40Layer*>(openScreen("cvStore40Layer"));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->GetChoukaPetIds().empty());
+    kxMainSys::OnResponceDrawPets(2, ids);
+    ids.push_back(503);
+    EXPECT_EQ(shop->GetChoukaPetIds(), (std::vector<int>{501, 502}));
+}
+
+}  // namespace
