@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/entity/kxTask.h"
+#include "core/kxMainSys.h"
 #include "core/table/StringParsing.h"
 #include "core/table/TasklistTable_s.h"
 #include "core/utils/StringTool.h"
@@ -12,7 +13,6 @@
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
-#include "screens/tasks/kxTaskSys.h"
 
 KX_REGISTER_LOADER("cvChengjiuContentItemLayer", cvChengjiuContentItemLayerLoader)
 
@@ -167,5 +167,5 @@ void cvChengjiuContentItemLayer::OnBtnGetReward(eng::Ref* sender) {
     if (!button) button = mBtnGetReward;
     if (!button) return;
     const int taskId = static_cast<int>(reinterpret_cast<intptr_t>(button->getUserData()));
-    kxTaskSys::OnRequestCltTaskQue(0, taskId, 0);
+    kxMainSys::OnRequestCltTaskQue(taskId, 0);
 }
