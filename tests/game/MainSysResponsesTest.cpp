@@ -27,7 +27,8 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment and first-generation store screens are real: their routes are
-// shown by their own effects (tests/screens/bag/ItemRepliesTest.cpp).
+// shown by their own effects (tests/screens/bag/ItemRepliesTest.cpp); so are
+// the achievements' (tests/game/SocialRoadTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -85,7 +86,6 @@ std::vector<RouteRow> routeRows() {
         {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
         {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvTask40Layer", {"UpdataUI"}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvAssistantPanel", {"ShowBtnState", "ShowRewardTip"}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvLevelRewardLayer", {"UpdataUI"}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {"showGoods"}},
