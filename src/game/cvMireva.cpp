@@ -26,6 +26,7 @@
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "game/GameSystemMenu.h"
+#include "game/GameTaskLinks.h"
 #include "network/MessageListener.h"
 #include "network/MessageListenerServices.h"
 #include "network/kxMsgMgr.h"
@@ -94,6 +95,7 @@ cvMireva::cvMireva() {
     mScene->addChild(this);
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
+    kxTaskLinksPort::Register(GameTaskLinks::GetInst());
     cvLoginServices::Register(GameLoginServices::GetInst());
     kxMainServices::Register(GameMainServices::GetInst());
     MessageListenerServices::Register(GameMessageServices::GetInst());
@@ -140,6 +142,7 @@ void cvMireva::ShutdownGame() {
     kxMsgMgr::DeleteInst();
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
+    kxTaskLinksPort::Register(nullptr);
     cvLoginServices::Register(nullptr);
     kxMainServices::Register(nullptr);
     MessageListenerServices::Register(nullptr);

@@ -19,6 +19,8 @@ public:
     // lives), or null when the name is not registered.
     const char* GetPath(const char* name) const;
     unsigned int GetEntryCount() const;
+    // GetPath of the registry, or null when there is none (after shut-down).
+    static const char* PathOf(const char* name) { return mCcbMgr ? mCcbMgr->GetPath(name) : nullptr; }
 
     static cvCcbMgr* mCcbMgr;
 

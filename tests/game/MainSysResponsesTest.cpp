@@ -14,21 +14,25 @@
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/kxMainSys.h"
+#include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
+#include "screens/activities/cvLevelRewardLineLayer.h"
 #include "screens/shop/cvStore40Layer.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
+#include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
 
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
-// equipment and first-generation store screens are real: their routes are
-// shown by their own effects (tests/screens/bag/ItemRepliesTest.cpp); so are
-// the achievements' (tests/game/SocialRoadTest.cpp).
+// equipment, first-generation store, cultivation, player information,
+// merchant, market and achievements screens are real: their routes are shown
+// by their own effects (tests/screens/ItemRepliesTest.cpp,
+// GrowthScreenResponsesTest.cpp, tests/game/SocialRoadTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -47,11 +51,8 @@ std::vector<RouteRow> routeRows() {
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvBaseMainViewLayer", {"RefreshUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPvpLayer", {"UpdatePvpUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvRongLingLayer", {"UpdateMyMoney"}},
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPersonInfoLayer", {"UpdateUI"}},
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvStockLayer", {"UpdatePlayerMoney"}},
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvBaseMainViewLayer", {"OnResponceToBuyStanima"}},
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {"ChangeTiLi"}},
-        {1032, 3, 0, 0, M::OnResponceRecoverTili, "cvPersonInfoLayer", {"ShowTimeResult"}},
         {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
         {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
         {1040, 3, 0, 0, M::OnResponcePetXJ, "cvRongLingLayer", {"ShowAni"}},
@@ -74,25 +75,15 @@ std::vector<RouteRow> routeRows() {
         {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
         {1082, 3, 0, 0, M::OnResponceEquipRL, "cvRongluLayer", {"ShowResult"}},
         {1082, 4, 0, 0, M::OnResponceHunyuRL, "cvRongluLayer", {"ShowResult"}},
-        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBuyLayer", {}, true},
-        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {"UpdataConvertArrat"}},
-        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
-        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvMysteriousBusinessmanLayer", {"GetUpdataArrat"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
         {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvTask40Layer", {"UpdataUI"}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvAssistantPanel", {"ShowBtnState", "ShowRewardTip"}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvLevelRewardLayer", {"UpdataUI"}},
+        // The task and activity screens' redraws: TaskResponsesTest.
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {"showGoods"}},
-        {1161, 2, 0, 0, M::OnResponceRest, "cvHostelLayer", {"UpdataUI"}},
-        {1161, 3, 0, 0, M::OnResponceJinGong, "cvTributeLayer", {"UpdataUI", "ShowReward", "ShowTip"}},
-        {1181, 1, 0, 0, M::OnResponceXiulianJD, "cvPersonXiulianLayer", {"JdUpdate"}},
-        {1181, 2, 0, 0, M::OnResponceXiulianXD, "cvPersonXiulianLayer", {"XiDianUpdate"}},
         {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
     };
 }
@@ -228,12 +219,20 @@ TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
     EXPECT_NE(findScreen("cvPlanishLayer"), nullptr);
     EXPECT_EQ(callsOn("cvPlanishLayer"), std::vector<std::string>{"UpdateUI"});
 
-    // The level rewards open the reward popup of the reward just claimed.
+    // The level rewards open the reward popup of the reward just claimed
+    // (TaskResponsesTest shows the list redrawn).
+    kxCcbControl* popup = dynamic_cast<kxCcbControl*>(findScreen("cvRewardTipLayer"));
+    if (popup) popup->removeFromParent();
+    kxTask* claimed = kxTask::Create();
+    claimed->setTaskId(50201);
+    player->AddTask(claimed);
+    cvLevelRewardLineLayer::lvTaskId = 50201;
     ASSERT_NE(openScreen("cvLevelRewardLayer"), nullptr);
     ClearPlaceholderCalls();
     kxMainSys::OnResponceTaskRW();
-    EXPECT_EQ(PlaceholderCalls(),
-              (std::vector<std::string>{"cvLevelRewardLayer::UpdataUI", "cvLevelRewardLineLayer::ShowLvReward"}));
+    cvLevelRewardLineLayer::lvTaskId = 0;
+    EXPECT_NE(findScreen("cvRewardTipLayer"), nullptr);
+    EXPECT_EQ(PlaceholderCalls(), std::vector<std::string>{"cvRewardTipLayer::ShowReward"});
 }
 
 TEST_F(MainSysResponsesTest, TheDrawnPetsReachTheOpenShopAsACopy) {

@@ -370,6 +370,12 @@ public:
     MysteriousManInfo* GetMysteriousGoodsById(int goodsId) const;
     // New autoreleased array of the goods whose product record has that type.
     eng::Array* GetMysteriousGoodsByType(int type) const;
+    // A shop of that product type has been asked for its goods (on entering
+    // it or refreshing it): the next goods update that names goods of that
+    // type lists all of them, and the goods of that type it does not name are
+    // dropped. Other updates only add and refresh goods.
+    void ExpectMysteriousListing(int type) { m_expectedMysteryListings.insert(type); }
+    bool IsMysteriousListingExpected(int type) const { return m_expectedMysteryListings.count(type) != 0; }
 
     // Card draws, constellations and star chapters.
     bool addChouKaArray(kxLottery* lottery);
@@ -482,6 +488,7 @@ private:
     eng::Array* m_rolePvpLogArray = nullptr;
     eng::Array* m_stockArray = nullptr;
     eng::Array* m_mysteryGoodsArray = nullptr;
+    std::set<int> m_expectedMysteryListings;
     std::vector<int> m_friends;
     std::vector<int> m_offlineFriends;
     int m_currentPetUpdateSate = 0;

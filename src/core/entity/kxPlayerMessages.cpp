@@ -1,5 +1,6 @@
 // The server messages that fill the player's collections.
 #include <algorithm>
+#include <set>
 
 #include "core/entity/MysteriousManInfo.h"
 #include "core/entity/PvpleLog.h"
@@ -15,6 +16,7 @@
 #include "core/entity/kxSkyLv.h"
 #include "core/entity/kxStarrySky.h"
 #include "core/table/CXmlReader.h"
+#include "core/table/MysteriousProductTable_s.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
 #include "protos/CltBattle.pb.h"
@@ -157,6 +159,25 @@ bool kxPlayer::ParseCltTradeMarketUpdate(const cl::CltTradeMarketUpdate& update)
 }
 
 bool kxPlayer::ParseCltMysteriousProductUpdate(const cl::CltOtherProductUpdate& update) {
+    // The shops whose whole listing this is: those asked for it that it names.
+    std::set<int> listed;
+    std::set<int> named;
+    for (const cl::OtherProductData& data : update.data()) {
+        named.insert(static_cast<int>(data.id()));
+        const MysteriousProductTable_s* record =
+            CXmlReader::GetInstance()->GetMysteriousProductMapTable(static_cast<int>(data.sys_id()));
+        if (record && IsMysteriousListingExpected(record->type)) listed.insert(record->type);
+    }
+    if (m_mysteryGoodsArray && !listed.empty()) {
+        for (unsigned int i = m_mysteryGoodsArray->count(); i-- > 0;) {
+            auto* held = static_cast<MysteriousManInfo*>(m_mysteryGoodsArray->objectAtIndex(i));
+            const MysteriousProductTable_s* record = held->GetMysteriousProductData();
+            if (record && listed.count(record->type) && !named.count(held->getMysteryGoodsId())) {
+                m_mysteryGoodsArray->removeObjectAtIndex(i);
+            }
+        }
+    }
+    for (int type : listed) m_expectedMysteryListings.erase(type);
     for (const cl::OtherProductData& data : update.data()) {
         MysteriousManInfo* goods = MysteriousManInfo::create();
         goods->setMysteryGoodsSysId(static_cast<int>(data.sys_id()));

@@ -144,9 +144,11 @@ public:
     const Arena_Reward_Table_s* GetArenaRewardMapTable(int id) const { return Find(mArenaRewardTable, id); }
     const KeyGiftTable_s* GetKeyGiftMapTable(int id) const { return Find(mKeyGiftTable, id); }
 
-    // The whole world-map and product tables, in id order.
+    // The whole world-map, product, FAQ and activity tables, in id order.
     const std::map<int, WorldMapTable_s>& GetWorldMapTableMap() const { return mWorldMapTable; }
     const std::map<int, ProductTable_s>& GetProductTableMap() const { return mProductTable; }
+    const std::map<int, SmallHelperTable_s>& GetSmallHelperTableMap() const { return mSmallHelperTable; }
+    const std::map<int, ActivityTable_s>& GetActivityTableMap() const { return mActivityTable; }
     // The id of the birth record at `index` in id order; an index outside the
     // table answers the first record's id, an empty table 0.
     int GetBirthMapTableIdByIndex(int index) const;

@@ -1,9 +1,111 @@
 #include "screens/activities/cvLevelRewardLineLayer.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include "core/entity/kxTask.h"
+#include "core/kxMainSys.h"
+#include "core/table/TasklistTable_s.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "screens/tasks/cvPlayerTasks.h"
+#include "screens/tasks/cvTaskScreens.h"
+#include "screens/tasks/cvTaskTexts.h"
+#include "screens/tasks/kxTaskLinksPort.h"
 
 KX_REGISTER_LOADER("cvLevelRewardLineLayer", cvLevelRewardLineLayerLoader)
 
-cvLevelRewardLineLayer* cvLevelRewardLineLayer::create() { return createScreen<cvLevelRewardLineLayer>(); }
+namespace {
+constexpr size_t kLevelIndex = 1;  // the second number of a `require` entry
+}
 
-void cvLevelRewardLineLayer::ShowLvReward() { RecordPlaceholderCall("cvLevelRewardLineLayer::ShowLvReward"); }
+int cvLevelRewardLineLayer::lvTaskId = 0;
+
+cvLevelRewardLineLayer* cvLevelRewardLineLayer::create() { return cvTaskScreens::Create<cvLevelRewardLineLayer>(); }
+
+cvLevelRewardLineLayer::~cvLevelRewardLineLayer() {
+    eng::releaseAndClear(mSprIcon);
+    eng::releaseAndClear(mLabName);
+    eng::releaseAndClear(mLabContent);
+    eng::releaseAndClear(mLabStateFinish);
+    eng::releaseAndClear(mLabStateNoFinish);
+    eng::releaseAndClear(mBtnReward);
+    eng::releaseAndClear(mNodeScale);
+}
+
+bool cvLevelRewardLineLayer::init() { return kxCcbControl::init(); }
+
+bool cvLevelRewardLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
+           KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
+           KX_BIND_MEMBER(name, "mLabContent", node, mLabContent) ||
+           KX_BIND_MEMBER(name, "mLabStateFinish", node, mLabStateFinish) ||
+           KX_BIND_MEMBER(name, "mLabStateNoFinish", node, mLabStateNoFinish) ||
+           KX_BIND_MEMBER(name, "mBtnReward", node, mBtnReward) ||
+           KX_BIND_MEMBER(name, "mNodeScale", node, mNodeScale);
+}
+
+eng::MenuSelector cvLevelRewardLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnReward", &cvLevelRewardLineLayer::OnBtnReward);
+    return nullptr;
+}
+
+eng::ControlSelector cvLevelRewardLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvLevelRewardLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+}
+
+void cvLevelRewardLineLayer::ShowInfo(kxTask* task) {
+    const TasklistTable_s* record = task ? task->GetTaskLocalData() : nullptr;
+    if (!record) return;
+    if (mLabName) mLabName->setString(record->name);
+    if (mLabContent) mLabContent->setString(record->description);
+    if (mSprIcon) {
+        if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(record->name_icon + ".png")) {
+            mSprIcon->setDisplayFrame(frame);
+        }
+    }
+    const int state = task->getTaskState();
+    if (mLabStateFinish) mLabStateFinish->setVisible(state == kClaimedState);
+    if (mLabStateNoFinish) mLabStateNoFinish->setVisible(state != kClaimedState);
+    if (mBtnReward) mBtnReward->setEnabled(state == kClaimableState);
+    if (record->require.empty()) {
+        SetDataInfo(nullptr);
+        return;
+    }
+    for (const std::vector<int>& piece : cvTaskTexts::Pieces(record->require)) {
+        // An entry without its level shows nothing.
+        if (piece.size() <= kLevelIndex || !mLabStateNoFinish) continue;
+        mLabStateNoFinish->setString(cvTaskScreens::FormatNumber("HOW_MANY_LV_CAN_GET", piece[kLevelIndex]));
+    }
+    SetDataInfo(task);
+}
+
+void cvLevelRewardLineLayer::SetDataInfo(kxTask* task) {
+    if (mBtnReward) mBtnReward->setUserData(task);
+}
+
+kxTask* cvLevelRewardLineLayer::GetButtonTask() const {
+    return mBtnReward ? static_cast<kxTask*>(mBtnReward->getUserData()) : nullptr;
+}
+
+void cvLevelRewardLineLayer::OnBtnReward(eng::Ref* sender) {
+    eng::Node* button = dynamic_cast<eng::Node*>(sender);
+    kxTask* task = button ? static_cast<kxTask*>(button->getUserData()) : nullptr;
+    if (!task) return;
+    lvTaskId = task->getTaskId();
+    kxMainSys::OnRequestCltTaskQue(task->getTaskId(), 0);
+}
+
+void cvLevelRewardLineLayer::ShowLvReward() {
+    if (lvTaskId == 0) return;
+    kxTaskLinksPort::Reward(cvPlayerTasks::TaskById(lvTaskId));
+}

@@ -1,11 +1,286 @@
 #include "screens/cultivation/cvPersonInfoLayer.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include <cstdio>
+
+#include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
+#include "core/kxServerClock.h"
+#include "core/mgr/kxActorMgr.h"
+#include "engine/Dictionary.h"
+#include "engine/GuiScrollView.h"
+#include "engine/Label.h"
+#include "engine/LabelAtlas.h"
+#include "engine/MenuItem.h"
+#include "engine/NineSliceSprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "ui/ConfirmBox.h"
+#include "ui/UiText.h"
+#include "ui/widget/cvRolePortrait.h"
 
 KX_REGISTER_LOADER("cvPersonInfoLayer", cvPersonInfoLayerLoader)
 
-cvPersonInfoLayer* cvPersonInfoLayer::create() { return createScreen<cvPersonInfoLayer>(); }
+namespace {
 
-void cvPersonInfoLayer::UpdateUI() { RecordPlaceholderCall("cvPersonInfoLayer::UpdateUI"); }
+kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
-void cvPersonInfoLayer::ShowTimeResult() { RecordPlaceholderCall("cvPersonInfoLayer::ShowTimeResult"); }
+void setNumber(eng::Label* label, long long value) {
+    if (label) label->setString(std::to_string(value));
+}
+
+void setText(eng::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+// A sprite of the frame, or an empty one when the frame's sheet is not loaded.
+eng::Sprite* spriteOf(const char* frameName) {
+    eng::SpriteFrame* frame = frameName ? eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName) : nullptr;
+    return frame ? eng::Sprite::createWithSpriteFrame(frame) : eng::Sprite::create();
+}
+
+}  // namespace
+
+long long getHeadKeyInDict(const eng::Dictionary* dictionary, const eng::Ref* object) {
+    if (!dictionary || !object) return -1;
+    const std::vector<long long> keys = dictionary->intKeys();
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        if (dictionary->objectForKey(*key) == object) return *key;
+    }
+    return -1;
+}
+
+cvPersonInfoLayer* cvPersonInfoLayer::create() { return kxNewScreen<cvPersonInfoLayer>(); }
+
+cvPersonInfoLayer::~cvPersonInfoLayer() {
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kLayoutSheet);
+    kxReleaseMembers(mBtnClose, mBtnChangeheadIcon, mBtnCloseIconScroll, mLabPlayerName, mLabPlayerID, mLabPlayerLv,
+                     mLabPlayervipLv, mLabNowJingyan, mLabJingyanMax, mLabLVNowjingyan, mLabLVMaxjingyan, mLabLingqi,
+                     mLabPVPjifen, mLabTili, mTiLiBuysCount, mLabMax, mLabRecoveTime, mLabNowTime, mLabNextTime,
+                     mLabAllTime, mSprPlayerHeadIcon, mSprProgress, mNodeScroll, mNodeVip, mHeadEntries);
+}
+
+bool cvPersonInfoLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvPersonInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) ||
+           KX_BIND_MEMBER(name, "mBtnChangeheadIcon", node, mBtnChangeheadIcon) ||
+           KX_BIND_MEMBER(name, "mBtnCloseIconScroll", node, mBtnCloseIconScroll) ||
+           KX_BIND_MEMBER(name, "mLabPlayerName", node, mLabPlayerName) ||
+           KX_BIND_MEMBER(name, "mLabPlayerID", node, mLabPlayerID) ||
+           KX_BIND_MEMBER(name, "mLabPlayerLv", node, mLabPlayerLv) ||
+           KX_BIND_MEMBER(name, "mLabPlayervipLv", node, mLabPlayervipLv) ||
+           KX_BIND_MEMBER(name, "mLabNowJingyan", node, mLabNowJingyan) ||
+           KX_BIND_MEMBER(name, "mLabJingyanMax", node, mLabJingyanMax) ||
+           KX_BIND_MEMBER(name, "mLabLVNowjingyan", node, mLabLVNowjingyan) ||
+           KX_BIND_MEMBER(name, "mLabLVMaxjingyan", node, mLabLVMaxjingyan) ||
+           KX_BIND_MEMBER(name, "mLabLingqi", node, mLabLingqi) ||
+           KX_BIND_MEMBER(name, "mLabPVPjifen", node, mLabPVPjifen) || KX_BIND_MEMBER(name, "mLabTili", node, mLabTili) ||
+           KX_BIND_MEMBER(name, "mTiLiBuysCount", node, mTiLiBuysCount) ||
+           KX_BIND_MEMBER(name, "mLabMax", node, mLabMax) ||
+           KX_BIND_MEMBER(name, "mLabRecoveTime", node, mLabRecoveTime) ||
+           KX_BIND_MEMBER(name, "mLabNowTime", node, mLabNowTime) ||
+           KX_BIND_MEMBER(name, "mLabNextTime", node, mLabNextTime) ||
+           KX_BIND_MEMBER(name, "mLabAllTime", node, mLabAllTime) ||
+           KX_BIND_MEMBER(name, "mSprPlayerHeadIcon", node, mSprPlayerHeadIcon) ||
+           KX_BIND_MEMBER(name, "mSprProgress", node, mSprProgress) ||
+           KX_BIND_MEMBER(name, "mNodeScroll", node, mNodeScroll) || KX_BIND_MEMBER(name, "mNodeVip", node, mNodeVip);
+}
+
+eng::MenuSelector cvPersonInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnClose", &cvPersonInfoLayer::OnBtnClose);
+    KX_MENU_SELECTOR(name, "OnBtnChangeheadIcon", &cvPersonInfoLayer::OnBtnChangeheadIcon);
+    KX_MENU_SELECTOR(name, "OnBtnCloseIconScroll", &cvPersonInfoLayer::OnBtnCloseIconScroll);
+    return nullptr;
+}
+
+eng::ControlSelector cvPersonInfoLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_CONTROL_SELECTOR(name, "OnBtnAddVip", &cvPersonInfoLayer::OnBtnAdd);
+    KX_CONTROL_SELECTOR(name, "OnBtnAddLingqi", &cvPersonInfoLayer::OnBtnAdd);
+    KX_CONTROL_SELECTOR(name, "OnBtnAddTili", &cvPersonInfoLayer::OnBtnAdd);
+    return nullptr;
+}
+
+void cvPersonInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+    setText(mLabRecoveTime, "1");
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kHeadSheet);
+    CreateInfoView();
+    ShowTime();
+    ShowNowTime();
+    schedule(eng::scheduleSelector(&cvPersonInfoLayer::OnUpdataNowTime), 1.0f);
+    schedule(eng::scheduleSelector(&cvPersonInfoLayer::OnScheduleTime), 1.0f);
+}
+
+void cvPersonInfoLayer::CreateInfoView() {
+    eng::assignRetained(mHeadEntries, eng::Dictionary::create());
+    const eng::Size area = mNodeScroll ? mNodeScroll->getContentSize() : eng::Size();
+    mHeadGroup = eng::gui::TouchGroup::create();
+    mHeadScroll = eng::gui::ScrollView::create();
+    mHeadScroll->setDirection(eng::gui::SCROLLVIEW_DIR_HORIZONTAL);
+    mHeadScroll->setBounceEnabled(true);
+    mHeadScroll->setContentSize(area);
+    mHeadGroup->addWidget(mHeadScroll);
+    if (mNodeScroll) mNodeScroll->addChild(mHeadGroup);
+
+    eng::Sprite* heads[kHeadCount];
+    for (int i = 0; i < kHeadCount; ++i) heads[i] = spriteOf(cvRolePortrait::FrameName(i));
+    const float firstWidth = heads[0]->getContentSize().width;
+    mHeadScroll->setInnerContainerSize(eng::Size(kHeadCount * firstWidth, area.height));
+    for (int i = 0; i < kHeadCount; ++i) {
+        eng::gui::Layout* entry = eng::gui::Layout::create();
+        const eng::Size size = heads[i]->getContentSize();
+        entry->setContentSize(size);
+        heads[i]->setPosition(size.width / 2.0f, size.height / 2.0f);
+        entry->addChild(heads[i]);
+        mHeadEntries->setObject(entry, i + 1);
+        entry->setPosition((firstWidth - 80.0f) * static_cast<float>(i), area.height * 0.5f - 150.0f);
+        entry->setTouchEnabled(true);
+        entry->addTouchEventListener(this, eng::gui::touchEventSelector(&cvPersonInfoLayer::clickHeadBtnCallfunc));
+        mHeadScroll->addChild(entry);
+    }
+    UpdateUI();
+}
+
+eng::LabelAtlas* cvPersonInfoLayer::PlaceDigits(eng::LabelAtlas* previous, const char* sheet, int width, int height,
+                                                int value, eng::Label* place) {
+    if (previous) previous->removeFromParent();
+    const std::string text = std::to_string(value);
+    eng::LabelAtlas* digits = eng::LabelAtlas::create(text, sheet, width, height, '0');
+    if (!digits) {
+        // The digit sheet is missing (logged by the picture loader): the number stays readable.
+        digits = eng::LabelAtlas::create();
+        digits->setString(text);
+    }
+    digits->setAnchorPoint(eng::Point(0.0f, 0.5f));
+    if (place) digits->setPosition(place->getPosition());
+    addChild(digits);
+    return digits;
+}
+
+void cvPersonInfoLayer::UpdateUI() {
+    ShowPetIcons(false);
+    kxPlayer* player = ownerPlayer();
+    if (!player) return;
+    setText(mLabPlayerName, player->getNickname());
+    setNumber(mLabPlayerID, static_cast<long long>(player->getRoleId()) + kDisplayedIdOffset);
+    setNumber(mLabNowJingyan, player->getExperience());
+    setNumber(mLabJingyanMax, player->getMaxExp());
+    setNumber(mLabLingqi, player->getAnima());
+    setNumber(mLabPVPjifen, player->getIntegral());
+    setNumber(mLabTili, player->getStamina());
+    setNumber(mTiLiBuysCount, player->getTiliBuysNum());
+    setNumber(mLabMax, kShownMaxPurchases);
+    setNumber(mLabRecoveTime, 1);
+    mLevelDigits = PlaceDigits(mLevelDigits, kLevelDigits, 26, 35, player->getLevel(), mLabPlayerLv);
+    mVipDigits = PlaceDigits(mVipDigits, kVipDigits, 38, 44, player->getVipLevel(), mLabPlayervipLv);
+    if (mLabPlayerLv) mLabPlayerLv->setVisible(false);
+    if (mLabPlayervipLv) mLabPlayervipLv->setVisible(false);
+    if (mSprPlayerHeadIcon) {
+        if (const char* frameName = cvRolePortrait::FrameName(player->getJob())) {
+            if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName)) {
+                mSprPlayerHeadIcon->setDisplayFrame(frame);
+            }
+        }
+    }
+    if (mSprProgress) mSprProgress->setScaleX(0.0f);
+}
+
+void cvPersonInfoLayer::ShowPetIcons(bool show) {
+    if (mNodeScroll) mNodeScroll->setVisible(show);
+    if (mBtnCloseIconScroll) mBtnCloseIconScroll->setEnabled(show);
+    if (mHeadScroll) mHeadScroll->setTouchEnabled(show);
+    if (mHeadEntries) {
+        for (const eng::Dictionary::Element& e : *mHeadEntries) {
+            if (auto* entry = dynamic_cast<eng::gui::Widget*>(e.object)) entry->setTouchEnabled(show);
+        }
+    }
+}
+
+std::string cvPersonInfoLayer::FormatDuration(long long seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[48];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    return text;
+}
+
+void cvPersonInfoLayer::ShowNowTime() {
+    setNumber(mLabMax, kShownMaxPurchases);
+    if (kxPlayer* player = ownerPlayer()) setNumber(mTiLiBuysCount, player->getTiliBuysNum());
+    const std::tm now = kxServerClock::LocalNow();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+    setText(mLabNowTime, text);
+}
+
+void cvPersonInfoLayer::ShowTime() {
+    ShowNowTime();
+    kxPlayer* player = ownerPlayer();
+    long long next = 0;
+    long long full = 0;
+    if (player && player->getStamina() < player->getMaxStamina()) {
+        const long long now = kxServerClock::Now();
+        const long long last = player->getTiliUpdataTime();
+        next = last + kSecondsPerStamina - now;
+        full = last + static_cast<long long>(player->getMaxStamina() - player->getStamina()) * kSecondsPerStamina - now;
+    }
+    setText(mLabNextTime, FormatDuration(next));
+    setText(mLabAllTime, FormatDuration(full));
+}
+
+void cvPersonInfoLayer::ShowTimeResult() {
+    schedule(eng::scheduleSelector(&cvPersonInfoLayer::OnScheduleTime), 1.0f);
+}
+
+void cvPersonInfoLayer::OnScheduleTime(float dt) {
+    (void)dt;
+    ShowTime();
+}
+
+void cvPersonInfoLayer::OnUpdataNowTime(float dt) {
+    (void)dt;
+    ShowNowTime();
+}
+
+void cvPersonInfoLayer::OnBtnClose(eng::Ref* sender) {
+    (void)sender;
+    removeFromParent();
+}
+
+void cvPersonInfoLayer::OnBtnChangeheadIcon(eng::Ref* sender) {
+    (void)sender;
+    ShowPetIcons(true);
+}
+
+void cvPersonInfoLayer::OnBtnCloseIconScroll(eng::Ref* sender) {
+    (void)sender;
+    ShowPetIcons(false);
+}
+
+void cvPersonInfoLayer::OnBtnAdd(eng::Ref* sender, unsigned int event) {
+    (void)sender;
+    (void)event;
+}
+
+void cvPersonInfoLayer::clickHeadBtnCallfunc(eng::Ref* sender, eng::gui::TouchEventType type) {
+    if (type != eng::gui::TOUCH_EVENT_ENDED) return;
+    mChosenKey = getHeadKeyInDict(mHeadEntries, sender);
+    ConfirmBox::ShowConfirm(UiText("UI_HEADICON_ISCHANGE"), UiText("UI_HEADICON_CHANGE_YES"),
+                            UiText("UI_HEADICON_CHANGE_NO"), this,
+                            static_cast<ConfirmBox::ConfirmCallback>(&cvPersonInfoLayer::ShowChangeHeadIcon), nullptr);
+}
+
+void cvPersonInfoLayer::ShowChangeHeadIcon(bool yes, eng::Ref* param) {
+    (void)param;
+    if (!yes || mChosenKey < 1) return;
+    kxMainSys::OnRequestCltAttrModifyQue(static_cast<int>(mChosenKey - 1));
+    if (mNodeScroll) mNodeScroll->setVisible(false);
+}

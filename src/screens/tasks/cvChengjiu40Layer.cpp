@@ -7,18 +7,12 @@
 #include "screens/tasks/cvChengjiuContentTableView.h"
 #include "screens/tasks/cvChengjiuNameDataSource.h"
 #include "screens/tasks/cvChengjiuNameTableView.h"
+#include "screens/tasks/cvPlayerTasks.h"
+#include "screens/tasks/cvTaskScreens.h"
 
 KX_REGISTER_LOADER("cvChengjiu40Layer", cvChengjiu40LayerLoader)
 
-cvChengjiu40Layer* cvChengjiu40Layer::create() {
-    cvChengjiu40Layer* screen = new cvChengjiu40Layer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvChengjiu40Layer* cvChengjiu40Layer::create() { return cvTaskScreens::Create<cvChengjiu40Layer>(); }
 
 cvChengjiu40Layer::~cvChengjiu40Layer() {
     for (eng::TableView* table : {static_cast<eng::TableView*>(mNameTable), static_cast<eng::TableView*>(mContentTable)}) {
@@ -61,13 +55,12 @@ void cvChengjiu40Layer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
 }
 
 void cvChengjiu40Layer::ShowPoints() {
-    kxPlayer* player = cvChengjiuTableView::Player();
+    kxPlayer* player = cvPlayerTasks::Player();
     if (mLabChengJiuPoint) mLabChengJiuPoint->setString(std::to_string(player ? player->getChengjiuPoint() : 0));
 }
 
 void cvChengjiu40Layer::FetchCurrentList() {
-    kxPlayer* player = cvChengjiuTableView::Player();
-    eng::assignRetained(mCurrentList, player ? player->GetChengjiuByType(mSelectedCategory) : eng::Array::create());
+    eng::assignRetained(mCurrentList, cvPlayerTasks::Achievements(mSelectedCategory));
 }
 
 void cvChengjiu40Layer::CreateItemTableView() {

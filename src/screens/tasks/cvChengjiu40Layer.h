@@ -54,6 +54,7 @@ public:
     eng::Node* mNodeContent = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvChengjiu40Layer() = default;
 
     void ShowPoints();

@@ -3,7 +3,7 @@
 #include "core/entity/kxTask.h"
 #include "engine/Array.h"
 #include "screens/tasks/cvChengjiuContentItemLayer.h"
-#include "screens/tasks/cvChengjiuTableView.h"
+#include "screens/tasks/cvTaskScreens.h"
 #include "ui/kxUILayer.h"
 
 cvChengjiuContentDataSource* cvChengjiuContentDataSource::create() {
@@ -34,7 +34,7 @@ eng::Size cvChengjiuContentDataSource::tableCellSizeForIndex(eng::TableView*, un
 }
 
 eng::TableViewCell* cvChengjiuContentDataSource::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell = cvChengjiuTableView::CellWithRow(table, "cvChengjiuContentItemLayer",
+    eng::TableViewCell* cell = cvTaskScreens::CellWithRow(table, "cvChengjiuContentItemLayer",
                                                                 eng::Size(kCellWidth, kCellHeight), kRowTag);
     const unsigned int count = mArray->count();
     if (cvChengjiuContentItemLayer* row = FindGridFromCell1(cell)) {
@@ -47,5 +47,5 @@ eng::TableViewCell* cvChengjiuContentDataSource::tableCellAtIndex(eng::TableView
 unsigned int cvChengjiuContentDataSource::numberOfCellsInTableView(eng::TableView*) { return mArray->count(); }
 
 cvChengjiuContentItemLayer* cvChengjiuContentDataSource::FindGridFromCell1(eng::TableViewCell* cell) {
-    return cell ? dynamic_cast<cvChengjiuContentItemLayer*>(cell->getChildByTag(kRowTag)) : nullptr;
+    return cvTaskScreens::RowIn<cvChengjiuContentItemLayer>(cell, kRowTag);
 }

@@ -13,6 +13,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "screens/tasks/cvTaskScreens.h"
 
 KX_REGISTER_LOADER("cvChengjiuContentItemLayer", cvChengjiuContentItemLayerLoader)
 
@@ -42,15 +43,7 @@ void setNumber(eng::Label* label, int value) { setText(label, std::to_string(val
 
 }  // namespace
 
-cvChengjiuContentItemLayer* cvChengjiuContentItemLayer::create() {
-    cvChengjiuContentItemLayer* row = new cvChengjiuContentItemLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvChengjiuContentItemLayer* cvChengjiuContentItemLayer::create() { return cvTaskScreens::Create<cvChengjiuContentItemLayer>(); }
 
 cvChengjiuContentItemLayer::~cvChengjiuContentItemLayer() {
     eng::releaseAndClear(mBtnGetReward);

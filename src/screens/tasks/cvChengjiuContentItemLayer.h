@@ -51,6 +51,7 @@ public:
     eng::Sprite* mSp[kNameSprites] = {};
 
 protected:
+    friend class cvTaskScreens;
     cvChengjiuContentItemLayer() = default;
 
     // Steps of ShowTaskContent.

@@ -1,11 +1,11 @@
 #include "screens/tasks/cvChengjiuNameDataSource.h"
 
-#include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
 #include "core/table/TasklistTable_s.h"
 #include "engine/Array.h"
 #include "screens/tasks/cvChengjiuNameItemLayer.h"
-#include "screens/tasks/cvChengjiuTableView.h"
+#include "screens/tasks/cvPlayerTasks.h"
+#include "screens/tasks/cvTaskScreens.h"
 
 cvChengjiuNameDataSource* cvChengjiuNameDataSource::create() {
     cvChengjiuNameDataSource* source = new cvChengjiuNameDataSource;
@@ -14,8 +14,7 @@ cvChengjiuNameDataSource* cvChengjiuNameDataSource::create() {
 }
 
 cvChengjiuNameDataSource::cvChengjiuNameDataSource() {
-    kxPlayer* player = cvChengjiuTableView::Player();
-    mArray = player ? player->GetChengjiuToBigType() : eng::Array::create();
+    mArray = cvPlayerTasks::FirstAchievements();
     mArray->retain();
 }
 
@@ -26,7 +25,7 @@ eng::Size cvChengjiuNameDataSource::tableCellSizeForIndex(eng::TableView*, unsig
 }
 
 eng::TableViewCell* cvChengjiuNameDataSource::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
-    eng::TableViewCell* cell = cvChengjiuTableView::CellWithRow(table, "cvChengjiuNameItemLayer",
+    eng::TableViewCell* cell = cvTaskScreens::CellWithRow(table, "cvChengjiuNameItemLayer",
                                                                 eng::Size(kCellWidth, kCellHeight), kRowTag);
     const unsigned int count = mArray->count();
     kxTask* task = idx < count ? dynamic_cast<kxTask*>(mArray->objectAtIndex(count - 1 - idx)) : nullptr;
@@ -53,5 +52,5 @@ void cvChengjiuNameDataSource::UpdateSelectSpr(eng::TableView* table, eng::Table
 }
 
 cvChengjiuNameItemLayer* cvChengjiuNameDataSource::FindGridFromCell(eng::TableViewCell* cell) {
-    return cell ? dynamic_cast<cvChengjiuNameItemLayer*>(cell->getChildByTag(kRowTag)) : nullptr;
+    return cvTaskScreens::RowIn<cvChengjiuNameItemLayer>(cell, kRowTag);
 }

@@ -4,19 +4,12 @@
 #include "core/table/TasklistTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "screens/tasks/cvTaskScreens.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvChengjiuNameItemLayer", cvChengjiuNameItemLayerLoader)
 
-cvChengjiuNameItemLayer* cvChengjiuNameItemLayer::create() {
-    cvChengjiuNameItemLayer* row = new cvChengjiuNameItemLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvChengjiuNameItemLayer* cvChengjiuNameItemLayer::create() { return cvTaskScreens::Create<cvChengjiuNameItemLayer>(); }
 
 cvChengjiuNameItemLayer::~cvChengjiuNameItemLayer() {
     eng::releaseAndClear(mLabName);

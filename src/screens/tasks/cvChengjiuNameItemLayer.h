@@ -37,6 +37,7 @@ public:
     eng::Sprite* mSprHigh = nullptr;
 
 protected:
+    friend class cvTaskScreens;
     cvChengjiuNameItemLayer() = default;
 };
 

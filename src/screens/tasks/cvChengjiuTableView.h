@@ -5,18 +5,8 @@
 // that the cell was touched.
 #include "engine/TableView.h"
 
-class kxPlayer;
-
 class cvChengjiuTableView : public eng::TableView {
 public:
-    // A free cell of the table, or a new one holding the row read from the
-    // layout of `rowClass`, at the centre of a cell of `size`, under `rowTag`;
-    // a row whose layout cannot be read leaves the new cell empty.
-    static eng::TableViewCell* CellWithRow(eng::TableView* table, const char* rowClass, const eng::Size& size,
-                                           int rowTag);
-    // The logged-in player, whose tasks the tables list, or null.
-    static kxPlayer* Player();
-
     // Where the last cell touch ended, in that cell's space.
     const eng::Point& getCellTouchPoint() const { return mCellTouchPoint; }
 

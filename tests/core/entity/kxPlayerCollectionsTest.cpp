@@ -310,6 +310,39 @@ TEST_F(CollectionsTest, MarketStocksAreNamedFromTheirRecordAndRefreshedInPlace) 
     EXPECT_FALSE(player->RemoveStockById(9));
 }
 
+TEST_F(CollectionsTest, AnAskedForListingDropsTheGoodsOfItsShopThatItNoLongerNames) {
+    auto update = [](std::vector<std::array<uint32_t, 3>> entries) {
+        cl::CltOtherProductUpdate u;
+        for (const auto& e : entries) {
+            cl::OtherProductData* data = u.add_data();
+            data->set_id(e[0]);
+            data->set_sys_id(e[1]);
+            data->set_buys(e[2]);
+        }
+        return u;
+    };
+    auto goodsIds = [](const eng::Array* a) {
+        return keys<MysteriousManInfo>(a, [](const MysteriousManInfo* g) { return g->getMysteryGoodsId(); });
+    };
+    // Products 3 and 4 are of shop type 1, products 1 and 2 of type 0.
+    player->ParseCltMysteriousProductUpdate(update({{1, 3, 0}, {2, 4, 0}, {3, 1, 0}}));
+    player->ExpectMysteriousListing(1);
+    EXPECT_TRUE(player->IsMysteriousListingExpected(1));
+    // An update of another shop leaves the expectation and the goods alone.
+    player->ParseCltMysteriousProductUpdate(update({{3, 2, 1}}));
+    EXPECT_EQ(goodsIds(player->getMysteryGoodsArray()), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(player->IsMysteriousListingExpected(1));
+    // The listing of shop 1 names entries 2 and 7: entry 1 goes, entry 3 (type 0) stays.
+    player->ParseCltMysteriousProductUpdate(update({{2, 4, 1}, {7, 3, 0}}));
+    EXPECT_EQ(goodsIds(player->getMysteryGoodsArray()), (std::vector<int>{2, 3, 7}));
+    EXPECT_EQ(goodsIds(player->GetMysteriousGoodsByType(1)), (std::vector<int>{2, 7}));
+    EXPECT_EQ(player->GetMysteriousGoodsById(2)->getMysteryGoodsBuys(), 1);
+    // The listing came: later updates only refresh.
+    EXPECT_FALSE(player->IsMysteriousListingExpected(1));
+    player->ParseCltMysteriousProductUpdate(update({{7, 3, 1}}));
+    EXPECT_EQ(goodsIds(player->GetMysteriousGoodsByType(1)), (std::vector<int>{2, 7}));
+}
+
 TEST_F(CollectionsTest, MerchantDrawConstellationAndChapterRecordsRefreshInPlace) {
     cl::CltOtherProductUpdate merchant;
     for (auto e : {std::array<uint32_t, 3>{1, 1, 0}, std::array<uint32_t, 3>{2, 3, 0}, std::array<uint32_t, 3>{3, 9, 0}}) {

@@ -1,0 +1,46 @@
+#include "game/GameTaskLinks.h"
+
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/utils/PlaceholderCalls.h"
+#include "screens/home/cvRewardTipLayer.h"
+#include "screens/raid/cvLiangCheLayer.h"
+#include "ui/cvCcbMgr.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+
+eng::Node* openByClassName(const char* className) {
+    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
+    return path ? kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER) : nullptr;
+}
+
+}  // namespace
+
+GameTaskLinks* GameTaskLinks::GetInst() {
+    static GameTaskLinks links;
+    return &links;
+}
+
+void GameTaskLinks::OpenRaid(int mode) {
+    (void)mode;
+    if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->IniLiangChe();
+    if (dynamic_cast<cvLiangCheLayer*>(openByClassName("cvLiangCheLayer"))) {
+        RecordPlaceholderCall("cvLiangCheLayer::SwitchBattleMode");
+    }
+}
+
+void GameTaskLinks::RequestBattleStart(int zoneId) {
+    (void)zoneId;
+    RecordPlaceholderCall("cvBattleSys::RequestBattleStart");
+}
+
+void GameTaskLinks::ShowTaskReward(kxTask* task) {
+    if (task && dynamic_cast<cvRewardTipLayer*>(openByClassName("cvRewardTipLayer"))) {
+        RecordPlaceholderCall("cvRewardTipLayer::ShowReward");
+    }
+}
+
+void GameTaskLinks::CloseTaskReward() {
+    if (cvRewardTipLayer* popup = kxUIMgr::FindUI<cvRewardTipLayer>()) popup->removeFromParent();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the task and activity screens ask of the features beside them,
+// answered here above both: the grain-cart raid, the battle of a zone and the
+// reward popup. Registered by the root node.
+#include "screens/tasks/kxTaskLinksPort.h"
+
+class GameTaskLinks : public kxTaskLinksPort {
+public:
+    static GameTaskLinks* GetInst();
+
+    // Builds the player's raid caches and opens the raid screen; its mode
+    // switch is not built yet and records the call.
+    void OpenRaid(int mode) override;
+    // The battle facade's zone start is not built yet: records the call.
+    void RequestBattleStart(int zoneId) override;
+    // Opens the reward popup; its task reward is not built yet and records the call.
+    void ShowTaskReward(kxTask* task) override;
+    void CloseTaskReward() override;
+
+private:
+    GameTaskLinks() = default;
+};

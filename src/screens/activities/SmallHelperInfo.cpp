@@ -1,0 +1,7 @@
+#include "screens/activities/SmallHelperInfo.h"
+
+SmallHelperInfo* SmallHelperInfo::create() {
+    SmallHelperInfo* info = new SmallHelperInfo;
+    info->autorelease();
+    return info;
+}

@@ -1,0 +1,7 @@
+#include "screens/tasks/TaskInfo.h"
+
+TaskInfo* TaskInfo::create() {
+    TaskInfo* info = new TaskInfo;
+    info->autorelease();
+    return info;
+}
