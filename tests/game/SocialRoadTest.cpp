@@ -182,6 +182,9 @@ TEST_F(SocialRoadTest, APlayerIsFoundInvitedListedAndDeleted) {
     reply(1141, added);
     ASSERT_TRUE(pumpUntil([&] { return list->getTableView()->numberOfCells() == 1; }));
     EXPECT_EQ(friendRow(list, 0)->mLabName->getString(), "Eve");
+    // New summaries of the friend redraw the open list's row.
+    summaries({{5, "Evelyn"}});
+    ASSERT_TRUE(pumpUntil([&] { return friendRow(list, 0)->mLabName->getString() == "Evelyn"; }));
     tapOn(finder->mBtnClose);
     EXPECT_EQ(kxUIMgr::FindUI<cvChatFindLayer>(), nullptr);
 

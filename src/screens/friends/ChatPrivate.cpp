@@ -12,15 +12,7 @@
 
 KX_REGISTER_LOADER("ChatPrivate", ChatPrivateLoader)
 
-ChatPrivate* ChatPrivate::create() {
-    ChatPrivate* panel = new ChatPrivate;
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+ChatPrivate* ChatPrivate::create() { return eng::initAndAutorelease(new ChatPrivate); }
 
 ChatPrivate::~ChatPrivate() {
     eng::releaseAndClear(mSprPlayerIcon);

@@ -9,15 +9,7 @@
 
 KX_REGISTER_LOADER("cvAddFriendLayer", cvAddFriendLayerLoader)
 
-cvAddFriendLayer* cvAddFriendLayer::create() {
-    cvAddFriendLayer* popup = new cvAddFriendLayer;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cvAddFriendLayer* cvAddFriendLayer::create() { return eng::initAndAutorelease(new cvAddFriendLayer); }
 
 cvAddFriendLayer::~cvAddFriendLayer() {
     eng::releaseAndClear(mTextName);

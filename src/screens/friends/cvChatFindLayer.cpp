@@ -31,15 +31,7 @@ void setTab(eng::MenuItemImage* tab, bool current) {
 
 }  // namespace
 
-cvChatFindLayer* cvChatFindLayer::create() {
-    cvChatFindLayer* finder = new cvChatFindLayer;
-    if (!finder->init()) {
-        delete finder;
-        return nullptr;
-    }
-    finder->autorelease();
-    return finder;
-}
+cvChatFindLayer* cvChatFindLayer::create() { return eng::initAndAutorelease(new cvChatFindLayer); }
 
 cvChatFindLayer::~cvChatFindLayer() {
     if (mNameBox) mNameBox->setDelegate(nullptr);

@@ -11,15 +11,7 @@
 
 KX_REGISTER_LOADER("cvChatLayer", cvChatLayerLoader)
 
-cvChatLayer* cvChatLayer::create() {
-    cvChatLayer* screen = new cvChatLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvChatLayer* cvChatLayer::create() { return eng::initAndAutorelease(new cvChatLayer); }
 
 cvChatLayer::~cvChatLayer() {
     if (mTableView) {

@@ -8,15 +8,7 @@
 
 KX_REGISTER_LOADER("cvChatOperateLayer", cvChatOperateLayerLoader)
 
-cvChatOperateLayer* cvChatOperateLayer::create() {
-    cvChatOperateLayer* popup = new cvChatOperateLayer;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cvChatOperateLayer* cvChatOperateLayer::create() { return eng::initAndAutorelease(new cvChatOperateLayer); }
 
 cvChatOperateLayer::~cvChatOperateLayer() {
     eng::releaseAndClear(mBtnSendMsg);

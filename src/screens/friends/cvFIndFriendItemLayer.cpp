@@ -8,15 +8,7 @@
 
 KX_REGISTER_LOADER("cvFIndFriendItemLayer", cvFIndFriendItemLayerLoader)
 
-cvFIndFriendItemLayer* cvFIndFriendItemLayer::create() {
-    cvFIndFriendItemLayer* row = new cvFIndFriendItemLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvFIndFriendItemLayer* cvFIndFriendItemLayer::create() { return eng::initAndAutorelease(new cvFIndFriendItemLayer); }
 
 cvFIndFriendItemLayer::~cvFIndFriendItemLayer() {
     eng::releaseAndClear(mSprFriendIcon);

@@ -11,15 +11,7 @@
 
 KX_REGISTER_LOADER("cvFriendItemLayer", cvFriendItemLayerLoader)
 
-cvFriendItemLayer* cvFriendItemLayer::create() {
-    cvFriendItemLayer* row = new cvFriendItemLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvFriendItemLayer* cvFriendItemLayer::create() { return eng::initAndAutorelease(new cvFriendItemLayer); }
 
 cvFriendItemLayer::~cvFriendItemLayer() {
     eng::releaseAndClear(mSprFriendIcon);

@@ -12,15 +12,7 @@
 
 KX_REGISTER_LOADER("cvPrivateChatLayer", cvPrivateChatLayerLoader)
 
-cvPrivateChatLayer* cvPrivateChatLayer::create() {
-    cvPrivateChatLayer* panel = new cvPrivateChatLayer;
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
+cvPrivateChatLayer* cvPrivateChatLayer::create() { return eng::initAndAutorelease(new cvPrivateChatLayer); }
 
 cvPrivateChatLayer::~cvPrivateChatLayer() {
     if (mInputBox) mInputBox->setDelegate(nullptr);

@@ -3,15 +3,7 @@
 #include "engine/Dictionary.h"
 #include "svcommon/protos/mail_operation.pb.h"
 
-Mail* Mail::create() {
-    Mail* mail = new Mail;
-    if (!mail->init()) {
-        delete mail;
-        return nullptr;
-    }
-    mail->autorelease();
-    return mail;
-}
+Mail* Mail::create() { return eng::initAndAutorelease(new Mail); }
 
 Mail::~Mail() { eng::releaseAndClear(mAttachments); }
 

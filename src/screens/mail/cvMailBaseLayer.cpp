@@ -24,15 +24,7 @@ MailbaseDataManager* store() { return MailbaseDataManager::SharedMailbaseDataMan
 
 }  // namespace
 
-cvMailBaseLayer* cvMailBaseLayer::create() {
-    cvMailBaseLayer* screen = new cvMailBaseLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvMailBaseLayer* cvMailBaseLayer::create() { return eng::initAndAutorelease(new cvMailBaseLayer); }
 
 cvMailBaseLayer::~cvMailBaseLayer() {
     eng::releaseAndClear(mScrollViewNode);

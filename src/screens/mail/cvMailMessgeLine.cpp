@@ -7,15 +7,7 @@
 
 KX_REGISTER_LOADER("cvMailMessgeLine", cvMailMessgeLineLoader)
 
-cvMailMessgeLine* cvMailMessgeLine::create() {
-    cvMailMessgeLine* line = new cvMailMessgeLine;
-    if (!line->init()) {
-        delete line;
-        return nullptr;
-    }
-    line->autorelease();
-    return line;
-}
+cvMailMessgeLine* cvMailMessgeLine::create() { return eng::initAndAutorelease(new cvMailMessgeLine); }
 
 cvMailMessgeLine::~cvMailMessgeLine() {
     eng::releaseAndClear(mBtnGetAttouch);

@@ -5,15 +5,7 @@
 
 KX_REGISTER_LOADER("cvMailSendLayer", cvMailSendLayerLoader)
 
-cvMailSendLayer* cvMailSendLayer::create() {
-    cvMailSendLayer* form = new cvMailSendLayer;
-    if (!form->init()) {
-        delete form;
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
-}
+cvMailSendLayer* cvMailSendLayer::create() { return eng::initAndAutorelease(new cvMailSendLayer); }
 
 cvMailSendLayer::~cvMailSendLayer() {
     for (eng::EditBox* box : mBoxes) {

@@ -2,15 +2,7 @@
 
 KX_REGISTER_LOADER("cvMailWriteMsgLayer", cvMailWriteMsgLayerLoader)
 
-cvMailWriteMsgLayer* cvMailWriteMsgLayer::create() {
-    cvMailWriteMsgLayer* view = new cvMailWriteMsgLayer;
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+cvMailWriteMsgLayer* cvMailWriteMsgLayer::create() { return eng::initAndAutorelease(new cvMailWriteMsgLayer); }
 
 bool cvMailWriteMsgLayer::init() {
     if (!kxCcbControl::init()) return false;

@@ -7,15 +7,7 @@
 
 KX_REGISTER_LOADER("cvMissionLineLayer", cvMissionLineLayerLoader)
 
-cvMissionLineLayer* cvMissionLineLayer::create() {
-    cvMissionLineLayer* row = new cvMissionLineLayer;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+cvMissionLineLayer* cvMissionLineLayer::create() { return eng::initAndAutorelease(new cvMissionLineLayer); }
 
 cvMissionLineLayer::~cvMissionLineLayer() {
     eng::releaseAndClear(mMissionPicture);

@@ -25,15 +25,7 @@ cvMissionDataStr* generatedRow(const char* nameFormat, int index) {
 
 }  // namespace
 
-cvMissionListLayer* cvMissionListLayer::create() {
-    cvMissionListLayer* screen = new cvMissionListLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+cvMissionListLayer* cvMissionListLayer::create() { return eng::initAndAutorelease(new cvMissionListLayer); }
 
 cvMissionListLayer::~cvMissionListLayer() {
     if (mTable) {

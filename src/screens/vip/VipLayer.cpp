@@ -73,15 +73,7 @@ eng::Node* addPage(eng::ScrollView* strip, const char* layout, float x, float he
 
 }  // namespace
 
-VipLayer* VipLayer::create() {
-    VipLayer* screen = new VipLayer;
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
-}
+VipLayer* VipLayer::create() { return eng::initAndAutorelease(new VipLayer); }
 
 VipLayer::~VipLayer() {
     if (VipStrip* strip = dynamic_cast<VipStrip*>(mStrip)) strip->forgetOwner();

@@ -4,15 +4,7 @@
 
 KX_REGISTER_LOADER("VipLevelNumber", VipNumberLayerLoader)
 
-VipLevelNumber* VipLevelNumber::create() {
-    VipLevelNumber* number = new VipLevelNumber;
-    if (!number->init()) {
-        delete number;
-        return nullptr;
-    }
-    number->autorelease();
-    return number;
-}
+VipLevelNumber* VipLevelNumber::create() { return eng::initAndAutorelease(new VipLevelNumber); }
 
 VipLevelNumber::~VipLevelNumber() { eng::releaseAndClear(LevelNumber); }
 

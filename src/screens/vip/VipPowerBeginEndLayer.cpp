@@ -4,15 +4,7 @@
 
 KX_REGISTER_LOADER("VipLine", VipPowerEndLayerLoader)
 
-VipPowerBeginEndLayer* VipPowerBeginEndLayer::create() {
-    VipPowerBeginEndLayer* page = new VipPowerBeginEndLayer;
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+VipPowerBeginEndLayer* VipPowerBeginEndLayer::create() { return eng::initAndAutorelease(new VipPowerBeginEndLayer); }
 
 VipPowerBeginEndLayer::~VipPowerBeginEndLayer() {
     eng::releaseAndClear(EndTipStr);

@@ -6,15 +6,7 @@
 
 KX_REGISTER_LOADER("VipLine2", VipPowerLayerLoader)
 
-VipPowerLayer* VipPowerLayer::create() {
-    VipPowerLayer* page = new VipPowerLayer;
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+VipPowerLayer* VipPowerLayer::create() { return eng::initAndAutorelease(new VipPowerLayer); }
 
 VipPowerLayer::~VipPowerLayer() {
     eng::releaseAndClear(mPowerDesc);
