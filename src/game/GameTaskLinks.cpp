@@ -36,9 +36,8 @@ void GameTaskLinks::RequestBattleStart(int zoneId) {
 }
 
 void GameTaskLinks::ShowTaskReward(kxTask* task) {
-    if (task && dynamic_cast<cvRewardTipLayer*>(openByClassName("cvRewardTipLayer"))) {
-        RecordPlaceholderCall("cvRewardTipLayer::ShowReward");
-    }
+    if (!task) return;
+    if (auto* popup = dynamic_cast<cvRewardTipLayer*>(openByClassName("cvRewardTipLayer"))) popup->ShowReward(task);
 }
 
 void GameTaskLinks::CloseTaskReward() {

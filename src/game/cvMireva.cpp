@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
 #include "game/GameBattleResources.h"
+#include "game/GameHomeLinks.h"
 #include "game/GameLoginServices.h"
 #include "game/GameMainServices.h"
 #include "game/GameMessageServices.h"
@@ -101,6 +102,7 @@ cvMireva::cvMireva() {
     MessageListenerServices::Register(GameMessageServices::GetInst());
     kxSystemMenuPort::Register(GameSystemMenu::GetInst());
     kxBattleResourcePort::Register(GameBattleResources::GetInst());
+    kxHomeLinksPort::Register(GameHomeLinks::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -148,6 +150,7 @@ void cvMireva::ShutdownGame() {
     MessageListenerServices::Register(nullptr);
     kxSystemMenuPort::Register(nullptr);
     kxBattleResourcePort::Register(nullptr);
+    kxHomeLinksPort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

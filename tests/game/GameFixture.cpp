@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include <string>
+#include <typeinfo>
+
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
@@ -56,6 +59,8 @@ void GameTest::GameTestTeardown() {
 }
 
 eng::Node* GameTest::openScreen(const char* className) {
+    // The home screen is opened from its literal layout path, as the main scene does.
+    if (std::string(className) == "cvBaseMainViewLayer") return kxMainSys::CreateUI();
     const char* path = cvCcbMgr::mCcbMgr->GetPath(className);
     if (path) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
     eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className);
@@ -80,9 +85,14 @@ std::string GameTest::settingsFile() {
 }
 
 eng::Node* GameTest::findScreen(const std::string& className) {
+    // A screen of its own class is told by its type: that of what its loader makes.
+    eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className.c_str());
+    eng::Node* probe = loader ? loader->createNode(nullptr, nullptr) : nullptr;
     for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
-        auto* screen = dynamic_cast<kxPlaceholderScreen*>(child);
-        if (screen && screen->GetScreenName() == className) return screen;
+        auto* placeholder = dynamic_cast<kxPlaceholderScreen*>(child);
+        if (placeholder ? placeholder->GetScreenName() == className : probe && typeid(*child) == typeid(*probe)) {
+            return static_cast<eng::Node*>(child);
+        }
     }
     return nullptr;
 }

@@ -9,12 +9,20 @@
 
 #include "GameFixture.h"
 #include "core/cvLoginSys.h"
+#include "core/kxMainSys.h"
+#include "core/entity/cvBag.h"
 #include "core/entity/cvCommonTipsCtrller.h"
+#include "core/entity/cvGoodsItem.h"
 #include "core/entity/cvTimerController.h"
+#include "core/entity/kxLottery.h"
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
+#include "engine/Armature.h"
+#include "engine/Array.h"
 #include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/testing/ManualClock.h"
@@ -26,6 +34,8 @@
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/bag/cvBagLayer.h"
+#include "screens/home/cvBaseMainViewLayer.h"
+#include "screens/home/cvMainScrollLayer.h"
 #include "screens/cards/CardIndoObject.h"
 #include "screens/cards/cvCardInfoMainLayer.h"
 #include "screens/cards/cvCardLineLayer.h"
@@ -49,18 +59,6 @@ struct RefreshCase {
 
 TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
     const RefreshCase cases[] = {
-        {"cvMainScrollLayer", "cvMainScrollLayer::IsBagFull", 1,
-         [](kxPlayer* p) { p->ParseBagEquipments(cl::CltEquipmentUpdate()); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetStoreTipsTag", 1,
-         [](kxPlayer* p) { p->GetCommonTipsCtrller()->CheckStoreFull(); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetShlinggeTipsTag", 1,
-         [](kxPlayer* p) { p->GetCommonTipsCtrller()->CheckShilinggeTips(); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::CheckTaksIsComplete", 1,
-         [](kxPlayer*) { kxTask::Create()->UpdateData(kxTask::Create()); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::CheckActivityTip", 1,
-         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::IsStoreChouKaFree", 1,
-         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
         {"cvPvpLayer", "cvPvpLayer::UpdataCoolingTime", 1,
          [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
     };
@@ -106,6 +104,48 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
     player->ParseFYSCombine(reply);
     EXPECT_EQ(bag->GetHechengKind(), 2);
     EXPECT_EQ(bag->GetHechengId(), 4003);
+}
+
+// The player's records reach the open home screen and its town: the bag-full
+// mark, the store-room and spirit-hall tips, the task tip and, with the
+// timer's server time, the activity and free-draw tips.
+TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheOpenHomeScreenAndItsTown) {
+    kxTask* main = kxTask::Create();
+    main->setTaskId(10000);  // a main task of the bundled table
+    main->setTaskState(3);
+    main->LoadTaskLocalData();
+    player->AddTask(main);
+    kxLottery* draw = kxLottery::Create();
+    draw->setSysId(1);  // free once its cooldown has passed
+    player->addChouKaArray(draw);
+    for (int i = 0; i < 200; ++i) player->GetBag()->GetGoodsArray()->addObject(cvGoodsItem::Create());
+
+    // Closed: nothing to refresh.
+    player->ParseBagEquipments(cl::CltEquipmentUpdate());
+    player->GetTimerController()->TimerDealer(1700000000);
+
+    auto* home = static_cast<cvBaseMainViewLayer*>(kxMainSys::CreateUI());
+    ASSERT_NE(home, nullptr);
+    cvMainScrollLayer* town = home->GetTown();
+    ASSERT_NE(town, nullptr);
+    town->mSprBagFull->setVisible(false);
+    player->ParseBagEquipments(cl::CltEquipmentUpdate());
+    EXPECT_TRUE(town->mSprBagFull->isVisible());
+
+    home->SetStoreTipsTag(true);
+    home->SetShlinggeTipsTag(true);
+    player->GetCommonTipsCtrller()->CheckStoreFull();  // nothing new in the bag
+    player->GetCommonTipsCtrller()->CheckShilinggeTips();  // no pet below the player's level
+    EXPECT_EQ(town->mNodeStoreTips->getChildrenCount(), 0u);
+    EXPECT_EQ(town->mNodeShilinggeTips->getChildrenCount(), 0u);
+
+    home->GetTaskTip()->setVisible(false);
+    kxTask::Create()->UpdateData(kxTask::Create());
+    EXPECT_TRUE(home->GetTaskTip()->isVisible());
+
+    player->GetTimerController()->TimerDealer(1700000000);  // never a tribute yet; the draw is free
+    EXPECT_NE(home->mBtnBonus->getChildByTag(cvBaseMainViewLayer::kTipTag), nullptr);
+    EXPECT_NE(home->mBtnStore->getChildByTag(cvBaseMainViewLayer::kTipTag), nullptr);
 }
 
 // A pet update message refreshes the open card detail screen, keeping the

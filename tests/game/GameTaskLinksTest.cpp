@@ -33,9 +33,12 @@ TEST_F(GameTaskLinksTest, TheRaidTheBattleAndTheRewardPopup) {
     kxTaskLinksPort::BattleStart(10111);
     EXPECT_EQ(PlaceholderCallCount("cvBattleSys::RequestBattleStart"), 1);
     kxTask* task = kxTask::Create();
+    task->setTaskId(10000);  // a bundled task with one reward
+    task->LoadTaskLocalData();
     kxTaskLinksPort::Reward(task);
-    EXPECT_NE(kxUIMgr::FindUI<cvRewardTipLayer>(), nullptr);
-    EXPECT_EQ(PlaceholderCallCount("cvRewardTipLayer::ShowReward"), 1);
+    auto* popup = kxUIMgr::FindUI<cvRewardTipLayer>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->GetCells().empty());  // the task's rewards in the grid
     kxTaskLinksPort::CloseReward();
     EXPECT_EQ(kxUIMgr::FindUI<cvRewardTipLayer>(), nullptr);
     kxTaskLinksPort::Reward(nullptr);  // no task: nothing opens

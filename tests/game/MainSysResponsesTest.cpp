@@ -10,15 +10,21 @@
 
 #include "GameFixture.h"
 #include "core/cvLoginSys.h"
+#include "core/entity/cvPet.h"
 #include "core/entity/cvTimerController.h"
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/kxMainSys.h"
 #include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
+#include "engine/Label.h"
+#include "engine/LabelAtlas.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
 #include "screens/activities/cvLevelRewardLineLayer.h"
+#include "screens/home/cvBaseMainViewLayer.h"
+#include "screens/home/cvMainScrollLayer.h"
+#include "screens/home/cvRewardTipLayer.h"
 #include "screens/shop/cvStore40Layer.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
@@ -48,9 +54,7 @@ using M = kxMainSys;
 
 std::vector<RouteRow> routeRows() {
     return {
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvBaseMainViewLayer", {"RefreshUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPvpLayer", {"UpdatePvpUI"}},
-        {1032, 2, 0, 0, M::OnResponceBuysTili, "cvBaseMainViewLayer", {"OnResponceToBuyStanima"}},
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {"ChangeTiLi"}},
         {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
         {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
@@ -89,6 +93,21 @@ protected:
     void SetUp() override {
         GameWithPlayerTest::SetUp();
         kxUIMgr::CloseAllUI();
+    }
+
+    // The home screen's stamina label.
+    static std::string staminaText(cvBaseMainViewLayer* home) {
+        auto* label = dynamic_cast<eng::Label*>(home->mNodeStamina->getChildByTag(1));
+        return label ? label->getString() : std::string("(none)");
+    }
+    // A pet of the player at a level.
+    void givePetOfLevel(int level) {
+        cvPet* pet = cvPet::Create();
+        pet->setPetThisId(static_cast<int>(player->GetPetCount()) + 1);
+        cvPet::cvPetProperty_s property;
+        property.Set(PET_ATTR_PROPERTY_LV, level);
+        pet->setPetProperty(property);
+        player->AddPet(pet);
     }
 
     // The operations recorded on screens of class `screen` since the last clear, in order.
@@ -141,43 +160,78 @@ TEST_F(MainSysResponsesTest, EachGenericResultReachesItsScreenOnlyWhenItIsOpen) 
     }
 }
 
+// The home screen's player block after a role update and a stamina purchase.
+TEST_F(MainSysResponsesTest, TheOpenHomeScreenShowsTheRoleAndTheStaminaBought) {
+    player->setNickname("Lin");
+    player->setStamina(30);
+    player->setMaxStamina(120);
+    kxMainSys::UpdateRoleInfo();  // closed: nothing to show
+    kxMainSys::OnResponceBuysTili();
+    auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    player->setNickname("Mei");
+    player->setLevel(12);
+    kxMainSys::UpdateRoleInfo();
+    EXPECT_EQ(home->mActorName->getString(), "Mei");
+    EXPECT_EQ(home->GetLevelAtlas()->getString(), "12");
+    player->setStamina(150);
+    kxMainSys::OnResponceBuysTili();
+    EXPECT_EQ(staminaText(home), "150/120");
+}
+
 TEST_F(MainSysResponsesTest, TheLevelUpCheckComparesWithTheOldLevel) {
     player->setLevel(9);
     player->setStamina(17);
     player->setIsLevelUp(false);
+    givePetOfLevel(5);  // below the player's level: the spirit hall's red dot
 
     // Home screen closed: the level-up is marked for it.
-    ClearPlaceholderCalls();
     kxMainSys::CheckIsPlayerLevelUp(10);
     EXPECT_TRUE(player->getIsLevelUp());
     EXPECT_EQ(player->getPreStamina(), 17);
 
-    // Home screen open: its tutorial step runs instead.
+    // Home screen open: its tutorial step runs instead (the level-up popup
+    // after its short wait), and the spirit hall gets its red dot.
     player->setIsLevelUp(false);
     player->setStamina(20);
-    ASSERT_NE(openScreen("cvBaseMainViewLayer"), nullptr);
-    ClearPlaceholderCalls();
+    auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    home->SetShlinggeTipsTag(false);
     kxMainSys::CheckIsPlayerLevelUp(10);
     EXPECT_FALSE(player->getIsLevelUp());
     EXPECT_EQ(player->getPreStamina(), 20);
-    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), (std::vector<std::string>{"GuideLoop", "SetShlinggeTipsTag"}));
+    EXPECT_EQ(home->GetTown()->mNodeShilinggeTips->getChildrenCount(), 1u);
+    EXPECT_EQ(findScreen("cvPlayerLevelUpTipsLayer"), nullptr);
+    ASSERT_TRUE(frame());
+    EXPECT_NE(findScreen("cvPlayerLevelUpTipsLayer"), nullptr);
+    kxUIMgr::CloseAllUI();
 
     // The same level (or a lower one): only the spirit-hall red dot.
+    home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(frame());
+    home->SetShlinggeTipsTag(false);
     player->setLevel(10);
     player->setStamina(25);
-    ClearPlaceholderCalls();
     kxMainSys::CheckIsPlayerLevelUp(10);
     kxMainSys::CheckIsPlayerLevelUp(3);
-    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), (std::vector<std::string>{"SetShlinggeTipsTag", "SetShlinggeTipsTag"}));
+    EXPECT_EQ(home->GetTown()->mNodeShilinggeTips->getChildrenCount(), 1u);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(findScreen("cvPlayerLevelUpTipsLayer"), nullptr);
     EXPECT_EQ(player->getPreStamina(), 20);
     EXPECT_FALSE(player->getIsLevelUp());
 }
 
 TEST_F(MainSysResponsesTest, ThePetLevelUpAlsoChecksTheSpiritHallRedDot) {
-    ASSERT_NE(openScreen("cvBaseMainViewLayer"), nullptr);
-    ClearPlaceholderCalls();
+    auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    player->setLevel(5);
+    home->SetShlinggeTipsTag(true);
+    kxMainSys::OnResponcePetLevelUp(0);  // no pet below the player's level
+    EXPECT_EQ(home->GetTown()->mNodeShilinggeTips->getChildrenCount(), 0u);
+    givePetOfLevel(0);
     kxMainSys::OnResponcePetLevelUp(0);
-    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), std::vector<std::string>{"SetShlinggeTipsTag"});
+    EXPECT_EQ(home->GetTown()->mNodeShilinggeTips->getChildrenCount(), 1u);
 }
 
 TEST_F(MainSysResponsesTest, TheFirstPetEndsInTheMainSceneAndTheRecoveryFreesTheTimer) {
@@ -205,11 +259,14 @@ TEST_F(MainSysResponsesTest, TheMaskIsRemovedByTheResponsesThatShowedIt) {
 }
 
 TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
-    // A gift code accepted with its input screen already closed still shows the rewards.
+    // A gift code accepted with its input screen already closed still shows
+    // the rewards: the bundled gift 1 holds two.
     ClearPlaceholderCalls();
-    kxMainSys::OnResponceKeyGift(9, true);
-    EXPECT_NE(findScreen("cvRewardTipLayer"), nullptr);
-    EXPECT_EQ(callsOn("cvRewardTipLayer"), std::vector<std::string>{"ShowRewardByKeyGiftId"});
+    kxMainSys::OnResponceKeyGift(1, true);
+    auto* rewards = static_cast<cvRewardTipLayer*>(findScreen("cvRewardTipLayer"));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->GetCells().size(), 2u);
+    rewards->removeFromParent();
 
     kxMainSys::OnResponceSLXKQueRES();
     EXPECT_NE(findScreen("cvPlanishLayer"), nullptr);
@@ -227,8 +284,9 @@ TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
     ClearPlaceholderCalls();
     kxMainSys::OnResponceTaskRW();
     cvLevelRewardLineLayer::lvTaskId = 0;
-    EXPECT_NE(findScreen("cvRewardTipLayer"), nullptr);
-    EXPECT_EQ(PlaceholderCalls(), std::vector<std::string>{"cvRewardTipLayer::ShowReward"});
+    auto* claimedRewards = dynamic_cast<cvRewardTipLayer*>(findScreen("cvRewardTipLayer"));
+    ASSERT_NE(claimedRewards, nullptr);
+    EXPECT_EQ(claimedRewards->GetCells().empty(), claimed->GetTaskLocalData() == nullptr);
 }
 
 TEST_F(MainSysResponsesTest, TheDrawnPetsReachTheOpenShopAsACopy) {

@@ -37,6 +37,7 @@
 #include "screens/friends/cvChatOperateLayer.h"
 #include "screens/friends/cvFIndFriendItemLayer.h"
 #include "screens/friends/cvFriendItemLayer.h"
+#include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/tasks/cvChengjiu40Layer.h"
 #include "screens/tasks/cvChengjiuContentDataSource.h"
 #include "screens/tasks/cvChengjiuContentItemLayer.h"
@@ -213,12 +214,14 @@ TEST_F(SocialRoadTest, APlayerIsFoundInvitedListedAndDeleted) {
 }
 
 TEST_F(SocialRoadTest, InvitationsWaitOnceEachForTheHomeScreen) {
-    ASSERT_NE(openScreen("cvBaseMainViewLayer"), nullptr);
-    ClearPlaceholderCalls();
+    auto* home = dynamic_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->mTextOffline, nullptr);
+    EXPECT_EQ(home->mTextOffline->getString(), "");
     reply(1142, ids({9, 9, 12}));
     ASSERT_TRUE(pumpUntil([&] { return player->getOffLineFriends().size() == 2; }));
     EXPECT_EQ(player->getOffLineFriends(), (std::vector<int>{9, 12}));
-    EXPECT_EQ(PlaceholderCallCount("cvBaseMainViewLayer::ShowOfflineNum"), 1);
+    EXPECT_EQ(home->mTextOffline->getString(), "2");
 }
 
 TEST_F(SocialRoadTest, AClaimedAchievementIsRedrawnWhenTheServerConfirmsIt) {

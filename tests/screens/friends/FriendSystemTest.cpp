@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/kxMainSys.h"
-#include "core/utils/PlaceholderCalls.h"
+#include "engine/Label.h"
 #include "screens/friends/FriendObject.h"
 #include "screens/friends/FriendSystem.h"
 #include "screens/friends/cvAddFriendLayer.h"
@@ -128,14 +128,16 @@ TEST_F(FriendSystemTest, RecommendedPlayersGoToTheOpenFinderOnly) {
 }
 
 TEST_F(FriendSystemTest, InvitationsArePendingOnceAndCountedOnTheOpenHomeScreen) {
-    EXPECT_TRUE(FriendSystem::OnResponseCltUint32ListForInvite(listOf({6, 8, 6})));
+    EXPECT_TRUE(FriendSystem::OnResponseCltUint32ListForInvite(listOf({6, 8, 6})));  // no home screen open
     EXPECT_EQ(player->getOffLineFriends(), (std::vector<int>{6, 8}));
-    EXPECT_EQ(PlaceholderCallCount("cvBaseMainViewLayer::ShowOfflineNum"), 0);  // no home screen open
 
-    ASSERT_NE(kxUIMgr::CreateUI(kxMainSys::kHomeLayout, kxUIMgr::LAYOUT_CENTER), nullptr);
+    auto* home = dynamic_cast<cvBaseMainViewLayer*>(kxUIMgr::CreateUI(kxMainSys::kHomeLayout, kxUIMgr::LAYOUT_CENTER));
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->mTextOffline, nullptr);
+    EXPECT_EQ(home->mTextOffline->getString(), "2");
     EXPECT_TRUE(FriendSystem::OnResponseCltUint32ListForInvite(listOf({8, 9})));
     EXPECT_EQ(player->getOffLineFriends(), (std::vector<int>{6, 8, 9}));
-    EXPECT_EQ(PlaceholderCallCount("cvBaseMainViewLayer::ShowOfflineNum"), 1);
+    EXPECT_EQ(home->mTextOffline->getString(), "3");
 }
 
 TEST_F(FriendSystemTest, TheFriendListRefreshesOnlyWhenOpen) {

@@ -1,0 +1,37 @@
+#include "game/GameHomeLinks.h"
+
+#include "core/utils/PlaceholderCalls.h"
+#include "screens/bag/cvItemInfoPanel.h"
+#include "screens/friends/FriendSystem.h"
+#include "screens/shop/cvStore40Layer.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+constexpr int kAcceptInvitation = 3;
+}  // namespace
+
+GameHomeLinks* GameHomeLinks::GetInst() {
+    static GameHomeLinks links;
+    return &links;
+}
+
+void GameHomeLinks::AcceptFriendInvitation(int roleId) {
+    FriendSystem::OnRequestCltFriendQueById(kAcceptInvitation, roleId);
+}
+
+void GameHomeLinks::ShowItemInfo(int goodsId) { cvItemInfoPanel::Open(goodsId); }
+
+bool GameHomeLinks::IsShopOpen() { return kxUIMgr::FindUI<cvStore40Layer>() != nullptr; }
+
+void GameHomeLinks::ReportRoleInfo(int level, int sex, int age) {
+    (void)level;
+    (void)sex;
+    (void)age;
+    RecordPlaceholderCall("cvDataeyesMgr::SetRoleInfo");
+}
+
+void GameHomeLinks::SubmitRoleRecord(const std::string& key, const std::string& record) {
+    (void)key;
+    (void)record;
+    RecordPlaceholderCall("cvDataeyesMgr::UcRoleSus");
+}
