@@ -2,12 +2,15 @@
 
 #include <google/protobuf/descriptor.h>
 
+#include <algorithm>
 #include <ctime>
+#include <utility>
 #include <iterator>
 
 #include "network/MessageNames.h"
 #include "network/PacketId.h"
 #include "protos/CltAskLogin.pb.h"
+#include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
 #include "protos/CltPet.pb.h"
@@ -32,6 +35,25 @@ constexpr uint32_t kDefaultLife = 100;
 constexpr uint32_t kDefaultExpMax = 100;
 // PET_ATTR_WZ of the starting pet: placed in the line-up.
 constexpr uint32_t kFirstFormationPlace = 1;
+// The starter team's training: health, level, and the fighting numbers by
+// PET_ATTR, and the ultimate every trained pet knows.
+constexpr int kTrainedHealth = 1600;
+constexpr int kTrainedLevel = 10;
+constexpr std::pair<cl::PET_ATTR, uint32_t> kTrainingNumbers[] = {
+    {cl::PET_ATTR_WGQD, 140}, {cl::PET_ATTR_NGQD, 90}, {cl::PET_ATTR_WFHJ, 40}, {cl::PET_ATTR_NFKX, 30},
+    {cl::PET_ATTR_WGBJ, 11},  {cl::PET_ATTR_NBZ, 12},  {cl::PET_ATTR_MZ, 95},   {cl::PET_ATTR_SB, 5},
+};
+constexpr int kStarterUltimate = 2008;
+
+// The first formation place a job may stand on that no pet holds, 0 when none.
+uint32_t firstFreePlace(int job, const std::vector<uint32_t>& taken) {
+    for (uint32_t place = 1; place <= 9; ++place) {
+        const bool allowed = (job == 1 && place <= 3) || (job == 2 && place >= 4) || (job == 3 && place >= 4 && place <= 6) ||
+                             (job == 4 && place >= 7);
+        if (allowed && std::find(taken.begin(), taken.end(), place) == taken.end()) return place;
+    }
+    return 0;
+}
 
 void add(Reply& reply, int msgCmd, std::unique_ptr<Message> message) {
     reply.answers.push_back(Answer{msgCmd, std::move(message)});
@@ -77,8 +99,8 @@ void addPetAttr(cl::CltPet& pet, cl::PET_ATTR label, uint32_t value) {
 
 }  // namespace
 
-ServerWorld::ServerWorld(const ServerTables& tables, bool guideBattle)
-    : tables_(tables), guideBattle_(guideBattle), random_(std::random_device{}()) {}
+ServerWorld::ServerWorld(const ServerTables& tables, bool guideBattle, std::vector<int> starterTeam)
+    : tables_(tables), guideBattle_(guideBattle), starterTeam_(std::move(starterTeam)), random_(std::random_device{}()) {}
 
 Reply ServerWorld::Handle(Session& session, int msgCmd, const uint8_t* body, int length) {
     static const uint8_t kEmpty = 0;
@@ -101,6 +123,8 @@ Reply ServerWorld::Handle(Session& session, int msgCmd, const uint8_t* body, int
             return RoleLogin(session, body, length);
         case PACKET_ID_PET_QUE:
             return PetRequest(session, body, length);
+        case PACKET_ID_BATTLE_QUE:
+            return Battle(session, body, length);
         default:
             return Generic(msgCmd, body, length);
     }
@@ -287,9 +311,13 @@ void ServerWorld::FillPet(const Role& role, const Pet& pet, cl::CltPet& message)
     message.set_pet_id(pet.id);
     message.set_sys_id(static_cast<uint32_t>(pet.sysId));
     for (int skill : pet.skills) message.add_sys_skillid(static_cast<uint32_t>(skill));
+    for (int skill : pet.ultimates) message.add_sys_inborn_skillid(static_cast<uint32_t>(skill));
     addPetAttr(message, cl::PET_ATTR_HP, static_cast<uint32_t>(pet.health));
     addPetAttr(message, cl::PET_ATTR_LV, static_cast<uint32_t>(pet.level));
     addPetAttr(message, cl::PET_ATTR_WZ, pet.formationPlace);
+    if (pet.trained) {
+        for (const auto& number : kTrainingNumbers) addPetAttr(message, number.first, number.second);
+    }
 }
 
 Reply ServerWorld::PetRequest(Session& session, const uint8_t* body, int length) {
@@ -310,7 +338,7 @@ Reply ServerWorld::PetBirth(Role& role, uint32_t choice, uint32_t index) {
     if (role.firstEnter != 0 || !role.pets.empty()) {
         return resultOnly(PACKET_ID_PET_QUE, kResultPetError, &subCmd);
     }
-    const BirthTable_s* birth = FindBirth(choice, index);
+    const BirthTable_s* birth = FindBirth(choice);
     if (birth == nullptr) {
         reply.remark = "no starting choice " + std::to_string(choice) + " (index " + std::to_string(index) + ")";
         addResult(reply, PACKET_ID_PET_QUE, kResultBadParameter, &subCmd);
@@ -323,24 +351,24 @@ Reply ServerWorld::PetBirth(Role& role, uint32_t choice, uint32_t index) {
         addResult(reply, PACKET_ID_PET_QUE, kResultPetError, &subCmd);
         return reply;
     }
-    const PetTable_s& record = petRecord->second;
-    Pet pet;
-    pet.id = nextPetId_++;
-    pet.sysId = record.id;
-    pet.level = record.level > 0 ? record.level : 1;
-    pet.health = record.init;
+    const bool trained = !starterTeam_.empty();
+    Pet pet = NewPet(petRecord->second, trained);
     pet.formationPlace = kFirstFormationPlace;
-    // The first-level skills of the pet's own job and race.
-    for (const auto& entry : tables_.skills) {
-        const SkillTable_s& skill = entry.second;
-        if (skill.job == record.job && skill.race == record.race && skill.level == 1) pet.skills.push_back(skill.id);
-    }
     role.pets.push_back(pet);
+    std::vector<uint32_t> taken{pet.formationPlace};
+    for (int sysId : starterTeam_) {
+        auto member = tables_.pets.find(sysId);
+        if (member == tables_.pets.end()) continue;
+        Pet extra = NewPet(member->second, true);
+        extra.formationPlace = firstFreePlace(member->second.job, taken);
+        taken.push_back(extra.formationPlace);
+        role.pets.push_back(extra);
+    }
     role.gold += static_cast<uint32_t>(birth->gold > 0 ? birth->gold : 0);
     role.firstEnter = 1;
 
     auto update = std::make_unique<cl::CltPetUpdate>();
-    FillPet(role, pet, *update->add_clt_pet());
+    for (const Pet& each : role.pets) FillPet(role, each, *update->add_clt_pet());
     add(reply, PACKET_ID_PET_UPDATE, std::move(update));
 
     auto attrs = std::make_unique<cl::CltAttrUpdate>();
@@ -353,6 +381,106 @@ Reply ServerWorld::PetBirth(Role& role, uint32_t choice, uint32_t index) {
 
 // Any other request succeeds; its result echoes the request's sub_cmd when
 // the request has one.
+ServerWorld::Pet ServerWorld::NewPet(const PetTable_s& record, bool trained) {
+    Pet pet;
+    pet.id = nextPetId_++;
+    pet.sysId = record.id;
+    pet.level = trained ? kTrainedLevel : (record.level > 0 ? record.level : 1);
+    pet.health = trained ? kTrainedHealth : record.init;
+    pet.trained = trained;
+    // The first-level skills of the pet's own job and race; a trained pet
+    // keeps its ultimates apart and knows the starter ultimate.
+    for (const auto& entry : tables_.skills) {
+        const SkillTable_s& skill = entry.second;
+        if (skill.job != record.job || skill.race != record.race || skill.level != 1) continue;
+        if (trained && skill.type == 2) pet.ultimates.push_back(skill.id);
+        else pet.skills.push_back(skill.id);
+    }
+    if (trained && tables_.skills.count(kStarterUltimate) != 0) pet.ultimates.insert(pet.ultimates.begin(), kStarterUltimate);
+    return pet;
+}
+
+Reply ServerWorld::Battle(Session& session, const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltBattleQue que;
+    if (!parse(que, body, length, PACKET_ID_BATTLE_QUE, reply)) return reply;
+    const uint32_t subCmd = static_cast<uint32_t>(que.sub_cmd());
+    Role* role = FindRole(session.roleId);
+    if (role == nullptr) return resultOnly(PACKET_ID_BATTLE_QUE, kResultNoLogin, &subCmd);
+    switch (que.sub_cmd()) {
+        case cl::BATTLE_TYPE_FB: {
+            const int chapter = static_cast<int>(que.append1());
+            if (role->chapterStars.count(chapter) == 0) {
+                reply.remark = "stage battle of chapter " + std::to_string(chapter) + ", which is not open";
+                addResult(reply, PACKET_ID_BATTLE_QUE, kResultBadParameter, &subCmd);
+                return reply;
+            }
+            role->battleChapter = chapter;
+            addResult(reply, PACKET_ID_BATTLE_QUE, kResultOk, &subCmd);
+            return reply;
+        }
+        case cl::BATTLE_TYPE_JL: {
+            const int chapter = static_cast<int>(que.append1());
+            const uint32_t stars = std::min<uint32_t>(que.append2(), 3);
+            if (chapter == 0 || chapter != role->battleChapter) {
+                reply.remark = "battle report of chapter " + std::to_string(chapter) + ", which was not fought";
+                addResult(reply, PACKET_ID_BATTLE_QUE, kResultBadParameter, &subCmd);
+                return reply;
+            }
+            role->battleChapter = 0;
+            reply.remark = "battle report: chapter " + std::to_string(chapter) + ", " + std::to_string(stars) + " stars";
+            auto chapters = std::make_unique<cl::CltChapterUpdate>();
+            uint32_t& kept = role->chapterStars[chapter];
+            kept = std::max(kept, stars);
+            cl::ChapterData* won = chapters->add_data();
+            won->set_chapter_id(static_cast<uint32_t>(chapter));
+            won->set_stars(kept);
+            won->set_victory_times(stars > 0 ? 1 : 0);
+            auto record = tables_.chapters.find(chapter);
+            const int next = record == tables_.chapters.end() ? 0 : record->second.nextid;
+            if (stars > 0 && next != 0 && tables_.chapters.count(next) != 0 && role->chapterStars.count(next) == 0) {
+                role->chapterStars[next] = 0;
+                cl::ChapterData* opened = chapters->add_data();
+                opened->set_chapter_id(static_cast<uint32_t>(next));
+                opened->set_stars(0);
+                opened->set_victory_times(0);
+            }
+            add(reply, PACKET_ID_CHAPTER_UPDATE, std::move(chapters));
+            auto loot = std::make_unique<cl::CltBattleLoot>();
+            const bool found = record != tables_.chapters.end();
+            loot->set_gold(stars > 0 && found ? static_cast<uint32_t>(record->second.gold) : 0);
+            loot->set_exp(stars > 0 && found ? static_cast<uint32_t>(record->second.exp) : 0);
+            loot->set_anima(stars > 0 && found ? static_cast<uint32_t>(record->second.anima) : 0);
+            add(reply, PACKET_ID_BATTLE_REP, std::move(loot));
+            addResult(reply, PACKET_ID_BATTLE_QUE, kResultOk, &subCmd);
+            return reply;
+        }
+        case cl::BATTLE_TYPE_BZ: {
+            const uint32_t place = que.append1();
+            auto pet = std::find_if(role->pets.begin(), role->pets.end(),
+                                    [&](const Pet& p) { return p.id == que.append2(); });
+            if (pet == role->pets.end() || place > 9) {
+                addResult(reply, PACKET_ID_BATTLE_QUE, kResultBadParameter, &subCmd);
+                return reply;
+            }
+            pet->formationPlace = place;
+            auto update = std::make_unique<cl::CltPetUpdate>();
+            FillPet(*role, *pet, *update->add_clt_pet());
+            add(reply, PACKET_ID_PET_UPDATE, std::move(update));
+            auto info = std::make_unique<cl::CltInfoResult>();
+            info->set_msg_cmd(PACKET_ID_BATTLE_QUE);
+            info->set_result(kResultOk);
+            info->set_sub_cmd(subCmd);
+            info->set_append1(pet->id);
+            add(reply, PACKET_ID_INFO_RESULT, std::move(info));
+            return reply;
+        }
+        default:
+            addResult(reply, PACKET_ID_BATTLE_QUE, kResultOk, &subCmd);
+            return reply;
+    }
+}
+
 Reply ServerWorld::Generic(int msgCmd, const uint8_t* body, int length) {
     Reply reply;
     const char* name = FindRequestMessageName(msgCmd);
@@ -377,13 +505,11 @@ Reply ServerWorld::Generic(int msgCmd, const uint8_t* body, int length) {
 }
 
 // The starting choice the client names: the birth row whose id is the
-// choice's code (100 x n for button n); a table numbered otherwise is
-// matched by the choice's place instead (index n - 1, rows in id order).
-const BirthTable_s* ServerWorld::FindBirth(uint32_t choice, uint32_t index) const {
+// choice's code (100 x n for button n, as the bundled table numbers them);
+// the index only tells the client's place of the button and picks nothing.
+const BirthTable_s* ServerWorld::FindBirth(uint32_t choice) const {
     auto byCode = tables_.birth.find(static_cast<int>(choice));
-    if (byCode != tables_.birth.end()) return &byCode->second;
-    if (index >= tables_.birth.size()) return nullptr;
-    return &std::next(tables_.birth.begin(), static_cast<long>(index))->second;
+    return byCode != tables_.birth.end() ? &byCode->second : nullptr;
 }
 
 ServerWorld::Account* ServerWorld::FindAccount(uint32_t id) {

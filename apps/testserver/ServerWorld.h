@@ -64,7 +64,8 @@ public:
     // `guideBattle`: the first role list of an account without a role
     // answers RET_LOGIN_NOT_EXIST (the new-player guide battle); otherwise
     // an empty list with result 0 (straight to role creation).
-    ServerWorld(const ServerTables& tables, bool guideBattle);
+    // `starterTeam`: further pets of a new role, battle-ready (TestServerOptions).
+    ServerWorld(const ServerTables& tables, bool guideBattle, std::vector<int> starterTeam = {});
 
     // Answers one request received on the connection of `session`, which
     // it may change. A null body counts as empty.
@@ -78,6 +79,8 @@ private:
         int health = 0;
         uint32_t formationPlace = 0;  // PET_ATTR_WZ: above 0 in the line-up
         std::vector<int> skills;
+        std::vector<int> ultimates;  // sent as the inborn skills
+        bool trained = false;        // fights with the training numbers
     };
     struct Role {
         uint32_t id = 0;
@@ -94,6 +97,7 @@ private:
         std::vector<Pet> pets;
         std::map<int, uint32_t> chapterStars;  // open stages and their stars
         std::map<int, uint32_t> taskStates;    // task id -> TASK_TYPE_STATE
+        int battleChapter = 0;                 // the stage battle granted last (0 none)
     };
     struct Account {
         uint32_t id = 0;
@@ -112,8 +116,12 @@ private:
     Reply PetRequest(Session& session, const uint8_t* body, int length);
     Reply PetBirth(Role& role, uint32_t choice, uint32_t index);
     Reply Generic(int msgCmd, const uint8_t* body, int length);
+    // The battle requests (1061): a stage battle, its report with the loot
+    // and the next chapter, and formation changes; other kinds are accepted.
+    Reply Battle(Session& session, const uint8_t* body, int length);
+    Pet NewPet(const PetTable_s& record, bool trained);
 
-    const BirthTable_s* FindBirth(uint32_t choice, uint32_t index) const;
+    const BirthTable_s* FindBirth(uint32_t choice) const;
     Account* FindAccount(uint32_t id);
     Role* FindRole(uint32_t id);
     void SendRoleState(const Role& role, Reply& reply) const;
@@ -122,6 +130,7 @@ private:
 
     const ServerTables& tables_;
     bool guideBattle_;
+    std::vector<int> starterTeam_;
     std::map<std::string, Account> accounts_;  // by account name
     std::map<uint32_t, std::string> accountNames_;  // id -> account name
     std::map<uint32_t, Role> roles_;

@@ -239,7 +239,7 @@ bool TestServer::Start(std::string& error) {
     if (!impl.tables.Load(options.dataFolder, [&impl](const std::string& line) { impl.log(line); }, error)) {
         return fail();
     }
-    impl.world = std::make_unique<ServerWorld>(impl.tables, options.guideBattle);
+    impl.world = std::make_unique<ServerWorld>(impl.tables, options.guideBattle, options.starterTeam);
     if (!impl.listen(impl.loginAcceptor, options.loginPort, "login", error)) return fail();
     impl.loginPort = impl.loginAcceptor.local_endpoint().port();
     if (options.gamePort == TestServerOptions::kSameListener) {

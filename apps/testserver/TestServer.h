@@ -20,6 +20,7 @@
 // where they may be called.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ServerTables.h"
 
@@ -40,6 +41,12 @@ struct TestServerOptions {
     // RET_LOGIN_NOT_EXIST, which starts the new-player guide battle; off,
     // such an account gets an empty list and goes to role creation.
     bool guideBattle = false;
+    // Pets of the pet table that a new role gets at birth besides the one it
+    // chose, each on the first formation place its job allows. With a
+    // starter team every pet of a new role fights with fixed training
+    // numbers and knows the ultimate skill 2008 ("Howl"), so that a stage
+    // battle can be won; empty (the default) gives the one chosen pet as it is.
+    std::vector<int> starterTeam;
     // One call per log line (each frame received and sent, connections,
     // refused input); never a password or its digest. Null: the engine's
     // log. Called on the server's thread and on the thread that starts it.

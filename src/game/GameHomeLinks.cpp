@@ -1,6 +1,6 @@
 #include "game/GameHomeLinks.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include "screens/account/cvDataeyesMgr.h"
 #include "screens/bag/cvItemInfoPanel.h"
 #include "screens/friends/FriendSystem.h"
 #include "screens/shop/cvStore40Layer.h"
@@ -24,14 +24,9 @@ void GameHomeLinks::ShowItemInfo(int goodsId) { cvItemInfoPanel::Open(goodsId); 
 bool GameHomeLinks::IsShopOpen() { return kxUIMgr::FindUI<cvStore40Layer>() != nullptr; }
 
 void GameHomeLinks::ReportRoleInfo(int level, int sex, int age) {
-    (void)level;
-    (void)sex;
-    (void)age;
-    RecordPlaceholderCall("cvDataeyesMgr::SetRoleInfo");
+    cvDataeyesMgr::GetInstence()->SetRoleInfo(level, sex, age);
 }
 
 void GameHomeLinks::SubmitRoleRecord(const std::string& key, const std::string& record) {
-    (void)key;
-    (void)record;
-    RecordPlaceholderCall("cvDataeyesMgr::UcRoleSus");
+    cvDataeyesMgr::GetInstence()->UcRoleSus(key, record);
 }

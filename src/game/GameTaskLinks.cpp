@@ -1,5 +1,6 @@
 #include "game/GameTaskLinks.h"
 
+#include "battle/view/cvBattleSys.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/utils/PlaceholderCalls.h"
@@ -30,10 +31,7 @@ void GameTaskLinks::OpenRaid(int mode) {
     }
 }
 
-void GameTaskLinks::RequestBattleStart(int zoneId) {
-    (void)zoneId;
-    RecordPlaceholderCall("cvBattleSys::RequestBattleStart");
-}
+void GameTaskLinks::RequestBattleStart(int zoneId) { cvBattleSys::RequestBattleStart(zoneId); }
 
 void GameTaskLinks::ShowTaskReward(kxTask* task) {
     if (!task) return;

@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "game/AnalyticsSettings.h"
 #include "game/GameBattleResources.h"
+#include "game/GameBattleScreens.h"
 #include "game/GameHomeLinks.h"
 #include "game/GameLoginServices.h"
 #include "game/GameMainServices.h"
@@ -101,6 +102,7 @@ cvMireva::cvMireva() {
     kxMainServices::Register(GameMainServices::GetInst());
     MessageListenerServices::Register(GameMessageServices::GetInst());
     kxSystemMenuPort::Register(GameSystemMenu::GetInst());
+    kxBattleScreensPort::Register(GameBattleScreens::GetInst());
     kxBattleResourcePort::Register(GameBattleResources::GetInst());
     kxHomeLinksPort::Register(GameHomeLinks::GetInst());
 }
@@ -149,6 +151,7 @@ void cvMireva::ShutdownGame() {
     kxMainServices::Register(nullptr);
     MessageListenerServices::Register(nullptr);
     kxSystemMenuPort::Register(nullptr);
+    kxBattleScreensPort::Register(nullptr);
     kxBattleResourcePort::Register(nullptr);
     kxHomeLinksPort::Register(nullptr);
     GameWorld::DeleteInst();

@@ -19,6 +19,10 @@
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/UserDefault.h"
 #include "network/kxMsgMgr.h"
+#include "platform/AnalyticsKit.h"
+#include "platform/ChannelSdk.h"
+#include "screens/account/SdkManage.h"
+#include "screens/account/UCSdkCallback.h"
 #include "screens/update/Downloader.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
@@ -56,6 +60,11 @@ void GameTest::GameTestTeardown() {
     kxMainServices::Register(nullptr);
     cvLoginSys::Reset();
     SystemConfig::DeleteInstance();
+    SdkManage::ForgetLoginCheck();
+    SdkManage::DeleteInst();
+    UCSdk::Reset();
+    platform::ChannelSdk::Reset();
+    platform::AnalyticsKit::Reset();
 }
 
 eng::Node* GameTest::openScreen(const char* className) {

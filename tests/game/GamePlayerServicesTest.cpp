@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AnalyticsKit.h"
 #include "GameFixture.h"
 #include "core/cvLoginSys.h"
 #include "core/kxMainSys.h"
@@ -188,8 +189,11 @@ TEST_F(GamePlayerServicesTest, CurrenciesAreReportedAndTheSelectedRoleIsThePlaye
         attr->set_label(label);
         attr->set_value(10);
     }
+    platform::AnalyticsKit::Reset();
     player->ParseAttrUpdate(update);
-    EXPECT_EQ(PlaceholderCallCount("cvDataeyesMgr::setCoinNum"), 2);
+    int coinReports = 0;
+    for (const std::string& call : platform::AnalyticsKit::Calls()) coinReports += call.rfind("coin.setCoinNum(", 0) == 0;
+    EXPECT_EQ(coinReports, 2);
 }
 
 TEST_F(GamePlayerServicesTest, TheTimerAsksTheServerToRecoverStamina) {

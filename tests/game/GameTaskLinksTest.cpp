@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "core/entity/InstanceSeverData.h"
 #include "core/entity/kxPlayer.h"
+#include "core/flow/GameWorld.h"
 #include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "protos/CltInstance.pb.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "screens/tasks/kxTaskLinksPort.h"
@@ -30,8 +33,12 @@ TEST_F(GameTaskLinksTest, TheRaidTheBattleAndTheRewardPopup) {
     kxTaskLinksPort::Raid(2);
     EXPECT_NE(kxUIMgr::FindUI<cvLiangCheLayer>(), nullptr);
     EXPECT_EQ(PlaceholderCallCount("cvLiangCheLayer::SwitchBattleMode"), 1);
+    cl::CltChapterUpdate update;
+    update.add_data()->set_chapter_id(10111);
+    InstanceSeverData::GetInst()->SetData(update);
     kxTaskLinksPort::BattleStart(10111);
-    EXPECT_EQ(PlaceholderCallCount("cvBattleSys::RequestBattleStart"), 1);
+    EXPECT_EQ(GameWorld::GetInst()->getEnterMapId(), 10111) << "the battle facade asked for the zone";
+    InstanceSeverData::DeleteInst();
     kxTask* task = kxTask::Create();
     task->setTaskId(10000);  // a bundled task with one reward
     task->LoadTaskLocalData();

@@ -19,6 +19,7 @@
 #include "battle/view/ClientLoader.h"
 #include "battle/view/TestPet.h"
 #include "battle/view/ClientNotification.h"
+#include "battle/view/cvBattleSys.h"
 #include "battle/view/kxEffectMgr.h"
 #include "battle/view/kxGameMap.h"
 #include "core/entity/cvPet.h"
@@ -103,6 +104,7 @@ protected:
         world->setEnterMapId(10111);
         world->setBattleMode(BATTLE_MODE_PVE);
         world->setBattleRound(0);
+        cvBattleSys::mResult = cvBattleSys::BattleResult();
         GameWorld::ChangeToStage(GAME_STAGE_LOADING);
         for (int i = 0; i < 100 && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
         EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
@@ -162,7 +164,8 @@ TEST_F(StageBattleTest, TheBundledStageBattleIsWonRoundByRoundThroughTheSpritesE
                             [](const std::string& l) { return l.find(" 9 transient") != std::string::npos ||
                                                               l.rfind(" 9") == l.size() - 2; }),
               10);
-    EXPECT_EQ(PlaceholderCallCount("cvBattleSys::UpdateBattleResult(1)") > 0, true);
+    EXPECT_TRUE(cvBattleSys::mResult.reported) << "the facade took the last round's win";
+    EXPECT_GE(cvBattleSys::mResult.stars, 1);
     EXPECT_EQ(kxEffectMgr::GetInst()->GetAeroBatCount(), 0u) << "no holder outlives the battle";
     EXPECT_EQ(kxGameMap::GetCurrGameMap(), nullptr);
 }

@@ -1,14 +1,15 @@
 #include "battle/view/cvBattleSys.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/view/cvBattleMainLayer.h"
-#include "battle/view/cvPlanishLayer.h"
+#include "battle/view/kxBattleScreensPort.h"
+#include "core/entity/InstanceSeverData.h"
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Array.h"
 #include "engine/Size.h"
 #include "network/MessageBuilder.h"
@@ -17,7 +18,6 @@
 #include "protos/CltBattle.pb.h"
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
@@ -31,19 +31,94 @@ namespace {
 constexpr int kGuideMap = 1000;
 constexpr int kArenaMap = 1011;
 
-void clearOpponentPets() {
-    if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->ClearupPetEnemy();
-}
+kxPlayer* owner() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 // The opponent pets of a challenge or robbery reply replace the earlier ones.
 void takeOpponentPets(const google::protobuf::RepeatedPtrField<cl::CltPet>& pets) {
-    clearOpponentPets();
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = owner();
     if (!player) return;
+    player->ClearupPetEnemy();
     for (const cl::CltPet& pet : pets) player->ParsePetEnemyInfo(pet);
 }
 
+// Sends a built battle request; the builders refuse nothing they are given here.
+template <class Build>
+void send(Build build) {
+    Packet packet;
+    if (build(&packet)) kxMsgMgr::SendPacket(&packet);
+}
+
 }  // namespace
+
+// --- requests
+
+void cvBattleSys::RequestBattleStart(int zoneId) {
+    if (!InstanceSeverData::GetInst()->GetInstDataById(zoneId)) {
+        GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+        return;
+    }
+    GameWorld* world = GameWorld::GetInst();
+    world->setEnterMapId(zoneId);
+    world->setBattleMode(BATTLE_MODE_PVE);
+    send([&](Packet* p) { return MessageBuilder::OnRequestBattle(p, zoneId); });
+    kxLoadingControl::CreateMask();
+}
+
+void cvBattleSys::RequestBattleEnd(int mapId, int stars) {
+    send([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); });
+}
+
+void cvBattleSys::RequestFormation(int position, int petId) {
+    kxLoadingControl::CreateMask();
+    // The builder takes (pet, position) and writes the position first.
+    send([&](Packet* p) { return MessageBuilder::OnRequestFormation(p, petId, position); });
+}
+
+void cvBattleSys::OnRequestBattlePK(int roleId) {
+    mCurSelectRoleId = roleId;
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePK(p, roleId, 0); });
+}
+
+void cvBattleSys::OnRequestBattlePP() {
+    send([](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePP(p, 0, 0); });
+}
+
+void cvBattleSys::RequestBattleEndPVP(int won) {
+    send([&](Packet* p) { return MessageBuilder::OnRequestBattleEndPVP(p, static_cast<int>(mRandKey), won); });
+}
+
+void cvBattleSys::OnRequestBattleLC(int targetId) {
+    GameWorld* world = GameWorld::GetInst();
+    if (!world->IsLC()) world->setBattleMode(BATTLE_MODE_LC_TEAM);
+    world->setEnterMapId(targetId);
+    const int alone = world->IsLC() ? 1 : 2;
+    // The builder takes (mode, target) and writes the target first.
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueLC(p, alone, targetId); });
+    kxLoadingControl::CreateMask();
+    if (world->IsLCTeam()) OpenMatchLayer();
+}
+
+void cvBattleSys::OnRequestBattleSZ(int petId) {
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueSZ(p, petId); });
+    kxLoadingControl::CreateMask();
+}
+
+void cvBattleSys::StartStarrySkyBattle(int chapterId) {
+    mStarrySkyBattleId = chapterId;
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, chapterId); });
+    kxLoadingControl::CreateMask();
+}
+
+void cvBattleSys::EndStarrySkyBattle(int won, int gloryValue) {
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueRES(p, mStarrySkyBattleId, won, gloryValue); });
+    kxLoadingControl::CreateMask();
+}
+
+void cvBattleSys::OnRequestUserSimple(int roleId) {
+    send([&](Packet* p) { return MessageBuilder::OnRequestCltUserSimpleQue(p, roleId); });
+}
+
+// --- entering
 
 void cvBattleSys::EnterLoadingStage(bool reported) {
     GameWorld::GetInst()->setBattleRound(0);
@@ -52,7 +127,7 @@ void cvBattleSys::EnterLoadingStage(bool reported) {
 }
 
 void cvBattleSys::BattleStarPVP() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = owner();
     if (player && player->getPetsEnemyArray()->count() > 0) {
         OpenBattlePVP();
         return;
@@ -72,7 +147,10 @@ void cvBattleSys::EnterBattle() { EnterLoadingStage(false); }
 
 void cvBattleSys::OpenBattleLC() { EnterLoadingStage(false); }
 
+void cvBattleSys::OpenBattleLCTeam() { EnterLoadingStage(false); }
+
 void cvBattleSys::OpenBattleNewGui() {
+    kxBattleScreensPort::Get()->SetGate(0, 1, "guide begin");
     GameWorld* world = GameWorld::GetInst();
     world->setBattleMode(BATTLE_MODE_GUIDE);
     world->setEnterMapId(kGuideMap);
@@ -86,56 +164,53 @@ void cvBattleSys::OpenBattleStarrySky() {
     EnterLoadingStage(false);
 }
 
-int cvBattleSys::GetSLXKResult() { return mResult.stars; }
-
-void cvBattleSys::OnRequestUserSimple(int roleId) {
-    Packet packet;
-    if (MessageBuilder::OnRequestCltUserSimpleQue(&packet, roleId)) kxMsgMgr::SendPacket(&packet);
+void cvBattleSys::RetryBattle() {
+    // The guide battle never reports, retried or not.
+    mResult.reported = GameWorld::GetInst()->IsGuide();
+    GameWorld::ChangeToStage(GAME_STAGE_LOADING);
 }
 
-// The victory screen and the loot icons come with the battle result screens.
-void cvBattleSys::ParseBattleLoot(const cl::CltBattleLoot& loot) {
-    RecordPlaceholderCall("cvBattleSys::ParseBattleLoot");
-    kxLoadingControl::RemoveMask();
-    if (mResult.stars > 0 || !cvCcbMgr::mCcbMgr) return;
-    eng::Node* node = kxUIMgr::CreateUI(cvCcbMgr::mCcbMgr->GetPath("cvPlanishLayer"), kxUIMgr::LAYOUT_CENTER);
-    if (cvPlanishLayer* defeat = dynamic_cast<cvPlanishLayer*>(node)) {
-        defeat->UpdateUI(static_cast<int>(loot.exp()), static_cast<int>(loot.gold()), static_cast<int>(loot.anima()));
-    }
-}
+// --- server answers
 
-void cvBattleSys::RefreshUI() {
-    if (kxUIMgr::FindUI<cvBattleMainLayer>()) RecordPlaceholderCall("cvBattleSys::RefreshUI");
-}
-
-void cvBattleSys::UpdateBattleResult(int result) {
-    RecordPlaceholderCall("cvBattleSys::UpdateBattleResult(" + std::to_string(result) + ")");
-}
-
-// The opponent's pets join the player's list once the pet records are built.
 void cvBattleSys::ResponseBattlePK(const cl::CltChallenge& challenge) {
     mRandKey = challenge.rand_key();
     takeOpponentPets(challenge.pet_list());
 }
 
-// The arena's match pool lives with the arena screen.
 void cvBattleSys::ResponseBattlePP(const cl::CltMatchRole& match) {
-    (void)match;
-    RecordPlaceholderCall("cvBattleSys::ResponseBattlePP");
+    std::vector<int> ids(match.match_list().begin(), match.match_list().end());
+    kxBattleScreensPort::Get()->SetMatchRoles(ids);
 }
 
-// The raid match screen, which shows the last opponent pet, is not built.
 void cvBattleSys::ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) {
-    RecordPlaceholderCall("cvBattleSys::ResponseCltRobberyPet");
     takeOpponentPets(robbery.pet_list());
+    const int last = robbery.pet_list_size() > 0 ? static_cast<int>(robbery.pet_list(robbery.pet_list_size() - 1).pet_id()) : 0;
+    RefreshMatchLayer(last);
 }
 
-// The formation data takes the change once the formation screen is built.
 void cvBattleSys::ResponseFormation(bool ok, int petId) {
-    (void)ok;
-    (void)petId;
-    RecordPlaceholderCall("cvBattleSys::ResponseFormation");
+    kxBattleScreensPort::Get()->FormationAnswer(ok, petId);
     kxLoadingControl::RemoveMask();
 }
 
-void cvBattleSys::ResponsePvpUpdata() { RecordPlaceholderCall("cvBattleSys::ResponsePvpUpdata"); }
+void cvBattleSys::ResponsePvpUpdata() { kxBattleScreensPort::Get()->RefreshPvpMatchList(); }
+
+// --- others
+
+void cvBattleSys::RefreshUI() {
+    if (cvBattleMainLayer* hud = kxUIMgr::FindUI<cvBattleMainLayer>()) hud->UpdateAnger();
+}
+
+void cvBattleSys::RefreLC() {
+    if (kxPlayer* player = owner()) player->AddKillList(GameWorld::GetInst()->getEnterMapId());
+}
+
+void cvBattleSys::OpenMatchLayer() { kxBattleScreensPort::Get()->OpenMatchLayer(); }
+
+void cvBattleSys::RefreshMatchLayer(int petId) {
+    kxPlayer* player = owner();
+    cvPet* pet = player ? player->GetPetEnemyById(petId) : nullptr;
+    kxBattleScreensPort::Get()->ShowMatchOpponent(pet);
+}
+
+int cvBattleSys::GetSLXKResult() { return mResult.stars; }

@@ -1,14 +1,132 @@
 #include "battle/view/cvPlanishLayer.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include <string>
+
+#include "battle/view/BattleScreens.h"
+#include "battle/view/cvBattleSys.h"
+#include "core/flow/GameStage.h"
+#include "core/flow/GameWorld.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 
 KX_REGISTER_LOADER("cvPlanishLayer", cvPlanishLayerLoader)
 
-cvPlanishLayer* cvPlanishLayer::create() { return createScreen<cvPlanishLayer>(); }
-
-void cvPlanishLayer::UpdateUI(int a, int b, int c) {
-    (void)a;
-    (void)b;
-    (void)c;
-    RecordPlaceholderCall("cvPlanishLayer::UpdateUI");
+namespace {
+constexpr int kDefeatSound = 115;
 }
+
+cvPlanishLayer* cvPlanishLayer::create() {
+    cvPlanishLayer* screen = new cvPlanishLayer;
+    if (!screen->init()) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+cvPlanishLayer::~cvPlanishLayer() {
+    eng::releaseAndClear(mTextExp);
+    eng::releaseAndClear(mTextGold);
+    eng::releaseAndClear(mTextHonor);
+    eng::releaseAndClear(mIconPingJu);
+    eng::releaseAndClear(mIconFail);
+    eng::releaseAndClear(mExpSprite);
+    eng::releaseAndClear(mLvText);
+    eng::releaseAndClear(mFixScreenNode);
+}
+
+bool cvPlanishLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvPlanishLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextExp", node, mTextExp) ||
+           KX_BIND_MEMBER(name, "mTextGold", node, mTextGold) || KX_BIND_MEMBER(name, "mTextHonor", node, mTextHonor) ||
+           KX_BIND_MEMBER(name, "mIconPingJu", node, mIconPingJu) || KX_BIND_MEMBER(name, "mIconFail", node, mIconFail) ||
+           KX_BIND_MEMBER(name, "mExpSprite", node, mExpSprite) || KX_BIND_MEMBER(name, "mLvText", node, mLvText) ||
+           KX_BIND_MEMBER(name, "mFixScreenNode", node, mFixScreenNode);
+}
+
+eng::MenuSelector cvPlanishLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnClose", &cvPlanishLayer::OnBtnClose);
+    KX_MENU_SELECTOR(name, "OnBtnAgain", &cvPlanishLayer::OnBtnAgain);
+    KX_MENU_SELECTOR(name, "OnClickSLShengJi", &cvPlanishLayer::OnClickSLShengJi);
+    KX_MENU_SELECTOR(name, "OnClickSLXJ", &cvPlanishLayer::OnClickSLXJ);
+    KX_MENU_SELECTOR(name, "OnClickUpEquipment", &cvPlanishLayer::OnClickUpEquipment);
+    KX_MENU_SELECTOR(name, "OnClickSChouKa", &cvPlanishLayer::OnClickSChouKa);
+    return nullptr;
+}
+
+eng::ControlSelector cvPlanishLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvPlanishLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    if (mFixScreenNode) {
+        for (eng::Ref* child : *mFixScreenNode->getChildren()) SetToVisiblePos(static_cast<eng::Node*>(child));
+        eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
+        eng::Armature* lose = eng::Armature::create(kArmature);
+        lose->getAnimation()->setMovementEventCallFunc(this,
+                                                       eng::movementEventSelector(&cvPlanishLayer::onLoseMovement));
+        lose->getAnimation()->play("Animation1");
+        mFixScreenNode->addChild(lose);
+    }
+    PlayEffect(kDefeatSound);
+}
+
+void cvPlanishLayer::onLoseMovement(eng::Armature* armature, eng::MovementEventType type, const std::string& movement) {
+    (void)type;
+    (void)movement;
+    // The first event of the animation closes the screen's road back.
+    armature->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
+    retain();
+    armature->removeFromParent();
+    OnBtnClose(nullptr);
+    release();
+}
+
+void cvPlanishLayer::UpdateUI(int exp, int gold, int honour) {
+    (void)exp;
+    (void)gold;
+    (void)honour;
+}
+
+void cvPlanishLayer::ShowExperiencePicture(int value, int max) {
+    if (mExpSprite) mExpSprite->setScaleX(max == 0 ? 0.0f : static_cast<float>(value / max));
+}
+
+void cvPlanishLayer::OnBtnClose(eng::Ref* sender) {
+    (void)sender;
+    GameWorld* world = GameWorld::GetInst();
+    if (world->ISPVE()) battle_screens::ReturnToMainScene(GAME_LAYER_ZONE_MAP);
+    else if (world->IsLC() || world->IsLCTeam()) battle_screens::ReturnToMainScene(GAME_LAYER_LIANG_CHE);
+    else if (world->IsSS()) battle_screens::ReturnToMainScene(GAME_LAYER_STARRY_SKY);
+}
+
+void cvPlanishLayer::OnBtnAgain(eng::Ref* sender) {
+    (void)sender;
+    cvBattleSys::RetryBattle();
+}
+
+void cvPlanishLayer::OnClickSLShengJi(eng::Ref* sender) { (void)sender; }
+
+void cvPlanishLayer::OnClickSLXJ(eng::Ref* sender) {
+    (void)sender;
+    battle_screens::OpenByName("cvCardHeChengLayer");
+}
+
+void cvPlanishLayer::OnClickUpEquipment(eng::Ref* sender) { (void)sender; }
+
+void cvPlanishLayer::OnClickSChouKa(eng::Ref* sender) { (void)sender; }

@@ -3,6 +3,8 @@
 // treasures, toasts and the result; and the effect manager's holders.
 #include <gtest/gtest.h>
 
+#include "battle/view/cvBattleSys.h"
+
 #include <memory>
 #include <string>
 
@@ -190,8 +192,12 @@ TEST_F(NotificationTest, ToastsAndTheResult) {
     notify()->AlertMessageNotify(2, "the engine's own");
     notify()->AlertMessageNotify(0, "for the player");
     notify()->TransferToNextTollGate();
+    GameWorld::GetInst()->setBattleRound(2);
+    cvBattleSys::mResult = cvBattleSys::BattleResult();
     for (int i = 0; i < 3; ++i) notify()->UpdateBattleResultNotify(1);
-    EXPECT_EQ(PlaceholderCallCount("cvBattleSys::UpdateBattleResult(1)"), 3) << "every frame's notice reaches the facade";
+    EXPECT_TRUE(cvBattleSys::mResult.reported) << "the notice reaches the facade, which keeps the first";
+    EXPECT_EQ(cvBattleSys::mResult.stars, 3);
+    GameWorld::GetInst()->setBattleRound(0);
 }
 
 TEST_F(NotificationTest, TheFullScreenGroundEffectIsTheOwnPlayersAlone) {

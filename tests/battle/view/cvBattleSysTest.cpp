@@ -8,6 +8,7 @@
 
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvPlanishLayer.h"
+#include "battle/view/cvSuccessLayer.h"
 #include "core/entity/cvPet.h"
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
@@ -145,12 +146,12 @@ TEST_F(BattleSysTest, TheLootOfADefeatOpensTheDrawAndDefeatScreen) {
     cvBattleSys::ParseBattleLoot(loot);
     EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
     EXPECT_NE(kxUIMgr::FindUI<cvPlanishLayer>(), nullptr);
-    EXPECT_EQ(PlaceholderCallCount("cvPlanishLayer::UpdateUI"), 1);
     kxUIMgr::CloseAllUI();
 
     cvBattleSys::mResult.stars = 2;
     cvBattleSys::ParseBattleLoot(loot);
     EXPECT_EQ(kxUIMgr::FindUI<cvPlanishLayer>(), nullptr);
+    EXPECT_NE(kxUIMgr::FindUI<cvSuccessLayer>(), nullptr) << "a win's loot opens the victory screen";
 }
 
 TEST_F(BattleSysTest, TheRoleSummaryRequestNamesOneRole) {

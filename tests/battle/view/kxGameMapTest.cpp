@@ -3,9 +3,12 @@
 // armature lists and the forwards to the battle screen.
 #include <gtest/gtest.h>
 
+#include "engine/LabelAtlas.h"
+
 #include <set>
 #include <string>
 
+#include "platform/AnalyticsKit.h"
 #include "BattleFixture.h"
 #include "battle/ai/Astar.h"
 #include "battle/view/cvBattleMainLayer.h"
@@ -94,6 +97,7 @@ TEST_F(GameMapTest, TheNextRoundReadsTheMapAgainAndBringsItsWaveIn) {
     ai::BattleEngine* engine = startBattle();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->GetMonstersInBattle().size(), 4u);
+    platform::AnalyticsKit::Reset();
     map->GoNextRound();
     EXPECT_EQ(world()->getBattleRound(), 1);
     EXPECT_EQ(map->GetMapId(), 10111);
@@ -106,7 +110,7 @@ TEST_F(GameMapTest, TheNextRoundReadsTheMapAgainAndBringsItsWaveIn) {
     EXPECT_EQ(sprite(35)->getMonsterSysId(), 1011102);
     EXPECT_NE(engine->FindActorFromTroopByUid(35, 6), nullptr) << "the battle took the wave in";
     EXPECT_EQ(engine->GetMonstersInBattle().size(), 6u);
-    EXPECT_EQ(PlaceholderCallCount("cvDataeyesMgr::SetGate"), 1);
+    EXPECT_EQ(platform::AnalyticsKit::CallCount("levels.begin(2, 10111)"), 1);
 }
 
 TEST_F(GameMapTest, DarkeningAddsOneLayerOverTheTiles) {
@@ -210,28 +214,26 @@ TEST_F(GameMapTest, TheBattleScreenHearsOfUltimatesThroughTheMap) {
     scene->addChild(map);
     map->ShowBiShaPreAni(3);
     EXPECT_FALSE(map->getIsDuringUltAni()) << "no battle screen: nothing";
-    map->ComboUpdate();
-    EXPECT_EQ(PlaceholderCallCount("cvBattleMainLayer::ShowCombo"), 0);
 
-    ASSERT_NE(openHud(), nullptr);
-    const std::pair<const char*, std::function<void()>> forwards[] = {
-        {"cvBattleMainLayer::GuideLoop", [&] { map->ShowDialog(7); }},
-        {"cvBattleMainLayer::SetUltimateSkillHitCount", [&] { map->SetUltimateSkillHitCount(1, 2); }},
-        {"cvBattleMainLayer::ShowBaoJiDieAni", [&] { map->ShowBaoJiDieAni(); }},
-        {"cvBattleMainLayer::playUltimateSkill", [&] { map->UseBiShaJi(3); }},
-        {"cvBattleMainLayer::EndUltimateSkillCallFunc", [&] { map->refreshBattleMain(); }},
-        {"cvBattleMainLayer::ShowCombo", [&] { map->ComboUpdate(); }},
-        {"cvBattleMainLayer::ShowUltimateSkillPreAni", [&] { map->ShowBiShaPreAni(3); }},
-    };
-    for (const auto& f : forwards) {
-        int before = PlaceholderCallCount(f.first);
-        f.second();
-        EXPECT_EQ(PlaceholderCallCount(f.first), before + 1) << f.first;
-    }
+    cvBattleMainLayer* hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    map->SetUltimateSkillHitCount(40, 0);
+    map->SetUltimateSkillHitCount(2, 5);
+    auto* damage = dynamic_cast<eng::LabelAtlas*>(hud->mNodeComboHitnum->getChildByTag(cvBattleMainLayer::kIconTag));
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage->getString(), "42:5");
+    EXPECT_TRUE(hud->mNodeComboHitnum->isVisible());
+    map->ShowBaoJiDieAni();
+    EXPECT_EQ(hud->mNodeBiShaAni->getChildren()->count(), 1u) << "the ink of a critical kill";
+
+    map->ShowBiShaPreAni(3);
     EXPECT_TRUE(map->getIsDuringUltAni());
+    EXPECT_NE(hud->mNodeBiShaAni->getChildByTag(cvBattleMainLayer::kPreviewTag), nullptr);
+    EXPECT_TRUE(GameWorld::GetInst()->getBattlePause()) << "the preview pauses the battle";
     map->StopBiShaPreAni();
     EXPECT_FALSE(map->getIsDuringUltAni());
-    EXPECT_EQ(PlaceholderCallCount("cvBattleMainLayer::StopUltimateSkillPreAni"), 1);
+    EXPECT_EQ(hud->mNodeBiShaAni->getChildByTag(cvBattleMainLayer::kPreviewTag), nullptr);
+    EXPECT_FALSE(GameWorld::GetInst()->getBattlePause());
 }
 
 TEST_F(GameMapTest, APreviewThatNeverEndsCountsAsEndedAfterTenSeconds) {
@@ -244,7 +246,7 @@ TEST_F(GameMapTest, APreviewThatNeverEndsCountsAsEndedAfterTenSeconds) {
     EXPECT_TRUE(map->getIsDuringUltAni());
     eng::testing::stepSeconds(0.2);
     EXPECT_FALSE(map->getIsDuringUltAni());
-    EXPECT_EQ(PlaceholderCallCount("cvBattleMainLayer::StopUltimateSkillPreAni"), 1);
+    EXPECT_FALSE(GameWorld::GetInst()->getBattlePause()) << "a preview whose name plays nothing does not hold the battle";
 }
 
 TEST_F(GameMapTest, ThePlayersWalkFindsItsPathOnTheMap) {

@@ -209,9 +209,15 @@ TEST_F(HomeTutorialTest, APointedBuildingOpensItsScreenWhenTapped) {
     ASSERT_EQ(pointedAt(), town()->mBtnBattle);
     const unsigned int before = kxUIMgr::GetUILayer()->getChildrenCount();
     tap(town()->mBtnBattle);
-    eng::Node* opened = static_cast<eng::Node*>(kxUIMgr::GetUILayer()->getChildren()->lastObject());
     EXPECT_GE(kxUIMgr::GetUILayer()->getChildrenCount(), before);
-    EXPECT_EQ(typeid(*opened), typeid(*kxCcbControl::ReadCcbNode(layoutOf("kxWorldMapLayer"))));
+    // The world map is open (its own tutorial step may lay the pointer over it).
+    eng::Node* worldMap = kxCcbControl::ReadCcbNode(layoutOf("kxWorldMapLayer"));
+    ASSERT_NE(worldMap, nullptr);
+    int worldMaps = 0;
+    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+        if (typeid(*child) == typeid(*worldMap)) ++worldMaps;
+    }
+    EXPECT_EQ(worldMaps, 1);
 }
 
 TEST_F(HomeTutorialTest, TheTaskButtonIsPointedAtAgainAfterItsTap) {

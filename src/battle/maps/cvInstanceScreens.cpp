@@ -1,0 +1,210 @@
+// The early chapter list: its line record, its line cell, its table data and
+// the screen.
+#include "battle/maps/InstanceLineoObject.h"
+#include "battle/maps/cvInstanceMainLayer.h"
+#include "battle/maps/cvInstanceOneLineLayer.h"
+#include "battle/maps/cvOneLineDataSource.h"
+#include "core/flow/GameStage.h"
+#include "core/flow/GameWorld.h"
+#include "engine/Array.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/TableViewCell.h"
+#include "ui/kxUILayer.h"
+#include "ui/kxUIMgr.h"
+
+KX_REGISTER_LOADER("cvInstanceMainLayer", cvInstanceMainLayerLoader)
+KX_REGISTER_LOADER("cvInstanceOneLineLayer", cvInstanceOneLineLayerLoader)
+
+namespace {
+constexpr const char* kFormationLayout = "data/ccb/chongwu/guanka/buzhen.ccbi";
+}
+
+InstanceLineoObject* InstanceLineoObject::create() {
+    InstanceLineoObject* record = new InstanceLineoObject;
+    record->autorelease();
+    return record;
+}
+
+// --- the line
+
+cvInstanceOneLineLayer* cvInstanceOneLineLayer::create() {
+    cvInstanceOneLineLayer* line = new cvInstanceOneLineLayer;
+    if (!line->init()) {
+        delete line;
+        return nullptr;
+    }
+    line->autorelease();
+    return line;
+}
+
+cvInstanceOneLineLayer::~cvInstanceOneLineLayer() {
+    eng::releaseAndClear(mTextName);
+    eng::releaseAndClear(mTextLevel);
+    eng::releaseAndClear(mIconStar);
+    eng::releaseAndClear(mIconHeader);
+}
+
+bool cvInstanceOneLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextName", node, mTextName) ||
+           KX_BIND_MEMBER(name, "mTextLevel", node, mTextLevel) || KX_BIND_MEMBER(name, "mIconStar", node, mIconStar) ||
+           KX_BIND_MEMBER(name, "mIconHeader", node, mIconHeader);
+}
+
+eng::MenuSelector cvInstanceOneLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnTouch", &cvInstanceOneLineLayer::OnBtnTouch);
+    return nullptr;
+}
+
+eng::ControlSelector cvInstanceOneLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvInstanceOneLineLayer::OnBtnTouch(eng::Ref* sender) {
+    (void)sender;
+    auto* record = dynamic_cast<InstanceLineoObject*>(getGameObject());
+    if (!mTouchable || !record) return;
+    if (cvInstanceMainLayer* list = kxUIMgr::FindUI<cvInstanceMainLayer>()) list->SelectOneLine(record);
+}
+
+// --- the table data
+
+cvOneLineDataSource::~cvOneLineDataSource() { eng::releaseAndClear(mArrayList); }
+
+void cvOneLineDataSource::setArrayList(eng::Array* list) { eng::assignRetained(mArrayList, list); }
+
+eng::Size cvOneLineDataSource::cellSizeForTable(eng::TableView* table) {
+    (void)table;
+    return eng::Size(kCellWidth, kCellHeight);
+}
+
+unsigned int cvOneLineDataSource::numberOfCellsInTableView(eng::TableView* table) {
+    (void)table;
+    const unsigned int lines = mArrayList ? mArrayList->count() : 0;
+    return (lines + kLinesPerCell - 1) / kLinesPerCell;
+}
+
+eng::TableViewCell* cvOneLineDataSource::tableCellAtIndex(eng::TableView* table, unsigned int idx) {
+    const unsigned int lines = mArrayList ? mArrayList->count() : 0;
+    eng::TableViewCell* cell = table->dequeueCell();
+    if (!cell) {
+        cell = eng::TableViewCell::create();
+        for (int k = 0; k < kLinesPerCell && idx * kLinesPerCell + k < lines; ++k) {
+            eng::Node* line = kxCcbControl::ReadCcbNode(cvInstanceOneLineLayer::kLayoutFile);
+            if (!line) continue;
+            const int step = (static_cast<int>(kCellWidth) - 270) / 3;
+            line->setPosition(eng::Point(static_cast<float>(135 + k * step), kCellHeight / 2.0f));
+            cell->addChild(line, 0, kFirstLineTag + k);
+        }
+    }
+    for (int k = 0; k < kLinesPerCell; ++k) {
+        auto* line = dynamic_cast<cvInstanceOneLineLayer*>(cell->getChildByTag(kFirstLineTag + k));
+        const unsigned int index = idx * kLinesPerCell + static_cast<unsigned int>(k);
+        if (!line || index >= lines) continue;
+        line->setGameObject(mArrayList->objectAtIndex(index));
+        line->SetIconSelectShow(false);
+        line->SetTouchable(k >= 0 && k <= 3);
+        kxUILayer::ReSortModalLayer();
+    }
+    return cell;
+}
+
+// --- the screen
+
+cvInstanceMainLayer* cvInstanceMainLayer::create() {
+    cvInstanceMainLayer* screen = new cvInstanceMainLayer;
+    if (!screen->init()) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+cvInstanceMainLayer::~cvInstanceMainLayer() {
+    eng::releaseAndClear(mNodeToScrollview);
+    delete mDataSource;
+}
+
+bool cvInstanceMainLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    mDataSource = new cvOneLineDataSource;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvInstanceMainLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeToScrollview", node, mNodeToScrollview);
+}
+
+eng::MenuSelector cvInstanceMainLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnClose", &cvInstanceMainLayer::OnBtnClose);
+    KX_MENU_SELECTOR(name, "OnBtnLayout", &cvInstanceMainLayer::OnBtnLayout);
+    KX_MENU_SELECTOR(name, "OnBtnBattle", &cvInstanceMainLayer::OnBtnBattle);
+    KX_MENU_SELECTOR(name, "OnBtnXuan", &cvInstanceMainLayer::OnBtnXuan);
+    KX_MENU_SELECTOR(name, "OnBtnDi", &cvInstanceMainLayer::OnBtnDi);
+    KX_MENU_SELECTOR(name, "OnbtnTian", &cvInstanceMainLayer::OnbtnTian);
+    return nullptr;
+}
+
+eng::ControlSelector cvInstanceMainLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvInstanceMainLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+    mTable = AddTableViewTo(mNodeToScrollview, mDataSource);
+    if (mTable) mTable->setDelegate(this);
+    eng::Array* lines = eng::Array::create();
+    for (int i = 0; i < kPlaceholderLines; ++i) {
+        InstanceLineoObject* record = InstanceLineoObject::create();
+        record->setServerIp("ip");
+        lines->addObject(record);
+    }
+    mDataSource->setArrayList(lines);
+    if (mTable) mTable->reloadData();
+}
+
+void cvInstanceMainLayer::SelectOneLine(InstanceLineoObject* record) {
+    if (!mTable) return;
+    for (eng::Ref* r : *mTable->getCellsInUse()) {
+        auto* cell = static_cast<eng::TableViewCell*>(r);
+        for (int k = 0; k < cvOneLineDataSource::kLinesPerCell; ++k) {
+            auto* line = dynamic_cast<cvInstanceOneLineLayer*>(cell->getChildByTag(cvOneLineDataSource::kFirstLineTag + k));
+            if (line) line->SetIconSelectShow(line->getGameObject() == record);
+        }
+    }
+}
+
+void cvInstanceMainLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
+    (void)table;
+    for (int k = 0; k < cvOneLineDataSource::kLinesPerCell; ++k) {
+        auto* line = dynamic_cast<cvInstanceOneLineLayer*>(cell->getChildByTag(cvOneLineDataSource::kFirstLineTag + k));
+        if (line) line->SetIconSelectShow(false);
+    }
+}
+
+void cvInstanceMainLayer::OnBtnClose(eng::Ref* sender) {
+    (void)sender;
+    removeFromParent();
+}
+
+void cvInstanceMainLayer::OnBtnLayout(eng::Ref* sender) {
+    (void)sender;
+    kxUIMgr::CreateUI(kFormationLayout, kxUIMgr::LAYOUT_CENTER);
+}
+
+void cvInstanceMainLayer::OnBtnBattle(eng::Ref* sender) {
+    (void)sender;
+    GameWorld::ChangeToStage(GAME_STAGE_LOADING);
+}

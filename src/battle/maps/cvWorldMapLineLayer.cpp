@@ -1,0 +1,42 @@
+#include "battle/maps/cvWorldMapLineLayer.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+KX_REGISTER_LOADER("cvWorldMapLineLayer", cvWorldMapLineLayerLoader)
+
+cvWorldMapLineLayer* cvWorldMapLineLayer::create() {
+    cvWorldMapLineLayer* cell = new cvWorldMapLineLayer;
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+cvWorldMapLineLayer::~cvWorldMapLineLayer() {
+    eng::releaseAndClear(mInstanceName);
+    eng::releaseAndClear(mDarkMask);
+    eng::releaseAndClear(mBgIcon);
+    eng::releaseAndClear(mLockIcon);
+}
+
+bool cvWorldMapLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mInstanceName", node, mInstanceName) ||
+           KX_BIND_MEMBER(name, "mDarkMask", node, mDarkMask) || KX_BIND_MEMBER(name, "mBgIcon", node, mBgIcon) ||
+           KX_BIND_MEMBER(name, "mLockIcon", node, mLockIcon);
+}
+
+eng::MenuSelector cvWorldMapLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvWorldMapLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}

@@ -1,0 +1,94 @@
+#include "battle/maps/cvZoneMapLineLayer.h"
+
+#include "core/table/CXmlReader.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+
+KX_REGISTER_LOADER("cvZoneMapLineLayer", cvZoneMapLineLayerLoader)
+
+cvZoneMapLineLayer* cvZoneMapLineLayer::create() {
+    cvZoneMapLineLayer* cell = new cvZoneMapLineLayer;
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+cvZoneMapLineLayer::~cvZoneMapLineLayer() {
+    eng::releaseAndClear(mStar_1);
+    eng::releaseAndClear(mStar_2);
+    eng::releaseAndClear(mStar_3);
+    eng::releaseAndClear(mBgIcon);
+    eng::releaseAndClear(mBackMask);
+    eng::releaseAndClear(mMapName);
+    eng::releaseAndClear(mLabelStaminaNum);
+    eng::releaseAndClear(mLabelShaoDang);
+    eng::releaseAndClear(mLabelFight);
+    eng::releaseAndClear(mBtnFight);
+    eng::releaseAndClear(mMenuDispatcher);
+    eng::releaseAndClear(mLabelLock);
+}
+
+bool cvZoneMapLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mStar_1", node, mStar_1) ||
+           KX_BIND_MEMBER(name, "mStar_2", node, mStar_2) || KX_BIND_MEMBER(name, "mStar_3", node, mStar_3) ||
+           KX_BIND_MEMBER(name, "mBgIcon", node, mBgIcon) || KX_BIND_MEMBER(name, "mBackMask", node, mBackMask) ||
+           KX_BIND_MEMBER(name, "mMapName", node, mMapName) ||
+           KX_BIND_MEMBER(name, "mLabelStaminaNum", node, mLabelStaminaNum) ||
+           KX_BIND_MEMBER(name, "mLabelShaoDang", node, mLabelShaoDang) ||
+           KX_BIND_MEMBER(name, "mLabelFight", node, mLabelFight) || KX_BIND_MEMBER(name, "mBtnFight", node, mBtnFight) ||
+           KX_BIND_MEMBER(name, "mMenuDispatcher", node, mMenuDispatcher) ||
+           KX_BIND_MEMBER(name, "mLabelLock", node, mLabelLock);
+}
+
+eng::MenuSelector cvZoneMapLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvZoneMapLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvZoneMapLineLayer::SetZoneData(int chapterId, const std::string& name, int stars) {
+    mChapterId = chapterId;
+    SetName(name);
+    SetStars(stars);
+    SetMapIcon();
+}
+
+void cvZoneMapLineLayer::SetName(const std::string& name) {
+    if (mMapName) mMapName->setString(name);
+}
+
+void cvZoneMapLineLayer::SetStars(int stars) {
+    mStarsShown = stars >= 1 && stars <= 3 ? stars : 0;
+    if (mStar_1) mStar_1->setVisible(mStarsShown >= 1);
+    if (mStar_2) mStar_2->setVisible(mStarsShown >= 2);
+    if (mStar_3) mStar_3->setVisible(mStarsShown >= 3);
+}
+
+void cvZoneMapLineLayer::SetLocked(bool locked) {
+    if (mLabelLock) mLabelLock->setVisible(locked);
+    if (locked) SetStars(0);
+}
+
+void cvZoneMapLineLayer::SetMapIcon() {
+    const ZoneMapTable_s* chapter = CXmlReader::GetInstance()->GetZoneMapTable(mChapterId);
+    if (!chapter || !mBgIcon) return;
+    eng::Texture2D* texture =
+        eng::TextureCache::getInstance()->addImage("img/scene/" + chapter->pic + ".png");
+    if (!texture) return;
+    mBgIcon->setTexture(texture);
+    mBgIcon->setTextureRect(eng::Rect(eng::Point(0.0f, 0.0f), texture->getContentSize()));
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The victory screen of a stage or raid battle: the stars won, experience,
+// gold and honour, up to five loot items and the won pets, and the next
+// chapter, a retry and a way back.
+#include "ui/GuideDispatcher.h"
+#include "ui/kxCcbControl.h"
+#include "ui/kxScreenLoader.h"
+
+namespace eng {
+class Label;
+class MenuItem;
+class Sprite;
+}  // namespace eng
+
+class cvSuccessLayer : public kxCcbControl, public GuideDispatcher {
+public:
+    static constexpr int kGridCells = 5;
+    static constexpr int kFirstCellTag = 1001;
+    static constexpr float kCellStep = 117.0f;
+    static constexpr const char* kStarArmatureFile = "img/ui/ui_effect/winUI/winUI.ExportJson";
+    static constexpr const char* kStarArmature = "winUI";
+
+    static cvSuccessLayer* create();
+    ~cvSuccessLayer() override;
+    bool init() override;
+    void removeFromParent() override;
+
+    bool assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) override;
+    eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
+    eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
+    void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
+
+    // "%d" of experience, gold and honour (the loot's anima).
+    void UpdateUI(int exp, int gold, int honour);
+    // The star armatures: "Animation" looping under "Animation1", "2" or "3"
+    // (3 for any value but 1 and 2).
+    void ShowStar(int stars);
+    // Item `id` of `kind` (1 goods, 2 equipment) in loot cell `slot`; the
+    // cells after it are hidden and the grid is centred for slot + 1 items.
+    void ShowGoodsPicture(int slot, const char* picture, int id, int kind);
+    // A won pet joins the row of pet portraits.
+    void showPetPicture(int index, int petId);
+    // The experience bar (nothing calls it).
+    void ShowExperiencePicture(int value, int max);
+
+    void OnBtnNext(eng::Ref* sender);
+    void OnBtnClose(eng::Ref* sender);
+    void OnBtnTryAgain(eng::Ref* sender);
+    // A loot box tapped: its item's information popup.
+    void OnItemBoxTapped(eng::Ref* sender);
+
+    void GuideLoop(int step) override;
+
+    eng::Label* mTextExp = nullptr;
+    eng::Label* mTextGold = nullptr;
+    eng::Label* mTextHonor = nullptr;
+    eng::Node* mScreenFixNode = nullptr;
+    eng::Node* mNodeGridList = nullptr;
+    eng::Node* mNodeGridRoot = nullptr;
+    eng::Node* mNodeStarAni = nullptr;
+    eng::Node* mNodeRewardPet = nullptr;
+    eng::Node* mLvText = nullptr;
+    eng::Sprite* mExperience = nullptr;
+    eng::MenuItem* mBtnNextChapter = nullptr;
+    eng::MenuItem* mBtnTryAgain = nullptr;
+    eng::MenuItem* mBtnClose = nullptr;
+
+protected:
+    cvSuccessLayer() = default;
+    void guideAfterDelay(int step);
+};
+
+class cvSuccessLayerLoader : public kxScreenLoader<cvSuccessLayer, cvSuccessLayerLoader> {};

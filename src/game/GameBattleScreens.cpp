@@ -1,0 +1,63 @@
+#include "game/GameBattleScreens.h"
+
+#include <string>
+
+#include "battle/maps/cvCardLayoutData.h"
+#include "battle/view/BattleScreens.h"
+#include "core/utils/PlaceholderCalls.h"
+#include "screens/account/cvDataeyesMgr.h"
+#include "screens/account/cvInputNameLayer.h"
+#include "screens/arena/cvPvpLayer.h"
+#include "screens/bag/cvItemInfoPanel.h"
+#include "ui/kxUIMgr.h"
+
+GameBattleScreens* GameBattleScreens::GetInst() {
+    static GameBattleScreens services;
+    return &services;
+}
+
+// The guide battle's level events go to the analytics facade (no reason given).
+void GameBattleScreens::SetGate(int kind, int level, const std::string& text) {
+    cvDataeyesMgr::GetInstence()->SetGate(kind, level, text, std::string());
+}
+
+bool GameBattleScreens::IsInputNameOpen() { return kxUIMgr::FindUI<cvInputNameLayer>() != nullptr; }
+
+void GameBattleScreens::OpenInputName() { battle_screens::OpenByName("cvInputNameLayer"); }
+
+// The arena's result dialog, its match pool and the raid's team match
+// screen are not built yet: their calls are recorded.
+void GameBattleScreens::OpenPvpResult(int stars) {
+    RecordPlaceholderCall("cvResultDialogLayer::UpdateUI(" + std::to_string(stars) + ")");
+}
+
+void GameBattleScreens::RemoveMatchRole(int roleId) {
+    RecordPlaceholderCall("cvPvpLayer::RemoveMatchRoleById(" + std::to_string(roleId) + ")");
+}
+
+void GameBattleScreens::SetMatchRoles(const std::vector<int>& roleIds) {
+    RecordPlaceholderCall("cvPvpLayer::AddMatchRoleList(" + std::to_string(roleIds.size()) + ")");
+}
+
+void GameBattleScreens::RefreshPvpMatchList() {
+    if (kxUIMgr::FindUI<cvPvpLayer>()) RecordPlaceholderCall("cvPvpLayer::RefrePvpMatchList");
+}
+
+void GameBattleScreens::OpenMatchLayer() { battle_screens::OpenByName("cvMatchLayer"); }
+
+void GameBattleScreens::ShowMatchOpponent(cvPet* pet) {
+    if (pet) RecordPlaceholderCall("cvMatchLayer::ShowOtherInfo");
+}
+
+void GameBattleScreens::ShowItemInfo(int itemId) { cvItemInfoPanel::Open(itemId); }
+
+void GameBattleScreens::ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
+    (void)row;
+    (void)pet;
+    (void)inLineUp;
+    RecordPlaceholderCall("cvShiLingListLineLayer::ShowPet");
+}
+
+void GameBattleScreens::FormationAnswer(bool ok, int petId) {
+    cvCardLayoutData::ShareCardLayoutDataIns()->SetChangePet(ok, petId);
+}

@@ -1,0 +1,186 @@
+// The victory, defeat and pause screens: their texts, the star animation,
+// the loot grid, where each button leads, the speed set back to normal and
+// the defeat screen's own way back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/BattleUi.h"
+#include "battle/view/cvBattlePauseLayer.h"
+#include "battle/view/cvBattleSys.h"
+#include "battle/view/cvPlanishLayer.h"
+#include "battle/view/cvSuccessLayer.h"
+#include "core/flow/GameStage.h"
+#include "core/flow/GameWorld.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/Director.h"
+#include "engine/Integer.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Scheduler.h"
+#include "ui/UiFixture.h"
+#include "ui/UiText.h"
+
+namespace {
+
+class ResultScreensTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        CXmlReader::GetInstance()->Read();
+        kxCsvMgr::GetInst()->FindAllCsv();
+        world()->setBattleMode(BATTLE_MODE_PVE);
+        world()->setEnterMapId(10111);
+    }
+    void TearDown() override {
+        InstanceSeverData::DeleteInst();
+        world()->setBattleMode(BATTLE_MODE_PVE);
+        UiTest::TearDown();
+    }
+    static GameWorld* world() { return GameWorld::GetInst(); }
+    static cvSuccessLayer* victory() { return battle_ui::Open<cvSuccessLayer>("cvSuccessLayer"); }
+    static std::string movementAt(eng::Node* holder, int z) {
+        for (eng::Ref* child : *holder->getChildren()) {
+            auto* armature = dynamic_cast<eng::Armature*>(child);
+            if (armature && armature->getZOrder() == z) return armature->getAnimation()->getCurrentMovementID();
+        }
+        return "(none)";
+    }
+    static bool hasLose(cvPlanishLayer* defeat) {
+        for (eng::Ref* child : *defeat->mFixScreenNode->getChildren()) {
+            auto* armature = dynamic_cast<eng::Armature*>(child);
+            if (armature && armature->getName() == cvPlanishLayer::kArmature) return true;
+        }
+        return false;
+    }
+    static int worldOpened() {
+        auto* param = dynamic_cast<eng::Integer*>(world()->getGameOpenParam());
+        return param ? param->getValue() : 0;
+    }
+};
+
+TEST_F(ResultScreensTest, TheVictoryScreenShowsItsNumbersAtNormalSpeed) {
+    eng::Director::getInstance()->getScheduler()->setTimeScale(2.0f);
+    cvSuccessLayer* screen = victory();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(eng::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+    EXPECT_EQ(screen->mTextExp->getString(), "0");
+    EXPECT_FALSE(screen->mNodeGridRoot->isVisible());
+    screen->UpdateUI(120, 340, 56);
+    EXPECT_EQ(screen->mTextExp->getString(), "120");
+    EXPECT_EQ(screen->mTextGold->getString(), "340");
+    EXPECT_EQ(screen->mTextHonor->getString(), "56");
+    EXPECT_TRUE(screen->mBtnTryAgain->isEnabled());
+}
+
+TEST_F(ResultScreensTest, TheStarsPlayTheirMovement) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "Animation1"}, {2, "Animation2"}, {3, "Animation3"}, {0, "Animation3"}, {7, "Animation3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        cvSuccessLayer* screen = victory();
+        screen->ShowStar(c.first);
+        EXPECT_EQ(movementAt(screen->mNodeStarAni, 0), "Animation");
+        EXPECT_EQ(movementAt(screen->mNodeStarAni, 1), c.second);
+        screen->removeFromParent();
+    }
+}
+
+TEST_F(ResultScreensTest, TheLootGridShowsFiveCellsAtMostAndCentresOnTheItems) {
+    cvSuccessLayer* screen = victory();
+    for (int slot = 0; slot < 7; ++slot) {
+        SCOPED_TRACE(slot);
+        screen->ShowGoodsPicture(slot, "x.png", 3001, 1);
+        EXPECT_TRUE(screen->mNodeGridRoot->isVisible());
+        EXPECT_FLOAT_EQ(screen->mNodeGridRoot->getPositionX(), slot * 117.0f * 0.5f + 56.0f);
+        EXPECT_FLOAT_EQ(screen->mNodeGridRoot->getPositionY(), 59.0f);
+        for (int i = 0; i < cvSuccessLayer::kGridCells; ++i) {
+            eng::Node* cell = screen->mNodeGridRoot->getChildByTag(cvSuccessLayer::kFirstCellTag + i);
+            EXPECT_EQ(cell->isVisible(), i <= slot) << i;
+            EXPECT_EQ(cell->getChildren()->count(), i <= slot ? 2u : 0u) << "a box and its menu, cell " << i;
+        }
+    }
+    for (int pet : {1001, 1002, 1003}) screen->showPetPicture(0, pet);
+    ASSERT_EQ(screen->mNodeRewardPet->getChildren()->count(), 3u);
+    EXPECT_FLOAT_EQ(static_cast<eng::Node*>(screen->mNodeRewardPet->getChildren()->objectAtIndex(0))->getPositionX(), -117.0f);
+    EXPECT_FLOAT_EQ(static_cast<eng::Node*>(screen->mNodeRewardPet->getChildren()->objectAtIndex(2))->getPositionX(), 117.0f);
+}
+
+TEST_F(ResultScreensTest, NextGoesToTheNextChaptersWorldOnlyWhenItIsOpen) {
+    cvSuccessLayer* screen = victory();
+    screen->OnBtnNext(nullptr);
+    EXPECT_EQ(battle_ui::Toasts(), std::vector<std::string>{UiText("UI_TEXT_SHENGLIJIEMIAN_NEXT_CHACTOR_NOT_OPEN")});
+    EXPECT_NE(kxUIMgr::FindUI<cvSuccessLayer>(), nullptr) << "the screen stays";
+    battle_ui::Progress({{10112, 0}});
+    screen->OnBtnNext(nullptr);
+    EXPECT_EQ(world()->GetRequestedStage(), GAME_STAGE_MAIN_SCENE);
+    EXPECT_EQ(world()->getGameOpenLayer(), GAME_LAYER_ZONE_MAP);
+    EXPECT_EQ(worldOpened(), 1000);
+}
+
+TEST_F(ResultScreensTest, RetryAsksForTheSameZoneAndCloseGoesBackByMode) {
+    battle_ui::Progress({{10111, 2}});
+    cvSuccessLayer* screen = victory();
+    world()->setBattleMode(BATTLE_MODE_LC);
+    screen->OnBtnTryAgain(nullptr);
+    EXPECT_EQ(world()->getBattleMode(), BATTLE_MODE_PVE) << "a new stage battle of the zone";
+    EXPECT_EQ(world()->getEnterMapId(), 10111);
+
+    world()->setBattleMode(BATTLE_MODE_LC_TEAM);
+    screen->OnBtnClose(nullptr);
+    EXPECT_EQ(world()->getGameOpenLayer(), GAME_LAYER_LIANG_CHE);
+
+    world()->setBattleMode(BATTLE_MODE_GUIDE);
+    victory()->OnBtnClose(nullptr);
+    EXPECT_EQ(world()->GetRequestedStage(), GAME_STAGE_ROLE_CREATE);
+    world()->setBattleMode(BATTLE_MODE_PVE);
+    world()->setGameOpenLayer(GAME_LAYER_NONE);
+    kxUIMgr::CloseAllUI();
+    victory()->OnBtnClose(nullptr);
+    EXPECT_EQ(world()->GetRequestedStage(), GAME_STAGE_MAIN_SCENE);
+    EXPECT_EQ(kxUIMgr::FindUI<cvSuccessLayer>(), nullptr);
+}
+
+TEST_F(ResultScreensTest, TheGuideBattlesVictoryOffersNeitherNextNorRetry) {
+    world()->setBattleMode(BATTLE_MODE_GUIDE);
+    cvSuccessLayer* screen = victory();
+    EXPECT_FALSE(screen->mBtnNextChapter->isEnabled());
+    EXPECT_FALSE(screen->mBtnTryAgain->isEnabled());
+}
+
+TEST_F(ResultScreensTest, TheDefeatScreenGoesBackByItselfWhenItsAnimationStarts) {
+    struct Case {
+        int mode, layer;
+    };
+    for (const Case& c : {Case{BATTLE_MODE_PVE, GAME_LAYER_ZONE_MAP}, Case{BATTLE_MODE_LC, GAME_LAYER_LIANG_CHE},
+                          Case{BATTLE_MODE_SS, GAME_LAYER_STARRY_SKY}, Case{BATTLE_MODE_PVP, GAME_LAYER_NONE}}) {
+        SCOPED_TRACE(c.mode);
+        world()->setBattleMode(c.mode);
+        world()->setGameOpenLayer(GAME_LAYER_NONE);
+        cvPlanishLayer* defeat = battle_ui::Open<cvPlanishLayer>("cvPlanishLayer");
+        ASSERT_NE(defeat, nullptr);
+        EXPECT_TRUE(hasLose(defeat));
+        eng::testing::stepFrames(2);
+        EXPECT_EQ(world()->getGameOpenLayer(), c.layer);
+        EXPECT_FALSE(hasLose(defeat)) << "the armature has gone";
+        kxUIMgr::CloseAllUI();
+    }
+}
+
+TEST_F(ResultScreensTest, ThePausePopupClearsThePause) {
+    world()->setBattlePause(true);
+    cvBattlePauseLayer* popup = cvBattlePauseLayer::create();
+    kxUIMgr::GetUILayer()->addChild(popup);
+    popup->OnBtnContinus(nullptr);
+    EXPECT_FALSE(world()->getBattlePause());
+    EXPECT_EQ(popup->getParent(), nullptr);
+    world()->setBattlePause(true);
+    popup = cvBattlePauseLayer::create();
+    kxUIMgr::GetUILayer()->addChild(popup);
+    popup->OnBtnClose(nullptr);
+    EXPECT_FALSE(world()->getBattlePause());
+    EXPECT_EQ(world()->GetRequestedStage(), GAME_STAGE_MAIN_SCENE);
+}
+
+}  // namespace
