@@ -36,8 +36,9 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment, first-generation store, cultivation, player information,
-// merchant and market screens are real: their routes are shown by their own
-// effects (tests/screens/ItemRepliesTest.cpp, GrowthScreenResponsesTest.cpp).
+// merchant, market and achievements screens are real: their routes are shown
+// by their own effects (tests/screens/ItemRepliesTest.cpp,
+// GrowthScreenResponsesTest.cpp, tests/game/SocialRoadTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -83,7 +84,6 @@ std::vector<RouteRow> routeRows() {
         {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
         {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
         // The task and activity screens' redraws: TaskResponsesTest.
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {}},
         {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
     };
