@@ -36,9 +36,10 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment, first-generation store, cultivation, player information,
-// merchant, market and spirit hall screens are real: their routes are shown by
-// their own effects (tests/screens/ItemRepliesTest.cpp,
-// GrowthScreenResponsesTest.cpp, tests/screens/spirit/SpiritRepliesTest.cpp).
+// merchant, market, spirit hall and achievements screens are real: their
+// routes are shown by their own effects (tests/screens/ItemRepliesTest.cpp,
+// GrowthScreenResponsesTest.cpp, tests/screens/spirit/SpiritRepliesTest.cpp,
+// tests/game/SocialRoadTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -74,7 +75,6 @@ std::vector<RouteRow> routeRows() {
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         // The draw results reach the shop: ShopDrawTest.
         // The task and activity screens' redraws: TaskResponsesTest.
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {}},
         {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
     };
