@@ -22,6 +22,7 @@
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/ItemScreensFixture.h"
+#include "screens/ServerReplies.h"
 #include "screens/bag/cvBag40DataSource.h"
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/bag/cvHechengGetLayer.h"
@@ -52,17 +53,12 @@ protected:
         kxPlayerServices::Register(nullptr);
         ItemScreensTest::TearDown();
     }
-    // The server sends a message.
     template <class M>
     void serverSends(uint32_t msgCmd, const M& message) {
-        peer.send(testpeer::encodeFrame(msgCmd, message.SerializeAsString()));
+        serverreplies::Send(peer, msgCmd, message);
     }
     void serverResults(uint32_t msgCmd, uint32_t subCmd, uint32_t result) {
-        cl::CltInfoResult info;
-        info.set_msg_cmd(msgCmd);
-        info.set_sub_cmd(subCmd);
-        info.set_result(result);
-        serverSends(1000, info);
+        serverreplies::SendResult(peer, msgCmd, subCmd, result);
     }
     // The goods update that marks the end of what was sent before it.
     void serverSendsMarker() {
@@ -73,15 +69,7 @@ protected:
         data->set_repeat_num(1);
         serverSends(1080, update);
     }
-    // Runs the client's message pump (at most 5 s) until `done` holds.
-    static bool pumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000; ++i) {
-            kxMsgMgr::Update(0.0f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    static bool pumpUntil(const std::function<bool()>& done) { return serverreplies::PumpUntil(done); }
     bool pumpPastMarker() {
         serverSendsMarker();
         return pumpUntil([this] { return player->GetBag()->getGoodsItemById(4, 9999) != nullptr; });
