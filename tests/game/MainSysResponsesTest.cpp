@@ -36,10 +36,10 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment, first-generation store, cultivation, player information,
-// merchant, market, spirit hall and achievements screens are real: their
+// merchant, market, achievements and spirit hall screens are real: their
 // routes are shown by their own effects (tests/screens/ItemRepliesTest.cpp,
-// GrowthScreenResponsesTest.cpp, tests/screens/spirit/SpiritRepliesTest.cpp,
-// tests/game/SocialRoadTest.cpp).
+// GrowthScreenResponsesTest.cpp, tests/game/SocialRoadTest.cpp,
+// tests/screens/spirit/SpiritRepliesTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
