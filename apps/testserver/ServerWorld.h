@@ -97,7 +97,15 @@ private:
         std::vector<Pet> pets;
         std::map<int, uint32_t> chapterStars;  // open stages and their stars
         std::map<int, uint32_t> taskStates;    // task id -> TASK_TYPE_STATE
-        int battleChapter = 0;                 // the stage battle granted last (0 none)
+        int battleChapter = 0;                 // the stage or raid battle granted last (0 none)
+        uint32_t medal = 0;                    // RA_MEDAL: the arena honour
+        uint32_t point = 0;                    // RA_POINT: the arena points
+        uint32_t challenges = 0;               // RA_CHALLENGE: arena challenges used
+        uint32_t arenaRefreshTick = 0;         // RA_ARENA_REFRESH_TICK: start of the cooldown
+        uint32_t arenaWins = 0;                // turns the match list after each win
+        uint32_t arenaOpponent = 0;            // the role challenged last, 0 none
+        uint32_t arenaKey = 0;                 // rand_key of that challenge
+        std::vector<uint32_t> robbed;          // grain carts beaten
     };
     struct Account {
         uint32_t id = 0;
@@ -117,8 +125,18 @@ private:
     Reply PetBirth(Role& role, uint32_t choice, uint32_t index);
     Reply Generic(int msgCmd, const uint8_t* body, int length);
     // The battle requests (1061): a stage battle, its report with the loot
-    // and the next chapter, and formation changes; other kinds are accepted.
+    // and the next chapter, and formation changes; the arena's and the
+    // raid's kinds (ServerWorldArena.cpp); other kinds are accepted.
     Reply Battle(Session& session, const uint8_t* body, int length);
+    // The arena's match list, challenge and report; the raid's attack.
+    Reply ArenaMatch(Role& role);
+    Reply ArenaChallenge(Role& role, uint32_t rival);
+    Reply ArenaReport(Role& role, uint32_t key, uint32_t won);
+    Reply RaidAttack(Role& role, uint32_t target, uint32_t alone);
+    // The arena's paid cooldown refresh (1032 kind 4); other kinds are accepted.
+    Reply AttrModify(Session& session, const uint8_t* body, int length);
+    // The raid's report was won: the cart joins the robbed list (1067).
+    void AddRobbery(Role& role, int target, Reply& reply) const;
     Pet NewPet(const PetTable_s& record, bool trained);
 
     const BirthTable_s* FindBirth(uint32_t choice, uint32_t index) const;

@@ -24,6 +24,7 @@
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
+#include "screens/arena/cvPvpLayer.h"
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/bag/cvBagLayer.h"
 #include "screens/cards/CardIndoObject.h"
@@ -61,8 +62,6 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
          [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
         {"cvBaseMainViewLayer", "cvBaseMainViewLayer::IsStoreChouKaFree", 1,
          [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
-        {"cvPvpLayer", "cvPvpLayer::UpdataCoolingTime", 1,
-         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
     };
     for (const RefreshCase& c : cases) {
         SCOPED_TRACE(c.call);
@@ -74,6 +73,14 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
         c.trigger(player);
         EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times) << "closed: skipped";
     }
+
+    // The timer's tick runs the open arena's cooldown clock.
+    cvPvpLayer* arena = static_cast<cvPvpLayer*>(open("cvPvpLayer"));
+    ASSERT_NE(arena, nullptr);
+    arena->mLabTime->setString("--:--");
+    player->GetTimerController()->TimerDealer(1700000000);
+    EXPECT_EQ(arena->mLabTime->getString(), "00:00");
+    kxUIMgr::CloseAllUI();
 
     // A goods update reloads the open first-generation bag.
     cvBagLayer* firstBag = static_cast<cvBagLayer*>(open("cvBagLayer"));

@@ -5,6 +5,8 @@
 #include "GameFixture.h"
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
+#include "core/flow/GameStage.h"
+#include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/utils/PlaceholderCalls.h"
 #include "screens/home/cvRewardTipLayer.h"
@@ -29,7 +31,10 @@ TEST_F(GameTaskLinksTest, TheRaidTheBattleAndTheRewardPopup) {
     ASSERT_NE(kxTaskLinksPort::Get(), nullptr);
     kxTaskLinksPort::Raid(2);
     EXPECT_NE(kxUIMgr::FindUI<cvLiangCheLayer>(), nullptr);
-    EXPECT_EQ(PlaceholderCallCount("cvLiangCheLayer::SwitchBattleMode"), 1);
+    EXPECT_EQ(cvLiangCheLayer::GetBattleMode(), 2);
+    EXPECT_EQ(GameWorld::GetInst()->getBattleMode(), BATTLE_MODE_LC_TEAM);
+    EXPECT_EQ(kxActorMgr::GetInst()->getOwnerPlayer()->GetCheData(2).size(), 6u) << "the caches are built";
+    cvLiangCheLayer::ResetBattleMode();
     kxTaskLinksPort::BattleStart(10111);
     EXPECT_EQ(PlaceholderCallCount("cvBattleSys::RequestBattleStart"), 1);
     kxTask* task = kxTask::Create();

@@ -30,8 +30,9 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment, first-generation store, cultivation, player information,
-// merchant and market screens are real: their routes are shown by their own
-// effects (tests/screens/ItemRepliesTest.cpp, GrowthScreenResponsesTest.cpp).
+// merchant, market and arena screens are real: their routes are shown by their
+// own effects (tests/screens/ItemRepliesTest.cpp, GrowthScreenResponsesTest.cpp,
+// tests/screens/arena/ArenaRepliesTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -48,12 +49,10 @@ using M = kxMainSys;
 std::vector<RouteRow> routeRows() {
     return {
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvBaseMainViewLayer", {"RefreshUI"}},
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPvpLayer", {"UpdatePvpUI"}},
         {1032, 1, 0, 0, M::UpdateRoleInfo, "cvRongLingLayer", {"UpdateMyMoney"}},
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvBaseMainViewLayer", {"OnResponceToBuyStanima"}},
         // The zone map's refresh is its stamina bar (the zone map's own tests).
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {}},
-        {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
         {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
         {1040, 3, 0, 0, M::OnResponcePetXJ, "cvRongLingLayer", {"ShowAni"}},
         {1040, 4, 0, 1, [] { M::OnResponcePetLevelUp(1); }, "cvShilingLevelUpLayer", {"SetTips", "SetLingQiZhi"}},
@@ -77,9 +76,7 @@ std::vector<RouteRow> routeRows() {
         {1082, 4, 0, 0, M::OnResponceHunyuRL, "cvRongluLayer", {"ShowResult"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {"UpdataConvertArrat"}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
-        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
-        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
         {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
         // The task and activity screens' redraws: TaskResponsesTest.
