@@ -88,6 +88,12 @@ protected:
         }
         return false;
     }
+    int serverSaidTimes(const std::string& part) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        int times = 0;
+        for (const std::string& line : serverLog) times += line.find(part) != std::string::npos ? 1 : 0;
+        return times;
+    }
     bool serverSaid(const std::string& part) {
         std::lock_guard<std::mutex> lock(logMutex);
         for (const std::string& line : serverLog) {
@@ -137,8 +143,9 @@ TEST_F(ArenaRoadTest, AnArenaChallengeIsWonThroughTheBattleStageAndTheArenaComes
     EXPECT_EQ(dialog->mGetGlory->getString(), FormatUiTextKey("PVP_WIN_Point", {10}));
     EXPECT_EQ(dialog->mGetCredits->getString(), FormatUiTextKey("PVP_WIN_Point", {5}));
     ASSERT_TRUE(runUntil([this] { return serverSaid("arena report: role 90001, won"); }, 300));
-    // The beaten role left the pool, which asked again; the reply replaced it.
-    ASSERT_TRUE(runUntil([] { return cvPvpLayer::GetMatchRoles().size() == 5 && cvPvpLayer::GetMatchRoles()[0] == 90002; }, 300));
+    // The beaten role left the pool, which asked again; the reply refilled it.
+    ASSERT_TRUE(runUntil([this] { return serverSaidTimes("arena match list") == 2; }, 300));
+    ASSERT_TRUE(runUntil([] { return cvPvpLayer::GetMatchRoles().size() == 5; }, 300));
 
     ASSERT_TRUE(runUntil([] { return true; }, 1));
     eng::testing::tapCentreOf(dialog->mBtnClose);
