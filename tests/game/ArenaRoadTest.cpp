@@ -6,20 +6,15 @@
 // and the victory screen brings the raid back with that cart beaten.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "GameFixture.h"
-#include "HeadlessPlayer.h"
-#include "TestServer.h"
+#include "RoadFixture.h"
 #include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvSuccessLayer.h"
-#include "core/config/GameStore.h"
 #include "core/entity/PvpleLog.h"
 #include "core/entity/cvPet.h"
 #include "core/entity/kxPlayer.h"
@@ -43,64 +38,22 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class ArenaRoadTest : public GameTest {
+class ArenaRoadTest : public RoadTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
         cvPvpLayer::ResetArena();
         cvLiangCheLayer::ResetBattleMode();
-        testserver::TestServerOptions options;
-        options.dataFolder = GAME_ASSETS_DIR;
-        options.starterTeam = {1002, 1003, 1004};
-        options.log = [this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex);
-            serverLog.push_back(line);
-        };
-        server = std::make_unique<testserver::TestServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
-        launch();
-        GameStore::GetInst()->LoadRMS();
-        HeadlessPlayer::PointAt(server->Host(), server->LoginPort(), server->Host(), server->GamePort());
+        RoadTest::SetUp();
         player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::QuickStart, "", "", [](const std::string&) {});
         ASSERT_TRUE(runUntil([] { return GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE); }, 2000));
         player.reset();
     }
     void TearDown() override {
-        GameTest::TearDown();
-        if (server) server->Stop();
+        RoadTest::TearDown();
         cvPvpLayer::ResetArena();
         cvLiangCheLayer::ResetBattleMode();
     }
 
-    // Frames until `done`; while a request waits behind the loading mask
-    // the frames keep real time.
-    template <class Done>
-    bool runUntil(Done done, int maxFrames) {
-        const auto deadline = Clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && Clock::now() < deadline; ++i) {
-            if (kxLoadingControl::_mStaticLdgCtl) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            if (!frame()) return false;
-            if (player) player->AfterFrame(static_cast<unsigned long>(i));
-            if (done()) return true;
-        }
-        return false;
-    }
-    int serverSaidTimes(const std::string& part) {
-        std::lock_guard<std::mutex> lock(logMutex);
-        int times = 0;
-        for (const std::string& line : serverLog) times += line.find(part) != std::string::npos ? 1 : 0;
-        return times;
-    }
-    bool serverSaid(const std::string& part) {
-        std::lock_guard<std::mutex> lock(logMutex);
-        for (const std::string& line : serverLog) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
     // Fights the battle on frames, tapping the next round's button when it shows.
     template <class Done>
     bool fight(Done done) {
@@ -113,11 +66,6 @@ protected:
             45 * 300);
     }
     static kxPlayer* owner() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
-    std::unique_ptr<testserver::TestServer> server;
-    std::unique_ptr<HeadlessPlayer> player;
-    std::mutex logMutex;
-    std::vector<std::string> serverLog;
 };
 
 TEST_F(ArenaRoadTest, AnArenaChallengeIsWonThroughTheBattleStageAndTheArenaComesBackWithItsLog) {

@@ -5,84 +5,26 @@
 // button tapped; the victory screen shows and the server has the report.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "GameFixture.h"
-#include "HeadlessPlayer.h"
-#include "TestServer.h"
+#include "RoadFixture.h"
 #include "battle/ai/BattleEngine.h"
 #include "battle/maps/cvZoneMapLayer.h"
 #include "battle/maps/kxWorldMapLayer.h"
 #include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvSuccessLayer.h"
-#include "core/config/GameStore.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/flow/GameStage.h"
 #include "engine/MenuItem.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/cvCcbMgr.h"
-#include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class BattleRoadTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        testserver::TestServerOptions options;
-        options.dataFolder = GAME_ASSETS_DIR;
-        options.starterTeam = {1002, 1003, 1004};
-        options.log = [this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex);
-            serverLog.push_back(line);
-        };
-        server = std::make_unique<testserver::TestServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
-        launch();
-        GameStore::GetInst()->LoadRMS();
-        HeadlessPlayer::PointAt(server->Host(), server->LoginPort(), server->Host(), server->GamePort());
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        if (server) server->Stop();
-    }
-
-    // Frames until `done`; while a request waits behind the loading mask
-    // the frames keep real time.
-    template <class Done>
-    bool runUntil(Done done, int maxFrames) {
-        const auto deadline = Clock::now() + std::chrono::seconds(60);
-        for (int i = 0; i < maxFrames && Clock::now() < deadline; ++i) {
-            if (kxLoadingControl::_mStaticLdgCtl) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            if (!frame()) return false;
-            if (player) player->AfterFrame(static_cast<unsigned long>(i));
-            if (done()) return true;
-        }
-        return false;
-    }
-    std::string serverLine(const std::string& part) {
-        std::lock_guard<std::mutex> lock(logMutex);
-        for (const std::string& line : serverLog) {
-            if (line.find(part) != std::string::npos) return line;
-        }
-        return std::string();
-    }
-
-    std::unique_ptr<testserver::TestServer> server;
-    std::unique_ptr<HeadlessPlayer> player;
-    std::mutex logMutex;
-    std::vector<std::string> serverLog;
-};
+using BattleRoadTest = RoadTest;
 
 TEST_F(BattleRoadTest, AStageBattleFromTheZoneMapIsWonWithAnUltimateAndReportedWithItsStars) {
     player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::QuickStart, "", "", [](const std::string&) {});

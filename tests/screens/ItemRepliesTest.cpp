@@ -52,18 +52,6 @@ protected:
         kxPlayerServices::Register(nullptr);
         ItemScreensTest::TearDown();
     }
-    // The server sends a message.
-    template <class M>
-    void serverSends(uint32_t msgCmd, const M& message) {
-        peer.send(testpeer::encodeFrame(msgCmd, message.SerializeAsString()));
-    }
-    void serverResults(uint32_t msgCmd, uint32_t subCmd, uint32_t result) {
-        cl::CltInfoResult info;
-        info.set_msg_cmd(msgCmd);
-        info.set_sub_cmd(subCmd);
-        info.set_result(result);
-        serverSends(1000, info);
-    }
     // The goods update that marks the end of what was sent before it.
     void serverSendsMarker() {
         cl::CltGoodsUpdate update;
@@ -72,15 +60,6 @@ protected:
         data->set_sys_id(3301);
         data->set_repeat_num(1);
         serverSends(1080, update);
-    }
-    // Runs the client's message pump (at most 5 s) until `done` holds.
-    static bool pumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000; ++i) {
-            kxMsgMgr::Update(0.0f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
     }
     bool pumpPastMarker() {
         serverSendsMarker();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/SheetBuilder.h"
 #include "engine/testing/TouchInjector.h"
+#include "protos/CltInfoResult.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltTask.pb.h"
 #include "ui/GuideManager.h"
@@ -269,6 +271,29 @@ protected:
         M message;
         EXPECT_TRUE(message.ParseFromString(nextBody(msgCmd)));
         return message;
+    }
+    // The server sends a message; the client's message pump takes it in.
+    template <class M>
+    void serverSends(uint32_t msgCmd, const M& message) {
+        peer.send(testpeer::encodeFrame(msgCmd, message.SerializeAsString()));
+    }
+    // The server sends the generic result of a request.
+    void serverResults(uint32_t msgCmd, uint32_t subCmd, uint32_t result, uint32_t append1 = 0) {
+        cl::CltInfoResult info;
+        info.set_msg_cmd(msgCmd);
+        info.set_sub_cmd(subCmd);
+        info.set_result(result);
+        info.set_append1(append1);
+        serverSends(1000, info);
+    }
+    // Runs the client's message pump (at most 5 s) until `done` holds.
+    static bool pumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 5000; ++i) {
+            kxMsgMgr::Update(0.0f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
     }
     // No frame arrives after those read (the peer waits a little for one).
     bool noMoreRequests() { return !peer.waitForFrames(framesRead + 1, std::chrono::milliseconds(100)); }

@@ -5,10 +5,7 @@
 // battle's end and the server's replies reach the screens, and cached roles.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/kxBattleScreensPort.h"
@@ -20,9 +17,7 @@
 #include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
 #include "network/MessageListenerServices.h"
-#include "peer/GameServerPeer.h"
 #include "protos/CltBattle.pb.h"
-#include "protos/CltInfoResult.pb.h"
 #include "screens/GrowthScreensFixture.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
@@ -61,28 +56,6 @@ protected:
         role->setFight(roleId % 1000);
         player->AddRoleCache(role);
         return role;
-    }
-    // The server sends a message; the client's pump takes it in.
-    template <class M>
-    void serverSends(uint32_t msgCmd, const M& message) {
-        peer.send(testpeer::encodeFrame(msgCmd, message.SerializeAsString()));
-    }
-    void serverResults(uint32_t msgCmd, uint32_t subCmd, uint32_t result, uint32_t append1 = 0) {
-        cl::CltInfoResult info;
-        info.set_msg_cmd(msgCmd);
-        info.set_sub_cmd(subCmd);
-        info.set_result(result);
-        info.set_append1(append1);
-        serverSends(1000, info);
-    }
-    // Runs the client's message pump (at most 5 s) until `done` holds.
-    static bool pumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000; ++i) {
-            kxMsgMgr::Update(0.0f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
     }
     cl::CltBattleQue nextBattleRequest() { return nextRequest<cl::CltBattleQue>(1061); }
 };

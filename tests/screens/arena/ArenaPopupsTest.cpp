@@ -164,16 +164,6 @@ protected:
         writeSheet(cvLoadCardResource::kEquipmentSheet, {{"equip_helm.png", eng::Rect(0, 0, 60, 60)}});
         writeOtherItemSheets();
     }
-    void giveOffers(const std::vector<std::vector<int>>& offers) {
-        cl::CltOtherProductUpdate update;
-        for (const std::vector<int>& o : offers) {
-            cl::OtherProductData* data = update.add_data();
-            data->set_id(static_cast<uint32_t>(o[0]));
-            data->set_sys_id(static_cast<uint32_t>(o[1]));
-            data->set_buys(static_cast<uint32_t>(o[2]));
-        }
-        player->ParseCltMysteriousProductUpdate(update);
-    }
     cvPvpDuihuanLayer* openShop() {
         auto* shop = open<cvPvpDuihuanLayer>(cvPvpDuihuanLayer::kClassName);
         const cl::CltMallQue ask = nextRequest<cl::CltMallQue>(1121);

@@ -27,6 +27,14 @@ namespace {
 class PvpLayerTest : public ArenaTest {
 protected:
     cvPvpLayer* openArena() { return open<cvPvpLayer>(cvPvpLayer::kClassName); }
+    // A full pool, refreshed at 1000, the screen ticked at 1100: 800 s to go.
+    cvPvpLayer* openCoolingArena() {
+        for (int id = 31; id <= 35; ++id) cvPvpLayer::AddMatchRoleList(id);
+        player->setPvpRefreshTime(1000);
+        cvPvpLayer* arena = openArena();
+        if (arena) arena->UpdataCoolingTime(1100);
+        return arena;
+    }
     // The rows shown, by role id, in row order.
     static std::vector<int> shownRows(cvPvpLayer* arena) {
         std::vector<int> ids;
@@ -112,11 +120,8 @@ TEST_F(PvpLayerTest, TheCooldownClockAndTheRowsFollowEachTick) {
 }
 
 TEST_F(PvpLayerTest, RefreshSendsTheArenaRefreshDuringTheCooldownAndAMatchRequestAfter) {
-    for (int id = 31; id <= 35; ++id) cvPvpLayer::AddMatchRoleList(id);
-    player->setPvpRefreshTime(1000);
-    cvPvpLayer* arena = openArena();
+    cvPvpLayer* arena = openCoolingArena();
     ASSERT_NE(arena, nullptr);
-    arena->UpdataCoolingTime(1100);
     arena->OnBtnRefresh(nullptr);
     const cl::CltAttrModifyQue paid = nextRequest<cl::CltAttrModifyQue>(1032);
     EXPECT_EQ(paid.sub_cmd(), cl::RA_MODIFY_SUB_CMD_ARENA_TIKC);
@@ -134,11 +139,8 @@ TEST_F(PvpLayerTest, RefreshSendsTheArenaRefreshDuringTheCooldownAndAMatchReques
 // refresh's reply did not, so reopening the screen right after paying showed
 // a fresh cooldown. One rule now serves both.
 TEST_F(PvpLayerTest, APaidRefreshEndsTheCooldownAlsoForTheNextOpening) {
-    for (int id = 31; id <= 35; ++id) cvPvpLayer::AddMatchRoleList(id);
-    player->setPvpRefreshTime(1000);
-    cvPvpLayer* arena = openArena();
+    cvPvpLayer* arena = openCoolingArena();
     ASSERT_NE(arena, nullptr);
-    arena->UpdataCoolingTime(1100);
     arena->OnBtnRefresh(nullptr);
     (void)nextRequest<cl::CltAttrModifyQue>(1032);
     serverResults(1032, cl::RA_MODIFY_SUB_CMD_ARENA_TIKC, 0);
