@@ -45,7 +45,7 @@ protected:
         cvLiangCheLayer::ResetBattleMode();
         RoadTest::SetUp();
         player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::QuickStart, "", "", [](const std::string&) {});
-        ASSERT_TRUE(runUntil([] { return GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE); }, 2000));
+        ASSERT_TRUE(runUntil([] { return GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE); }, 5000));
         player.reset();
     }
     void TearDown() override {

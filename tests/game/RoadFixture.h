@@ -41,13 +41,14 @@ protected:
         if (server) server->Stop();
     }
 
-    // Frames until `done`; while a request waits behind the loading mask
-    // the frames keep real time.
+    // Frames until `done`. Each frame leaves the server a millisecond (a
+    // loaded machine answers late; a request behind the loading mask two),
+    // so a count of frames is also a least time for the answers to come.
     template <class Done>
     bool runUntil(Done done, int maxFrames) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < deadline; ++i) {
-            if (kxLoadingControl::_mStaticLdgCtl) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(kxLoadingControl::_mStaticLdgCtl ? 2 : 1));
             if (!frame()) return false;
             if (player) player->AfterFrame(static_cast<unsigned long>(i));
             if (done()) return true;

@@ -19,17 +19,21 @@
 #include "engine/MenuItem.h"
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
+#include "engine/testing/TouchInjector.h"
 #include "protos/CltMall.pb.h"
 #include "protos/CltOther.pb.h"
 #include "screens/arena/ArenaFixture.h"
+#include "screens/arena/RankInfo.h"
 #include "screens/arena/cvPvpBattleLogLayer.h"
 #include "screens/arena/cvPvpDuihuanLayer.h"
 #include "screens/arena/cvPvpDuihuanLineLayer.h"
 #include "screens/arena/cvPvpRewardTipsLayer.h"
 #include "screens/arena/cvPvpScrLineLayer.h"
+#include "screens/arena/cvPvpTipLayer.h"
 #include "screens/arena/cvRankDataSource.h"
 #include "screens/arena/cvRankListLayer.h"
 #include "screens/arena/cvRankListLineLayer.h"
+#include "screens/arena/kxRankSys.h"
 #include "screens/merchant/cvMysteriousBuyLayer.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
@@ -313,6 +317,28 @@ TEST_F(ArenaPopupsTest, APendingRewardOpensItsPopupWithTheRewardsAmountsAndItems
     auto* rank = dynamic_cast<eng::LabelAtlas*>(popup->mNodeRankNum->getChildren()->objectAtIndex(0));
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->getString(), "4") << "the reward range's best rank when the player is not ranked";
+}
+
+TEST_F(ArenaPopupsTest, TheFirstGenerationRankListHoldsSixMadeUpRecords) {
+    for (int pass = 0; pass < 2; ++pass) {
+        kxRankSys::initRankList();
+        ASSERT_EQ(kxRankSys::mRankList->count(), 6u) << "filled anew, not appended";
+    }
+    auto* last = static_cast<RankInfo*>(kxRankSys::mRankList->objectAtIndex(5));
+    EXPECT_EQ(last->getRankId(), 5);
+    EXPECT_EQ(last->getPlayerName(), "Ply5");
+    EXPECT_EQ(last->getRankNum(), 1);
+    EXPECT_EQ(last->getGrade(), 25);
+    EXPECT_EQ(last->getGrowingRate(), 1);
+    EXPECT_EQ(last->getGloryScore(), 9499);
+}
+
+TEST_F(ArenaPopupsTest, TheTipClosesAtTheFirstTouchAnywhere) {
+    auto* tip = open<cvPvpTipLayer>("cvPvpTipLayer");
+    ASSERT_NE(tip, nullptr);
+    eng::testing::touchBegan(eng::Point(20, 700));
+    EXPECT_EQ(kxUIMgr::FindUI<cvPvpTipLayer>(), nullptr);
+    eng::testing::touchEnded(eng::Point(20, 700));
 }
 
 }  // namespace
