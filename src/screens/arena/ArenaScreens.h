@@ -1,5 +1,5 @@
 #pragma once
-// Helpers the arena's and the raid's screens share: a role or map id carried
+// Helpers the arena's screens share: a role id carried
 // as a node's user data, the role portraits and the cooldown clock's text.
 #include <string>
 
@@ -11,7 +11,7 @@ class Sprite;
 
 namespace arena_screens {
 
-// A whole number kept as a node's user data (a role id, a map id).
+// A role id kept as a node's user data.
 void SetId(eng::Node* node, int id);
 int IdOf(const eng::Node* node);
 
