@@ -269,14 +269,17 @@ TEST_F(MatchTest, TheMatchWaitsForItsOpponentThenCountsDownToTheTeamBattle) {
     eng::testing::stepFrames(22);  // half a second
     serverRobs();                  // a second reply keeps the count
     ASSERT_TRUE(pumpUntil([&] { return player->getPetsEnemyArray()->count() == 2; }));
+    match->retain();  // read after the fifth tick closes it
     std::vector<std::string> shown;
     for (int tick = 0; tick < 5; ++tick) {
+        EXPECT_EQ(GameWorld::GetInst()->GetRequestedStage(), GAME_STAGE_NONE);
         eng::testing::stepFrames(45);
-        if (kxUIMgr::FindUI<cvMatchLayer>()) shown.push_back(textOf(match->mTextCountDown));
+        shown.push_back(textOf(match->mTextCountDown));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"4", "3", "2", "1"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"4", "3", "2", "1", "0"}));
     EXPECT_EQ(kxUIMgr::FindUI<cvMatchLayer>(), nullptr) << "the fifth tick starts the battle";
     EXPECT_EQ(GameWorld::GetInst()->GetRequestedStage(), GAME_STAGE_LOADING);
+    match->release();
 }
 
 TEST_F(MatchTest, TheMatchFallsBackToASingleBattleOrIsLeft) {
