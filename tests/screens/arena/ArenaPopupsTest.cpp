@@ -243,6 +243,11 @@ TEST_F(ExchangeTest, TheRefreshAsksFirstAndTheBuyButtonOpensTheDialogOfArenaPoin
     serverSends(1022, listing);
     serverResults(1121, 3, 0);
     ASSERT_TRUE(pumpUntil([&] { return shop->GetCell(0)->GetEntry() && shop->GetCell(0)->GetEntry()->getMysteryGoodsId() == 5; }));
+    // So does the reply of the automatic refresh.
+    data->set_id(6);
+    serverSends(1022, listing);
+    serverResults(1121, 4, 0);
+    ASSERT_TRUE(pumpUntil([&] { return shop->GetCell(1)->GetEntry() && shop->GetCell(1)->GetEntry()->getMysteryGoodsId() == 6; }));
 }
 
 TEST_F(ArenaPopupsTest, TheRankingListsByRankStablyWithItsMarksAndDigits) {
