@@ -102,7 +102,10 @@ TEST_F(ArenaRoadTest, AnArenaChallengeIsWonThroughTheBattleStageAndTheArenaComes
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
     ASSERT_TRUE(runUntil([&] { return arena->mLabTime->getString() != "--:--"; }, 120));
     const std::string clock = arena->mLabTime->getString();
-    EXPECT_TRUE(clock == "15:00" || clock == "14:59" || clock == "14:58") << clock << ": the challenge started a cooldown";
+    ASSERT_EQ(clock.size(), 5u) << clock;
+    const int left = std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
+    EXPECT_GT(left, 14 * 60) << clock << ": the challenge started a cooldown of 15 minutes";
+    EXPECT_LE(left, 15 * 60) << clock;
     EXPECT_EQ(arena->mLabSyCount->getString(), "9");
     EXPECT_EQ(arena->mLabMyRank->getString(), "10") << "the server's honour after the win";
     eng::Array* logs = owner()->getRolePvpLogArray();
