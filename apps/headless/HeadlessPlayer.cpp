@@ -1,28 +1,36 @@
 #include "HeadlessPlayer.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "core/ServerInfo.h"
 #include "core/cvLoginSys.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
-#include "core/kxMainSys.h"
-#include "core/table/ActorNameTable_s.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Array.h"
-#include "network/kxMsgMgr.h"
+#include "engine/EditBox.h"
+#include "engine/Label.h"
+#include "engine/testing/Keyboard.h"
+#include "engine/testing/NodeSearch.h"
 #include "screens/account/cvCreateActorLayer.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/account/cvLoginLayer.h"
+#include "screens/account/cvRegistLayer.h"
+#include "ui/kxFlowTipsView.h"
 #include "ui/kxLoadingControl.h"
+#include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
 
 // The server list's id of the entry given on the command line (the table's ids start at 1).
 constexpr int kCommandLineServer = 0;
+
+size_t toastCount() {
+    size_t count = 0;
+    for (eng::Ref* child : *kxUILayer::GetInst()->getChildren()) count += dynamic_cast<kxFlowTipsView*>(child) ? 1 : 0;
+    return count;
+}
 
 }  // namespace
 
@@ -40,36 +48,70 @@ void HeadlessPlayer::Say(unsigned long frame, const std::string& what) {
     mOutput("frame " + std::to_string(frame) + ": player: " + what);
 }
 
+bool HeadlessPlayer::Press(kxCcbControl* screen, const char* selector) {
+    return screen && eng::testing::tapMenuItem(screen, screen->resolveMenuSelector(screen, selector));
+}
+
+bool HeadlessPlayer::Type(eng::EditBox* box, const std::string& text) { return eng::testing::fillBox(box, text); }
+
+bool HeadlessPlayer::Settled(const void* screen, const void*& seen) {
+    if (!screen) {
+        seen = nullptr;
+        return false;
+    }
+    if (seen == screen) return true;
+    seen = screen;
+    return false;
+}
+
 void HeadlessPlayer::AfterFrame(unsigned long frame) {
     if (GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE)) mReachedMainScene = true;
+    const bool masked = kxUIMgr::FindUI<kxLoadingControl>() != nullptr;
 
-    if (!mStarted && GameWorld::IsBeInStage(GAME_STAGE_LOGIN) && kxUIMgr::FindUI<cvLoginLayer>()) {
-        mStarted = true;
+    cvLoginLayer* login = GameWorld::IsBeInStage(GAME_STAGE_LOGIN) ? kxUIMgr::FindUI<cvLoginLayer>() : nullptr;
+    cvRegistLayer* form = kxUIMgr::FindUI<cvRegistLayer>();
+    if (Settled(login, mLoginSeen) && !form && !mLoginPressed && !masked) {
+        mLoginPressed = true;
+        Say(frame, "taps the login screen's login button");
+        Press(login, "OnClickLoginIn");
+        return;
+    }
+    if (Settled(form, mFormSeen) && !mFormDone && !masked) {
+        mFormDone = true;
         if (mRoad == Road::QuickStart) {
-            Say(frame, "quick start (the login screen's quick-start button)");
-            cvLoginSys::DoQuitStart();
+            Say(frame, "taps the account form's quick-start button");
+            Press(form, "OnBtnQuitStart");
         } else {
-            Say(frame, "log in as " + mAccount + " (the login screen's login button)");
-            cvLoginSys::doLogin(mAccount.c_str(), mPassword.c_str(), false);
-            if (kxMsgMgr::IsServerConect()) kxLoadingControl::CreateMask();
+            Say(frame, "types the account " + mAccount + " and its password, and taps the login button");
+            Type(form->GetAccountBox(), mAccount);
+            Type(form->GetPasswordBox(), mPassword);
+            Press(form, "OnClickLoginIn");
+        }
+        return;
+    }
+
+    cvInputNameLayer* name = kxUIMgr::FindUI<cvInputNameLayer>();
+    if (Settled(name, mNameSeen) && !masked) {
+        // A refused name leaves the screen open with a toast: another throw of the dice.
+        const bool refused = mNameActedOn == name && toastCount() > mToastsAtName;
+        if ((mNameActedOn != name || refused) && mNameTries < kNameTries) {
+            if (refused) Press(name, "OnClickDice");
+            mNameActedOn = name;
+            ++mNameTries;
+            mToastsAtName = toastCount();
+            Say(frame, "takes the role name " + name->mLabelName->getString() + " and taps enter");
+            Press(name, "OnClickEnterGame");
+            return;
         }
     }
 
-    const bool nameScreen = kxUIMgr::FindUI<cvInputNameLayer>() != nullptr;
-    if (nameScreen && !mNameScreenOpen) {
-        const std::string name = RandomRoleName();
-        Say(frame, "role name " + name + " (the name screen's enter button)");
-        cvLoginSys::doCreateCharacter(0, 0, name.c_str());
+    cvCreateActorLayer* pet = kxUIMgr::FindUI<cvCreateActorLayer>();
+    if (Settled(pet, mPetSeen) && !mPetDone && !masked) {
+        mPetDone = true;
+        Say(frame, "taps the first pet (" + std::to_string(kFirstPetCode) + ") and enter");
+        Press(pet, ("OnClick" + std::to_string(kFirstPetButton) + "Actor").c_str());
+        Press(pet, "OnClickEnterGame");
     }
-    mNameScreenOpen = nameScreen;
-
-    const bool petScreen = kxUIMgr::FindUI<cvCreateActorLayer>() != nullptr;
-    if (petScreen && !mPetScreenOpen) {
-        Say(frame, "first pet " + std::to_string(kFirstPetCode) + " (the pet screen's enter button)");
-        kxLoadingControl::CreateMask();
-        kxMainSys::OnRequestPetBirth(kFirstPetCode, kFirstPetIndex);
-    }
-    mPetScreenOpen = petScreen;
 }
 
 void HeadlessPlayer::PointAt(const std::string& loginHost, int loginPort, const std::string& gameHost, int gamePort) {
@@ -87,20 +129,4 @@ void HeadlessPlayer::PointAt(const std::string& loginHost, int loginPort, const 
     server->setServerPort(gamePort);
     server->setXml_Id(kCommandLineServer);
     cvLoginSys::mCurrentSelectedSever = kCommandLineServer;
-}
-
-std::string HeadlessPlayer::RandomRoleName() {
-    CXmlReader* tables = CXmlReader::GetInstance();
-    const int count = tables->GetActorNameMapTableCount();
-    // Two digits follow, so the parts may take 14 bytes; a longer part is left out whole.
-    constexpr size_t kPartsBytes = cvLoginSys::kMaxRoleNameBytes - 2;
-    std::string name;
-    if (count > 0) {
-        const ActorNameTable_s* first = tables->GetActorNameMapTable(static_cast<int>(lrand48() % count) + 1);
-        const ActorNameTable_s* second = tables->GetActorNameMapTable(static_cast<int>(lrand48() % count) + 1);
-        if (first && first->first_name.size() <= kPartsBytes) name = first->first_name;
-        if (second && name.size() + second->second_name.size() <= kPartsBytes) name += second->second_name;
-    }
-    if (name.empty()) name = "Hero";
-    return name + std::to_string(10 + lrand48() % 90);
 }

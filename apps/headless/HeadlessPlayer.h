@@ -1,11 +1,20 @@
 #pragma once
-// Plays the player's part at the account screens, which do not act by
-// themselves yet: at the login screen it starts a quick start, or logs into
-// a given account, as the login screen's buttons would; at the name input
-// it enters a random role name; at the first-pet choice it takes the first
-// starting pet. Each action is printed (never the password).
+// Plays the player's part at the account screens, as a person would: taps on
+// their buttons (touches injected through the engine's touch dispatcher) and
+// text typed on the engine's keyboard. At the login screen it taps the login
+// button; at the account form it taps the quick start, or types the given
+// account and password into their boxes and taps the login button; at the
+// name screen it takes the name the dice proposed and taps enter (and throws
+// the dice again when the server refused the name); at the first-pet screen it
+// taps the first pet and enter. Each action is printed (never the password).
 #include <functional>
 #include <string>
+
+namespace eng {
+class EditBox;
+class Node;
+}  // namespace eng
+class kxCcbControl;
 
 class HeadlessPlayer {
 public:
@@ -29,22 +38,38 @@ public:
     // server list of its own: the login screen copies it into the
     // configuration whenever it opens. After the game has started.
     static void PointAt(const std::string& loginHost, int loginPort, const std::string& gameHost, int gamePort);
-    // A role name of the name table's parts and two digits, at most 16 bytes.
-    static std::string RandomRoleName();
 
-    // The starting pet the first-pet choice shows first, and its place.
+    // --- what a finger does (false when the target is not there)
+    // Taps the screen's menu item bound to the selector.
+    static bool Press(kxCcbControl* screen, const char* selector);
+    // Taps the edit box, types the text and presses the return key.
+    static bool Type(eng::EditBox* box, const std::string& text);
+
+    // The starting pet the player takes (button 1) and its code.
+    static constexpr int kFirstPetButton = 1;
     static constexpr int kFirstPetCode = 100;
-    static constexpr int kFirstPetIndex = 0;
+    // Names the name screen may propose before the player gives up.
+    static constexpr int kNameTries = 3;
 
 private:
     void Say(unsigned long frame, const std::string& what);
+    // Whether `screen` has been open since an earlier frame (its touches are
+    // in the dispatcher's order by then); remembers it as seen.
+    bool Settled(const void* screen, const void*& seen);
 
     Road mRoad;
     std::string mAccount;
     std::string mPassword;
     Output mOutput;
-    bool mStarted = false;
-    bool mNameScreenOpen = false;
-    bool mPetScreenOpen = false;
     bool mReachedMainScene = false;
+    const void* mLoginSeen = nullptr;
+    const void* mFormSeen = nullptr;
+    const void* mNameSeen = nullptr;
+    const void* mPetSeen = nullptr;
+    bool mLoginPressed = false;
+    bool mFormDone = false;
+    const void* mNameActedOn = nullptr;
+    int mNameTries = 0;
+    size_t mToastsAtName = 0;
+    bool mPetDone = false;
 };

@@ -308,7 +308,7 @@ Reply ServerWorld::PetBirth(Role& role, uint32_t choice, uint32_t index) {
     if (role.firstEnter != 0 || !role.pets.empty()) {
         return resultOnly(PACKET_ID_PET_QUE, kResultPetError, &subCmd);
     }
-    const BirthTable_s* birth = FindBirth(choice, index);
+    const BirthTable_s* birth = FindBirth(choice);
     if (birth == nullptr) {
         reply.remark = "no starting choice " + std::to_string(choice) + " (index " + std::to_string(index) + ")";
         addResult(reply, PACKET_ID_PET_QUE, kResultBadParameter, &subCmd);
@@ -484,13 +484,11 @@ Reply ServerWorld::Generic(int msgCmd, const uint8_t* body, int length) {
 }
 
 // The starting choice the client names: the birth row whose id is the
-// choice's code (100 x n for button n); a table numbered otherwise is
-// matched by the choice's place instead (index n - 1, rows in id order).
-const BirthTable_s* ServerWorld::FindBirth(uint32_t choice, uint32_t index) const {
+// choice's code (100 x n for button n, as the bundled table numbers them);
+// the index only tells the client's place of the button and picks nothing.
+const BirthTable_s* ServerWorld::FindBirth(uint32_t choice) const {
     auto byCode = tables_.birth.find(static_cast<int>(choice));
-    if (byCode != tables_.birth.end()) return &byCode->second;
-    if (index >= tables_.birth.size()) return nullptr;
-    return &std::next(tables_.birth.begin(), static_cast<long>(index))->second;
+    return byCode != tables_.birth.end() ? &byCode->second : nullptr;
 }
 
 ServerWorld::Account* ServerWorld::FindAccount(uint32_t id) {

@@ -139,7 +139,7 @@ private:
     void AddRobbery(Role& role, int target, Reply& reply) const;
     Pet NewPet(const PetTable_s& record, bool trained);
 
-    const BirthTable_s* FindBirth(uint32_t choice, uint32_t index) const;
+    const BirthTable_s* FindBirth(uint32_t choice) const;
     Account* FindAccount(uint32_t id);
     Role* FindRole(uint32_t id);
     void SendRoleState(const Role& role, Reply& reply) const;

@@ -62,7 +62,12 @@ void kxMainSys::OnResponcePetSkillUP() {
     kxLoadingControl::RemoveMask();
 }
 
-void kxMainSys::OnResponcePetXJ() { screens()->OnResponcePetXJ(); }
+void kxMainSys::OnResponcePetXJ() {
+    // The workshop holds the card detail's refresh on pet updates while its
+    // fusion is pending; the reply lets it go again.
+    if (kxPlayer* player = ownerPlayer()) player->setCurrentPetUpdateSate(0);
+    screens()->OnResponcePetXJ();
+}
 
 void kxMainSys::OnResponcePetLevelUp(int a) {
     screens()->OnResponcePetLevelUp(a);

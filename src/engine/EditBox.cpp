@@ -76,12 +76,24 @@ void EditBox::placeChildren() {
 
 void EditBox::refreshLabel() {
     bool empty = text_.empty();
-    label_->setString(empty ? placeholder_ : text_);
+    std::string shown = text_;
+    if (inputFlag_ == EditBoxInputFlag::Password) {
+        // One '*' per character: every byte that does not continue a UTF-8 sequence.
+        size_t characters = 0;
+        for (unsigned char c : text_) characters += (c & 0xC0) != 0x80 ? 1 : 0;
+        shown.assign(characters, '*');
+    }
+    label_->setString(empty ? placeholder_ : shown);
     label_->setColor(empty ? kPlaceholderColor : fontColor_);
 }
 
 void EditBox::setText(const std::string& text) {
     text_ = text;
+    refreshLabel();
+}
+
+void EditBox::setInputFlag(EditBoxInputFlag flag) {
+    inputFlag_ = flag;
     refreshLabel();
 }
 

@@ -13,7 +13,8 @@
 // engine/testing/Keyboard.h. Typed text is cut at the maximum length,
 // counted in UTF-8 characters (0: no limit); `setText` is taken as it is.
 // The input mode and the return key's kind are kept for the phone's keyboard
-// and change nothing here.
+// and change nothing here. With the password flag the box shows one '*' per
+// character of its text instead of the text.
 //
 // The delegate (not retained) hears, in this order: editing began when the
 // keyboard opens on the box; text changed after each typing that changed the
@@ -44,6 +45,7 @@ public:
 
 enum class EditBoxInputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
 enum class KeyboardReturnType { Default, Done, Send, Search, Go };
+enum class EditBoxInputFlag { Sensitive, Password, InitialCapsWord, InitialCapsSentence, InitialCapsAllCharacters };
 
 class EditBox : public Control {
 public:
@@ -64,6 +66,8 @@ public:
     const Color3B& getFontColor() const { return fontColor_; }
     void setInputMode(EditBoxInputMode mode) { inputMode_ = mode; }
     EditBoxInputMode getInputMode() const { return inputMode_; }
+    void setInputFlag(EditBoxInputFlag flag);
+    EditBoxInputFlag getInputFlag() const { return inputFlag_; }
     void setReturnType(KeyboardReturnType type) { returnType_ = type; }
     KeyboardReturnType getReturnType() const { return returnType_; }
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
@@ -106,6 +110,7 @@ private:
     int maxLength_ = 0;
     Color3B fontColor_ = Color3B::white();
     EditBoxInputMode inputMode_ = EditBoxInputMode::Any;
+    EditBoxInputFlag inputFlag_ = EditBoxInputFlag::InitialCapsAllCharacters;
     KeyboardReturnType returnType_ = KeyboardReturnType::Default;
     EditBoxDelegate* delegate_ = nullptr;
     NineSliceSprite* background_ = nullptr;  // a child

@@ -52,6 +52,15 @@ void ScrollView::sendEvent(ScrollViewEventType type) {
     if (eventTarget_ && eventSelector_) (eventTarget_->*eventSelector_)(this, type);
 }
 
+void ScrollView::jumpToPercentHorizontal(float percent) {
+    stopAutoScrollChildren();
+    stopBounceChildren();
+    const float range = innerContainer_->getContentSize().width - contentSize_.width;
+    innerContainer_->setPosition(Point(-range * percent / 100.0f, innerContainer_->getPosition().y));
+}
+
+void ScrollView::jumpToRight() { jumpToPercentHorizontal(100.0f); }
+
 void ScrollView::moveChildren(float dx, float dy) {
     innerContainer_->setPosition(innerContainer_->getPosition() + Point(dx, dy));
 }

@@ -98,6 +98,13 @@ public:
         eventSelector_ = selector;
     }
 
+    // Jumps without moving through the way (no event is sent; coasting and
+    // bouncing stop): to a horizontal place from 0 (the left end, the
+    // container's left edge on the left boundary) to 100 (the right end), or
+    // to the right end.
+    void jumpToPercentHorizontal(float percent);
+    void jumpToRight();
+
     // Coasting along a direction (normalised) at a speed in points per second;
     // attenuated, the speed changes by `acceleration` each second.
     void startAutoScrollChildrenWithOriginalSpeed(const Point& direction, float speed, bool attenuated,

@@ -5,9 +5,11 @@
 #include "battle/maps/cvCardLayoutData.h"
 #include "battle/view/BattleScreens.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "screens/account/cvDataeyesMgr.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/arena/cvResultDialogLayer.h"
+#include "screens/bag/cvItemInfoPanel.h"
 #include "screens/raid/cvMatchLayer.h"
 #include "ui/kxUIMgr.h"
 
@@ -16,10 +18,9 @@ GameBattleScreens* GameBattleScreens::GetInst() {
     return &services;
 }
 
-// The analytics kit is not part of this build: the level events are recorded.
+// The guide battle's level events go to the analytics facade (no reason given).
 void GameBattleScreens::SetGate(int kind, int level, const std::string& text) {
-    RecordPlaceholderCall("cvDataeyesMgr::SetGate(" + std::to_string(kind) + ", " + std::to_string(level) + ", " +
-                          text + ")");
+    cvDataeyesMgr::GetInstence()->SetGate(kind, level, text, std::string());
 }
 
 bool GameBattleScreens::IsInputNameOpen() { return kxUIMgr::FindUI<cvInputNameLayer>() != nullptr; }
@@ -49,10 +50,7 @@ void GameBattleScreens::ShowMatchOpponent(cvPet* pet) {
     if (cvMatchLayer* match = kxUIMgr::FindUI<cvMatchLayer>()) match->ShowOtherInfo(pet);
 }
 
-void GameBattleScreens::ShowItemInfo(int itemId) {
-    battle_screens::OpenByName("cvItemInfoPanel");
-    RecordPlaceholderCall("cvItemInfoPanel::ShowInfo(" + std::to_string(itemId) + ")");
-}
+void GameBattleScreens::ShowItemInfo(int itemId) { cvItemInfoPanel::Open(itemId); }
 
 void GameBattleScreens::ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
     (void)row;

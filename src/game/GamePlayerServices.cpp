@@ -48,7 +48,9 @@ void GamePlayerServices::RefreshCardInfo() {
 
 void GamePlayerServices::RefreshBagScreens() {
     if (cvBagLayer* bag = kxUIMgr::FindUI<cvBagLayer>()) bag->UpdateData();
-    if (cvMainScrollLayer* town = kxUIMgr::FindUI<cvMainScrollLayer>()) town->IsBagFull();
+    // The town sits in the open home screen's scroll view.
+    cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>();
+    if (cvMainScrollLayer* town = home ? home->GetTown() : nullptr) town->IsBagFull();
 }
 
 void GamePlayerServices::CheckCompletedTasks() {

@@ -1,6 +1,6 @@
 #include "game/GameTaskLinks.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include "battle/view/cvBattleSys.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "ui/cvCcbMgr.h"
@@ -25,15 +25,11 @@ void GameTaskLinks::OpenRaid(int mode) {
     if (cvLiangCheLayer* raid = cvLiangCheLayer::OpenLayer()) raid->SwitchBattleMode(mode);
 }
 
-void GameTaskLinks::RequestBattleStart(int zoneId) {
-    (void)zoneId;
-    RecordPlaceholderCall("cvBattleSys::RequestBattleStart");
-}
+void GameTaskLinks::RequestBattleStart(int zoneId) { cvBattleSys::RequestBattleStart(zoneId); }
 
 void GameTaskLinks::ShowTaskReward(kxTask* task) {
-    if (task && dynamic_cast<cvRewardTipLayer*>(openByClassName("cvRewardTipLayer"))) {
-        RecordPlaceholderCall("cvRewardTipLayer::ShowReward");
-    }
+    if (!task) return;
+    if (auto* popup = dynamic_cast<cvRewardTipLayer*>(openByClassName("cvRewardTipLayer"))) popup->ShowReward(task);
 }
 
 void GameTaskLinks::CloseTaskReward() {

@@ -11,7 +11,7 @@ public:
     // Builds the player's raid caches and opens the raid screen; its mode
     // switch is not built yet and records the call.
     void OpenRaid(int mode) override;
-    // The battle facade's zone start is not built yet: records the call.
+    // Asks the battle facade for the zone's battle.
     void RequestBattleStart(int zoneId) override;
     // Opens the reward popup; its task reward is not built yet and records the call.
     void ShowTaskReward(kxTask* task) override;

@@ -21,6 +21,7 @@
 #include "game/AnalyticsSettings.h"
 #include "game/GameBattleResources.h"
 #include "game/GameBattleScreens.h"
+#include "game/GameHomeLinks.h"
 #include "game/GameLoginServices.h"
 #include "game/GameMainServices.h"
 #include "game/GameMessageServices.h"
@@ -103,6 +104,7 @@ cvMireva::cvMireva() {
     kxSystemMenuPort::Register(GameSystemMenu::GetInst());
     kxBattleScreensPort::Register(GameBattleScreens::GetInst());
     kxBattleResourcePort::Register(GameBattleResources::GetInst());
+    kxHomeLinksPort::Register(GameHomeLinks::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -151,6 +153,7 @@ void cvMireva::ShutdownGame() {
     kxSystemMenuPort::Register(nullptr);
     kxBattleScreensPort::Register(nullptr);
     kxBattleResourcePort::Register(nullptr);
+    kxHomeLinksPort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

@@ -35,3 +35,29 @@ std::string UiFormatInt(const std::string& format, int value) {
     }
     return out;
 }
+
+std::string UiFormatValues(const std::string& format, const std::vector<UiFormatValue>& values) {
+    std::string out;
+    size_t used = 0;
+    bool matches = true;
+    for (size_t i = 0; i < format.size() && matches; ++i) {
+        if (format[i] != '%') {
+            out += format[i];
+            continue;
+        }
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        ++i;
+        if (next == '%') {
+            out += '%';
+            continue;
+        }
+        const bool number = next == 'd' || next == 'i';
+        matches = (number || next == 's') && used < values.size() && values[used].isText == !number;
+        if (matches) out += values[used++].text;
+    }
+    if (matches && used == values.size()) return out;
+    eng::log("[WARN] text \"%s\" does not format the values it is given; they are shown alone", format.c_str());
+    std::string joined;
+    for (const UiFormatValue& value : values) joined += (joined.empty() ? "" : " ") + value.text;
+    return joined;
+}

@@ -54,12 +54,13 @@ TEST_F(HeadlessRoadTest, AQuickStartGoesToTheMainSceneAndASecondRunLogsIntoItsAc
     ASSERT_EQ(status, 0) << first;
     // The road in order: each step, message and stage.
     size_t at = first.find("frame 1: stage 0 -> 1 (login)");
-    for (const char* step : {"player: quick start", "sent 1033 CltRegisterQue", "received 1000 CltInfoResult",
+    for (const char* step : {"player: taps the login screen's login button", "player: taps the account form's quick-start button",
+                              "sent 1033 CltRegisterQue", "received 1000 CltInfoResult",
                              "sent 1020 CltAskLoginQue", "received 1021 CltAskLoginRep", "sent 1022 CltGetRoleQue",
-                             "received 1023 CltGetRoleRep", "screen opened cvInputNameLayer", "player: role name",
+                             "received 1023 CltGetRoleRep", "screen opened cvInputNameLayer", "player: takes the role name",
                              "sent 1024 CltCreateRole", "received 1025 CltCreateRoleRep", "Close oldIp",
                              "sent 1026 CltRoleLoginQue", "received 1027 CltRoleInfo",
-                             "screen opened cvCreateActorLayer", "player: first pet 100", "sent 1040 CltPetQue",
+                             "screen opened cvCreateActorLayer", "player: taps the first pet (100) and enter", "sent 1040 CltPetQue",
                              "received 1041 CltPetUpdate", "stage 1 -> 10 (main scene)",
                              "screen opened cvBaseMainViewLayer", "sent 1001 heartbeat", "sent 1001 heartbeat",
                              "main scene reached and kept for 32 seconds of game time"}) {
@@ -85,7 +86,7 @@ TEST_F(HeadlessRoadTest, AnAccountTakesItsPasswordFromTheEnvironmentAndNeverPrin
     // An account the server does not know: its result text, and no main scene.
     out = run("--account alice --frames 200 " + writable() + " " + servers(), status, "PETCARD_PASSWORD=secret1");
     EXPECT_NE(status, 0);
-    EXPECT_TRUE(contains(out, "player: log in as alice")) << out;
+    EXPECT_TRUE(contains(out, "player: types the account alice")) << out;
     EXPECT_TRUE(contains(out, "received 1000 CltInfoResult")) << out;
     EXPECT_TRUE(contains(out, "toast \"")) << out;
     EXPECT_TRUE(contains(out, "the main scene was not reached")) << out;

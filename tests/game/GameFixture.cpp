@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <string>
 #include <typeinfo>
 
 #include "battle/maps/cvCardLayoutData.h"
@@ -18,6 +19,10 @@
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/UserDefault.h"
 #include "network/kxMsgMgr.h"
+#include "platform/AnalyticsKit.h"
+#include "platform/ChannelSdk.h"
+#include "screens/account/SdkManage.h"
+#include "screens/account/UCSdkCallback.h"
 #include "screens/update/Downloader.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
@@ -55,9 +60,16 @@ void GameTest::GameTestTeardown() {
     kxMainServices::Register(nullptr);
     cvLoginSys::Reset();
     SystemConfig::DeleteInstance();
+    SdkManage::ForgetLoginCheck();
+    SdkManage::DeleteInst();
+    UCSdk::Reset();
+    platform::ChannelSdk::Reset();
+    platform::AnalyticsKit::Reset();
 }
 
 eng::Node* GameTest::openScreen(const char* className) {
+    // The home screen is opened from its literal layout path, as the main scene does.
+    if (std::string(className) == "cvBaseMainViewLayer") return kxMainSys::CreateUI();
     const char* path = cvCcbMgr::mCcbMgr->GetPath(className);
     if (path) return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
     eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className);
@@ -82,16 +94,12 @@ std::string GameTest::settingsFile() {
 }
 
 eng::Node* GameTest::findScreen(const std::string& className) {
-    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
-        auto* screen = dynamic_cast<kxPlaceholderScreen*>(child);
-        if (screen && screen->GetScreenName() == className) return screen;
-    }
-    // A built screen: the open child of the class its loader makes.
+    // A screen of its own class is told by its type: that of what its loader makes.
     eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className.c_str());
     eng::Node* probe = loader ? loader->createNode(nullptr, nullptr) : nullptr;
-    if (!probe) return nullptr;
     for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
-        if (typeid(*child) == typeid(*probe) && !dynamic_cast<kxPlaceholderScreen*>(child)) {
+        auto* placeholder = dynamic_cast<kxPlaceholderScreen*>(child);
+        if (placeholder ? placeholder->GetScreenName() == className : probe && typeid(*child) == typeid(*probe)) {
             return static_cast<eng::Node*>(child);
         }
     }

@@ -12,6 +12,7 @@
 #include "core/flow/GameStage.h"
 #include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
+#include "engine/Label.h"
 #include "engine/testing/LogCapture.h"
 #include "network/MessageListener.h"
 #include "protos/CltAskLogin.pb.h"
@@ -20,6 +21,7 @@
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
+#include "screens/home/cvBaseMainViewLayer.h"
 
 namespace {
 
@@ -39,7 +41,8 @@ std::string result(int msgCmd, int subCmd) {
 class GameMessageServicesTest : public GameWithPlayerTest {};
 
 TEST_F(GameMessageServicesTest, EachMessageReachesItsOwner) {
-    ASSERT_NE(openScreen("cvBaseMainViewLayer"), nullptr);
+    auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
     ClearPlaceholderCalls();
     cl::CltRoleInfo info;
     info.set_name("Lin");
@@ -50,7 +53,7 @@ TEST_F(GameMessageServicesTest, EachMessageReachesItsOwner) {
     ASSERT_TRUE(dispatch(1027, info));
     EXPECT_EQ(player->getNickname(), "Lin");
     EXPECT_EQ(player->getLevel(), 3);
-    EXPECT_EQ(PlaceholderCallCount("cvBaseMainViewLayer::RefreshUI"), 1);
+    EXPECT_EQ(home->mActorName->getString(), "Lin");  // the home screen redrawn
 
     cl::CltPetFuseRep fused;
     fused.set_pet_id(77);

@@ -3,18 +3,26 @@
 // and the stamina-recovery request that reaches a real server.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/AnalyticsKit.h"
 #include "GameFixture.h"
 #include "core/cvLoginSys.h"
+#include "core/kxMainSys.h"
+#include "core/entity/cvBag.h"
 #include "core/entity/cvCommonTipsCtrller.h"
+#include "core/entity/cvGoodsItem.h"
 #include "core/entity/cvTimerController.h"
+#include "core/entity/kxLottery.h"
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
+#include "engine/Armature.h"
+#include "engine/Array.h"
 #include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/testing/ManualClock.h"
@@ -27,6 +35,8 @@
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/bag/cvBagLayer.h"
+#include "screens/home/cvBaseMainViewLayer.h"
+#include "screens/home/cvMainScrollLayer.h"
 #include "screens/cards/CardIndoObject.h"
 #include "screens/cards/cvCardInfoMainLayer.h"
 #include "screens/cards/cvCardLineLayer.h"
@@ -41,39 +51,7 @@ protected:
     static eng::Node* open(const char* className) { return openScreen(className); }
 };
 
-struct RefreshCase {
-    const char* screen;
-    const char* call;
-    int times;
-    std::function<void(kxPlayer*)> trigger;
-};
-
 TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
-    const RefreshCase cases[] = {
-        {"cvMainScrollLayer", "cvMainScrollLayer::IsBagFull", 1,
-         [](kxPlayer* p) { p->ParseBagEquipments(cl::CltEquipmentUpdate()); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetStoreTipsTag", 1,
-         [](kxPlayer* p) { p->GetCommonTipsCtrller()->CheckStoreFull(); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::SetShlinggeTipsTag", 1,
-         [](kxPlayer* p) { p->GetCommonTipsCtrller()->CheckShilinggeTips(); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::CheckTaksIsComplete", 1,
-         [](kxPlayer*) { kxTask::Create()->UpdateData(kxTask::Create()); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::CheckActivityTip", 1,
-         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
-        {"cvBaseMainViewLayer", "cvBaseMainViewLayer::IsStoreChouKaFree", 1,
-         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
-    };
-    for (const RefreshCase& c : cases) {
-        SCOPED_TRACE(c.call);
-        ASSERT_NE(open(c.screen), nullptr);
-        int before = PlaceholderCallCount(c.call);
-        c.trigger(player);
-        EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times);
-        kxUIMgr::CloseAllUI();
-        c.trigger(player);
-        EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times) << "closed: skipped";
-    }
-
     // The timer's tick runs the open arena's cooldown clock.
     cvPvpLayer* arena = static_cast<cvPvpLayer*>(open("cvPvpLayer"));
     ASSERT_NE(arena, nullptr);
@@ -113,6 +91,48 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
     player->ParseFYSCombine(reply);
     EXPECT_EQ(bag->GetHechengKind(), 2);
     EXPECT_EQ(bag->GetHechengId(), 4003);
+}
+
+// The player's records reach the open home screen and its town: the bag-full
+// mark, the store-room and spirit-hall tips, the task tip and, with the
+// timer's server time, the activity and free-draw tips.
+TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheOpenHomeScreenAndItsTown) {
+    kxTask* main = kxTask::Create();
+    main->setTaskId(10000);  // a main task of the bundled table
+    main->setTaskState(3);
+    main->LoadTaskLocalData();
+    player->AddTask(main);
+    kxLottery* draw = kxLottery::Create();
+    draw->setSysId(1);  // free once its cooldown has passed
+    player->addChouKaArray(draw);
+    for (int i = 0; i < 200; ++i) player->GetBag()->GetGoodsArray()->addObject(cvGoodsItem::Create());
+
+    // Closed: nothing to refresh.
+    player->ParseBagEquipments(cl::CltEquipmentUpdate());
+    player->GetTimerController()->TimerDealer(1700000000);
+
+    auto* home = static_cast<cvBaseMainViewLayer*>(kxMainSys::CreateUI());
+    ASSERT_NE(home, nullptr);
+    cvMainScrollLayer* town = home->GetTown();
+    ASSERT_NE(town, nullptr);
+    town->mSprBagFull->setVisible(false);
+    player->ParseBagEquipments(cl::CltEquipmentUpdate());
+    EXPECT_TRUE(town->mSprBagFull->isVisible());
+
+    home->SetStoreTipsTag(true);
+    home->SetShlinggeTipsTag(true);
+    player->GetCommonTipsCtrller()->CheckStoreFull();  // nothing new in the bag
+    player->GetCommonTipsCtrller()->CheckShilinggeTips();  // no pet below the player's level
+    EXPECT_EQ(town->mNodeStoreTips->getChildrenCount(), 0u);
+    EXPECT_EQ(town->mNodeShilinggeTips->getChildrenCount(), 0u);
+
+    home->GetTaskTip()->setVisible(false);
+    kxTask::Create()->UpdateData(kxTask::Create());
+    EXPECT_TRUE(home->GetTaskTip()->isVisible());
+
+    player->GetTimerController()->TimerDealer(1700000000);  // never a tribute yet; the draw is free
+    EXPECT_NE(home->mBtnBonus->getChildByTag(cvBaseMainViewLayer::kTipTag), nullptr);
+    EXPECT_NE(home->mBtnStore->getChildByTag(cvBaseMainViewLayer::kTipTag), nullptr);
 }
 
 // A pet update message refreshes the open card detail screen, keeping the
@@ -155,8 +175,11 @@ TEST_F(GamePlayerServicesTest, CurrenciesAreReportedAndTheSelectedRoleIsThePlaye
         attr->set_label(label);
         attr->set_value(10);
     }
+    platform::AnalyticsKit::Reset();
     player->ParseAttrUpdate(update);
-    EXPECT_EQ(PlaceholderCallCount("cvDataeyesMgr::setCoinNum"), 2);
+    int coinReports = 0;
+    for (const std::string& call : platform::AnalyticsKit::Calls()) coinReports += call.rfind("coin.setCoinNum(", 0) == 0;
+    EXPECT_EQ(coinReports, 2);
 }
 
 TEST_F(GamePlayerServicesTest, TheTimerAsksTheServerToRecoverStamina) {

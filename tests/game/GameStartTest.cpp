@@ -18,7 +18,8 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ManualClock.h"
 #include "game/AnalyticsSettings.h"
-#include "screens/account/SdkManage.h"
+#include "engine/Label.h"
+#include "platform/ChannelSdk.h"
 #include "screens/account/cvLoginLayer.h"
 #include "ui/kxGameLayer.h"
 #include "ui/kxUILayer.h"
@@ -81,7 +82,7 @@ TEST_F(GameTest, TheFirstFrameEntersTheLoginStageAndOpensTheLoginScreen) {
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
     cvLoginLayer* login = kxUIMgr::FindUI<cvLoginLayer>();
     ASSERT_NE(login, nullptr);
-    EXPECT_EQ(login->GetInstalledVersion(), 0);  // no Java side here
+    EXPECT_EQ(login->mTextVersion->getString(), "V0.0.0.0");  // no Java side here
     EXPECT_EQ(eng::AudioEngine::getInstance()->getBackgroundMusic(), "media/bg/login.mp3");  // id 2074, looping
     EXPECT_TRUE(eng::AudioEngine::getInstance()->isBackgroundMusicLooping());
     // The login screen put the first server's addresses into the configuration.
@@ -102,8 +103,9 @@ TEST_F(GameTest, TheRootNodeSeedsTheRandomGeneratorWithTheClockInMilliseconds) {
 }
 
 TEST_F(GameTest, TheChannelSdkStartsOnlyForSdkType1) {
+    platform::ChannelSdk::Reset();
     launch();
-    EXPECT_EQ(PlaceholderCallCount("SdkManage::Init"), 0);
+    EXPECT_TRUE(platform::ChannelSdk::Calls().empty());
     app.reset();
     GameTestTeardown();
     eng::testing::resetEngine();
@@ -111,7 +113,8 @@ TEST_F(GameTest, TheChannelSdkStartsOnlyForSdkType1) {
     SystemConfig::GetInstance()->LoadConfigXML();
     SystemConfig::GetInstance()->setSdkType(1);  // the configuration is read once
     launch();
-    EXPECT_EQ(PlaceholderCallCount("SdkManage::Init"), 1);
+    ASSERT_EQ(platform::ChannelSdk::Calls().size(), 5u);
+    EXPECT_EQ(platform::ChannelSdk::Calls()[4].rfind("initSDK(", 0), 0u);
 }
 
 TEST_F(GameTest, AFirstStartHasNoServerChosen) {

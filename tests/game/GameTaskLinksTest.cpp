@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "core/entity/InstanceSeverData.h"
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxTask.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "protos/CltInstance.pb.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "screens/tasks/kxTaskLinksPort.h"
@@ -35,12 +37,19 @@ TEST_F(GameTaskLinksTest, TheRaidTheBattleAndTheRewardPopup) {
     EXPECT_EQ(GameWorld::GetInst()->getBattleMode(), BATTLE_MODE_LC_TEAM);
     EXPECT_EQ(kxActorMgr::GetInst()->getOwnerPlayer()->GetCheData(2).size(), 6u) << "the caches are built";
     cvLiangCheLayer::ResetBattleMode();
+    cl::CltChapterUpdate update;
+    update.add_data()->set_chapter_id(10111);
+    InstanceSeverData::GetInst()->SetData(update);
     kxTaskLinksPort::BattleStart(10111);
-    EXPECT_EQ(PlaceholderCallCount("cvBattleSys::RequestBattleStart"), 1);
+    EXPECT_EQ(GameWorld::GetInst()->getEnterMapId(), 10111) << "the battle facade asked for the zone";
+    InstanceSeverData::DeleteInst();
     kxTask* task = kxTask::Create();
+    task->setTaskId(10000);  // a bundled task with one reward
+    task->LoadTaskLocalData();
     kxTaskLinksPort::Reward(task);
-    EXPECT_NE(kxUIMgr::FindUI<cvRewardTipLayer>(), nullptr);
-    EXPECT_EQ(PlaceholderCallCount("cvRewardTipLayer::ShowReward"), 1);
+    auto* popup = kxUIMgr::FindUI<cvRewardTipLayer>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->GetCells().empty());  // the task's rewards in the grid
     kxTaskLinksPort::CloseReward();
     EXPECT_EQ(kxUIMgr::FindUI<cvRewardTipLayer>(), nullptr);
     kxTaskLinksPort::Reward(nullptr);  // no task: nothing opens

@@ -27,6 +27,9 @@
 #include "network/MessageListener.h"
 #include "network/kxMsgMgr.h"
 #include "peer/StalledListener.h"
+#include "screens/account/cvLoginLayer.h"
+#include "screens/account/cvRegistLayer.h"
+#include "screens/account/cvZhuceLayer.h"
 #include "ui/UiText.h"
 #include "ui/kxFlowTipsView.h"
 #include "ui/kxLoadingControl.h"
@@ -99,6 +102,24 @@ protected:
         }
         return false;
     }
+    // Runs the player's part to the main scene and checks the road of a new
+    // account (registration, login, role list, new role, role login, first
+    // pet) and that the role's data is the player's.
+    void expectANewRoleInTheMainScene() {
+        ASSERT_TRUE(runUntil([] { return inStage(GAME_STAGE_MAIN_SCENE); })) << ::testing::PrintToString(lines);
+        EXPECT_EQ(requestsSent(), (std::vector<int>{1033, 1020, 1022, 1024, 1026, 1040}));
+        kxPlayer* owner = kxActorMgr::GetInst()->getOwnerPlayer();
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(owner->getRoleId(), cvLoginSys::mSelRoleId);
+        EXPECT_FALSE(owner->getNickname().empty());
+        EXPECT_LE(owner->getNickname().size(), static_cast<size_t>(cvLoginSys::kMaxRoleNameBytes));
+        EXPECT_EQ(owner->getFirstEnter(), 1);
+        EXPECT_EQ(owner->getPetsArray()->count(), 1u);
+    }
+    // Runs `count` frames (a new screen's touches are in order the frame after it opened).
+    bool runFrames(unsigned long count) {
+        return runUntil([&count] { return --count == 0; });
+    }
     static bool inStage(int stage) { return GameWorld::IsBeInStage(stage); }
 
     // The traffic lines that contain `part`.
@@ -146,16 +167,8 @@ protected:
 
 TEST_F(LoginRoadTest, AQuickStartReachesTheMainSceneKeepsItsHeartbeatAndASecondRunLogsIntoItsAccount) {
     player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::QuickStart, "", "", [](const std::string&) {});
-    ASSERT_TRUE(runUntil([] { return inStage(GAME_STAGE_MAIN_SCENE); })) << ::testing::PrintToString(lines);
-    EXPECT_EQ(requestsSent(), (std::vector<int>{1033, 1020, 1022, 1024, 1026, 1040}));
-
-    // The role's data is the player's.
+    ASSERT_NO_FATAL_FAILURE(expectANewRoleInTheMainScene());
     kxPlayer* owner = kxActorMgr::GetInst()->getOwnerPlayer();
-    ASSERT_NE(owner, nullptr);
-    EXPECT_EQ(owner->getRoleId(), cvLoginSys::mSelRoleId);
-    EXPECT_FALSE(owner->getNickname().empty());
-    EXPECT_EQ(owner->getFirstEnter(), 1);
-    EXPECT_EQ(owner->getPetsArray()->count(), 1u);
     const int roleId = owner->getRoleId();
     GameStore* store = GameStore::GetInst();
     const std::string account = store->getOneKeyUsername();
@@ -201,6 +214,38 @@ TEST_F(LoginRoadTest, AQuickStartReachesTheMainSceneKeepsItsHeartbeatAndASecondR
     EXPECT_EQ(GameStore::GetInst()->getOneKeyUsername(), account);
     ASSERT_NE(kxActorMgr::GetInst()->getOwnerPlayer(), nullptr);
     EXPECT_EQ(kxActorMgr::GetInst()->getOwnerPlayer()->getRoleId(), roleId);
+}
+
+// As a player with an account of their own: at the login screen a tap on the
+// login button, on the account form a tap on "register", the account and the
+// password typed twice, a tap on register; the filled login form's login
+// button, then the player's part at the name and starting-pet screens.
+TEST_F(LoginRoadTest, ATypedRegistrationAndLoginCreateARoleAndReachTheMainScene) {
+    ASSERT_TRUE(runUntil([] { return kxUIMgr::FindUI<cvLoginLayer>() != nullptr; }));
+    ASSERT_TRUE(runFrames(2));
+    cvLoginLayer* login = kxUIMgr::FindUI<cvLoginLayer>();
+    ASSERT_TRUE(HeadlessPlayer::Press(login, "OnClickLoginIn"));
+    ASSERT_TRUE(runFrames(2));
+    cvRegistLayer* form = kxUIMgr::FindUI<cvRegistLayer>();
+    ASSERT_TRUE(HeadlessPlayer::Press(form, "OnBtnZheCe"));
+    ASSERT_TRUE(runFrames(2));
+    cvZhuceLayer* registration = kxUIMgr::FindUI<cvZhuceLayer>();
+    ASSERT_NE(registration, nullptr);
+    ASSERT_TRUE(HeadlessPlayer::Type(registration->GetAccountBox(), "Alice_01"));
+    ASSERT_TRUE(HeadlessPlayer::Type(registration->GetPasswordBox(), "secret1"));
+    ASSERT_TRUE(HeadlessPlayer::Type(registration->GetPasswordAgainBox(), "secret1"));
+    ASSERT_TRUE(HeadlessPlayer::Press(registration, "OnUserRegist"));
+    ASSERT_TRUE(runUntil([] { return kxUIMgr::FindUI<cvZhuceLayer>() == nullptr; }));
+    EXPECT_EQ(form->mAccount->getString(), "Alice_01");
+    EXPECT_EQ(form->mPassWord->getString(), "*******");
+
+    // The player types the account and password again and logs in; a new role follows.
+    player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::Account, "Alice_01", "secret1",
+                                              [](const std::string&) {});
+    ASSERT_NO_FATAL_FAILURE(expectANewRoleInTheMainScene());
+    // The form asked to remember: the account and the password's digest are stored.
+    EXPECT_EQ(GameStore::GetInst()->getLastLoginUsername(), "Alice_01");
+    EXPECT_EQ(settingsFile().find("secret1"), std::string::npos);
 }
 
 TEST_F(LoginRoadTest, AWrongPasswordShowsItsResultTextAndStoresNothing) {

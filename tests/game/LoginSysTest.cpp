@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AnalyticsKit.h"
 #include "GameFixture.h"
 #include "core/config/GameStore.h"
 #include "core/config/SystemConfig.h"
@@ -237,8 +238,9 @@ TEST_F(LoginSysTest, TheLoginReplyKeepsItsValuesAndTheServerTimeOffset) {
     EXPECT_EQ(cvLoginSys::mRan_key, 4242);
     EXPECT_EQ(cvLoginSys::mVersion, 0x01020304);
     EXPECT_TRUE(cvLoginSys::m_IsDownRes);
-    EXPECT_EQ(PlaceholderCallCount("cvDataeyesMgr::Login"), 1);
-    EXPECT_EQ(PlaceholderCallCount("cvDataeyesMgr::SetGameServer"), 1);
+    EXPECT_EQ(platform::AnalyticsKit::CallCount("account.login(alice)"), 1);
+    EXPECT_EQ(platform::AnalyticsKit::CallCount("account.setAccountType(1)"), 1);
+    EXPECT_EQ(platform::AnalyticsKit::CallCount("account.setGameServer(" + UiText("Net_Type_Inner") + ")"), 1);
     // The remember switch was off: the remembered login stays as it was.
     EXPECT_EQ(GameStore::GetInst()->getLastLoginUsername(), "");
 

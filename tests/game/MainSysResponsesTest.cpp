@@ -10,15 +10,21 @@
 
 #include "GameFixture.h"
 #include "core/cvLoginSys.h"
+#include "core/entity/cvPet.h"
 #include "core/entity/cvTimerController.h"
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/kxMainSys.h"
 #include "core/entity/kxTask.h"
 #include "core/mgr/kxActorMgr.h"
+#include "engine/Label.h"
+#include "engine/LabelAtlas.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
 #include "screens/activities/cvLevelRewardLineLayer.h"
+#include "screens/home/cvBaseMainViewLayer.h"
+#include "screens/home/cvMainScrollLayer.h"
+#include "screens/home/cvRewardTipLayer.h"
 #include "screens/shop/cvStore40Layer.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
@@ -32,7 +38,7 @@ namespace {
 // equipment, first-generation store, cultivation, player information,
 // merchant, market and arena screens are real: their routes are shown by their
 // own effects (tests/screens/ItemRepliesTest.cpp, GrowthScreenResponsesTest.cpp,
-// tests/screens/arena/ArenaRepliesTest.cpp).
+// tests/screens/arena/ArenaTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -48,13 +54,9 @@ using M = kxMainSys;
 
 std::vector<RouteRow> routeRows() {
     return {
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvBaseMainViewLayer", {"RefreshUI"}},
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvRongLingLayer", {"UpdateMyMoney"}},
-        {1032, 2, 0, 0, M::OnResponceBuysTili, "cvBaseMainViewLayer", {"OnResponceToBuyStanima"}},
         // The zone map's refresh is its stamina bar (the zone map's own tests).
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {}},
         {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
-        {1040, 3, 0, 0, M::OnResponcePetXJ, "cvRongLingLayer", {"ShowAni"}},
         {1040, 4, 0, 1, [] { M::OnResponcePetLevelUp(1); }, "cvShilingLevelUpLayer", {"SetTips", "SetLingQiZhi"}},
         {1040, 4, 7, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingLevelUpLayer", {"SetLingQiZhi"}},
         {1040, 4, 0, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingge40layer", {"LevelUpRefleshPetPanel"}},
@@ -72,8 +74,6 @@ std::vector<RouteRow> routeRows() {
          {"UpdataResNum", "UpdataStarryDate", "UpdataRYState"}},
         {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {"UpdataTerm"}},
         {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
-        {1082, 3, 0, 0, M::OnResponceEquipRL, "cvRongluLayer", {"ShowResult"}},
-        {1082, 4, 0, 0, M::OnResponceHunyuRL, "cvRongluLayer", {"ShowResult"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {"UpdataConvertArrat"}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
@@ -91,6 +91,21 @@ protected:
     void SetUp() override {
         GameWithPlayerTest::SetUp();
         kxUIMgr::CloseAllUI();
+    }
+
+    // The home screen's stamina label.
+    static std::string staminaText(cvBaseMainViewLayer* home) {
+        auto* label = dynamic_cast<eng::Label*>(home->mNodeStamina->getChildByTag(1));
+        return label ? label->getString() : std::string("(none)");
+    }
+    // A pet of the player at a level.
+    void givePetOfLevel(int level) {
+        cvPet* pet = cvPet::Create();
+        pet->setPetThisId(static_cast<int>(player->GetPetCount()) + 1);
+        cvPet::cvPetProperty_s property;
+        property.Set(PET_ATTR_PROPERTY_LV, level);
+        pet->setPetProperty(property);
+        player->AddPet(pet);
     }
 
     // The operations recorded on screens of class `screen` since the last clear, in order.
@@ -143,43 +158,78 @@ TEST_F(MainSysResponsesTest, EachGenericResultReachesItsScreenOnlyWhenItIsOpen) 
     }
 }
 
+// The home screen's player block after a role update and a stamina purchase.
+TEST_F(MainSysResponsesTest, TheOpenHomeScreenShowsTheRoleAndTheStaminaBought) {
+    player->setNickname("Lin");
+    player->setStamina(30);
+    player->setMaxStamina(120);
+    kxMainSys::UpdateRoleInfo();  // closed: nothing to show
+    kxMainSys::OnResponceBuysTili();
+    auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    player->setNickname("Mei");
+    player->setLevel(12);
+    kxMainSys::UpdateRoleInfo();
+    EXPECT_EQ(home->mActorName->getString(), "Mei");
+    EXPECT_EQ(home->GetLevelAtlas()->getString(), "12");
+    player->setStamina(150);
+    kxMainSys::OnResponceBuysTili();
+    EXPECT_EQ(staminaText(home), "150/120");
+}
+
 TEST_F(MainSysResponsesTest, TheLevelUpCheckComparesWithTheOldLevel) {
     player->setLevel(9);
     player->setStamina(17);
     player->setIsLevelUp(false);
+    givePetOfLevel(5);  // below the player's level: the spirit hall's red dot
 
     // Home screen closed: the level-up is marked for it.
-    ClearPlaceholderCalls();
     kxMainSys::CheckIsPlayerLevelUp(10);
     EXPECT_TRUE(player->getIsLevelUp());
     EXPECT_EQ(player->getPreStamina(), 17);
 
-    // Home screen open: its tutorial step runs instead.
+    // Home screen open: its tutorial step runs instead (the level-up popup
+    // after its short wait), and the spirit hall gets its red dot.
     player->setIsLevelUp(false);
     player->setStamina(20);
-    ASSERT_NE(openScreen("cvBaseMainViewLayer"), nullptr);
-    ClearPlaceholderCalls();
+    auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    home->SetShlinggeTipsTag(false);
     kxMainSys::CheckIsPlayerLevelUp(10);
     EXPECT_FALSE(player->getIsLevelUp());
     EXPECT_EQ(player->getPreStamina(), 20);
-    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), (std::vector<std::string>{"GuideLoop", "SetShlinggeTipsTag"}));
+    EXPECT_EQ(home->GetTown()->mNodeShilinggeTips->getChildrenCount(), 1u);
+    EXPECT_EQ(findScreen("cvPlayerLevelUpTipsLayer"), nullptr);
+    ASSERT_TRUE(frame());
+    EXPECT_NE(findScreen("cvPlayerLevelUpTipsLayer"), nullptr);
+    kxUIMgr::CloseAllUI();
 
     // The same level (or a lower one): only the spirit-hall red dot.
+    home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(frame());
+    home->SetShlinggeTipsTag(false);
     player->setLevel(10);
     player->setStamina(25);
-    ClearPlaceholderCalls();
     kxMainSys::CheckIsPlayerLevelUp(10);
     kxMainSys::CheckIsPlayerLevelUp(3);
-    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), (std::vector<std::string>{"SetShlinggeTipsTag", "SetShlinggeTipsTag"}));
+    EXPECT_EQ(home->GetTown()->mNodeShilinggeTips->getChildrenCount(), 1u);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(findScreen("cvPlayerLevelUpTipsLayer"), nullptr);
     EXPECT_EQ(player->getPreStamina(), 20);
     EXPECT_FALSE(player->getIsLevelUp());
 }
 
 TEST_F(MainSysResponsesTest, ThePetLevelUpAlsoChecksTheSpiritHallRedDot) {
-    ASSERT_NE(openScreen("cvBaseMainViewLayer"), nullptr);
-    ClearPlaceholderCalls();
+    auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
+    ASSERT_NE(home, nullptr);
+    player->setLevel(5);
+    home->SetShlinggeTipsTag(true);
+    kxMainSys::OnResponcePetLevelUp(0);  // no pet below the player's level
+    EXPECT_EQ(home->GetTown()->mNodeShilinggeTips->getChildrenCount(), 0u);
+    givePetOfLevel(0);
     kxMainSys::OnResponcePetLevelUp(0);
-    EXPECT_EQ(callsOn("cvBaseMainViewLayer"), std::vector<std::string>{"SetShlinggeTipsTag"});
+    EXPECT_EQ(home->GetTown()->mNodeShilinggeTips->getChildrenCount(), 1u);
 }
 
 TEST_F(MainSysResponsesTest, TheFirstPetEndsInTheMainSceneAndTheRecoveryFreesTheTimer) {
@@ -207,11 +257,14 @@ TEST_F(MainSysResponsesTest, TheMaskIsRemovedByTheResponsesThatShowedIt) {
 }
 
 TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
-    // A gift code accepted with its input screen already closed still shows the rewards.
+    // A gift code accepted with its input screen already closed still shows
+    // the rewards: the bundled gift 1 holds two.
     ClearPlaceholderCalls();
-    kxMainSys::OnResponceKeyGift(9, true);
-    EXPECT_NE(findScreen("cvRewardTipLayer"), nullptr);
-    EXPECT_EQ(callsOn("cvRewardTipLayer"), std::vector<std::string>{"ShowRewardByKeyGiftId"});
+    kxMainSys::OnResponceKeyGift(1, true);
+    auto* rewards = static_cast<cvRewardTipLayer*>(findScreen("cvRewardTipLayer"));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->GetCells().size(), 2u);
+    rewards->removeFromParent();
 
     kxMainSys::OnResponceSLXKQueRES();
     EXPECT_NE(findScreen("cvPlanishLayer"), nullptr) << "the defeat screen (which keeps its layout's texts)";
@@ -228,8 +281,9 @@ TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
     ClearPlaceholderCalls();
     kxMainSys::OnResponceTaskRW();
     cvLevelRewardLineLayer::lvTaskId = 0;
-    EXPECT_NE(findScreen("cvRewardTipLayer"), nullptr);
-    EXPECT_EQ(PlaceholderCalls(), std::vector<std::string>{"cvRewardTipLayer::ShowReward"});
+    auto* claimedRewards = dynamic_cast<cvRewardTipLayer*>(findScreen("cvRewardTipLayer"));
+    ASSERT_NE(claimedRewards, nullptr);
+    EXPECT_EQ(claimedRewards->GetCells().empty(), claimed->GetTaskLocalData() == nullptr);
 }
 
 TEST_F(MainSysResponsesTest, TheDrawnPetsReachTheOpenShopAsACopy) {

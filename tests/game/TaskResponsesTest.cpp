@@ -57,10 +57,10 @@ protected:
         clock = std::make_unique<eng::testing::ManualClock>(eng::Clock::makeTime(noon));
         // The writable folder leads the file lookup.
         folders.writeWritable("data/xml/task.xml",
-                              taskscreens::TaskTableXml({TaskRow(20001, 1, 1), TaskRow(30201, 3, 2),
+                              taskscreens::TaskTableXml({TaskRow(20001, 1, 1), TaskRow(30201, 3, 2).Bonus("1,3001,2"),
                                                          TaskRow(50101, 5, 1).Times("0,0,0,12", "0,0,0,13").Bonus("1,5,30"),
-                                                         TaskRow(50201, 5, 2).Require("1,10"),
-                                                         TaskRow(50301, 5, 3).Require("1,7")}));
+                                                         TaskRow(50201, 5, 2).Bonus("1,3001,1").Require("1,10"),
+                                                         TaskRow(50301, 5, 3).Bonus("1,3001,1").Require("1,7")}));
         CXmlReader::GetInstance()->ReadTaskList();
         cvLevelRewardLineLayer::lvTaskId = 0;
     }
@@ -71,19 +71,20 @@ protected:
         tzset();
         GameWithPlayerTest::TearDown();
     }
-    kxTask* addTask(int id, int state) {
-        kxTask* task = kxTask::Create();
-        task->setTaskId(id);
-        task->setTaskState(state);
-        task->LoadTaskLocalData();
-        player->AddTask(task);
-        return task;
-    }
+    kxTask* addTask(int id, int state) { return taskscreens::GiveTask(player, id, state); }
     template <class T>
     T* openAs(const char* className) {
         return dynamic_cast<T*>(openScreen(className));
     }
-    static int rewardPopupsShown() { return PlaceholderCallCount("cvRewardTipLayer::ShowReward"); }
+    // The reward popups open with the claimed task's rewards in their grid.
+    static int rewardPopupsShown() {
+        int shown = 0;
+        for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+            auto* popup = dynamic_cast<cvRewardTipLayer*>(child);
+            if (popup && !popup->GetCells().empty()) ++shown;
+        }
+        return shown;
+    }
 
     std::unique_ptr<eng::testing::ManualClock> clock;
 };

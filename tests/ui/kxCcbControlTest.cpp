@@ -222,13 +222,16 @@ TEST_F(kxCcbControlTest, AddEditBoxToCoversTheScaledPlaceholder) {
     holder->setScaleY(1.5f);
     EXPECT_EQ(kxCcbControl::AddEditBoxTo(nullptr), nullptr);
     {
-        // Without the background picture: one line, and a box all the same.
+        // Without the background picture (the bundled one out of reach): one
+        // line, and a box all the same.
+        eng::FileUtils::getInstance()->setSearchPaths({folders.resourceRoot()});
         eng::testing::LogCapture log;
         eng::EditBox* bare = kxCcbControl::AddEditBoxTo(holder);
         ASSERT_NE(bare, nullptr);
         EXPECT_EQ(bare->getBackground(), nullptr);
         EXPECT_EQ(log.lines().size(), 1u);
         bare->removeFromParent();
+        eng::FileUtils::getInstance()->setSearchPaths({folders.resourceRoot(), GAME_ASSETS_DIR});
     }
 
     eng::testing::writePng(folders, "img/unpackimg/blank.png", 20, 20);

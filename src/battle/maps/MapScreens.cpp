@@ -1,5 +1,7 @@
 #include "battle/maps/MapScreens.h"
 
+#include "battle/maps/cvZoneMapLayer.h"
+
 #include "core/entity/InstDataTable.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/table/CXmlReader.h"
@@ -9,16 +11,7 @@
 #include "engine/Node.h"
 
 bool IsWorldMapOpen(int worldId) {
-    CXmlReader* tables = CXmlReader::GetInstance();
-    if (!tables->GetWorldMapTable(worldId)) return false;
-    eng::Dictionary* records = InstanceSeverData::GetInst()->GetInstData();
-    if (!records) return false;
-    for (const eng::Dictionary::Element& entry : *records) {
-        auto* record = dynamic_cast<InstDataTable*>(entry.object);
-        const ZoneMapTable_s* chapter = record ? tables->GetZoneMapTable(record->getChapterId()) : nullptr;
-        if (chapter && chapter->instance_id == worldId) return true;
-    }
-    return false;
+    return CXmlReader::GetInstance()->GetWorldMapTable(worldId) && map_screens::WorldHasProgress(worldId);
 }
 
 namespace map_screens {
@@ -39,18 +32,23 @@ eng::Point WorldCentre(const eng::Node* node) {
 
 bool HasProgress(int chapterId) { return InstanceSeverData::GetInst()->GetInstDataById(chapterId) != nullptr; }
 
-std::string FormatInts(const std::string& text, std::initializer_list<int> values) {
-    std::string out;
-    auto next = values.begin();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'd' && next != values.end()) {
-            out += std::to_string(*next++);
-            ++i;
-        } else {
-            out += text[i];
-        }
+bool WorldHasProgress(int worldId) {
+    CXmlReader* tables = CXmlReader::GetInstance();
+    eng::Dictionary* records = InstanceSeverData::GetInst()->GetInstData();
+    if (!records) return false;
+    for (const eng::Dictionary::Element& entry : *records) {
+        auto* record = dynamic_cast<InstDataTable*>(entry.object);
+        const ZoneMapTable_s* chapter = record ? tables->GetZoneMapTable(record->getChapterId()) : nullptr;
+        if (chapter && chapter->instance_id == worldId) return true;
     }
-    return out;
+    return false;
+}
+
+void ReplaceWithZoneMap(eng::Node* screen, int worldId) {
+    screen->retain();
+    screen->removeFromParent();
+    cvZoneMapLayer::CreateWithWID(worldId);
+    screen->release();
 }
 
 }  // namespace map_screens

@@ -1,7 +1,5 @@
 #pragma once
 // Helpers the world map, zone map and formation screens share.
-#include <initializer_list>
-#include <string>
 
 // A world is open when the world table has it and some chapter of it has a
 // progress record.
@@ -22,8 +20,9 @@ eng::Point WorldCentre(const eng::Node* node);
 
 // Whether the chapter has a progress record (it is unlocked).
 bool HasProgress(int chapterId);
-// The text with each "%d" replaced by the next value in order; every other
-// character, "%" included, is kept as it is.
-std::string FormatInts(const std::string& text, std::initializer_list<int> values);
+// Whether some chapter of the world has a progress record.
+bool WorldHasProgress(int worldId);
+// Removes the map screen, then opens the zone map of the world.
+void ReplaceWithZoneMap(eng::Node* screen, int worldId);
 
 }  // namespace map_screens

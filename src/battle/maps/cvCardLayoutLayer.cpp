@@ -23,6 +23,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "ui/GuideManager.h"
+#include "ui/TextFormat.h"
 #include "ui/UiText.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
@@ -293,7 +294,7 @@ void cvCardLayoutLayer::DoEndLogicForScrollViewPets(const eng::Point& point, int
         int placed = 0;
         for (const auto& entry : selRoleList) placed += entry.second > 0 && entry.second != petId ? 1 : 0;
         if (placed >= kMaxPlaced) {
-            kxUIMgr::EchoMessage(map_screens::FormatInts(UiText("UI_SHANGZHENG_NUMBER_FULL"), {0}));
+            kxUIMgr::EchoMessage(TextFormat::Format(UiText("UI_SHANGZHENG_NUMBER_FULL"), {0}));
             return;
         }
     }

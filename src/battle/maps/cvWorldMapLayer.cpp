@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "battle/maps/MapScreens.h"
 #include "battle/maps/cvWorldMapLineLayer.h"
-#include "battle/maps/cvZoneMapLayer.h"
 #include "battle/view/BattleScreens.h"
-#include "core/entity/InstDataTable.h"
-#include "core/entity/InstanceSeverData.h"
 #include "core/table/CXmlReader.h"
-#include "engine/Dictionary.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -133,17 +130,7 @@ void cvWorldMapLayer::UpdateMaps() {
     }
 }
 
-bool cvWorldMapLayer::IsInstUnlock(int worldIndex) {
-    CXmlReader* tables = CXmlReader::GetInstance();
-    if (eng::Dictionary* records = InstanceSeverData::GetInst()->GetInstData()) {
-        for (const eng::Dictionary::Element& entry : *records) {
-            auto* record = dynamic_cast<InstDataTable*>(entry.object);
-            const ZoneMapTable_s* chapter = record ? tables->GetZoneMapTable(record->getChapterId()) : nullptr;
-            if (chapter && chapter->instance_id == worldIndex * 1000) return false;
-        }
-    }
-    return true;
-}
+bool cvWorldMapLayer::IsInstUnlock(int worldIndex) { return !map_screens::WorldHasProgress(worldIndex * 1000); }
 
 eng::gui::Widget* cvWorldMapLayer::GetWidget(int key) const {
     auto found = mWidgets.find(key);
@@ -162,11 +149,7 @@ void cvWorldMapLayer::TouchEventCallFunc(eng::Ref* sender, eng::gui::TouchEventT
     if (dark) return;
     const WorldMapTable_s* world = CXmlReader::GetInstance()->GetWorldMapTable(key * 1000);
     if (!world) return;
-    const int id = world->id;
-    retain();
-    removeFromParent();
-    cvZoneMapLayer::CreateWithWID(id);
-    release();
+    map_screens::ReplaceWithZoneMap(this, world->id);
 }
 
 void cvWorldMapLayer::OnBtnClose(eng::Ref* sender) {

@@ -92,10 +92,6 @@ public:
     void OnBtnNextMap(eng::Ref* sender);
     void OnBtnSaoDang(eng::Ref* sender);
     void OnBtnAddTili(eng::Ref* sender);
-    // The yes of a purchase offer: the purchase, or the recharge offer when
-    // the money does not reach the price.
-    void OnBuyStaminaAnswer(bool yes, eng::Ref* param);
-    void OnRechargeAnswer(bool yes, eng::Ref* param);
 
     // --- what the tests read
     int GetWorldId() const { return mWorldId; }
@@ -145,8 +141,6 @@ protected:
     void guideAfterDelay(int step);
     // Scrolls to and selects the cell of a chapter; false without one.
     bool selectChapter(int chapterId);
-    // A purchase offer with the price of the next purchase.
-    void offerStamina();
 
     int mWorldId = 0;
     std::vector<int> mChapters;

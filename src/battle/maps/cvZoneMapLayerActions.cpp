@@ -10,9 +10,8 @@
 #include "battle/view/BattleScreens.h"
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/kxBattleScreensPort.h"
-#include "core/entity/StaminaPrice.h"
 #include "core/entity/kxPlayer.h"
-#include "core/kxMainSys.h"
+#include "core/kxStaminaPurchase.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/utils/StringTool.h"
@@ -22,7 +21,6 @@
 #include "engine/MenuItem.h"
 #include "engine/Size.h"
 #include "engine/Sprite.h"
-#include "ui/ConfirmBox.h"
 #include "ui/GuideManager.h"
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
@@ -60,43 +58,13 @@ bool parseEntry(const std::string& entry, int out[4]) {
 
 // --- the fight and stamina
 
-void cvZoneMapLayer::offerStamina() {
-    kxPlayer* p = player();
-    if (!p) return;
-    const int made = p->getTiliBuysNum();
-    const std::string text =
-        map_screens::FormatInts(UiText("COST_MONEY_TO_BUY_TILI"), {StaminaPurchasePrice(made), kStaminaPerPurchase, made});
-    ConfirmBox::ShowConfirm(text, UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,
-                            static_cast<ConfirmBox::ConfirmCallback>(&cvZoneMapLayer::OnBuyStaminaAnswer), nullptr);
-}
-
-void cvZoneMapLayer::OnBuyStaminaAnswer(bool yes, eng::Ref* param) {
-    (void)param;
-    kxPlayer* p = player();
-    if (!yes || !p) return;
-    // The price again, from the purchases made by now.
-    if (p->getMoney() < StaminaPurchasePrice(p->getTiliBuysNum())) {
-        ConfirmBox::ShowConfirm(UiText("NO_MONEY_TOBUY_IS_JIXU"), UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"),
-                                this, static_cast<ConfirmBox::ConfirmCallback>(&cvZoneMapLayer::OnRechargeAnswer),
-                                nullptr);
-        return;
-    }
-    kxMainSys::OnRequestBuysTili();
-}
-
-void cvZoneMapLayer::OnRechargeAnswer(bool yes, eng::Ref* param) {
-    (void)param;
-    if (yes) battle_screens::OpenByName("cvStorePayLayer");
-}
-
 void cvZoneMapLayer::OnBtnEnterGame(eng::Ref* sender) {
     (void)sender;
     kxPlayer* p = player();
     if (!p) return;
     const int chapterId = GetSelectedChapterId();
     if (mStaminaCost > p->getStamina()) {
-        if (IsStaminaPurchaseLimitReached(p->getTiliBuysNum())) kxUIMgr::EchoMessage(UiText("IS_DADAO_ZUIDA_BUYS"));
-        else offerStamina();
+        kxStaminaPurchase::Offer();  // the day's limit, or the offer at the one price
         return;
     }
     if (chapterId == 0 || !map_screens::HasProgress(chapterId)) {
@@ -112,7 +80,7 @@ void cvZoneMapLayer::OnBtnEnterGame(eng::Ref* sender) {
 
 void cvZoneMapLayer::OnBtnAddTili(eng::Ref* sender) {
     (void)sender;
-    offerStamina();
+    kxStaminaPurchase::ShowOffer();  // the offer without the limit's check
 }
 
 void cvZoneMapLayer::ChangeTiLi() {

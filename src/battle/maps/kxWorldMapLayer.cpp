@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/maps/MapScreens.h"
-#include "battle/maps/cvZoneMapLayer.h"
 #include "battle/view/kxGameMap.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
@@ -154,11 +153,7 @@ void kxWorldMapLayer::tapWorld(int worldId) {
 void kxWorldMapLayer::SendCmd() {
     const WorldMapTable_s* world = CXmlReader::GetInstance()->GetWorldMapTable(mWorldId);
     if (!world) return;
-    const int id = world->id;
-    retain();
-    removeFromParent();
-    cvZoneMapLayer::CreateWithWID(id);
-    release();
+    map_screens::ReplaceWithZoneMap(this, world->id);
 }
 
 void kxWorldMapLayer::OnBtnClose(eng::Ref* sender) {

@@ -14,6 +14,7 @@
 #include "core/table/CXmlReader.h"
 #include "core/table/ZoneMapTable_s.h"
 #include "core/utils/PlaceholderCalls.h"
+#include "screens/account/cvDataeyesMgr.h"
 #include "engine/CompositeActions.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -265,8 +266,8 @@ void kxGameMap::GoNextRound() {
     if (!Init(world->getEnterMapId())) eng::log("[ERROR] the next round's map could not be read again");
     kxActorMgr::GetInst()->LoadActors();
     if (ai::BattleEngine* engine = world->GetBattleEngine()) engine->TheManipulatorEnterNextRound();
-    // The analytics level event lives with the SDK glue, above this folder.
-    RecordPlaceholderCall("cvDataeyesMgr::SetGate");
+    // The analytics level event: the round's number from 1 and the map id.
+    cvDataeyesMgr::GetInstence()->SetGate(0, round + 1, std::to_string(world->getEnterMapId()), std::string());
     if (cvBattleMainLayer* screen = hud()) screen->ChangeCamera();
 }
 

@@ -130,6 +130,8 @@ public:
     const TasklistTable_s* GetTasklistTable(int id) const { return Find(mTasklistTable, id); }
     const EquipmentTable_s* GetEquipmentTable(int id) const { return Find(mEquipmentTable, id); }
     const TipsTable_s* GetTipsTable(int id) const { return Find(mTipsTable, id); }
+    // The whole tips table, in id order.
+    const std::map<int, TipsTable_s>& GetTipsTableMap() const { return mTipsTable; }
     const RoleSkillTable_s* GetRoleSkillMapTable(int id) const { return Find(mRoleSkillTable, id); }
     const TradeMarketTable_s* GetTradeMarketTable(int id) const { return Find(mTradeMarketTable, id); }
     const MysteriousProductTable_s* GetMysteriousProductMapTable(int id) const { return Find(mMysteriousProductTable, id); }

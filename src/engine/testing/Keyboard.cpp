@@ -1,5 +1,7 @@
 #include "engine/testing/Keyboard.h"
 
+#include "engine/testing/TouchInjector.h"
+
 #include "engine/EditBox.h"
 
 namespace eng {
@@ -17,6 +19,11 @@ bool typeText(const std::string& text) {
 bool pressReturn() {
     EditBox* box = EditBox::getKeyboardOwner();
     return box && box->pressReturn();
+}
+
+bool fillBox(EditBox* box, const std::string& text) {
+    if (!box || !tapCentreOf(box) || !box->isEditing()) return false;
+    return typeText(text) && pressReturn();
 }
 
 }  // namespace testing

@@ -17,6 +17,9 @@ bool typeText(EditBox* box, const std::string& text);
 bool typeText(const std::string& text);
 // Presses the return key; false when the keyboard is closed.
 bool pressReturn();
+// As a person fills a box: taps it (the keyboard opens on it), types the
+// text and presses the return key; false when the tap opened no keyboard on it.
+bool fillBox(EditBox* box, const std::string& text);
 
 }  // namespace testing
 }  // namespace eng

@@ -24,5 +24,8 @@ private:
     std::atomic<long long> micros_;
 };
 
+// Seconds since 1970 of a local time in the process's time zone (month from 1).
+long long LocalSeconds(int year, int month, int day, int hour, int minute = 0, int second = 0);
+
 }  // namespace testing
 }  // namespace eng

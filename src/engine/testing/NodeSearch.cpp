@@ -1,5 +1,7 @@
 #include "engine/testing/NodeSearch.h"
 
+#include "engine/testing/TouchInjector.h"
+
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 
@@ -16,6 +18,8 @@ MenuItem* findMenuItem(Node* root, MenuSelector selector) {
     }
     return nullptr;
 }
+
+bool tapMenuItem(Node* root, MenuSelector selector) { return tapCentreOf(findMenuItem(root, selector)); }
 
 }  // namespace testing
 }  // namespace eng

@@ -1,8 +1,40 @@
 #include "screens/home/cvBaseMainViewLayer.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "core/config/GameStore.h"
+#include "core/entity/cvRoleCache.h"
+#include "core/entity/kxPlayer.h"
+#include "core/flow/GameWorld.h"
+#include "core/kxStaminaPurchase.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/table/CXmlReader.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
+#include "engine/CompositeActions.h"
+#include "engine/EaseActions.h"
+#include "engine/InstantActions.h"
+#include "engine/Integer.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "engine/LabelAtlas.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
+#include "engine/NineSliceSprite.h"
+#include "engine/Sprite.h"
+#include "screens/home/cvHomeScreens.h"
+#include "screens/home/kxHomeLinksPort.h"
+#include "ui/ConfirmBox.h"
+#include "ui/TextFormat.h"
+#include "ui/UiText.h"
 #include "ui/kxAssistantButtonPort.h"
 #include "ui/kxUIMgr.h"
+#include "ui/widget/cvMoneyLine2Layer.h"
 
 KX_REGISTER_LOADER("cvBaseMainViewLayer", cvBaseMainViewLayerLoader)
 
@@ -18,26 +50,462 @@ public:
 
 const bool kAssistantButtonRegistered = (kxAssistantButtonPort::Register(new AssistantButton), true);
 
-}  // namespace
+constexpr const char* kLevelDigits = "img/unpackimg/num/pet_level_num.png";
+constexpr const char* kCloudFile = "img/ui/ui_effect/cloud/cloud.ExportJson";
+constexpr const char* kBirdFile = "img/ui/ui_effect/bird/bird.ExportJson";
+constexpr int kHolderLabelTag = 1;
+constexpr float kStaminaFontSize = 18.0f;
+constexpr float kVipFontSize = 20.0f;
+constexpr int kListSound = 100;
+constexpr int kBarSound = 109;
+constexpr float kPanelSeconds = 0.2f;
+constexpr float kListHiddenX = -125.0f;
+constexpr float kBarHiddenX = 550.0f;
 
-cvBaseMainViewLayer* cvBaseMainViewLayer::create() { return createScreen<cvBaseMainViewLayer>(); }
+kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
-void cvBaseMainViewLayer::RefreshUI() { RecordPlaceholderCall("cvBaseMainViewLayer::RefreshUI"); }
-
-void cvBaseMainViewLayer::OnResponceToBuyStanima() {
-    RecordPlaceholderCall("cvBaseMainViewLayer::OnResponceToBuyStanima");
+eng::Armature* playArmature(eng::Node* parent, const char* name, const char* movement) {
+    eng::Armature* armature = eng::Armature::create(name);
+    if (parent) parent->addChild(armature);
+    armature->getAnimation()->play(movement);
+    return armature;
 }
 
-void cvBaseMainViewLayer::GuideLoop(int) { RecordPlaceholderCall("cvBaseMainViewLayer::GuideLoop"); }
+// The value as JSON (a text quoted and escaped; bytes that are not UTF-8 replaced).
+template <class T>
+std::string jsonValue(const T& value) {
+    return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
-void cvBaseMainViewLayer::Set_XZS_Visibled(bool) { RecordPlaceholderCall("cvBaseMainViewLayer::Set_XZS_Visibled"); }
+}  // namespace
 
-void cvBaseMainViewLayer::CheckActivityTip(long) { RecordPlaceholderCall("cvBaseMainViewLayer::CheckActivityTip"); }
+cvBaseMainViewLayer::cvBaseMainViewLayer() : kxGuidedScreen(kClassName) {}
 
-void cvBaseMainViewLayer::IsStoreChouKaFree(long) { RecordPlaceholderCall("cvBaseMainViewLayer::IsStoreChouKaFree"); }
+cvBaseMainViewLayer* cvBaseMainViewLayer::create() { return kxNewScreen<cvBaseMainViewLayer>(); }
 
-void cvBaseMainViewLayer::SetShlinggeTipsTag(bool) { RecordPlaceholderCall("cvBaseMainViewLayer::SetShlinggeTipsTag"); }
+cvBaseMainViewLayer::~cvBaseMainViewLayer() {
+    kxReleaseMembers(mScrollNode, mBtnsNode, mPlayerInfoNode, mPlayerInfo, mZhushou, mStaminaBar, mExpCount, mTextExp,
+                     mTextCombatNum, mActorPicture, mBtnBagDpt, mBtnBattleDpt, mBtnBuzhenDpt, mBtnRecharge,
+                     mBtnMerchant, mClickAchievement, mBtnDaysActivity, mBtnAchievementDpt, mSprXZS, mFixScreenNode,
+                     mNodeBtnsList, mNodeBtnsBar, mNodeStamina, mNodeVipNum, mBtnTaskDpt, mNodeFriend, mNodeCloud,
+                     mNodeCloud_2, mSprTaskFinish, mExpBg, mSprArrowOut, mSprTipsPaoPao, mActorName, mTextLv,
+                     mLabelTips, mTextOffline, mBtnBonus, mBtnStore, mBtnTask, mBtnXZS, mExpBar, mStatusBar);
+    for (eng::Sprite*& head : mActorHeadPicture) eng::releaseAndClear(head);
+    eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(cvHomeScreens::kTipArmatureFile);
+}
 
-void cvBaseMainViewLayer::SetStoreTipsTag(bool) { RecordPlaceholderCall("cvBaseMainViewLayer::SetStoreTipsTag"); }
+bool cvBaseMainViewLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
 
-void cvBaseMainViewLayer::CheckTaksIsComplete() { RecordPlaceholderCall("cvBaseMainViewLayer::CheckTaksIsComplete"); }
+bool cvBaseMainViewLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this || !name) return false;
+    static const char* const kHeads[] = {"mActorHeadPicture01", "mActorHeadPicture02", "mActorHeadPicture03",
+                                         "mActorHeadPicture04", "mActorHeadPicture05", "mActorHeadPicture06"};
+    for (int i = 0; i < 6; ++i) {
+        if (KX_BIND_MEMBER(name, kHeads[i], node, mActorHeadPicture[i])) return true;
+    }
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mScrollNode", node, mScrollNode) ||
+           KX_BIND_MEMBER(name, "mBtnsNode", node, mBtnsNode) ||
+           KX_BIND_MEMBER(name, "mPlayerInfoNode", node, mPlayerInfoNode) ||
+           KX_BIND_MEMBER(name, "mPlayerInfo", node, mPlayerInfo) || KX_BIND_MEMBER(name, "mZhushou", node, mZhushou) ||
+           KX_BIND_MEMBER(name, "mStaminaBar", node, mStaminaBar) ||
+           KX_BIND_MEMBER(name, "mExpCount", node, mExpCount) || KX_BIND_MEMBER(name, "mTextExp", node, mTextExp) ||
+           KX_BIND_MEMBER(name, "mTextCombatNum", node, mTextCombatNum) ||
+           KX_BIND_MEMBER(name, "mActorPicture", node, mActorPicture) ||
+           KX_BIND_MEMBER(name, "mBtnBagDpt", node, mBtnBagDpt) ||
+           KX_BIND_MEMBER(name, "mBtnBattleDpt", node, mBtnBattleDpt) ||
+           KX_BIND_MEMBER(name, "mBtnBuzhenDpt", node, mBtnBuzhenDpt) ||
+           KX_BIND_MEMBER(name, "mBtnRecharge", node, mBtnRecharge) ||
+           KX_BIND_MEMBER(name, "mBtnMerchant", node, mBtnMerchant) ||
+           KX_BIND_MEMBER(name, "mClickAchievement", node, mClickAchievement) ||
+           KX_BIND_MEMBER(name, "mBtnDaysActivity", node, mBtnDaysActivity) ||
+           KX_BIND_MEMBER(name, "mBtnAchievementDpt", node, mBtnAchievementDpt) ||
+           KX_BIND_MEMBER(name, "mSprXZS", node, mSprXZS) ||
+           KX_BIND_MEMBER(name, "mSprTaskFinish", node, mSprTaskFinish) ||
+           KX_BIND_MEMBER(name, "mActorName", node, mActorName) || KX_BIND_MEMBER(name, "mTextLv", node, mTextLv) ||
+           KX_BIND_MEMBER(name, "mLabelTips", node, mLabelTips) || KX_BIND_MEMBER(name, "mExpBg", node, mExpBg) ||
+           KX_BIND_MEMBER(name, "mExpBar", node, mExpBar) ||
+           KX_BIND_MEMBER(name, "mFixScreenNode", node, mFixScreenNode) ||
+           KX_BIND_MEMBER(name, "mNodeBtnsList", node, mNodeBtnsList) ||
+           KX_BIND_MEMBER(name, "mSprArrowOut", node, mSprArrowOut) ||
+           KX_BIND_MEMBER(name, "mNodeBtnsBar", node, mNodeBtnsBar) ||
+           KX_BIND_MEMBER(name, "mNodeStamina", node, mNodeStamina) ||
+           KX_BIND_MEMBER(name, "mNodeVipNum", node, mNodeVipNum) ||
+           KX_BIND_MEMBER(name, "mSprTipsPaoPao", node, mSprTipsPaoPao) ||
+           KX_BIND_MEMBER(name, "mStatusBar", node, mStatusBar) ||
+           KX_BIND_MEMBER(name, "mBtnTaskDpt", node, mBtnTaskDpt) ||
+           KX_BIND_MEMBER(name, "mBtnBonus", node, mBtnBonus) || KX_BIND_MEMBER(name, "mBtnStore", node, mBtnStore) ||
+           KX_BIND_MEMBER(name, "mBtnTask", node, mBtnTask) || KX_BIND_MEMBER(name, "mBtnXZS", node, mBtnXZS) ||
+           KX_BIND_MEMBER(name, "mNodeFriend", node, mNodeFriend) ||
+           KX_BIND_MEMBER(name, "mTextOffline", node, mTextOffline) ||
+           KX_BIND_MEMBER(name, "mNodeCloud", node, mNodeCloud) ||
+           KX_BIND_MEMBER(name, "mNodeCloud_2", node, mNodeCloud_2);
+}
+
+eng::MenuSelector cvBaseMainViewLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnClickBattle", &cvBaseMainViewLayer::OnClickBattle);
+    KX_MENU_SELECTOR(name, "OnClickTrask", &cvBaseMainViewLayer::OnClickTrask);
+    KX_MENU_SELECTOR(name, "OnClickStore", &cvBaseMainViewLayer::OnClickStore);
+    KX_MENU_SELECTOR(name, "OnClickBonus", &cvBaseMainViewLayer::OnClickBonus);
+    KX_MENU_SELECTOR(name, "OnClickRecharge", &cvBaseMainViewLayer::OnClickRecharge);
+    KX_MENU_SELECTOR(name, "OnClickAchievement", &cvBaseMainViewLayer::OnClickAchievement);
+    KX_MENU_SELECTOR(name, "OnClickMerchant", &cvBaseMainViewLayer::OnClickMerchant);
+    KX_MENU_SELECTOR(name, "OnBtnDaysActivity", &cvBaseMainViewLayer::OnBtnDaysActivity);
+    KX_MENU_SELECTOR(name, "OnBtnAddMoney", &cvBaseMainViewLayer::OnBtnAddMoney);
+    KX_MENU_SELECTOR(name, "OnClickFriend", &cvBaseMainViewLayer::OnClickFriend);
+    KX_MENU_SELECTOR(name, "OnBtnAddStanima", &cvBaseMainViewLayer::OnBtnAddStanima);
+    KX_MENU_SELECTOR(name, "OnBtnShowTips", &cvBaseMainViewLayer::OnBtnShowTips);
+    KX_MENU_SELECTOR(name, "OnBtnShowList", &cvBaseMainViewLayer::OnBtnShowList);
+    KX_MENU_SELECTOR(name, "OnBtnBtnsBarShowUp", &cvBaseMainViewLayer::OnBtnBtnsBarShowUp);
+    KX_MENU_SELECTOR(name, "OnBtnVip", &cvBaseMainViewLayer::OnBtnVip);
+    KX_MENU_SELECTOR(name, "OnBtnMainINfo", &cvBaseMainViewLayer::OnBtnMainINfo);
+    KX_MENU_SELECTOR(name, "OnClickMessage", &cvBaseMainViewLayer::OnClickMessage);
+    return nullptr;
+}
+
+eng::ControlSelector cvBaseMainViewLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_CONTROL_SELECTOR(name, "OnBtnShowPlayerInfo", &cvBaseMainViewLayer::OnBtnShowPlayerInfo);
+    KX_CONTROL_SELECTOR(name, "OnClickUnion", &cvBaseMainViewLayer::OnClickUnion);
+    return nullptr;
+}
+
+// --- opening
+
+void cvBaseMainViewLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    GameWorld::GetInst()->setBattleRound(0);
+    ReportRole();
+    CreatePlayerLevelAtlas();
+    CreateCloudLayer();
+    ShowOfflineNum();
+    if (mSprTaskFinish) mSprTaskFinish->setVisible(false);
+    if (mSprTipsPaoPao) mSprTipsPaoPao->setVisible(false);
+    if (mBtnXZS) mBtnXZS->setContentSize(eng::Size(210.0f, 350.0f));
+    CreateTaskTip();
+}
+
+void cvBaseMainViewLayer::LoadCcbFinish() {
+    FixScreenForALLComponent();
+    createBGScrollView();
+    CreateStaminaAndVipNum();
+    RefreshUI();
+    RegisterGuide(0);
+    GuideLoop(20101);
+}
+
+void cvBaseMainViewLayer::ReportRole() {
+    kxPlayer* player = ownerPlayer();
+    if (!player) return;
+    kxHomeLinksPort::RoleInfo(player->getLevel(), kReportedSex, kReportedAge);
+    const std::string record = RoleRecord(player->getActorId(), player->getNickname(), player->getLevel(), kRoleZoneId,
+                                          GameStore::GetInst()->getLastSelectedServerName());
+    eng::log("[INFO] role record %s", record.c_str());
+    kxHomeLinksPort::RoleRecord(kRoleRecordKey, record);
+}
+
+std::string cvBaseMainViewLayer::RoleRecord(int roleId, const std::string& roleName, int level, int zoneId,
+                                            const std::string& zoneName) {
+    return "{\"roleId\":" + jsonValue(std::to_string(roleId)) + ",\"roleName\":" + jsonValue(roleName) +
+           ",\"roleLevel\":" + jsonValue(std::to_string(level)) + ", \"zoneId\":" + jsonValue(zoneId) +
+           ",\"zoneName\":" + jsonValue(zoneName) + "}";
+}
+
+void cvBaseMainViewLayer::CreatePlayerLevelAtlas() {
+    eng::Node* parent = mTextLv ? mTextLv->getParent() : nullptr;
+    if (!parent) return;
+    mLevelAtlas = eng::LabelAtlas::create("0", kLevelDigits, 22, 27, '0');
+    if (mLevelAtlas) {
+        mLevelAtlas->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        mLevelAtlas->setPosition(mTextLv->getPosition());
+        parent->addChild(mLevelAtlas);
+    }
+    mTextLv->removeFromParent();
+}
+
+void cvBaseMainViewLayer::CreateCloudLayer() {
+    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
+    armatures->addArmatureFileInfo(kCloudFile);
+    if (mNodeCloud) {
+        playArmature(mNodeCloud, "cloud", "bg_layer");
+        playArmature(mNodeCloud, "cloud", "sec_layer");
+    }
+    if (mNodeCloud_2) playArmature(mNodeCloud_2, "cloud", "first layer");
+    armatures->addArmatureFileInfo(kBirdFile);
+    if (mNodeCloud_2) playArmature(mNodeCloud_2, "bird", "Animation1");
+}
+
+void cvBaseMainViewLayer::CreateTaskTip() {
+    if (!mBtnTaskDpt) return;
+    mTaskTip = cvHomeScreens::CreateTip();
+    const float finishHeight = mSprTaskFinish ? mSprTaskFinish->getContentSize().height : 0.0f;
+    mTaskTip->setPosition(mBtnTaskDpt->getContentSize().width / 2.0f - 40.0f, finishHeight / 2.0f + 18.0f);
+    mBtnTaskDpt->addChild(mTaskTip);
+    CheckTaksIsComplete();
+}
+
+void cvBaseMainViewLayer::FixScreenForALLComponent() {
+    if (!mFixScreenNode) return;
+    std::vector<eng::Node*> children;
+    for (eng::Ref* child : *mFixScreenNode->getChildren()) children.push_back(static_cast<eng::Node*>(child));
+    for (eng::Node* child : children) SetToVisiblePos(child);
+}
+
+eng::Label* cvBaseMainViewLayer::HolderLabel(eng::Node* holder) {
+    return holder ? dynamic_cast<eng::Label*>(holder->getChildByTag(kHolderLabelTag)) : nullptr;
+}
+
+void cvBaseMainViewLayer::CreateStaminaAndVipNum() {
+    if (mNodeStamina && !HolderLabel(mNodeStamina)) {
+        eng::Label* stamina = eng::Label::create("", "Arial", kStaminaFontSize);
+        stamina->setAnchorPoint(eng::Point(0.0f, 0.5f));
+        mNodeStamina->addChild(stamina, 0, kHolderLabelTag);
+    }
+    if (mNodeVipNum && !HolderLabel(mNodeVipNum)) {
+        eng::Label* vip = eng::Label::create("", "Arial", kVipFontSize);
+        vip->setAnchorPoint(eng::Point(0.5f, 0.5f));
+        mNodeVipNum->addChild(vip, 0, kHolderLabelTag);
+    }
+}
+
+// --- the player block
+
+void cvBaseMainViewLayer::RefreshUI() {
+    kxPlayer* player = ownerPlayer();
+    if (!player) return;
+    if (mActorName) mActorName->setString(player->getNickname());
+    if (mLevelAtlas) mLevelAtlas->setString(std::to_string(player->getLevel()));
+    SetExpBarStatus();
+    ChangeHeadImg();
+    UpdateMoneyLind();
+    OnResponceToBuyStanima();
+    if (eng::Label* vip = HolderLabel(mNodeVipNum)) vip->setString(std::to_string(player->getVipLevel()));
+}
+
+void cvBaseMainViewLayer::OnResponceToBuyStanima() {
+    kxPlayer* player = ownerPlayer();
+    eng::Label* stamina = HolderLabel(mNodeStamina);
+    if (!player || !stamina) return;
+    stamina->setString(TextFormat::Format("%d/%d", {player->getStamina(), player->getMaxStamina()}));
+}
+
+void cvBaseMainViewLayer::SetExpBarStatus() {
+    kxPlayer* player = ownerPlayer();
+    if (!player || !mExpBar) return;
+    const int experience = player->getExperience();
+    const LevelTable_s* row = CXmlReader::GetInstance()->GetLevelTable(player->getLevel());
+    float fill = 0.0f;
+    if (row && experience > row->exp_min) {
+        fill = static_cast<float>(experience - row->exp_min) / static_cast<float>(row->exp_max > 0 ? row->exp_max : 1);
+    } else {
+        const int maxExp = player->getMaxExp();
+        fill = static_cast<float>(experience) / static_cast<float>(maxExp > 0 ? maxExp : 1);
+    }
+    mExpBar->setScaleX(fill);
+}
+
+void cvBaseMainViewLayer::ChangeHeadImg() {
+    kxPlayer* player = ownerPlayer();
+    if (!player) return;
+    for (int i = 0; i < 6; ++i) {
+        if (mActorHeadPicture[i]) mActorHeadPicture[i]->setVisible(i == player->getJob());
+    }
+}
+
+void cvBaseMainViewLayer::UpdateMoneyLind() {
+    if (mStatusBar) mStatusBar->UpdatePanel();
+}
+
+// --- friends
+
+void cvBaseMainViewLayer::ShowOfflineNum() {
+    if (!mTextOffline) return;
+    kxPlayer* player = ownerPlayer();
+    const size_t waiting = player ? player->getOffLineFriends().size() : 0;
+    mTextOffline->setString(waiting > 0 ? std::to_string(waiting) : std::string());
+}
+
+void cvBaseMainViewLayer::UpdateOffline() {
+    if (kxPlayer* player = ownerPlayer()) player->ClearOfflineList();
+    ShowOfflineNum();
+}
+
+void cvBaseMainViewLayer::OnClickFriend(eng::Ref* sender) {
+    (void)sender;
+    kxPlayer* player = ownerPlayer();
+    if (!player) return;
+    const std::vector<int> waiting = player->getOffLineFriends();
+    if (waiting.empty()) {
+        eng::Node* friends = cvHomeScreens::Open("cvChatLayer");
+        if (friends && mNodeFriend && mNodeFriend->getParent()) {
+            friends->setPosition(mNodeFriend->getParent()->convertToWorldSpace(mNodeFriend->getPosition()));
+        }
+        return;
+    }
+    for (int roleId : waiting) {
+        cvRoleCache* role = player->GetRoleCacheById(roleId);
+        const std::string name = role ? role->getName() : std::to_string(roleId);
+        ConfirmBox::ShowConfirm(TextFormat::Format(UiText("UI_Add_Friend"), {name}), UiText("UI_Game_ExitYes"),
+                                UiText("UI_Game_ExitNo"), this,
+                                static_cast<ConfirmBox::ConfirmCallback>(&cvBaseMainViewLayer::OnInvitationAnswered),
+                                eng::Integer::create(roleId));
+    }
+    UpdateOffline();
+}
+
+void cvBaseMainViewLayer::OnInvitationAnswered(bool yes, eng::Ref* param) {
+    eng::Integer* roleId = dynamic_cast<eng::Integer*>(param);
+    if (yes && roleId) kxHomeLinksPort::AcceptFriend(roleId->getValue());
+}
+
+// --- buttons
+
+void cvBaseMainViewLayer::OnClickBattle(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("kxWorldMapLayer");
+}
+
+void cvBaseMainViewLayer::OnClickTrask(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("cvTask40Layer");
+}
+
+void cvBaseMainViewLayer::OnClickStore(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("cvStore40Layer");
+}
+
+void cvBaseMainViewLayer::OnClickBonus(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("cvSpecialTaskLayer");
+}
+
+void cvBaseMainViewLayer::OnClickRecharge(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("cvInputRewardLayer");
+}
+
+void cvBaseMainViewLayer::OnClickAchievement(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("cvChengjiu40Layer");
+}
+
+void cvBaseMainViewLayer::OnClickMerchant(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("cvMysteriousBusinessmanLayer");
+}
+
+void cvBaseMainViewLayer::OnBtnDaysActivity(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("cvAssistantPanel");
+}
+
+void cvBaseMainViewLayer::OnBtnAddMoney(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::Open("cvStorePayLayer");
+}
+
+void cvBaseMainViewLayer::OnBtnAddStanima(eng::Ref* sender) {
+    (void)sender;
+    kxStaminaPurchase::Offer();
+}
+
+void cvBaseMainViewLayer::OnBtnVip(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::ShowToBeContinue();
+}
+
+void cvBaseMainViewLayer::OnBtnMainINfo(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::ShowToBeContinue();
+}
+
+void cvBaseMainViewLayer::OnClickMessage(eng::Ref* sender) {
+    (void)sender;
+    cvHomeScreens::ShowToBeContinue();
+}
+
+void cvBaseMainViewLayer::OnBtnShowPlayerInfo(eng::Ref* sender, unsigned int event) {
+    (void)sender;
+    (void)event;
+    cvHomeScreens::Open("cvPersonInfoLayer");
+}
+
+void cvBaseMainViewLayer::OnClickUnion(eng::Ref* sender, unsigned int event) {
+    (void)sender;
+    (void)event;
+}
+
+void cvBaseMainViewLayer::OnClickBag(eng::Ref* sender) {
+    (void)sender;
+    kxUIMgr::CreateUI("data/ccb/chongwu/daoju/shangchengjiemian.ccbi", kxUIMgr::LAYOUT_CENTER);
+}
+
+void cvBaseMainViewLayer::OnClickSetLineUp(eng::Ref* sender) {
+    (void)sender;
+    kxUIMgr::CreateUI("data/ccb/chongwu/guanka/buzhen.ccbi", kxUIMgr::LAYOUT_CENTER);
+}
+
+void cvBaseMainViewLayer::ConfirmCallbackFunc(bool yes, eng::Ref* param) {
+    (void)yes;
+    (void)param;
+}
+
+// --- the hint bubble and the sliding panels
+
+void cvBaseMainViewLayer::OnBtnShowTips(eng::Ref* sender) {
+    (void)sender;
+    ShowUPTipsBox();
+}
+
+void cvBaseMainViewLayer::ShowUPTipsBox() {
+    const std::map<int, TipsTable_s>& tips = CXmlReader::GetInstance()->GetTipsTableMap();
+    if (tips.empty() || !mSprTipsPaoPao || !mLabelTips) return;
+    auto row = tips.begin();
+    std::advance(row, lrand48() % static_cast<long>(tips.size()));
+    mSprTipsPaoPao->stopAllActions();
+    mLabelTips->stopAllActions();
+    mLabelTips->setString(row->second.text);
+    mLabelTips->setFontSize(kBubbleFontSize);
+    mSprTipsPaoPao->setVisible(true);
+    mSprTipsPaoPao->setScale(0.0f);
+    mSprTipsPaoPao->runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(0.2f, 1.1f), eng::ScaleTo::create(0.1f, 1.0f), eng::DelayTime::create(5.0f),
+         eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.2f, 0.0f),
+         eng::CallFunc::create(this, eng::callfuncSelector(&cvBaseMainViewLayer::ShowUPTipsBoxCallfunc))}));
+}
+
+void cvBaseMainViewLayer::ShowUPTipsBoxCallfunc() {
+    if (mSprTipsPaoPao) mSprTipsPaoPao->setVisible(false);
+}
+
+void cvBaseMainViewLayer::OnBtnShowList(eng::Ref* sender) {
+    (void)sender;
+    PlayEffect(kListSound);
+    if (mNodeBtnsList) {
+        mNodeBtnsList->stopAllActions();
+        const eng::Point to(mCollapsed ? 0.0f : kListHiddenX, 0.0f);
+        mNodeBtnsList->runAction(eng::EaseIn::create(eng::MoveTo::create(kPanelSeconds, to), 2.0f));
+    }
+    mCollapsed = !mCollapsed;
+    if (mSprArrowOut) mSprArrowOut->setVisible(mCollapsed);
+}
+
+void cvBaseMainViewLayer::OnBtnBtnsBarShowUp(eng::Ref* sender) {
+    (void)sender;
+    PlayEffect(kBarSound);
+    if (mNodeBtnsBar) {
+        const eng::Point to(mCollapsed ? kBarHiddenX : 0.0f, 0.0f);
+        mNodeBtnsBar->runAction(eng::MoveTo::create(kPanelSeconds, to));
+    }
+    mCollapsed = !mCollapsed;
+}
+
+void cvBaseMainViewLayer::Set_XZS_Visibled(bool visible) {
+    if (mBtnXZS) mBtnXZS->setVisible(visible);
+}

@@ -1,9 +1,183 @@
 #include "screens/home/cvMainScrollLayer.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include "core/entity/cvBag.h"
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureDataManager.h"
+#include "engine/Array.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "screens/home/cvGonggaoLayer.h"
+#include "screens/home/cvHomeScreens.h"
+#include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvMainScrollLayer", cvMainScrollLayerLoader)
 
-cvMainScrollLayer* cvMainScrollLayer::create() { return createScreen<cvMainScrollLayer>(); }
+cvMainScrollLayer* cvMainScrollLayer::create() { return kxNewScreen<cvMainScrollLayer>(); }
 
-void cvMainScrollLayer::IsBagFull() { RecordPlaceholderCall("cvMainScrollLayer::IsBagFull"); }
+cvMainScrollLayer::~cvMainScrollLayer() {
+    kxReleaseMembers(mShilingge, mYoujian, mBeiBao, mRank, mHeCheng, mBangPai, mYishi, mBtnPvP, mBtnBattle,
+                     mBtnToXiulian, mBtnShenmiShangren, mNodeCloud, mNodeLand1, mNodeLand2, mNodeStoreTips,
+                     mNodeShilinggeTips, mSprBagFull);
+}
+
+bool cvMainScrollLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mShilingge", node, mShilingge) ||
+           KX_BIND_MEMBER(name, "mYoujian", node, mYoujian) || KX_BIND_MEMBER(name, "mBeiBao", node, mBeiBao) ||
+           KX_BIND_MEMBER(name, "mRank", node, mRank) || KX_BIND_MEMBER(name, "mHeCheng", node, mHeCheng) ||
+           KX_BIND_MEMBER(name, "mBangPai", node, mBangPai) || KX_BIND_MEMBER(name, "mYishi", node, mYishi) ||
+           KX_BIND_MEMBER(name, "mBtnPvP", node, mBtnPvP) || KX_BIND_MEMBER(name, "mBtnBattle", node, mBtnBattle) ||
+           KX_BIND_MEMBER(name, "mBtnToXiulian", node, mBtnToXiulian) ||
+           KX_BIND_MEMBER(name, "mBtnShenmiShangren", node, mBtnShenmiShangren) ||
+           KX_BIND_MEMBER(name, "mNodeCloud", node, mNodeCloud) ||
+           KX_BIND_MEMBER(name, "mNodeLand1", node, mNodeLand1) ||
+           KX_BIND_MEMBER(name, "mNodeLand2", node, mNodeLand2) ||
+           KX_BIND_MEMBER(name, "mNodeStoreTips", node, mNodeStoreTips) ||
+           KX_BIND_MEMBER(name, "mNodeShilinggeTips", node, mNodeShilinggeTips) ||
+           KX_BIND_MEMBER(name, "mSprBagFull", node, mSprBagFull);
+}
+
+eng::MenuSelector cvMainScrollLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvMainScrollLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvMainScrollLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    for (eng::MenuItem* building : {mShilingge, mBeiBao, mRank, mHeCheng, mBangPai, mYishi, mBtnPvP, mBtnBattle,
+                                    mBtnToXiulian, mBtnShenmiShangren}) {
+        if (eng::Menu* menu = building ? dynamic_cast<eng::Menu*>(building->getParent()) : nullptr) {
+            menu->setTouchEnabled(false);
+        }
+    }
+    if (mShilingge) mShilingge->setPosition(eng::Point(-140.0f, -80.0f));
+    if (mRank) mRank->setPosition(eng::Point(-150.0f, -85.0f));
+    if (mBeiBao) mBeiBao->setPosition(eng::Point(-145.0f, -90.0f));
+    IsBagFull();
+    if (mBtnShenmiShangren) {
+        mBtnShenmiShangren->setContentSize(eng::Size(100.0f, 180.0f));
+        eng::Node* menu = mBtnShenmiShangren->getParent();
+        if (eng::Node* holder = menu ? menu->getParent() : nullptr) {
+            eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kGirlArmatureFile);
+            eng::Armature* girl = eng::Armature::create("girl");
+            holder->addChild(girl);
+            girl->setPosition(holder->convertToNodeSpace(menu->convertToWorldSpace(mBtnShenmiShangren->getPosition())));
+            girl->getAnimation()->play("Animation1", eng::ArmatureAnimation::kDefault, eng::ArmatureAnimation::kDefault,
+                                       1);
+        }
+    }
+}
+
+bool cvMainScrollLayer::Ended(eng::MenuItem* building, eng::gui::TouchEventType type) {
+    switch (type) {
+        case eng::gui::TOUCH_EVENT_BEGAN:
+            if (building) building->selected();
+            return false;
+        case eng::gui::TOUCH_EVENT_ENDED:
+            if (building) building->unselected();
+            return true;
+        case eng::gui::TOUCH_EVENT_CANCELED:
+            if (building) building->unselected();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_Shilingge(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mShilingge, type)) cvHomeScreens::Open("cvShilingge40layer");
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_BeiBao(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mBeiBao, type)) cvHomeScreens::Open("cvBag40Layer");
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_Rank(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mRank, type)) cvHomeScreens::Open("cvRongLingLayer");
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_HeCheng(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mHeCheng, type)) cvHomeScreens::Open("cvRongluLayer");
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_BangPai(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mBangPai, type)) cvHomeScreens::ShowToBeContinue();
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_YiShi(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mYishi, type)) cvHomeScreens::Open("cvStockLayer");
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_Pvp(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mBtnPvP, type)) cvHomeScreens::Open("cvPvpLayer");
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_Battle(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mBtnBattle, type)) cvHomeScreens::Open("kxWorldMapLayer");
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_Xiulian(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (!Ended(mBtnToXiulian, type)) return;
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    if (player && player->getLevel() >= kXiulianOpenLevel) {
+        cvHomeScreens::Open("cvPersonXiulianLayer");
+    } else {
+        cvHomeScreens::ShowNote("RET_ROLE_SKILL_OPEN_BY_10");
+    }
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_ShenMiShangRen(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (Ended(mBtnShenmiShangren, type)) cvHomeScreens::Open("cvMysteriousBusinessmanLayer");
+}
+
+void cvMainScrollLayer::TouchEventCallFunc_Youjian(eng::Ref* sender, eng::gui::TouchEventType type) {
+    (void)sender;
+    if (!Ended(mYoujian, type)) return;
+    if (cvGonggaoLayer* notice = dynamic_cast<cvGonggaoLayer*>(cvHomeScreens::Open("cvGonggaoLayer"))) {
+        notice->SetContent(UiText("UI_GONGGAO_TIPS"));
+    }
+}
+
+void cvMainScrollLayer::IsBagFull() {
+    if (!mSprBagFull) return;
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    cvBag* bag = player ? player->GetBag() : nullptr;
+    int count = 0;
+    if (bag) {
+        if (eng::Array* goods = bag->GetGoodsArray()) count += static_cast<int>(goods->count());
+        count += static_cast<int>(bag->GetUnUsedEquipmentArray()->count());
+    }
+    mSprBagFull->setVisible(count >= kBagFullCount);
+}
+
+void cvMainScrollLayer::SetTip(eng::Node* holder, bool on) {
+    if (!holder) return;
+    holder->removeAllChildren();
+    if (on) holder->addChild(cvHomeScreens::CreateTip());
+}
+
+void cvMainScrollLayer::SetShlinggeTipsTag(bool on) { SetTip(mNodeShilinggeTips, on); }
+
+void cvMainScrollLayer::SetStoreTipsTag(bool on) { SetTip(mNodeStoreTips, on); }

@@ -214,7 +214,7 @@ TEST_F(TestServerTest, ServesTheLoginRoadFromRegistrationToTheFirstPet) {
     ASSERT_TRUE(expectResult(game, PACKET_ID_ROLE_LOGIN_QUE, 0));
 
     // The first pet: the first button's code and index; the bundled birth
-    // table numbers its rows 1 to 3, so the index chooses row 1.
+    // table numbers its rows by the buttons' codes, so code 100 is row 100.
     sendPetBirth(game, 100, 0);
     cl::CltPetUpdate pets;
     ASSERT_TRUE(ReadMessage(game, PACKET_ID_PET_UPDATE, pets));
@@ -518,7 +518,10 @@ TEST_F(TestServerTest, HandsOutTheFirstPetFromTheDataFolder) {
     ASSERT_TRUE(ReadMessage(client, PACKET_ID_ROLE_INFO, info));
     EXPECT_EQ(attr(info.role_attr(), cl::RA_LIFE), 100);  // no level row: the defaults
     ASSERT_TRUE(skipToResult(client));
-    // Code 200 is a row of this table: it wins over the index.
+    // A code that is no row's id is refused, whatever its index; code 200
+    // is row 200 whatever its index.
+    sendPetBirth(client, 1, 0);
+    ASSERT_TRUE(expectResult(client, PACKET_ID_PET_QUE, testserver::kResultBadParameter));
     sendPetBirth(client, 200, 0);
     cl::CltPetUpdate pets;
     ASSERT_TRUE(ReadMessage(client, PACKET_ID_PET_UPDATE, pets));

@@ -10,12 +10,15 @@
 #include "battle/maps/cvZoneMapLineLayer.h"
 #include "battle/view/TestPet.h"
 #include "battle/view/cvBattleSys.h"
-#include "core/entity/StaminaPrice.h"
+#include "core/entity/kxTask.h"
 #include "core/flow/GameWorld.h"
+#include "core/kxStaminaPurchase.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
+#include "engine/testing/TouchInjector.h"
 #include "ui/ConfirmBox.h"
+#include "ui/GuideManager.h"
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvMoneyLine4Layer.h"
@@ -133,7 +136,7 @@ TEST_F(ZoneMapTest, TheFightChecksStaminaLockAndFormationBeforeItAsks) {
     EXPECT_EQ(kxUIMgr::FindUI<ConfirmBox>(), nullptr);
     // The stamina button offers at the same price, without the limit.
     zone->OnBtnAddTili(nullptr);
-    EXPECT_NE(confirmText().find(std::to_string(StaminaPurchasePrice(18)) + " diamonds"), std::string::npos);
+    EXPECT_NE(confirmText().find(std::to_string(kxStaminaPurchase::Price(18)) + " diamonds"), std::string::npos);
     kxUIMgr::FindUI<ConfirmBox>()->onNoClick(nullptr);
 
     // Enough stamina, no pet in the line-up.
@@ -186,6 +189,32 @@ TEST_F(ZoneMapTest, TheTutorialSelectsItsChapter) {
     EXPECT_EQ(zone->GetSelectedChapterId(), 1011);
     zone->GuideSetToCharactor(1021);
     EXPECT_EQ(zone->GetSelectedChapterId(), 1021);
+}
+
+TEST_F(ZoneMapTest, TheTutorialStepFollowsTheTaskInProgress) {
+    struct Case {
+        int task;
+        int chapter;  // the chapter selected for the fight, 0: the formation button
+    };
+    for (const Case& c : {Case{108004, 1011}, Case{108003, 0}, Case{108009, 1021}}) {
+        SCOPED_TRACE(c.task);
+        battle_ui::Progress({{1011, 1}, {1021, 0}, {1031, 0}});
+        kxTask* task = kxTask::Create();
+        task->setTaskId(c.task);
+        task->setTaskState(2);
+        player->AddTask(task);
+        cvZoneMapLayer* zone = open(1000);
+        eng::testing::stepSeconds(0.05f);
+        eng::Node* target = GuideManager::GetInst()->GetGuideTarget();
+        if (c.chapter) {
+            EXPECT_EQ(target, zone->mBtnEnterGame);
+            EXPECT_EQ(zone->GetSelectedChapterId(), c.chapter);
+        } else {
+            EXPECT_EQ(target, zone->mBtnBuzhen);
+        }
+        zone->removeFromParent();
+        player->CleanupTaskList();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "BattleFixture.h"
 #include "battle/ai/Skill.h"
 #include "battle/view/cvBattleMainLayer.h"
+#include "battle/view/cvBattleSys.h"
 #include "core/flow/GameStage.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
@@ -20,6 +21,9 @@
 #include "engine/Scheduler.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/ConfirmBox.h"
+#include "ui/GuideManager.h"
+#include "ui/cvDialogCreater.h"
+#include "ui/cvGuideProcessChecker.h"
 #include "ui/cvCcbMgr.h"
 
 namespace {
@@ -290,6 +294,80 @@ TEST_F(HudTest, LeavingFromThePauseGoesBackToTheZoneMapOfTheChapter) {
     EXPECT_EQ(world()->getGameOpenLayer(), GAME_LAYER_ZONE_MAP);
     EXPECT_FALSE(cvBattleMainLayer::IsNextRoundShown());
     EXPECT_EQ(kxUIMgr::FindUI<cvBattleMainLayer>(), nullptr);
+}
+
+// The stars of a won stage: 3 with no own pet dead, 2 with one or two, 1
+// with three or more; dead enemies do not count.
+TEST_F(HudTest, TheStarsCountTheOwnDead) {
+    start({1, 2, 3, 4, 5});
+    std::vector<ai::Actor*> own;
+    for (const auto& entry : engine()->GetTroop(ai::kObjectMonster)) {
+        ai::Actor* actor = entry.second;
+        if (actor->GetFightPointIndex() >= 1 && actor->GetFightPointIndex() <= 9) own.push_back(actor);
+        else actor->SetDead(true);
+    }
+    ASSERT_EQ(own.size(), 5u);
+    const int starsFor[] = {3, 2, 2, 1, 1, 1};
+    for (int dead = 0; dead <= 5; ++dead) {
+        for (size_t i = 0; i < own.size(); ++i) own[i]->SetDead(static_cast<int>(i) < dead);
+        EXPECT_EQ(cvBattleSys::CheckBattleStars(), starsFor[dead]) << dead << " dead";
+    }
+}
+
+// The guide battle's tutorial steps; a story dialog's end runs the next step
+// (the chains without bundled lines end at once).
+TEST_F(HudTest, TheGuideBattlesStepsPauseTalkAndPoint) {
+    cvBattleMainLayer* hud = start({1, 2, 3});
+    const auto talkThrough = [] {
+        for (int i = 0; i < 20; ++i) {
+            cvDialogCreater* dialog = kxUIMgr::FindUI<cvDialogCreater>();
+            if (!dialog) return;
+            dialog->OnBtnClick(nullptr);
+        }
+        ADD_FAILURE() << "the dialog does not end";
+    };
+    GuideManager* guide = GuideManager::GetInst();
+    cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
+
+    // Outside the guide battle, without a tutorial, nothing runs.
+    hud->GuideLoop(20);
+    EXPECT_FALSE(world()->getBattlePause());
+
+    world()->setBattleMode(BATTLE_MODE_GUIDE);
+    hud->GuideLoop(0);  // -> 10: pause, tag, dialog 4 -> 1: point at the first ultimate
+    EXPECT_TRUE(checker->HasProcessTag(108020));
+    EXPECT_TRUE(world()->getBattlePause());
+    ASSERT_NE(kxUIMgr::FindUI<cvDialogCreater>(), nullptr);
+    talkThrough();
+    EXPECT_EQ(guide->GetGuideTarget(), hud->mBtnFinalSkill[0]);
+    world()->setBattlePause(false);
+    hud->GuideLoop(0);  // the tag is recorded: once only
+    EXPECT_FALSE(world()->getBattlePause());
+
+    hud->GuideLoop(2);  // the first drag done: resume, and after 8 s the full-bar grid
+    EXPECT_EQ(hud->GetGuideDragStage(), 1);
+    EXPECT_FALSE(world()->getBattlePause());
+    eng::testing::stepSeconds(7.9f);
+    EXPECT_FALSE(world()->getBattlePause());
+    eng::testing::stepSeconds(0.2f);
+    EXPECT_TRUE(world()->getBattlePause());
+    EXPECT_EQ(guide->GetGuideTarget(), hud->mSpr_DaZhao_count[1]);
+
+    hud->GuideLoop(1102);  // the round-three dialog -> 11021
+    EXPECT_TRUE(hud->getCanCastSkill());
+    EXPECT_FALSE(world()->getBattlePause());
+
+    hud->GuideLoop(1402);  // hold the ultimates; dialog -> 1113 -> (0.01 s) 1103
+    EXPECT_FALSE(hud->getCanCastSkill());
+    EXPECT_TRUE(world()->getBattlePause());
+    eng::testing::stepSeconds(0.05f);
+    EXPECT_EQ(guide->GetGuideTarget(), hud->mBtnFinalSkill[0]);
+    hud->GuideLoop(1106);
+    EXPECT_TRUE(hud->getCanCastSkill());
+    EXPECT_FALSE(world()->getBattlePause());
+
+    hud->GuideLoop(40);
+    EXPECT_EQ(guide->GetGuideTarget(), hud->mIconNext);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/AnalyticsKit.h"
 #include "BattleFixture.h"
 #include "battle/ai/Astar.h"
 #include "battle/view/cvBattleMainLayer.h"
@@ -96,6 +97,7 @@ TEST_F(GameMapTest, TheNextRoundReadsTheMapAgainAndBringsItsWaveIn) {
     ai::BattleEngine* engine = startBattle();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->GetMonstersInBattle().size(), 4u);
+    platform::AnalyticsKit::Reset();
     map->GoNextRound();
     EXPECT_EQ(world()->getBattleRound(), 1);
     EXPECT_EQ(map->GetMapId(), 10111);
@@ -108,7 +110,7 @@ TEST_F(GameMapTest, TheNextRoundReadsTheMapAgainAndBringsItsWaveIn) {
     EXPECT_EQ(sprite(35)->getMonsterSysId(), 1011102);
     EXPECT_NE(engine->FindActorFromTroopByUid(35, 6), nullptr) << "the battle took the wave in";
     EXPECT_EQ(engine->GetMonstersInBattle().size(), 6u);
-    EXPECT_EQ(PlaceholderCallCount("cvDataeyesMgr::SetGate"), 1);
+    EXPECT_EQ(platform::AnalyticsKit::CallCount("levels.begin(2, 10111)"), 1);
 }
 
 TEST_F(GameMapTest, DarkeningAddsOneLayerOverTheTiles) {

@@ -89,7 +89,7 @@ TEST_F(SampleDataTest, ChaptersAndMonstersHoldTogether) {
             EXPECT_TRUE(chapter->nextid == 0 || x->GetZoneMapTable(chapter->nextid));
             for (const std::string& list : {chapter->item_list, chapter->single_goods_list}) {
                 for (const auto& entry : Entries(list)) {
-                    ASSERT_GE(entry.size(), 2u);
+                    ASSERT_EQ(entry.size(), 4u) << "kind, id, count and a fourth number";
                     EXPECT_NE(x->GetGoodsTable(entry[1]), nullptr) << "goods " << entry[1];
                 }
             }

@@ -1,5 +1,5 @@
-// The analytics facade's version question and the starting-pet screen's new
-// random seed.
+// The analytics facade's version question and the starting-pet screen,
+// which leaves the process's random generator alone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,13 +29,17 @@ TEST_F(AccountServicesTest, TheLocalVersionComesFromTheJavaSide) {
     EXPECT_EQ(cvDataeyesMgr::GetInstence()->UpdateLocalVersion(), 17);
 }
 
-TEST_F(AccountServicesTest, TheStartingPetScreenSeedsTheGeneratorWithTheWallClockMilliseconds) {
+// The generator was seeded once at start; a battle's damage rolls and the
+// quick start's names draw on from there, whatever screen opens between.
+TEST_F(AccountServicesTest, TheStartingPetScreenDoesNotSeedTheGeneratorAgain) {
     eng::Clock::setSource([] { return eng::WallTime{1700000000, 123456}; });
-    srand48(1700000000123L);
-    const long expected = lrand48();
     srand48(1);
+    const long first = lrand48();
+    const long second = lrand48();
+    srand48(1);
+    EXPECT_EQ(lrand48(), first);
     cvCreateActorLayer::create();
-    EXPECT_EQ(lrand48(), expected);
+    EXPECT_EQ(lrand48(), second);
 }
 
 }  // namespace

@@ -228,7 +228,9 @@ TEST_F(PvpLayerTest, AWonBattleShowsTenAndFiveLogsTheFightOnTheServerClockAndAsk
         EXPECT_EQ(log->getPvpleLogDefRoleId(), 32);
         EXPECT_EQ(log->getPvpleLogResult(), c.stars);
         EXPECT_EQ(log->getPvpleLogCreateTime(), 1700000000 + 250) << "stamped on the server-corrected clock";
-        if (c.stars > 0) EXPECT_EQ(nextBattleRequest().sub_cmd(), cl::BATTLE_TYPE_PP) << "the pool is short now";
+        if (c.stars > 0) {
+            EXPECT_EQ(nextBattleRequest().sub_cmd(), cl::BATTLE_TYPE_PP) << "the pool is short now";
+        }
         const cl::CltBattleQue report = nextBattleRequest();
         EXPECT_EQ(report.sub_cmd(), cl::BATTLE_TYPE_JG);
         EXPECT_EQ(report.append2(), c.stars > 0 ? 1u : 0u);

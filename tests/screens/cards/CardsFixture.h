@@ -32,13 +32,7 @@ protected:
         kxActorMgr::GetInst()->AddPlayer(player);
     }
     void TearDown() override {
-        if (checkLog) {
-            for (const std::string& line : log.lines()) {
-                EXPECT_EQ(line.find("[ERROR]"), std::string::npos) << line;
-                EXPECT_EQ(line.find("[ASSERT]"), std::string::npos) << line;
-                EXPECT_EQ(line.find("[WARN] layout"), std::string::npos) << line;
-            }
-        }
+        if (checkLog) expectNoProblemsLogged(log);
         kxActorMgr::DeleteInst();
         WidgetTest::TearDown();
     }

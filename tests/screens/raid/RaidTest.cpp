@@ -76,7 +76,9 @@ TEST_F(RaidTest, TheCachesHoldTheKilledCartsFirstAndFourFreePointsFewerAtRandom)
     std::set<int> points;
     for (size_t i = 2; i < one.size(); ++i) {
         EXPECT_FALSE(one[i].second);
-        if (i > 2) EXPECT_LT(one[i - 1].first, one[i].first) << "free carts in ascending order";
+        if (i > 2) {
+            EXPECT_LT(one[i - 1].first, one[i].first) << "free carts in ascending order";
+        }
         points.insert(kxPlayer::GetPosById(one[i].first));
     }
     EXPECT_EQ(points.size(), 4u);

@@ -125,14 +125,7 @@ protected:
         CXmlReader::GetInstance()->ReadActivity();
     }
     // A task of the player with its table record.
-    kxTask* addTask(int id, int state) {
-        kxTask* task = kxTask::Create();
-        task->setTaskId(id);
-        task->setTaskState(state);
-        task->LoadTaskLocalData();
-        player->AddTask(task);
-        return task;
-    }
+    kxTask* addTask(int id, int state) { return taskscreens::GiveTask(player, id, state); }
     // A pet in the formation, so that battles can start.
     void putPetInFormation() {
         cvPet* pet = cvPet::Create();
@@ -150,15 +143,7 @@ protected:
         clock->set(localSeconds(year, month, day, hour, minute, second) - serverAhead);
     }
     static long long localSeconds(int year, int month, int day, int hour, int minute, int second = 0) {
-        std::tm t{};
-        t.tm_year = year - 1900;
-        t.tm_mon = month - 1;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
-        t.tm_isdst = -1;
-        return eng::Clock::makeTime(t);
+        return eng::testing::LocalSeconds(year, month, day, hour, minute, second);
     }
 
     // A sheet of 100 x 100 frames, loaded.

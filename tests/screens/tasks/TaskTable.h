@@ -1,10 +1,12 @@
 #pragma once
 // Task tables for the tests of the task and activity screens: the records
-// the screens read, written as the XML table "task".
+// the screens read, written as the XML table "task"; and the player's tasks.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/entity/kxPlayer.h"
+#include "core/entity/kxTask.h"
 #include "engine/testing/XmlText.h"
 
 namespace taskscreens {
@@ -65,6 +67,16 @@ inline std::string TaskTableXml(const std::vector<TaskRow>& rows) {
         xml += "  </task>\n";
     }
     return xml + "</root>\n";
+}
+
+// Gives the player a task in a state, its table record loaded when the table has one.
+inline kxTask* GiveTask(kxPlayer* player, int id, int state) {
+    kxTask* task = kxTask::Create();
+    task->setTaskId(id);
+    task->setTaskState(state);
+    task->LoadTaskLocalData();
+    player->AddTask(task);
+    return task;
 }
 
 }  // namespace taskscreens

@@ -7,6 +7,7 @@
 
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/ImageFiles.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/SheetBuilder.h"
 #include "ui/UiFixture.h"
 #include "ui/cvCcbMgr.h"
@@ -30,6 +31,14 @@ protected:
     // The registered layout of a screen class.
     static const char* layoutOf(const char* className) {
         return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
+    }
+    // No error, failed assertion or layout warning among the captured lines.
+    static void expectNoProblemsLogged(const eng::testing::LogCapture& log) {
+        for (const std::string& line : log.lines()) {
+            EXPECT_EQ(line.find("[ERROR]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("[ASSERT]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("[WARN] layout"), std::string::npos) << line;
+        }
     }
     static bool hasFrame(const std::string& name) {
         return eng::SpriteFrameCache::getInstance()->spriteFrameByName(name) != nullptr;

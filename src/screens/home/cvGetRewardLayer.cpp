@@ -1,0 +1,37 @@
+#include "screens/home/cvGetRewardLayer.h"
+
+KX_REGISTER_LOADER("cvGetRewardLayer", cvGetRewardLayerLoader)
+
+cvGetRewardLayer* cvGetRewardLayer::create() { return kxNewScreen<cvGetRewardLayer>(); }
+
+cvGetRewardLayer::~cvGetRewardLayer() { kxReleaseMembers(mNodeScr); }
+
+bool cvGetRewardLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvGetRewardLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr);
+}
+
+eng::MenuSelector cvGetRewardLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvGetRewardLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvGetRewardLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+}
+
+void cvGetRewardLayer::GreateScrollView() {}

@@ -1,0 +1,100 @@
+#include "screens/home/cvPlayerLevelUpTipsLayer.h"
+
+#include <string>
+
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/table/CXmlReader.h"
+#include "engine/CompositeActions.h"
+#include "engine/EaseActions.h"
+#include "engine/IntervalActions.h"
+#include "engine/Label.h"
+#include "ui/GuideManager.h"
+
+KX_REGISTER_LOADER("cvPlayerLevelUpTipsLayer", cvPlayerLevelUpTipsLayerLoader)
+
+namespace {
+
+void show(eng::Label* label, int value) {
+    if (label) label->setString(std::to_string(value));
+}
+
+}  // namespace
+
+cvPlayerLevelUpTipsLayer* cvPlayerLevelUpTipsLayer::create() { return kxNewScreen<cvPlayerLevelUpTipsLayer>(); }
+
+cvPlayerLevelUpTipsLayer::~cvPlayerLevelUpTipsLayer() {
+    kxReleaseMembers(mlabel_level_pre, mlabel_level_cur, mlabel_stamina_pre, mlabel_stamina_cur,
+                     mLabel_stamina_limit_pre, mLabel_stamina_limit_cur, mLabel_pet_limit_pre, mLabel_pet_limit_cur);
+}
+
+bool cvPlayerLevelUpTipsLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvPlayerLevelUpTipsLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mlabel_level_pre", node, mlabel_level_pre) ||
+           KX_BIND_MEMBER(name, "mlabel_level_cur", node, mlabel_level_cur) ||
+           KX_BIND_MEMBER(name, "mlabel_stamina_pre", node, mlabel_stamina_pre) ||
+           KX_BIND_MEMBER(name, "mlabel_stamina_cur", node, mlabel_stamina_cur) ||
+           KX_BIND_MEMBER(name, "mLabel_stamina_limit_pre", node, mLabel_stamina_limit_pre) ||
+           KX_BIND_MEMBER(name, "mLabel_stamina_limit_cur", node, mLabel_stamina_limit_cur) ||
+           KX_BIND_MEMBER(name, "mLabel_pet_limit_pre", node, mLabel_pet_limit_pre) ||
+           KX_BIND_MEMBER(name, "mLabel_pet_limit_cur", node, mLabel_pet_limit_cur);
+}
+
+eng::MenuSelector cvPlayerLevelUpTipsLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnClosed", &cvPlayerLevelUpTipsLayer::OnBtnClosed);
+    return nullptr;
+}
+
+eng::ControlSelector cvPlayerLevelUpTipsLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvPlayerLevelUpTipsLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+    if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->setIsLevelUp(false);
+    UpdateData();
+    ShowupAni();
+}
+
+void cvPlayerLevelUpTipsLayer::UpdateData() {
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    if (!player) return;
+    const int level = player->getLevel();
+    show(mlabel_level_pre, level - 1);
+    show(mlabel_level_cur, level);
+    show(mLabel_pet_limit_pre, level - 1);
+    show(mLabel_pet_limit_cur, level);
+    show(mlabel_stamina_pre, player->getPreStamina());
+    show(mlabel_stamina_cur, player->getStamina());
+    if (const LevelTable_s* before = CXmlReader::GetInstance()->GetLevelTable(level - 1)) {
+        show(mLabel_stamina_limit_pre, before->life);
+    } else if (mLabel_stamina_limit_pre) {
+        mLabel_stamina_limit_pre->setString("");
+    }
+    show(mLabel_stamina_limit_cur, player->getMaxStamina());
+}
+
+void cvPlayerLevelUpTipsLayer::ShowupAni() {
+    if (!mRootNode) return;
+    mRootNode->runAction(
+        eng::Sequence::create({eng::EaseOut::create(eng::ScaleTo::create(kOpenSeconds, kOpenScale), kOpenEaseRate),
+                               eng::ScaleTo::create(kHoldSeconds, kOpenScale)}));
+}
+
+void cvPlayerLevelUpTipsLayer::OnBtnClosed(eng::Ref* sender) {
+    (void)sender;
+    removeFromParent();
+    GuideManager::GetInst()->ExecuteGuide("cvSuccessLayer", 0);
+    GuideManager::GetInst()->ExecuteGuide("cvTask40Layer", 1006);
+}

@@ -1,0 +1,40 @@
+#include "screens/tasks/cvTaskListLineLayer.h"
+
+#include "engine/Control.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+KX_REGISTER_LOADER("cvTaskListLineLayer", cvTaskListLineLayerLoader)
+
+cvTaskListLineLayer* cvTaskListLineLayer::create() { return kxNewScreen<cvTaskListLineLayer>(); }
+
+cvTaskListLineLayer::~cvTaskListLineLayer() { kxReleaseMembers(mBackSpr, taskname_lab, num_lab, get_lab, mContrBtn); }
+
+bool cvTaskListLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBackSpr", node, mBackSpr) ||
+           KX_BIND_MEMBER(name, "taskname_lab", node, taskname_lab) || KX_BIND_MEMBER(name, "num_lab", node, num_lab) ||
+           KX_BIND_MEMBER(name, "get_lab", node, get_lab) || KX_BIND_MEMBER(name, "mContrBtn", node, mContrBtn);
+}
+
+eng::MenuSelector cvTaskListLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvTaskListLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvTaskListLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+}
+
+void cvTaskListLineLayer::ShowTask(TaskInfo* task, int index) {
+    (void)task;
+    (void)index;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The scene of the account screens: the UI test scene with the message
+// manager's peer as server 1 (login and game address), the bundled server,
+// name, birth, pet and dialog tables, an empty settings store, and the
+// channel SDK and analytics kit stand-ins reset. The screens are driven as a
+// person would: taps on their buttons and text typed into their boxes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ServerInfo.h"
+#include "core/config/GameStore.h"
+#include "core/config/SystemConfig.h"
+#include "core/cvLoginSys.h"
+#include "core/table/CXmlReader.h"
+#include "engine/EditBox.h"
+#include "engine/HttpClient.h"
+#include "engine/Label.h"
+#include "engine/testing/Keyboard.h"
+#include "engine/testing/NodeSearch.h"
+#include "engine/testing/TouchInjector.h"
+#include "game/GameLoginServices.h"
+#include "game/GameMessageServices.h"
+#include "platform/AnalyticsKit.h"
+#include "platform/ChannelSdk.h"
+#include "platform/JavaBridge.h"
+#include "screens/ConnectedUiTest.h"
+#include "screens/account/ChannelSettings.h"
+#include "screens/account/SdkManage.h"
+#include "screens/account/UCSdkCallback.h"
+#include "screens/account/cvAccountScreens.h"
+#include "ui/GuideManager.h"
+#include "ui/kxFlowTipsView.h"
+#include "ui/kxLoadingControl.h"
+
+class AccountScreensTest : public ConnectedUiTest {
+protected:
+    void SetUp() override {
+        ConnectedUiTest::SetUp();
+        // The root node's ports, as in the game.
+        cvLoginServices::Register(GameLoginServices::GetInst());
+        MessageListenerServices::Register(GameMessageServices::GetInst());
+        GameStore::GetInst()->LoadRMS();
+        CXmlReader* tables = CXmlReader::GetInstance();
+        tables->ReadServerlist();
+        tables->ReadActorName();
+        tables->ReadBirth();
+        tables->ReadPet();
+        tables->ReadDialog();
+        cvLoginSys::Reset();
+        cvLoginSys::initSeverList();
+        pointAtPeer(1);
+        platform::ChannelSdk::Reset();
+        platform::AnalyticsKit::Reset();
+        UCSdk::Reset();
+        SdkManage::ForgetLoginCheck();
+        ChannelSettings::Restore();
+    }
+    void TearDown() override {
+        eng::HttpClient::destroyInstance();
+        SdkManage::DeleteInst();
+        platform::JavaBridge::UnregisterAll();
+        ChannelSettings::Restore();
+        SystemConfig::DeleteInstance();
+        GuideManager::DeleteInst();
+        cvLoginSys::Reset();
+        MessageListenerServices::Register(nullptr);
+        cvLoginServices::Register(nullptr);
+        ConnectedUiTest::TearDown();
+    }
+
+    // Server `id` of the list answers at the peer.
+    void pointAtPeer(int id) {
+        ServerInfo* server = cvLoginSys::GetServerInfoById(id);
+        ASSERT_NE(server, nullptr);
+        server->setLoginIp(peer.host());
+        server->setLoginPort(peer.port());
+        server->setServerIp(peer.host());
+        server->setServerPort(peer.port());
+    }
+
+    // Opens a screen by its class name and lets two frames pass (the UI layer
+    // orders the touches of a new screen in the frame after it opened).
+    template <class T>
+    T* open(const char* className) {
+        T* screen = dynamic_cast<T*>(cvAccountScreens::OpenByClassName(className));
+        settle();
+        return screen;
+    }
+    static void settle() {
+        frame();
+        frame();
+    }
+    // A finger on the screen's button bound to the selector.
+    template <class T>
+    static bool press(T* screen, const char* selector) {
+        return screen && eng::testing::tapMenuItem(screen, screen->resolveMenuSelector(screen, selector));
+    }
+    static bool fill(eng::EditBox* box, const std::string& text) { return eng::testing::fillBox(box, text); }
+
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> texts;
+        for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+            if (auto* toast = dynamic_cast<kxFlowTipsView*>(child)) texts.push_back(toast->getLabel()->getString());
+        }
+        return texts;
+    }
+    static bool masked() { return kxUIMgr::FindUI<kxLoadingControl>() != nullptr; }
+};
