@@ -1,8 +1,9 @@
 #pragma once
 // The scene of the roads end to end: the game launched against a loopback
-// test server started in the process (with the starter team), the headless
-// player's stand-in for the account screens, frames that keep real time
-// while a request waits behind the loading mask, and the server's log.
+// test server started in the process (with the starter team unless a road
+// sets its own options), the headless player's stand-in for the account
+// screens, frames that keep real time while a request waits behind the
+// loading mask, and the server's log.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,6 +26,7 @@ protected:
         testserver::TestServerOptions options;
         options.dataFolder = GAME_ASSETS_DIR;
         options.starterTeam = {1002, 1003, 1004};
+        serverOptions(options);
         options.log = [this](const std::string& line) {
             std::lock_guard<std::mutex> lock(logMutex);
             serverLog.push_back(line);
@@ -32,7 +34,14 @@ protected:
         server = std::make_unique<testserver::TestServer>(options);
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
+        start();
+    }
+    // A road's own server settings, over the defaults above.
+    virtual void serverOptions(testserver::TestServerOptions& options) { (void)options; }
+    // Launches the game (again, on the same writable folder), pointed at the server.
+    virtual void start() {
         launch();
+        // The settings are loaded once per process: read this run's store.
         GameStore::GetInst()->LoadRMS();
         HeadlessPlayer::PointAt(server->Host(), server->LoginPort(), server->Host(), server->GamePort());
     }
@@ -64,6 +73,15 @@ protected:
         return std::string();
     }
     bool serverSaid(const std::string& part) { return !serverLine(part).empty(); }
+    // Whether the server logs `part` within `wait` (its own threads write the log).
+    bool serverLogged(const std::string& part, std::chrono::milliseconds wait = std::chrono::milliseconds(3000)) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (serverSaid(part)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
     int serverSaidTimes(const std::string& part) {
         std::lock_guard<std::mutex> lock(logMutex);
         int times = 0;
