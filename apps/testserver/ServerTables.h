@@ -14,6 +14,7 @@
 #include "core/table/LevelTable_s.h"
 #include "core/table/PetTable_s.h"
 #include "core/table/SkillTable_s.h"
+#include "core/table/StarChapterTable_s.h"
 #include "core/table/TasklistTable_s.h"
 #include "core/table/ZoneMapTable_s.h"
 
@@ -30,6 +31,7 @@ struct ServerTables {
     std::map<int, LevelTable_s> levels;     // a new role's experience and stamina
     std::map<int, ZoneMapTable_s> chapters; // the first stage a new role may fight
     std::map<int, TasklistTable_s> tasks;   // a new role's tasks
+    std::map<int, StarChapterTable_s> starChapters;  // the star chapters and their rewards
     uint32_t version = 0;                   // version_no of config.xml, announced at login
 
     // Reads the tables of `dataFolder`. A table whose file is missing or

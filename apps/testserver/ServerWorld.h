@@ -16,8 +16,10 @@
 #include "ServerTables.h"
 
 namespace cl {
+class CltBattleQue;
 class CltPet;
-}
+class CltStarChapter;
+}  // namespace cl
 
 namespace testserver {
 
@@ -106,6 +108,9 @@ private:
         uint32_t arenaOpponent = 0;            // the role challenged last, 0 none
         uint32_t arenaKey = 0;                 // rand_key of that challenge
         std::vector<uint32_t> robbed;          // grain carts beaten
+        std::map<int, uint32_t> starStates;    // star chapter -> STAR_CHAPTER_STATE_TYPE, once asked
+        uint32_t starResets = 0;               // resets of the star sky
+        int starFight = 0;                     // the star chapter granted last (0 none)
     };
     struct Account {
         uint32_t id = 0;
@@ -137,6 +142,14 @@ private:
     Reply AttrModify(Session& session, const uint8_t* body, int length);
     // The raid's report was won: the cart joins the robbed list (1067).
     void AddRobbery(Role& role, int target, Reply& reply) const;
+    // The star-sky kinds of 1061: the state (the constellation of the day,
+    // its chapters, each with a weak boss), a fight, its report with the
+    // chapter's star coins and goods, a reset and the condition refresh.
+    Reply StarSky(Role& role, const cl::CltBattleQue& que);
+    // The star chapters of today's constellation, or, when it has none, of
+    // the first constellation that has some.
+    std::vector<int> StarChaptersOfToday() const;
+    void FillStarChapter(Role& role, int chapter, cl::CltStarChapter& message);
     Pet NewPet(const PetTable_s& record, bool trained);
 
     const BirthTable_s* FindBirth(uint32_t choice) const;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EaseActions.h"
+#include "engine/IntervalActions.h"
+
 namespace eng {
 namespace gui {
 
@@ -184,6 +187,17 @@ void ScrollView::bounceChildren(float dt) {
 
 void ScrollView::recordSlidTime(float dt) {
     if (touchPressed_) slidTime_ += dt;
+}
+
+void ScrollView::scrollToPercentVertical(float percent, float time, bool attenuated) {
+    const float p = std::min(100.0f, std::max(0.0f, percent));
+    const float lowest = getTopBoundary() - innerContainer_->getContentSize().height;
+    const Point target(innerContainer_->getPosition().x, lowest * (1.0f - p / 100.0f));
+    stopAutoScrollChildren();
+    stopBounceChildren();
+    innerContainer_->stopAllActions();
+    ActionInterval* move = MoveTo::create(time, target);
+    innerContainer_->runAction(attenuated ? static_cast<ActionInterval*>(EaseOut::create(move, 2.0f)) : move);
 }
 
 void ScrollView::update(float dt) {

@@ -110,6 +110,11 @@ public:
     void startAutoScrollChildrenWithOriginalSpeed(const Point& direction, float speed, bool attenuated,
                                                   float acceleration);
     virtual void stopAutoScrollChildren();
+    // Moves the container in `time` seconds (slowing towards the end when
+    // attenuated) to `percent` of its vertical travel: 0 its top edge on the
+    // view's top, 100 its bottom edge on the view's bottom; a percent outside
+    // 0 .. 100 stops at the nearer end.
+    void scrollToPercentVertical(float percent, float time, bool attenuated);
     bool isAutoScrolling() const { return autoScroll_; }
     bool isBouncing() const { return bouncing_; }
     // Seconds since the press of the touch in progress (or of the last one).

@@ -55,6 +55,18 @@ void assignRetained(T*& slot, T* value) {
     slot = value;
 }
 
+// A newly made object, initialised: autoreleased when its init succeeds,
+// else deleted, and null. The create() of a class that has an init().
+template <class T>
+T* initAndAutorelease(T* made) {
+    if (!made->init()) {
+        delete made;
+        return nullptr;
+    }
+    made->autorelease();
+    return made;
+}
+
 // Releases and clears a held reference.
 template <class T>
 void releaseAndClear(T*& slot) {

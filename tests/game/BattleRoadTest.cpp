@@ -5,7 +5,11 @@
 // button tapped; the victory screen shows and the server has the report.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RoadFixture.h"
@@ -15,16 +19,18 @@
 #include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvSuccessLayer.h"
+#include "core/config/GameStore.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/flow/GameStage.h"
 #include "engine/MenuItem.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/cvCcbMgr.h"
+#include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
 
-using BattleRoadTest = RoadTest;
+class BattleRoadTest : public RoadTest {};
 
 TEST_F(BattleRoadTest, AStageBattleFromTheZoneMapIsWonWithAnUltimateAndReportedWithItsStars) {
     player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::QuickStart, "", "", [](const std::string&) {});

@@ -36,8 +36,9 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment, first-generation store, cultivation, player information,
-// merchant, market and arena screens are real: their routes are shown by their
-// own effects (tests/screens/ItemRepliesTest.cpp, GrowthScreenResponsesTest.cpp,
+// merchant, market, achievements and arena screens are real: their routes are
+// shown by their own effects (tests/screens/ItemRepliesTest.cpp,
+// GrowthScreenResponsesTest.cpp, tests/game/SocialRoadTest.cpp,
 // tests/screens/arena/ArenaTest.cpp).
 struct RouteRow {
     int msgCmd;
@@ -69,19 +70,18 @@ std::vector<RouteRow> routeRows() {
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvShilingge40layer", {"InitPanel", "RefleshPanel", "ShowMainPet"}},
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillInfoLayer", {}, true},
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillChangeLayer", {}, true},
-        {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", {"UpdataStarryDate"}},
-        {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer",
-         {"UpdataResNum", "UpdataStarryDate", "UpdataRYState"}},
-        {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {"UpdataTerm"}},
+        // The star-sky screens' redraws: their own tests.
+        {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", {}},
+        {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer", {}},
+        {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {}},
         {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
-        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {"UpdataConvertArrat"}},
-        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
-        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {"UpdataConvertArrat"}},
+        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {}},
+        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {}},
+        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {}},
         {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
         {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
         // The task and activity screens' redraws: TaskResponsesTest.
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvChengjiu40Layer", {"UpdataUi"}},
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {"showGoods"}},
+        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {}},
         {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
     };
 }

@@ -1,9 +1,210 @@
 #include "battle/maps/cvStarChestsLayer.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include <string>
+
+#include "battle/maps/StarSkyScreens.h"
+#include "battle/view/BattleScreens.h"
+#include "core/entity/kxPlayer.h"
+#include "core/entity/kxTask.h"
+#include "core/kxMainSys.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/table/CXmlReader.h"
+#include "engine/Array.h"
+#include "engine/Label.h"
+#include "engine/LabelAtlas.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvStarChestsLayer", cvStarChestsLayerLoader)
 
-cvStarChestsLayer* cvStarChestsLayer::create() { return createScreen<cvStarChestsLayer>(); }
+namespace {
 
-void cvStarChestsLayer::showGoods() { RecordPlaceholderCall("cvStarChestsLayer::showGoods"); }
+constexpr int kStateFinished = 3;
+constexpr int kStateClaimed = 4;
+
+void setShown(eng::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+}  // namespace
+
+cvStarChestsLayer* cvStarChestsLayer::create() {
+    cvStarChestsLayer* screen = new cvStarChestsLayer;
+    if (!screen->init()) {
+        delete screen;
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+cvStarChestsLayer::~cvStarChestsLayer() {
+    eng::releaseAndClear(mChests);
+    eng::Node** nodes[] = {reinterpret_cast<eng::Node**>(&mBtnLeft),   reinterpret_cast<eng::Node**>(&mBtnRight),
+                           reinterpret_cast<eng::Node**>(&mBtnGet),    reinterpret_cast<eng::Node**>(&mBtnLingQu),
+                           reinterpret_cast<eng::Node**>(&mSprYiLingQu), reinterpret_cast<eng::Node**>(&mLabName),
+                           reinterpret_cast<eng::Node**>(&mLabDec),    &mNode1, &mNode2, &mNode3, &mNode4, &mNode5,
+                           &mNode6};
+    for (eng::Node** node : nodes) eng::releaseAndClear(*node);
+}
+
+bool cvStarChestsLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void cvStarChestsLayer::onTouchEnded(eng::Touch* touch) {
+    (void)touch;
+    removeFromParent();
+}
+
+bool cvStarChestsLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnLeft", node, mBtnLeft) ||
+           KX_BIND_MEMBER(name, "mBtnRight", node, mBtnRight) || KX_BIND_MEMBER(name, "mBtnGet", node, mBtnGet) ||
+           KX_BIND_MEMBER(name, "mBtnLingQu", node, mBtnLingQu) ||
+           KX_BIND_MEMBER(name, "mSprYiLingQu", node, mSprYiLingQu) ||
+           KX_BIND_MEMBER(name, "mLabName", node, mLabName) || KX_BIND_MEMBER(name, "mLabDec", node, mLabDec) ||
+           KX_BIND_MEMBER(name, "mNode1", node, mNode1) || KX_BIND_MEMBER(name, "mNode2", node, mNode2) ||
+           KX_BIND_MEMBER(name, "mNode3", node, mNode3) || KX_BIND_MEMBER(name, "mNode4", node, mNode4) ||
+           KX_BIND_MEMBER(name, "mNode5", node, mNode5) || KX_BIND_MEMBER(name, "mNode6", node, mNode6);
+}
+
+eng::MenuSelector cvStarChestsLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnLeft", &cvStarChestsLayer::OnBtnLeft);
+    KX_MENU_SELECTOR(name, "OnBtnRight", &cvStarChestsLayer::OnBtnRight);
+    KX_MENU_SELECTOR(name, "OnBtnGet", &cvStarChestsLayer::OnBtnGet);
+    return nullptr;
+}
+
+eng::ControlSelector cvStarChestsLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvStarChestsLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    if (mRootNode) SetToVisiblePos(mRootNode);
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    eng::assignRetained(mChests, player ? player->GetSonOtherTaskBySubType(kChestSubType) : nullptr);
+    if (chestCount() > 0) showGoods();
+}
+
+int cvStarChestsLayer::chestCount() const { return mChests ? static_cast<int>(mChests->count()) : 0; }
+
+eng::Node* cvStarChestsLayer::Slot(int k) const {
+    eng::Node* const slots[kSlots] = {mNode1, mNode2, mNode3, mNode4, mNode5, mNode6};
+    return k >= 0 && k < kSlots ? slots[k] : nullptr;
+}
+
+const char* cvStarChestsLayer::CurrencyFrame(int currencyId) {
+    if (currencyId == 2) return "40192602.png";
+    if (currencyId == 6 || currencyId == 13) return "40191207.png";
+    return "40191209.png";
+}
+
+eng::Sprite* cvStarChestsLayer::SetBoxBackBg(eng::Node* sprite, int quality) {
+    return star_screens::AddQualityFrame(sprite, quality);
+}
+
+eng::Sprite* cvStarChestsLayer::rewardIcon(int kind, int id, int count, const eng::Point& at) {
+    CXmlReader* tables = CXmlReader::GetInstance();
+    eng::Sprite* icon = nullptr;
+    int quality = 0;
+    std::string text = std::to_string(count);
+    switch (kind) {
+        case 1:
+            icon = battle_screens::FrameSprite(CurrencyFrame(id));
+            text = "+" + text;
+            break;
+        case 2: {
+            const PetTable_s* pet = tables->GetPetTable(id);
+            if (!pet) return nullptr;
+            icon = battle_screens::FrameSprite(cvLoadCardResource::GetSmallHeadImageByID(pet->res_portrait));
+            quality = pet->star;
+            break;
+        }
+        case 3: {
+            const GoodsTable_s* goods = tables->GetGoodsTable(id);
+            if (!goods) return nullptr;
+            icon = battle_screens::FrameSprite(goods->resource + ".png");
+            quality = goods->star;
+            break;
+        }
+        case 4: {
+            const EquipmentTable_s* equipment = tables->GetEquipmentTable(id);
+            if (!equipment) return nullptr;
+            icon = battle_screens::FrameSprite(equipment->resource + ".png");
+            quality = equipment->equipment_color;
+            break;
+        }
+        default:
+            return nullptr;
+    }
+    icon->setPosition(at);
+    if (quality != 0) SetBoxBackBg(icon, quality);
+    eng::LabelAtlas* label = star_screens::CountLabel(text);
+    label->setPosition(icon->getPositionX() + 8.0f, icon->getContentSize().height / 6.0f + 5.0f);
+    icon->addChild(label);
+    return icon;
+}
+
+void cvStarChestsLayer::showGoods() {
+    if (mPage < 0 || mPage >= chestCount()) return;
+    auto* chest = dynamic_cast<kxTask*>(mChests->objectAtIndex(static_cast<unsigned>(mPage)));
+    if (!chest) return;
+    mTaskId = chest->getTaskId();
+    const TasklistTable_s* record = chest->GetTaskLocalData();
+    if (!record) record = CXmlReader::GetInstance()->GetTasklistTable(mTaskId);
+    if (record) {
+        if (mLabName) mLabName->setString(record->name);
+        if (mLabDec) mLabDec->setString(record->description);
+    }
+
+    setShown(mBtnLingQu, true);
+    setShown(mSprYiLingQu, false);
+    const int state = chest->getTaskState();
+    if (mBtnGet) mBtnGet->setEnabled(state == kStateFinished);
+    if (state == kStateClaimed) {
+        setShown(mBtnLingQu, false);
+        setShown(mSprYiLingQu, true);
+    }
+
+    for (int k = 0; k < kSlots; ++k) {
+        if (eng::Node* slot = Slot(k)) slot->removeAllChildren();
+    }
+    if (!record) return;
+    const std::vector<std::vector<int>> pieces = star_screens::RewardPieces(record->bonus, true);
+    for (size_t k = 0; k < pieces.size() && k < static_cast<size_t>(kSlots); ++k) {
+        eng::Node* slot = Slot(static_cast<int>(k));
+        if (!slot) continue;
+        const eng::Size& size = slot->getContentSize();
+        eng::Sprite* icon =
+            rewardIcon(pieces[k][0], pieces[k][1], pieces[k][2], eng::Point(size.width / 2.0f, size.height / 2.0f));
+        if (!icon) continue;
+        icon->setScale(kIconScale);
+        slot->addChild(icon);
+    }
+}
+
+void cvStarChestsLayer::OnBtnLeft(eng::Ref* sender) {
+    (void)sender;
+    if (mPage > 0 && mPage < chestCount()) --mPage;
+    showGoods();
+}
+
+void cvStarChestsLayer::OnBtnRight(eng::Ref* sender) {
+    (void)sender;
+    if (mPage < chestCount() - 1) ++mPage;
+    showGoods();
+}
+
+void cvStarChestsLayer::OnBtnGet(eng::Ref* sender) {
+    (void)sender;
+    kxMainSys::OnRequestCltTaskQue(mTaskId, 0);
+}

@@ -293,6 +293,8 @@ public:
     bool ParseCltLotteryUpdata(const cl::CltLotteryUpdate& update);
     bool ParseCltStarrySkyUpdata(const cl::CltConstellationUpdate& update);
     bool ParseCltSkyLvUpdata(const cl::CltStarChapterUpdate& update);
+    // The friend update: each added id not yet listed is appended, then the
+    // first entry of each deleted id goes.
     bool ParseCltUint32List(const cl::CltFriendUpdate& update);
     bool ParseCltRobberyRep(const cl::CltRobberyRep& reply);
 

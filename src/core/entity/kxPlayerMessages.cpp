@@ -1,4 +1,5 @@
 // The server messages that fill the player's collections.
+#include <algorithm>
 #include <set>
 
 #include "core/entity/MysteriousManInfo.h"
@@ -216,7 +217,12 @@ bool kxPlayer::ParseCltSkyLvUpdata(const cl::CltStarChapterUpdate& update) {
 }
 
 bool kxPlayer::ParseCltUint32List(const cl::CltFriendUpdate& update) {
-    for (uint32_t id : update.friend_add().role_id_list()) m_friends.push_back(static_cast<int>(id));
+    // A friend already listed is not listed twice (a repeated update would
+    // show two rows and need two deletions).
+    for (uint32_t id : update.friend_add().role_id_list()) {
+        const int roleId = static_cast<int>(id);
+        if (std::find(m_friends.begin(), m_friends.end(), roleId) == m_friends.end()) m_friends.push_back(roleId);
+    }
     for (uint32_t id : update.friend_del().role_id_list()) RemoveFriendsList(static_cast<int>(id));
     return true;
 }

@@ -1,8 +1,10 @@
 #include "core/entity/kxSkyLv.h"
 
 #include "core/entity/cvPet.h"
+#include "core/entity/kxOwnerPlayerPort.h"
+#include "core/entity/kxPlayer.h"
+#include "core/entity/kxStarryBonusPort.h"
 #include "core/table/CXmlReader.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Array.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -24,7 +26,8 @@ bool kxSkyLv::ParseCltkxSkyLvData(const cl::CltStarChapter& data) {
     mBossRoleId = static_cast<int>(data.boss_role_id());
     mVictoryTimes = static_cast<int>(data.victory_times());
     mSkyState = static_cast<int>(data.state());
-    if (data.has_boss_info()) ParseCltUserSimpleBoss(data.boss_info());
+    mHasBoss = data.has_boss_info();
+    if (mHasBoss) ParseCltUserSimpleBoss(data.boss_info());
     for (const cl::CltPet& pet : data.boss_pets()) {
         cvPet* record = cvPet::Create();
         record->ParseCltPet(pet);
@@ -48,11 +51,16 @@ void kxSkyLv::UpdatekxSkyLvData(const kxSkyLv* other) {
     mBossRoleId = other->getBossRoleId();
     mVictoryTimes = other->getVictoryTimes();
     mSkyState = other->getSkyState();
-    mBossUserId = other->getBossUserId();
-    mBossName = other->getBossName();
-    mBossPortrait = other->getBossPortrait();
-    mBossLevel = other->getBossLevel();
-    mBossFight = other->getBossFight();
+    // An update that names no boss (a refreshed glory condition, for one)
+    // keeps the boss this record holds.
+    if (other->HasBoss()) {
+        mHasBoss = true;
+        mBossUserId = other->getBossUserId();
+        mBossName = other->getBossName();
+        mBossPortrait = other->getBossPortrait();
+        mBossLevel = other->getBossLevel();
+        mBossFight = other->getBossFight();
+    }
     mBossPets->removeAllObjects();
     mBossPets->addObjectsFromArray(other->GetBossPets());
 }
@@ -62,9 +70,47 @@ bool kxSkyLv::LoadkxSkyLvLocalData() {
     return mRecord != nullptr;
 }
 
-// The result screens come with the star-sky victory screen and the battle
-// result screens.
+namespace {
+
+// The goods, equipment and pets of a reward list that have a table record,
+// in that order.
+template <class List>
+void appendRewards(std::vector<kxStarryReward>& row, const List& goods, const List& equipments, const List& pets) {
+    CXmlReader* tables = CXmlReader::GetInstance();
+    for (const cl::CltItem& item : goods) {
+        const int id = static_cast<int>(item.label());
+        if (tables->GetGoodsTable(id)) row.push_back({1, id});
+    }
+    for (const cl::CltItem& item : equipments) {
+        const int id = static_cast<int>(item.label());
+        if (tables->GetEquipmentTable(id)) row.push_back({2, id});
+    }
+    for (const cl::CltItem& item : pets) {
+        const int id = static_cast<int>(item.label());
+        if (tables->GetPetTable(id)) row.push_back({0, id});
+    }
+}
+
+}  // namespace
+
 void kxSkyLv::ParseStarryBonus(const cl::CltStarChapterBonus& bonus) {
-    (void)bonus;
-    RecordPlaceholderCall("kxSkyLv::ParseStarryBonus");
+    kxStarryBonusPort* screens = kxStarryBonusPort::Get();
+    kxPlayer* player = kxOwnerPlayerPort::OwnerPlayer();
+    kxSkyLv* chapter = player && screens ? player->GetSkyLvById(screens->StarChapterFought()) : nullptr;
+    if (bonus.star_coin() == 0) {
+        if (screens) screens->ShowDefeat();
+        return;
+    }
+    kxStarryVictory victory;
+    victory.glory = bonus.glory_star_coin() != 0;
+    if (victory.glory) {
+        victory.coins = static_cast<int>(bonus.star_coin() + bonus.glory_star_coin());
+        appendRewards(victory.normalRow, bonus.goods(), bonus.equipments(), bonus.pets());
+        appendRewards(victory.gloryRow, bonus.glory_goods(), bonus.glory_equipments(), bonus.glory_pets());
+    } else {
+        victory.coins = static_cast<int>(bonus.star_coin());
+        appendRewards(victory.normalRow, bonus.goods(), bonus.equipments(), bonus.pets());
+    }
+    if (!screens || !screens->ShowVictory(victory)) return;
+    if (chapter) chapter->setSkyIsRongY(victory.glory ? 1 : 2);
 }

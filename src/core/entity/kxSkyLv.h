@@ -50,6 +50,8 @@ public:
     virtual void setBossLevel(int level) { mBossLevel = level; }
     virtual int getBossFight() const { return mBossFight; }
     virtual void setBossFight(int fight) { mBossFight = fight; }
+    // Whether the message this record was filled from named the boss.
+    bool HasBoss() const { return mHasBoss; }
     // The boss's line-up (cvPet records).
     eng::Array* GetBossPets() const { return mBossPets; }
 
@@ -59,15 +61,18 @@ public:
     // The boss's id, name, portrait, level and fighting power.
     void ParseCltUserSimpleBoss(const cl::CltUserSimple& boss);
     // Copies everything but the glory flag, which survives server updates;
-    // the boss pets become the other's.
+    // the boss fields only when the other names a boss; the boss pets
+    // become the other's.
     void UpdatekxSkyLvData(const kxSkyLv* other);
     // Looks the star chapter record of the chapter id up; whether it was found.
     bool LoadkxSkyLvLocalData();
     const StarChapterTable_s* GetSkyLvLocalData() const { return mRecord; }
 
     // The reward of a settled star-sky battle: the defeat screen without star
-    // coins, otherwise the star victory screen. The result screens sit above
-    // this folder and are not built: the call is only recorded.
+    // coins, otherwise the star victory screen with the coins and the rewards
+    // (two rows when the glory goal was met), and the glory flag of the
+    // chapter fought (1 glory, 2 without). The screens come through
+    // kxStarryBonusPort.
     static void ParseStarryBonus(const cl::CltStarChapterBonus& bonus);
 
 protected:
@@ -84,6 +89,7 @@ protected:
     int mBossPortrait = 0;
     int mBossLevel = 0;
     int mBossFight = 0;
+    bool mHasBoss = false;
     eng::Array* mBossPets = nullptr;
     const StarChapterTable_s* mRecord = nullptr;
 };

@@ -146,8 +146,9 @@ public:
     const Arena_Reward_Table_s* GetArenaRewardMapTable(int id) const { return Find(mArenaRewardTable, id); }
     const KeyGiftTable_s* GetKeyGiftMapTable(int id) const { return Find(mKeyGiftTable, id); }
 
-    // The whole world-map, product, FAQ and activity tables, in id order.
+    // The whole world-map, product, FAQ, activity and constellation tables, in id order.
     const std::map<int, WorldMapTable_s>& GetWorldMapTableMap() const { return mWorldMapTable; }
+    const std::map<int, ConstellationTable_s>& GetConstellationTableMap() const { return mConstellationTable; }
     const std::map<int, ProductTable_s>& GetProductTableMap() const { return mProductTable; }
     const std::map<int, SmallHelperTable_s>& GetSmallHelperTableMap() const { return mSmallHelperTable; }
     const std::map<int, ActivityTable_s>& GetActivityTableMap() const { return mActivityTable; }

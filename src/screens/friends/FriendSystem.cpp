@@ -1,6 +1,9 @@
 #include "screens/friends/FriendSystem.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include <algorithm>
+
+#include "core/entity/kxPlayer.h"
+#include "engine/Array.h"
 #include "network/MessageBuilder.h"
 #include "network/Packet.h"
 #include "network/kxMsgMgr.h"
@@ -8,47 +11,63 @@
 #include "screens/friends/cvAddFriendLayer.h"
 #include "screens/friends/cvChatFindLayer.h"
 #include "screens/friends/cvChatLayer.h"
-#include "ui/cvCcbMgr.h"
+#include "screens/friends/cvFriendScreens.h"
+#include "ui/kxFriendInvitePort.h"
+#include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
 
-// Sends the packet when it was built.
-void sendBuilt(bool built, const Packet& packet) {
-    if (built) kxMsgMgr::SendPacket(&packet);
+// Sends the packet when it was built; whether it went. A request that did not
+// go leaves no loading mask waiting for an answer that will not come.
+bool sendBuilt(bool built, const Packet& packet) {
+    const bool sent = built && kxMsgMgr::SendPacket(&packet);
+    if (!sent) kxLoadingControl::RemoveMask();
+    return sent;
 }
+
+// The role ids of the found-player popups open now.
+std::vector<int> openFoundPopups() {
+    std::vector<int> roleIds;
+    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+        if (cvAddFriendLayer* popup = dynamic_cast<cvAddFriendLayer*>(child)) roleIds.push_back(popup->getRoleId());
+    }
+    return roleIds;
+}
+
+bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
 
 bool FriendSystem::OnRequestCltFriendQueById(int subCmd, int roleId) {
     Packet packet;
-    sendBuilt(MessageBuilder::RequestCltFriendQueById(&packet, subCmd, roleId), packet);
-    return true;
+    return sendBuilt(MessageBuilder::RequestCltFriendQueById(&packet, subCmd, roleId), packet);
 }
 
 bool FriendSystem::OnRequestCltFriendQueByName(int subCmd, const char* name) {
     Packet packet;
-    sendBuilt(MessageBuilder::RequestCltFriendQueByName(&packet, subCmd, name), packet);
-    return true;
+    return sendBuilt(MessageBuilder::RequestCltFriendQueByName(&packet, subCmd, name), packet);
 }
 
 bool FriendSystem::OnRequestCltFriendQueByRoleIdList(int subCmd, const std::vector<int>& roleIds) {
     Packet packet;
-    sendBuilt(MessageBuilder::RequestCltFriendQueByRoleIdList(&packet, subCmd, roleIds), packet);
-    return true;
+    return sendBuilt(MessageBuilder::RequestCltFriendQueByRoleIdList(&packet, subCmd, roleIds), packet);
 }
 
 bool FriendSystem::OnResponseCltUint32ListForFind(const cl::CltUint32List& list) {
-    for (uint32_t roleId : list.role_id_list()) OpenFindLayer(static_cast<int>(roleId));
+    std::vector<int> shown = openFoundPopups();
+    for (uint32_t id : list.role_id_list()) {
+        if (shown.size() >= static_cast<size_t>(kMaxFoundPopups)) break;
+        const int roleId = static_cast<int>(id);
+        if (contains(shown, roleId)) continue;
+        OpenFindLayer(roleId);
+        shown.push_back(roleId);
+    }
     return true;
 }
 
-// The pending invitations are kept by the player's collections and shown on
-// the home screen's friend button.
-bool FriendSystem::OnResponseCltUint32ListForInvite(const cl::CltUint32List& list) {
-    (void)list;
-    RecordPlaceholderCall("FriendSystem::OnResponseCltUint32ListForInvite");
-    return true;
+void FriendSystem::OpenFindLayer(int roleId) {
+    if (cvAddFriendLayer* popup = cvFriendScreens::Open<cvAddFriendLayer>("cvAddFriendLayer")) popup->ShowData(roleId);
 }
 
 bool FriendSystem::OnResponseCltUint32ListForSeek(const cl::CltUint32List& list) {
@@ -61,12 +80,19 @@ bool FriendSystem::OnResponseCltUint32ListForSeek(const cl::CltUint32List& list)
     return true;
 }
 
-void FriendSystem::OpenFindLayer(int roleId) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvAddFriendLayer") : nullptr;
-    cvAddFriendLayer* popup = dynamic_cast<cvAddFriendLayer*>(kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER));
-    if (popup) popup->ShowData(roleId);
+bool FriendSystem::OnResponseCltUint32ListForInvite(const cl::CltUint32List& list) {
+    if (kxPlayer* player = cvFriendScreens::Player()) {
+        for (uint32_t id : list.role_id_list()) {
+            const int roleId = static_cast<int>(id);
+            if (!contains(player->getOffLineFriends(), roleId)) player->AddOffline(roleId);
+        }
+    }
+    RefreshOffLine();
+    return true;
 }
 
 void FriendSystem::RefreFriendUI() {
     if (cvChatLayer* friends = kxUIMgr::FindUI<cvChatLayer>()) friends->RefreshFriendList();
 }
+
+void FriendSystem::RefreshOffLine() { kxFriendInvitePort::ShowPendingCount(); }

@@ -33,6 +33,7 @@
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"
 #include "ui/kxAssistantButtonPort.h"
+#include "ui/kxFriendInvitePort.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
 
@@ -49,6 +50,16 @@ public:
 };
 
 const bool kAssistantButtonRegistered = (kxAssistantButtonPort::Register(new AssistantButton), true);
+
+// The friend facade shows the pending invitations on the open home screen's friend button.
+class FriendInvites : public kxFriendInvitePort {
+public:
+    void ShowOfflineNum() override {
+        if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) home->ShowOfflineNum();
+    }
+};
+
+const bool kFriendInvitesRegistered = (kxFriendInvitePort::Register(new FriendInvites), true);
 
 constexpr const char* kLevelDigits = "img/unpackimg/num/pet_level_num.png";
 constexpr const char* kCloudFile = "img/ui/ui_effect/cloud/cloud.ExportJson";

@@ -21,6 +21,16 @@ eng::Array* cvPlayerTasks::OtherTasks(int subType) {
     return player ? player->GetSonOtherTaskBySubType(subType) : eng::Array::create();
 }
 
+eng::Array* cvPlayerTasks::Achievements(int category) {
+    kxPlayer* player = Player();
+    return player ? player->GetChengjiuByType(category) : eng::Array::create();
+}
+
+eng::Array* cvPlayerTasks::FirstAchievements() {
+    kxPlayer* player = Player();
+    return player ? player->GetChengjiuToBigType() : eng::Array::create();
+}
+
 kxTask* cvPlayerTasks::TaskById(int taskId) {
     kxPlayer* player = Player();
     return player ? player->GetTaskById(taskId) : nullptr;

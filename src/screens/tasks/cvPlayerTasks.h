@@ -19,6 +19,10 @@ public:
     static eng::Array* AssistantTasks(int subType);
     // Tasks of type 5 and that sub-type (1 inn meals, 2 level rewards, 3 tribute rewards).
     static eng::Array* OtherTasks(int subType);
+    // Achievements: tasks of type 4 and that sub-type (the category 1 to 7).
+    static eng::Array* Achievements(int category);
+    // The first achievement of each category 1 to 7 that has one, in ascending order.
+    static eng::Array* FirstAchievements();
     // The player's task of that id, or null.
     static kxTask* TaskById(int taskId);
 };

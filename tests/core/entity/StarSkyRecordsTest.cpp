@@ -49,7 +49,7 @@ TEST_F(StarSkyRecordsTest, AChapterTakesItsNumbersAndItsBoss) {
     EXPECT_EQ(level->getBossFight(), 12000);
 }
 
-TEST_F(StarSkyRecordsTest, AnUpdateKeepsTheGloryFlagAndReplacesTheBoss) {
+TEST_F(StarSkyRecordsTest, AnUpdateKeepsTheGloryFlagAndTheBossItDoesNotNameAndReplacesTheBossPets) {
     kxSkyLv* held = kxSkyLv::Create();
     held->ParseCltkxSkyLvData(chapter(true));
     held->setSkyIsRongY(1);
@@ -63,9 +63,22 @@ TEST_F(StarSkyRecordsTest, AnUpdateKeepsTheGloryFlagAndReplacesTheBoss) {
 
     EXPECT_EQ(held->getSkyIsRongY(), 1);
     EXPECT_EQ(held->getVictoryTimes(), 3);
-    EXPECT_EQ(held->getBossUserId(), 0);
-    EXPECT_EQ(held->getBossName(), "");
+    EXPECT_EQ(held->getBossUserId(), 901) << "an update without boss_info keeps the boss";
+    EXPECT_EQ(held->getBossName(), "Vex");
+    EXPECT_EQ(held->getBossPortrait(), 4);
+    EXPECT_EQ(held->getBossLevel(), 33);
+    EXPECT_EQ(held->getBossFight(), 12000);
     EXPECT_EQ(held->GetBossPets()->count(), 0u);
+
+    // A newer boss replaces it.
+    cl::CltStarChapter another = chapter(true);
+    another.mutable_boss_info()->set_name("Mora");
+    another.mutable_boss_info()->set_figure(1);
+    kxSkyLv* withBoss = kxSkyLv::Create();
+    withBoss->ParseCltkxSkyLvData(another);
+    held->UpdatekxSkyLvData(withBoss);
+    EXPECT_EQ(held->getBossName(), "Mora");
+    EXPECT_EQ(held->getBossPortrait(), 1);
 }
 
 TEST_F(StarSkyRecordsTest, AConstellationTakesItsIdAndResets) {

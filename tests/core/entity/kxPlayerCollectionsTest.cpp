@@ -411,13 +411,18 @@ TEST_F(CollectionsTest, MerchantDrawConstellationAndChapterRecordsRefreshInPlace
     EXPECT_EQ(player->GetSSPetByLvAndId(303, 362), nullptr);
 }
 
-TEST_F(CollectionsTest, FriendsAreAddedWithRepeatsAndRemovedOneAtATime) {
+TEST_F(CollectionsTest, FriendsAreAddedOnceAndRemovedByTheirIds) {
     cl::CltFriendUpdate update;
-    for (uint32_t id : {5u, 6u, 5u}) update.mutable_friend_add()->add_role_id_list(id);
+    for (uint32_t id : {5u, 6u, 5u, 7u}) update.mutable_friend_add()->add_role_id_list(id);
     update.mutable_friend_del()->add_role_id_list(5);
     update.mutable_friend_del()->add_role_id_list(9);
     player->ParseCltUint32List(update);
-    EXPECT_EQ(player->getVecFriendList(), (std::vector<int>{6, 5}));
+    EXPECT_EQ(player->getVecFriendList(), (std::vector<int>{6, 7}));
+    // A friend already listed comes again: still one entry.
+    cl::CltFriendUpdate again;
+    again.mutable_friend_add()->add_role_id_list(6);
+    player->ParseCltUint32List(again);
+    EXPECT_EQ(player->getVecFriendList(), (std::vector<int>{6, 7}));
     EXPECT_TRUE(player->ParseCltUint32List(cl::CltFriendUpdate()));
     player->AddOffline(6);
     player->AddOffline(6);

@@ -1,0 +1,65 @@
+#include "screens/mail/MailSystem.h"
+
+#include "core/mgr/kxActorMgr.h"
+#include "engine/Array.h"
+#include "network/Packet.h"
+#include "screens/mail/Mail.h"
+#include "svcommon/protos/mail_operation.pb.h"
+#include "ui/UiText.h"
+#include "ui/kxUIMgr.h"
+
+namespace {
+
+// The framework's request is not defined: the packet stays empty and goes nowhere.
+void dropEmptyPacket() { Packet packet; }
+
+}  // namespace
+
+void MailSystem::GetMailListRequest(int, int) { dropEmptyPacket(); }
+
+void MailSystem::GetMailDetailRequest(Mail*) { dropEmptyPacket(); }
+
+void MailSystem::GetMailAttachRequest(Mail*) { dropEmptyPacket(); }
+
+std::vector<int64_t> MailSystem::DeleteMailRequest(eng::Array* mails) {
+    std::vector<int64_t> ids;
+    if (!mails || mails->count() == 0) {
+        kxUIMgr::EchoMessage(UiText("UI_Mail_PleaseSelect"));
+        return ids;
+    }
+    for (eng::Ref* element : *mails) {
+        if (Mail* mail = dynamic_cast<Mail*>(element)) ids.push_back(mail->GetMailId());
+    }
+    dropEmptyPacket();
+    return ids;
+}
+
+bool MailSystem::GetMailListResponse(const solvane::GetMailListResponse& response) {
+    if (response.result() != solvane::kOperationOK) return false;
+    eng::Array* mails = eng::Array::create();
+    for (const solvane::MailInfo& info : response.mail_list()) {
+        Mail* mail = Mail::create();
+        mail->setMailInfo(info);
+        mails->addObject(mail);
+    }
+    return true;
+}
+
+bool MailSystem::GetMailDetailResponse(const solvane::GetMailContentResponse& response) {
+    if (response.result() != solvane::kOperationOK) return false;
+    Mail* mail = Mail::create();
+    mail->setMailInfo(response.mailinfo());
+    return true;
+}
+
+bool MailSystem::GetMailAttachResponse(const solvane::GetAttachmentResponse& response) {
+    if (response.result() != solvane::kOperationOK) return false;
+    if (kxActorMgr::GetInst()->getOwnerPlayer()) kxUIMgr::EchoMessage(UiText("UI_Mail_FetchAttachSucceed"));
+    return true;
+}
+
+bool MailSystem::DeleteMailResponse(const solvane::DeleteMailResponse& response) {
+    if (response.result() != solvane::kOperationOK) return false;
+    kxUIMgr::EchoMessage(UiText("UI_Mail_DeleteSucceed"));
+    return true;
+}
