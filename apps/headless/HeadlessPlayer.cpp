@@ -8,14 +8,17 @@
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
 #include "engine/Array.h"
+#include "engine/Control.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/testing/Keyboard.h"
 #include "engine/testing/NodeSearch.h"
+#include "engine/testing/TouchInjector.h"
 #include "screens/account/cvCreateActorLayer.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/account/cvLoginLayer.h"
 #include "screens/account/cvRegistLayer.h"
+#include "ui/cvDialogCreater.h"
 #include "ui/kxFlowTipsView.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUILayer.h"
@@ -30,6 +33,17 @@ size_t toastCount() {
     size_t count = 0;
     for (eng::Ref* child : *kxUILayer::GetInst()->getChildren()) count += dynamic_cast<kxFlowTipsView*>(child) ? 1 : 0;
     return count;
+}
+
+// The first control button under `root`, depth first; null when there is none.
+eng::ControlButton* firstControlButton(eng::Node* root) {
+    if (!root) return nullptr;
+    if (auto* button = dynamic_cast<eng::ControlButton*>(root)) return button;
+    if (!root->getChildren()) return nullptr;
+    for (eng::Ref* child : *root->getChildren()) {
+        if (eng::ControlButton* found = firstControlButton(static_cast<eng::Node*>(child))) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -54,6 +68,11 @@ bool HeadlessPlayer::Press(kxCcbControl* screen, const char* selector) {
 
 bool HeadlessPlayer::Type(eng::EditBox* box, const std::string& text) { return eng::testing::fillBox(box, text); }
 
+bool HeadlessPlayer::PressNext(cvDialogCreater* dialog) {
+    // The dialog's one control button is its next button.
+    return dialog && eng::testing::tapCentreOf(firstControlButton(dialog));
+}
+
 bool HeadlessPlayer::Settled(const void* screen, const void*& seen) {
     if (!screen) {
         seen = nullptr;
@@ -67,6 +86,20 @@ bool HeadlessPlayer::Settled(const void* screen, const void*& seen) {
 void HeadlessPlayer::AfterFrame(unsigned long frame) {
     if (GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE)) mReachedMainScene = true;
     const bool masked = kxUIMgr::FindUI<kxLoadingControl>() != nullptr;
+
+    // A story dialog swallows the touches of the screens under it: while one
+    // is open, it is all the player acts on.
+    cvDialogCreater* dialog = kxUIMgr::FindUI<cvDialogCreater>();
+    if (dialog && dialog->IsEnded()) dialog = nullptr;
+    const bool dialogSettled = Settled(dialog, mDialogSeen);
+    if (dialog) {
+        if (dialogSettled && !masked) {
+            Say(frame, "reads the story dialog's line " + std::to_string(dialog->GetCurrentDialogId()) +
+                           " and taps its next button");
+            PressNext(dialog);
+        }
+        return;
+    }
 
     cvLoginLayer* login = GameWorld::IsBeInStage(GAME_STAGE_LOGIN) ? kxUIMgr::FindUI<cvLoginLayer>() : nullptr;
     cvRegistLayer* form = kxUIMgr::FindUI<cvRegistLayer>();

@@ -6,7 +6,9 @@
 // account and password into their boxes and taps the login button; at the
 // name screen it takes the name the dice proposed and taps enter (and throws
 // the dice again when the server refused the name); at the first-pet screen it
-// taps the first pet and enter. Each action is printed (never the password).
+// taps the first pet and enter. A story dialog open over a screen comes
+// first: it taps the dialog's next button, line by line, until the dialog
+// ends. Each action is printed (never the password).
 #include <functional>
 #include <string>
 
@@ -14,6 +16,7 @@ namespace eng {
 class EditBox;
 class Node;
 }  // namespace eng
+class cvDialogCreater;
 class kxCcbControl;
 
 class HeadlessPlayer {
@@ -44,6 +47,8 @@ public:
     static bool Press(kxCcbControl* screen, const char* selector);
     // Taps the edit box, types the text and presses the return key.
     static bool Type(eng::EditBox* box, const std::string& text);
+    // Taps the story dialog's next button.
+    static bool PressNext(cvDialogCreater* dialog);
 
     // The starting pet the player takes (button 1) and its code.
     static constexpr int kFirstPetButton = 1;
@@ -62,6 +67,7 @@ private:
     std::string mPassword;
     Output mOutput;
     bool mReachedMainScene = false;
+    const void* mDialogSeen = nullptr;
     const void* mLoginSeen = nullptr;
     const void* mFormSeen = nullptr;
     const void* mNameSeen = nullptr;

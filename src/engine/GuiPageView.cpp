@@ -49,6 +49,16 @@ void PageView::placePages() {
     }
 }
 
+void PageView::removePageAtIndex(int index) {
+    if (index < 0 || index >= getPageCount()) return;
+    Layout* page = pages_[static_cast<size_t>(index)];
+    pages_.erase(pages_.begin() + index);
+    page->removeFromParent();
+    page->release();
+    if (current_ >= getPageCount()) current_ = getPageCount() > 0 ? getPageCount() - 1 : 0;
+    placePages();
+}
+
 void PageView::onTouchEnded(const Point& point) {
     const float moved = point.x - getTouchStartPos().x;
     Layout::onTouchEnded(point);

@@ -44,6 +44,9 @@ public:
 
     // Pages follow the view's size.
     void setContentSize(const Size& size) override;
+    // Takes the page of that index out (nothing for an index out of range);
+    // the current index stays on a page while there is one.
+    void removePageAtIndex(int index);
     void onTouchEnded(const Point& point) override;
 
 protected:

@@ -4,12 +4,12 @@
 
 #include "battle/maps/cvCardLayoutData.h"
 #include "battle/view/BattleScreens.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "screens/account/cvDataeyesMgr.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/arena/cvResultDialogLayer.h"
 #include "screens/bag/cvItemInfoPanel.h"
+#include "screens/pets/cvShiLingListLineLayer.h"
 #include "screens/raid/cvMatchLayer.h"
 #include "ui/kxUIMgr.h"
 
@@ -52,11 +52,18 @@ void GameBattleScreens::ShowMatchOpponent(cvPet* pet) {
 
 void GameBattleScreens::ShowItemInfo(int itemId) { cvItemInfoPanel::Open(itemId); }
 
+// The formation list's rows are the pet chooser's rows.
 void GameBattleScreens::ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
-    (void)row;
-    (void)pet;
-    (void)inLineUp;
-    RecordPlaceholderCall("cvShiLingListLineLayer::ShowPet");
+    auto* line = dynamic_cast<cvShiLingListLineLayer*>(row);
+    if (!line || !pet) return;
+    line->ShowPet(pet);
+    line->SelectedItem(false);
+    line->SetOnFireListWithLabel(inLineUp);
+}
+
+eng::Node* GameBattleScreens::PetRowIconArea(eng::Node* row) {
+    auto* line = dynamic_cast<cvShiLingListLineLayer*>(row);
+    return line && line->mLayerIconArea ? line->mLayerIconArea : row;
 }
 
 void GameBattleScreens::FormationAnswer(bool ok, int petId) {

@@ -18,6 +18,7 @@ public:
     void ShowMatchOpponent(cvPet* pet) override;
     void ShowItemInfo(int itemId) override;
     void ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) override;
+    eng::Node* PetRowIconArea(eng::Node* row) override;
     void FormationAnswer(bool ok, int petId) override;
 
 private:

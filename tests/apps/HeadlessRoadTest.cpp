@@ -57,16 +57,23 @@ TEST_F(HeadlessRoadTest, AQuickStartGoesToTheMainSceneAndASecondRunLogsIntoItsAc
     for (const char* step : {"player: taps the login screen's login button", "player: taps the account form's quick-start button",
                               "sent 1033 CltRegisterQue", "received 1000 CltInfoResult",
                              "sent 1020 CltAskLoginQue", "received 1021 CltAskLoginRep", "sent 1022 CltGetRoleQue",
-                             "received 1023 CltGetRoleRep", "screen opened cvInputNameLayer", "player: takes the role name",
+                             "received 1023 CltGetRoleRep", "screen opened cvInputNameLayer",
+                             "player: reads the story dialog's line 27 and taps its next button",
+                             "screen closed cvDialogCreater", "player: takes the role name",
                              "sent 1024 CltCreateRole", "received 1025 CltCreateRoleRep", "Close oldIp",
                              "sent 1026 CltRoleLoginQue", "received 1027 CltRoleInfo",
-                             "screen opened cvCreateActorLayer", "player: taps the first pet (100) and enter", "sent 1040 CltPetQue",
+                             "screen opened cvCreateActorLayer",
+                             "player: reads the story dialog's line 105001 and taps its next button",
+                             "player: reads the story dialog's line 105002 and taps its next button",
+                             "screen closed cvDialogCreater", "player: taps the first pet (100) and enter", "sent 1040 CltPetQue",
                              "received 1041 CltPetUpdate", "stage 1 -> 10 (main scene)",
                              "screen opened cvBaseMainViewLayer", "sent 1001 heartbeat", "sent 1001 heartbeat",
                              "main scene reached and kept for 32 seconds of game time"}) {
         at = after(first, step, at);
         EXPECT_NE(at, std::string::npos) << step << "\n" << first;
     }
+    // The bundled data holds every record and picture of the road.
+    EXPECT_FALSE(contains(first, "[ERROR]")) << first;
 
     const std::string second = run("--quick-start " + writable() + " " + servers(), status);
     ASSERT_EQ(status, 0) << second;

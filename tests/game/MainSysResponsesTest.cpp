@@ -36,10 +36,10 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment, first-generation store, cultivation, player information,
-// merchant, market, achievements and arena screens are real: their routes are
-// shown by their own effects (tests/screens/ItemRepliesTest.cpp,
+// merchant, market, achievements, spirit hall and arena screens are real:
+// their routes are shown by their own effects (tests/screens/ItemRepliesTest.cpp,
 // GrowthScreenResponsesTest.cpp, tests/game/SocialRoadTest.cpp,
-// tests/screens/arena/ArenaTest.cpp).
+// tests/screens/spirit/SpiritRepliesTest.cpp, tests/screens/arena/ArenaTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -57,24 +57,15 @@ std::vector<RouteRow> routeRows() {
     return {
         // The zone map's refresh is its stamina bar (the zone map's own tests).
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {}},
-        {1040, 2, 0, 0, M::OnResponcePetSkillUP, "cvShilingge40layer", {"ShowMainPet"}},
-        {1040, 4, 0, 1, [] { M::OnResponcePetLevelUp(1); }, "cvShilingLevelUpLayer", {"SetTips", "SetLingQiZhi"}},
-        {1040, 4, 7, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingLevelUpLayer", {"SetLingQiZhi"}},
-        {1040, 4, 0, 0, [] { M::OnResponcePetLevelUp(0); }, "cvShilingge40layer", {"LevelUpRefleshPetPanel"}},
-        {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvShilingge40layer",
-         {"RefleshPanel", "ShowAttrsChangeList", "GuideLoop", "ShowMainPet"}},
         {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvEquipmentInfoLayer", {}, true},
-        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvShilingge40layer", {"ShowMainPet"}},
         {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillInfoLayer", {}, true},
         {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillChangeLayer", {}, true},
-        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvShilingge40layer", {"InitPanel", "RefleshPanel", "ShowMainPet"}},
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillInfoLayer", {}, true},
         {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillChangeLayer", {}, true},
         // The star-sky screens' redraws: their own tests.
         {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", {}},
         {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer", {}},
         {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {}},
-        {1082, 2, 1404, 0, M::OnReinforceEquipmentUpdate, "cvShilingge40layer", {"ShowMainPet"}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {}},

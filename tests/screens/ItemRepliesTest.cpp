@@ -22,6 +22,7 @@
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/ItemScreensFixture.h"
+#include "screens/ServerReplies.h"
 #include "screens/bag/cvBag40DataSource.h"
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/bag/cvHechengGetLayer.h"

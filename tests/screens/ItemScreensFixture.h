@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "screens/ConnectedUiTest.h"
+#include "screens/ServerReplies.h"
 #include "core/entity/cvBag.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
@@ -275,26 +276,14 @@ protected:
     // The server sends a message; the client's message pump takes it in.
     template <class M>
     void serverSends(uint32_t msgCmd, const M& message) {
-        peer.send(testpeer::encodeFrame(msgCmd, message.SerializeAsString()));
+        serverreplies::Send(peer, msgCmd, message);
     }
     // The server sends the generic result of a request.
     void serverResults(uint32_t msgCmd, uint32_t subCmd, uint32_t result, uint32_t append1 = 0) {
-        cl::CltInfoResult info;
-        info.set_msg_cmd(msgCmd);
-        info.set_sub_cmd(subCmd);
-        info.set_result(result);
-        info.set_append1(append1);
-        serverSends(1000, info);
+        serverreplies::SendResult(peer, msgCmd, subCmd, result, append1);
     }
     // Runs the client's message pump (at most 5 s) until `done` holds.
-    static bool pumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000; ++i) {
-            kxMsgMgr::Update(0.0f);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    static bool pumpUntil(const std::function<bool()>& done) { return serverreplies::PumpUntil(done); }
     // No frame arrives after those read (the peer waits a little for one).
     bool noMoreRequests() { return !peer.waitForFrames(framesRead + 1, std::chrono::milliseconds(100)); }
 

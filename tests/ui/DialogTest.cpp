@@ -31,7 +31,7 @@ const char* const kDialogTable = R"(<?xml version="1.0" encoding="UTF-8"?>
     <context>Welcome, #! Ready, #?</context></dialog>
   <dialog><id>11</id><dir>1</dir><name>player</name><icon>88888888</icon><nextid>0</nextid>
     <context>I am #.</context></dialog>
-  <dialog><id>20</id><dir>0</dir><name>Scout</name><icon>npc_scout</icon><nextid>21</nextid>
+  <dialog><id>20</id><dir>0</dir><name>Scout</name><icon>npc_nobody</icon><nextid>21</nextid>
     <context>Follow me.</context></dialog>
 </root>
 )";

@@ -1,15 +1,20 @@
 #include "screens/pets/cvPetScreens.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "core/entity/cvBag.h"
+#include "core/entity/cvPet.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
+#include "core/table/PetTable_s.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
+#include "screens/cards/cvCardScreens.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
@@ -36,6 +41,25 @@ cvBag* cvPetScreens::Bag() {
 cvPet* cvPetScreens::Pet(int petThisId) {
     kxPlayer* player = Player();
     return player ? player->GetPetById(petThisId) : nullptr;
+}
+
+int cvPetScreens::PetStar(const cvPet* pet) {
+    const PetTable_s* record = cvCardScreens::PetRecordOf(pet);
+    return record ? record->star : 0;
+}
+
+void cvPetScreens::Show(eng::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+int cvPetScreens::NumberedMember(const char* name, const char* prefix, int count) {
+    if (!name || !prefix) return -1;
+    const size_t length = std::strlen(prefix);
+    if (std::strncmp(name, prefix, length) != 0) return -1;
+    for (int i = 0; i < count; ++i) {
+        if (std::to_string(i + 1) == name + length) return i;
+    }
+    return -1;
 }
 
 void cvPetScreens::Toast(const char* key) { kxUIMgr::EchoMessage(UiText(key)); }

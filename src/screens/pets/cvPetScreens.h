@@ -39,6 +39,14 @@ public:
     static cvBag* Bag();
     // The player's pet of that instance id, or null.
     static cvPet* Pet(int petThisId);
+    // The table star of a pet (0 without a record).
+    static int PetStar(const cvPet* pet);
+
+    // Shows or hides a node that may be missing.
+    static void Show(eng::Node* node, bool shown);
+    // 0 to count - 1 when `name` is `prefix` followed by 1 to count, else -1
+    // (members numbered in their names, such as "mSpr_job_box_3").
+    static int NumberedMember(const char* name, const char* prefix, int count);
 
     // A toast of the UI text of a key.
     static void Toast(const char* key);

@@ -24,7 +24,10 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "screens/pets/cvChooseShiLingLayer.h"
+#include "screens/pets/cvPetPickPort.h"
 #include "screens/raid/cvCheLineLayer.h"
+#include "ui/kxUIMgr.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvPortraitLineLayer.h"
@@ -50,6 +53,16 @@ kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 eng::SpriteFrame* frameNamed(const std::string& name) {
     return eng::SpriteFrameCache::getInstance()->spriteFrameByName(name);
 }
+
+// A pet picked in the chooser becomes the open raid's portrait.
+class RaidPick : public cvPetPickPort {
+public:
+    void OnPetPicked(int petId) override {
+        if (cvLiangCheLayer* raid = kxUIMgr::FindUI<cvLiangCheLayer>()) raid->UpdatePortrait(petId);
+    }
+};
+RaidPick g_raidPick;
+const bool g_pickRegistered = (cvPetPickPort::Register(cvPetPickPort::RAID, &g_raidPick), true);
 
 }  // namespace
 
@@ -333,8 +346,9 @@ void cvLiangCheLayer::OnBtnCheModeType(eng::Ref* sender, unsigned int event) {
 void cvLiangCheLayer::OnBtnSelectHeadIcon(eng::Ref* sender, unsigned int event) {
     (void)sender;
     (void)event;
-    // The pet chooser keeps the pets of the line-up in its list; it calls
-    // UpdatePortrait when a pet is picked.
-    battle_screens::OpenByName("cvChooseShiLingLayer");
+    // The pet chooser keeps the pets of the line-up in its list; a pick
+    // reaches UpdatePortrait through the raid's receiver above.
+    auto* chooser = dynamic_cast<cvChooseShiLingLayer*>(battle_screens::OpenByName("cvChooseShiLingLayer"));
+    if (chooser) chooser->SetPingBiShangzhen(false);
     if (mCcbPortrait) mCcbPortrait->isMVisible(true);
 }

@@ -1,5 +1,94 @@
 #include "screens/spirit/cvSkillChangeLayer.h"
 
+#include "core/entity/cvBag.h"
+#include "core/entity/cvGoodsItem.h"
+#include "core/kxMainSys.h"
+#include "core/table/GoodsTable_s.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "screens/bag/cvItemScreens.h"
+#include "screens/cards/cvCardScreens.h"
+#include "screens/spirit/cvShilingSkillLineLayer.h"
+#include "screens/spirit/cvSkillChooseLayer.h"
+#include "screens/spirit/cvSpiritScreens.h"
+
 KX_REGISTER_LOADER("cvSkillChangeLayer", cvSkillChangeLayerLoader)
 
-cvSkillChangeLayer* cvSkillChangeLayer::create() { return createScreen<cvSkillChangeLayer>(); }
+cvSkillChangeLayer* cvSkillChangeLayer::create() { return kxNewScreen<cvSkillChangeLayer>(); }
+
+cvSkillChangeLayer::~cvSkillChangeLayer() { kxReleaseMembers(mLabMoney, mSprIcon, mBtnChange); }
+
+bool cvSkillChangeLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvSkillChangeLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabMoney", node, mLabMoney) ||
+           KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) || KX_BIND_MEMBER(name, "mBtnChange", node, mBtnChange);
+}
+
+eng::MenuSelector cvSkillChangeLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnSelect", &cvSkillChangeLayer::OnBtnSelect);
+    KX_MENU_SELECTOR(name, "OnBtnChange", &cvSkillChangeLayer::OnBtnChange);
+    return nullptr;
+}
+
+eng::ControlSelector cvSkillChangeLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvSkillChangeLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(cvShilingSkillLineLayer::kSkillSheet);
+    // Until a book is chosen there is nothing to change the skill with.
+    if (mBtnChange) mBtnChange->setEnabled(false);
+}
+
+void cvSkillChangeLayer::onTouchEnded(eng::Touch* touch) {
+    (void)touch;
+    removeFromParent();
+}
+
+void cvSkillChangeLayer::SetPetSkillInfo(int skillId, int petId, int index) {
+    mChangeItemId = skillId;
+    mPetId = petId;
+    mSkillIndex = index;
+}
+
+void cvSkillChangeLayer::ShowSkill(int id) {
+    mChangeItemId = id;
+    mBookChosen = true;
+    if (mBtnChange) mBtnChange->setEnabled(true);
+}
+
+void cvSkillChangeLayer::ShowIcon(int id) {
+    cvBag* bag = cvItemScreens::PlayerBag();
+    cvGoodsItem* book = bag ? bag->getGoodsItemById(4, id) : nullptr;
+    const GoodsTable_s* record = book ? book->GetGoodsLocalData() : nullptr;
+    if (!record || !mSprIcon) return;
+    cvCardScreens::SetFrame(mSprIcon, record->resource + ".png");
+    mSprIcon->setScale(kIconScale);
+}
+
+void cvSkillChangeLayer::OnBtnSelect(eng::Ref* sender) {
+    (void)sender;
+    if (cvSkillChooseLayer* chooser = cvSpiritScreens::Open<cvSkillChooseLayer>(cvSkillChooseLayer::kClassName)) {
+        chooser->SetPetId(mPetId);
+        chooser->ShowListByType();
+    }
+}
+
+void cvSkillChangeLayer::OnBtnChange(eng::Ref* sender) {
+    (void)sender;
+    if (!mBookChosen) return;
+    kxMainSys::OnRequestPetSkillGH(mPetId, mChangeItemId, mSkillIndex);
+}

@@ -14,6 +14,8 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/testing/LogCapture.h"
 
 namespace {
@@ -228,12 +230,52 @@ TEST_F(SampleDataTest, WalkedTablesAreNumberedWithoutGaps) {
         EXPECT_NE(x->GetConstellationMapTable(star->constellation_id), nullptr);
         EXPECT_TRUE(star->pre_chapter_id == 0 || x->GetStarChapterMapTable(star->pre_chapter_id));
     }
-    for (int id = 1; id <= x->GetDialogTableCount(); ++id) {
+    for (int id = 2070; id <= 2074; ++id) EXPECT_NE(csv->GetCsvSoundResource()->GetByID(id), nullptr) << id;
+}
+
+// The story dialogs: the chains from the lines no other line leads to (the
+// name screen's 27 and the first-pet screen's 105001 among them) take in
+// every record, without a missing line or a loop, and every speaker's
+// portrait ("88888888" is the player's own, "4191805") is bundled as the
+// picture the dialog box shows and as a frame of its portrait sheet.
+TEST_F(SampleDataTest, StoryDialogChainsHoldTogetherWithTheirPortraits) {
+    const int ids[] = {1, 2, 3, 4, 27, 105001, 105002};
+    ASSERT_EQ(x->GetDialogTableCount(), static_cast<int>(sizeof ids / sizeof ids[0]));
+    std::set<int> followers;
+    for (int id : ids) {
         const DialogTable_s* line = x->GetDialogTable(id);
         ASSERT_NE(line, nullptr) << id;
-        EXPECT_TRUE(line->nextid == 0 || x->GetDialogTable(line->nextid)) << id;
+        if (line->nextid != 0) followers.insert(line->nextid);
     }
-    for (int id = 2070; id <= 2074; ++id) EXPECT_NE(csv->GetCsvSoundResource()->GetByID(id), nullptr) << id;
+    EXPECT_EQ(followers.count(27), 0u);
+    EXPECT_EQ(followers.count(105001), 0u);
+    std::set<int> walked;
+    std::set<std::string> portraits;
+    for (int first : ids) {
+        if (followers.count(first)) continue;
+        for (int id = first; id != 0;) {
+            SCOPED_TRACE("dialog " + std::to_string(id) + " of the chain from " + std::to_string(first));
+            ASSERT_TRUE(walked.insert(id).second) << "a line on two chains, or a loop";
+            const DialogTable_s* line = x->GetDialogTable(id);
+            ASSERT_NE(line, nullptr);
+            portraits.insert(line->icon == "88888888" ? "4191805" : line->icon);
+            id = line->nextid;
+        }
+    }
+    EXPECT_EQ(walked.size(), sizeof ids / sizeof ids[0]);
+    EXPECT_EQ(portraits.count("4191805"), 1u);
+
+    eng::testing::LogCapture log;
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    EXPECT_EQ(frames->addSpriteFramesWithFile("img/ui/banshenxiang/banshenxiang.plist",
+                                              "img/ui/banshenxiang/banshenxiang.png"),
+              static_cast<int>(portraits.size()));
+    for (const std::string& portrait : portraits) {
+        EXPECT_NE(frames->spriteFrameByName(portrait + ".png"), nullptr) << portrait;
+        EXPECT_NE(eng::TextureCache::getInstance()->addImage("img/unpackimg/half_img/" + portrait + ".png"), nullptr)
+            << portrait;
+    }
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("[ERROR]"), std::string::npos) << line;
 }
 
 // The armature of a bundled file, read afresh; null (and a failure) without it.

@@ -31,6 +31,7 @@
 #include "screens/account/UCSdkCallback.h"
 #include "screens/account/cvAccountScreens.h"
 #include "ui/GuideManager.h"
+#include "ui/cvDialogCreater.h"
 #include "ui/kxFlowTipsView.h"
 #include "ui/kxLoadingControl.h"
 
@@ -83,9 +84,21 @@ protected:
     // Opens a screen by its class name and lets two frames pass (the UI layer
     // orders the touches of a new screen in the frame after it opened).
     template <class T>
-    T* open(const char* className) {
+    T* openOnly(const char* className) {
         T* screen = dynamic_cast<T*>(cvAccountScreens::OpenByClassName(className));
         settle();
+        return screen;
+    }
+    // The same, and the story dialog the screen opens over itself (the
+    // bundled name and first-pet screens' dialogs) is skipped, as a player
+    // taps its skip button before using the screen.
+    template <class T>
+    T* open(const char* className) {
+        T* screen = openOnly<T>(className);
+        if (cvDialogCreater* dialog = kxUIMgr::FindUI<cvDialogCreater>()) {
+            EXPECT_TRUE(eng::testing::tapMenuItem(dialog, eng::menuSelector(&cvDialogCreater::OnBtnClick)));
+            settle();
+        }
         return screen;
     }
     static void settle() {

@@ -116,7 +116,7 @@ TEST_F(RoleScreensTest, TheNameScreenStaysHiddenUntilStoryDialog27HasEnded) {
                           "<root><dialog><id>27</id><dir>0</dir><name>Guide</name><icon>1</icon><nextid>0</nextid>"
                           "<context>Name yourself.</context></dialog></root>");
     CXmlReader::GetInstance()->ReadDialog();
-    cvInputNameLayer* screen = open<cvInputNameLayer>("cvInputNameLayer");
+    cvInputNameLayer* screen = openOnly<cvInputNameLayer>("cvInputNameLayer");
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->mRootNode->isVisible());
     cvDialogCreater* dialog = kxUIMgr::FindUI<cvDialogCreater>();

@@ -221,7 +221,8 @@ TEST_F(EquipmentScreensTest, ThePopupsTutorialChoosesItsBranchByTheCurrentTask) 
         frame();
         player->RemoveTaskById(c.task);
     }
-    // Another tutorial task: the popup closes and hands the tutorial to the spirit hall.
+    // Another tutorial task: the popup closes and hands the tutorial to the
+    // spirit hall, whose step 0 then guides to its close button.
     auto* hallScreen = dynamic_cast<cvShilingge40layer*>(
         kxUIMgr::CreateUI(cvCcbMgr::mCcbMgr->GetPath("cvShilingge40layer"), kxUIMgr::LAYOUT_CENTER));
     ASSERT_NE(hallScreen, nullptr);
@@ -231,7 +232,8 @@ TEST_F(EquipmentScreensTest, ThePopupsTutorialChoosesItsBranchByTheCurrentTask) 
     openInfo(61);
     eng::testing::stepFrames(2);
     EXPECT_EQ(kxUIMgr::FindUI<cvEquipmentInfoLayer>(), nullptr);
-    EXPECT_EQ(PlaceholderCallCount("cvShilingge40layer::GuideLoop"), 1);
+    EXPECT_EQ(GuideManager::GetInst()->GetGuideScreen(), hallScreen);
+    EXPECT_EQ(GuideManager::GetInst()->GetGuideTarget(), hallScreen->mBtnClosed);
 }
 
 struct LevelCase {

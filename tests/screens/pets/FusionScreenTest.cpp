@@ -10,6 +10,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/pets/cvChooseShiLingLayer.h"
+#include "screens/spirit/cvRoleInfoMainLayer.h"
 #include "screens/pets/cvDanyaoChooseLayer.h"
 #include "screens/pets/cvDanyaoItemLayer.h"
 #include "screens/pets/cvRongLingLayer.h"
@@ -163,7 +164,10 @@ TEST_F(FusionScreenTest, PillsAreReservedGivenBackWhenReplacedOrClosedAndConsume
     eng::Node* comparison = screen->GetComparison();
     ASSERT_NE(comparison, nullptr);
     EXPECT_FALSE(comparison->isVisible());
-    EXPECT_EQ(PlaceholderCallCount("cvRoleInfoMainLayer::UpdateUI"), 1);
+    // The comparison was filled from the kept values.
+    auto* filled = dynamic_cast<cvRoleInfoMainLayer*>(comparison);
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(filled->mPreValue[0]->getString(), "1.2");
     eng::Armature* armature = screen->GetResultArmature();
     ASSERT_NE(armature, nullptr);
     EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "Animation2");  // no growth went up
@@ -193,6 +197,10 @@ TEST_F(FusionScreenTest, ClosingGivesBothPillsBackAndTheGrowthsComparePlaysTheFi
     EXPECT_EQ(screen->GetResultArmature()->getAnimation()->getCurrentMovementID(), "Animation1");
     eng::testing::stepFrames(80);
     EXPECT_TRUE(cvRongLingLayer::mPetCZValue.empty());  // the reset empties it
+    // The comparison shown after the fusion is closed first.
+    cvRoleInfoMainLayer* shown = kxUIMgr::FindUI<cvRoleInfoMainLayer>();
+    ASSERT_NE(shown, nullptr);
+    shown->OnBtnClosed(nullptr);
     putInPill(false, 801);
     putInPill(true, 803);
     tapOn(screen->mBtnClose);

@@ -128,7 +128,9 @@ protected:
             gear.push_back({frame, r});
         }
         writeSheet("img/ui/daoju/daoju40.plist", goods);
+        // The home head sheet is the pet chooser's.
         for (const char* sheet : {"img/ui/jinenghedaoju/jinengdaoju.plist", "img/ui/touxiang/zhandoutouxiang.plist",
+                                  "img/ui/zhujiemian/zhutouxiang.plist",
                                   "img/ui/version40/hunyu40/hunyu40.plist",
                                   "img/ui/version40/jinengtubiao40/jinengtubiao40.plist"}) {
             writeSheet(sheet, {{std::string("blank_") + std::to_string(std::string(sheet).size()) + ".png", r}});

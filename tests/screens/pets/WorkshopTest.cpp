@@ -22,6 +22,7 @@
 #include "screens/pets/cvGrabTableView.h"
 #include "screens/pets/cvItemSoltLayer.h"
 #include "screens/pets/cvShiLingGeEquipMentDataSource.h"
+#include "screens/pets/cvChooseShiLingLayer.h"
 #include "screens/pets/cvShiLingListLineLayer.h"
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvShilingHeChengDataSource.h"
@@ -340,9 +341,15 @@ protected:
         ASSERT_NE(open(), nullptr);
     }
     void pick(int target, int petId) {
-        screen->OnBtnSrc(nullptr);
-        if (target == 2) screen->OnBtnDst(nullptr);
-        screen->OnSelectXJPet(petId);
+        if (target == 2) {
+            screen->OnBtnDst(nullptr);
+        } else {
+            screen->OnBtnSrc(nullptr);
+        }
+        // The chooser hands its pick to the workshop and closes.
+        auto* chooser = kxUIMgr::FindUI<cvChooseShiLingLayer>();
+        ASSERT_NE(chooser, nullptr);
+        chooser->PickPet(petId);
         frame();
     }
 };

@@ -19,6 +19,9 @@
 #include "engine/Sprite.h"
 #include "protos/CltBattle.pb.h"
 #include "screens/arena/ArenaFixture.h"
+#include "screens/pets/cvChooseShiLingLayer.h"
+#include "screens/pets/cvPetPickPort.h"
+#include "screens/pets/cvShiLingChooseDataSource.h"
 #include "screens/raid/cvCheLineLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "screens/raid/cvMatchLayer.h"
@@ -189,6 +192,22 @@ TEST_F(RaidTest, TappingACartSlidesThePanelOutAndBackWithItsAttackButton) {
     EXPECT_TRUE(raid->mNodePortrait->isVisible());
     eng::testing::stepFrames(40);
     EXPECT_FALSE(raid->mLabTip->isVisible());
+}
+
+// The head icon opens the pet chooser with the line-up pets kept in its
+// list; the pet picked there becomes the raid's pet.
+TEST_F(RaidTest, TheHeadIconOpensThePetChooserAndItsPickIsTheRaidsPet) {
+    cvLiangCheLayer* raid = openRaid();
+    ASSERT_NE(raid, nullptr);
+    raid->OnBtnSelectHeadIcon(nullptr, 0);
+    auto* chooser = kxUIMgr::FindUI<cvChooseShiLingLayer>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(chooser->GetDataSource(), nullptr);
+    EXPECT_FALSE(chooser->GetDataSource()->GetPingBiShangzhen());
+    ASSERT_NE(cvPetPickPort::Get(cvPetPickPort::RAID), nullptr);
+    cvPetPickPort::Get(cvPetPickPort::RAID)->OnPetPicked(501);
+    EXPECT_EQ(player->getCurPetId(), 501);
+    EXPECT_EQ(nextBattleRequest().sub_cmd(), cl::BATTLE_TYPE_SZ);
 }
 
 TEST_F(RaidTest, AttackingNeedsAPetAndSendsASingleOrATeamRequest) {

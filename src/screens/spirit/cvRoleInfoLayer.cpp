@@ -1,0 +1,65 @@
+#include "screens/spirit/cvRoleInfoLayer.h"
+
+#include "core/entity/cvPet.h"
+#include "core/entity/kxPlayer.h"
+#include "core/table/PetTable_s.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "screens/bag/cvItemScreens.h"
+#include "screens/cards/cvCardScreens.h"
+#include "screens/spirit/cvSpiritScreens.h"
+#include "ui/widget/cvLoadCardResource.h"
+
+KX_REGISTER_LOADER("cvRoleInfoLayer", cvRoleInfoLayerLoader)
+
+cvRoleInfoLayer* cvRoleInfoLayer::create() { return kxNewScreen<cvRoleInfoLayer>(); }
+
+cvRoleInfoLayer::~cvRoleInfoLayer() {
+    for (eng::Sprite*& star : mSprStar) eng::releaseAndClear(star);
+    kxReleaseMembers(mSprMainPetImg, mSprPetType, mSprProgressBg, mSprProgress, mLabelZhandouli, mLabelPetLevel,
+                     mLabelPetName);
+}
+
+bool cvRoleInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    const int i = cvSpiritScreens::NumberedMember(name, "mSprStar", kStars);
+    if (i >= 0) return BindMember(name, name, node, mSprStar[i], __FILE__, __func__, __LINE__);
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprMainPetImg", node, mSprMainPetImg) ||
+           KX_BIND_MEMBER(name, "mSprPetType", node, mSprPetType) ||
+           KX_BIND_MEMBER(name, "mSprProgressBg", node, mSprProgressBg) ||
+           KX_BIND_MEMBER(name, "mSprProgress", node, mSprProgress) ||
+           KX_BIND_MEMBER(name, "mLabelZhandouli", node, mLabelZhandouli) ||
+           KX_BIND_MEMBER(name, "mLabelPetLevel", node, mLabelPetLevel) ||
+           KX_BIND_MEMBER(name, "mLabelPetName", node, mLabelPetName);
+}
+
+eng::MenuSelector cvRoleInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvRoleInfoLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_CONTROL_SELECTOR(name, "OnBtnClick", &cvRoleInfoLayer::OnBtnClick);
+    return nullptr;
+}
+
+void cvRoleInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+}
+
+void cvRoleInfoLayer::RefreshUI() {
+    cvLoadCardResource::LoadBigCarListResource();
+    kxPlayer* player = cvItemScreens::Player();
+    cvPet* pet = player ? cvCardScreens::PlayerPet(player->getNewPetId()) : nullptr;
+    const PetTable_s* record = cvCardScreens::PetRecordOf(pet);
+    if (!record) return;
+    cvSpiritScreens::ShowStars(mSprStar, record->star);
+    cvCardScreens::SetText(mLabelZhandouli, cvCardScreens::Number(pet->GetPetProperty(PET_ATTR_PROPERTY_POWER)));
+    cvCardScreens::SetText(mLabelPetName, record->name);
+    cvCardScreens::SetText(mLabelPetLevel, cvCardScreens::Number(pet->GetPetProperty(PET_ATTR_PROPERTY_LV)));
+    cvCardScreens::SetFrame(mSprMainPetImg, cvLoadCardResource::GetCarPortraitHalfImageByID(record->res_portrait));
+}
