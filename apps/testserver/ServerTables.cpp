@@ -71,6 +71,8 @@ bool ServerTables::Load(const std::string& dataFolder, const LogSink& log, std::
     loadTable(folder, "level", levels, log);
     loadTable(folder, "chapter", chapters, log);
     loadTable(folder, "task", tasks, log);
+    loadTable(folder, "lottery", lotteries, log);
+    loadTable(folder, "product", products, log);
     loadTable(folder, "star_chapter", starChapters, log);
     version = readVersion(dataFolder);
     return true;

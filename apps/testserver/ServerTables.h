@@ -12,7 +12,9 @@
 
 #include "core/table/BirthTable_s.h"
 #include "core/table/LevelTable_s.h"
+#include "core/table/LotteryTable_s.h"
 #include "core/table/PetTable_s.h"
+#include "core/table/ProductTable_s.h"
 #include "core/table/SkillTable_s.h"
 #include "core/table/StarChapterTable_s.h"
 #include "core/table/TasklistTable_s.h"
@@ -31,6 +33,8 @@ struct ServerTables {
     std::map<int, LevelTable_s> levels;     // a new role's experience and stamina
     std::map<int, ZoneMapTable_s> chapters; // the first stage a new role may fight
     std::map<int, TasklistTable_s> tasks;   // a new role's tasks
+    std::map<int, LotteryTable_s> lotteries; // the card draws: price, free draws, cards per draw
+    std::map<int, ProductTable_s> products;  // the shop: price, currency, limit, goods sold
     std::map<int, StarChapterTable_s> starChapters;  // the star chapters and their rewards
     uint32_t version = 0;                   // version_no of config.xml, announced at login
 

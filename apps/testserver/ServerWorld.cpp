@@ -16,6 +16,8 @@
 #include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
+#include "protos/CltLottery.pb.h"
+#include "protos/CltMall.pb.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -85,6 +87,10 @@ Reply ServerWorld::Handle(Session& session, int msgCmd, const uint8_t* body, int
             return RoleLogin(session, body, length);
         case PACKET_ID_PET_QUE:
             return PetRequest(session, body, length);
+        case PACKET_ID_LOTTERY_QUE:
+            return Lottery(session, body, length);
+        case PACKET_ID_MALL_QUE:
+            return Mall(session, msgCmd, body, length);
         case PACKET_ID_BATTLE_QUE:
             return Battle(session, body, length);
         case PACKET_ID_ATTR_MODIFY_QUE:
@@ -180,6 +186,7 @@ Reply ServerWorld::CreateRole(Session& session, const uint8_t* body, int length)
     role.name = que.name();
     role.sex = que.sex();
     role.img = que.img();
+    role.money = kStartingMoney;
     auto level = tables_.levels.find(1);
     role.expMax = level != tables_.levels.end() ? static_cast<uint32_t>(level->second.exp_max) : kDefaultExpMax;
     role.life = level != tables_.levels.end() ? static_cast<uint32_t>(level->second.life) : kDefaultLife;
@@ -247,7 +254,7 @@ void ServerWorld::SendRoleState(const Role& role, Reply& reply) const {
     addItem(attrs, cl::RA_PET_MAX, kPetMax);
     addItem(attrs, cl::RA_SEX, role.sex);
     addItem(attrs, cl::RA_IMG, role.img);
-    addItem(attrs, cl::RA_MONEY, 0);
+    addItem(attrs, cl::RA_MONEY, role.money);
     addItem(attrs, cl::RA_MEDAL, role.medal);
     addItem(attrs, cl::RA_POINT, role.point);
     addItem(attrs, cl::RA_CHALLENGE, role.challenges);
@@ -279,6 +286,134 @@ void ServerWorld::SendRoleState(const Role& role, Reply& reply) const {
         chapter->set_victory_times(0);
     }
     add(reply, PACKET_ID_CHAPTER_UPDATE, std::move(chapters));
+
+    AddLotteryUpdate(role, reply);
+    auto products = std::make_unique<cl::CltProductUpdate>();
+    for (const auto& entry : role.bought) {
+        cl::ProductData* product = products->add_product_data();
+        product->set_sys_id(static_cast<uint32_t>(entry.first));
+        product->set_buys(entry.second);
+    }
+    add(reply, PACKET_ID_PRODUCT_UPDATE, std::move(products));
+}
+
+// One record per draw kind of the lottery table: the role's own, or unused.
+void ServerWorld::AddLotteryUpdate(const Role& role, Reply& reply) const {
+    auto update = std::make_unique<cl::CltLotteryUpdate>();
+    for (const auto& entry : tables_.lotteries) {
+        cl::CltLotteryData* data = update->add_data();
+        data->set_sys_id(static_cast<uint32_t>(entry.first));
+        auto own = role.lotteries.find(entry.first);
+        data->set_last_draw_time_sec(own != role.lotteries.end() ? own->second.lastTime : 0);
+        data->set_free_count(own != role.lotteries.end() ? own->second.freeCount : 0);
+    }
+    add(reply, PACKET_ID_LOTTERY_UPDATE, std::move(update));
+}
+
+bool ServerWorld::Pay(Role& role, int currency, uint32_t cost) {
+    uint32_t& purse = currency == 0 ? role.money : role.gold;
+    if (purse < cost) return false;
+    purse -= cost;
+    return true;
+}
+
+// A card draw: free when the kind has a cooldown that has passed and free
+// draws left, else paid (ordinary draws with gold, special ones with money);
+// the pets of the pet table are handed out in turn, draw_count of them.
+Reply ServerWorld::Lottery(Session& session, const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltLotteryQue que;
+    if (!parse(que, body, length, PACKET_ID_LOTTERY_QUE, reply)) return reply;
+    const uint32_t subCmd = que.sub_cmd();
+    Role* role = FindRole(session.roleId);
+    if (role == nullptr) return resultOnly(PACKET_ID_LOTTERY_QUE, kResultNoLogin, &subCmd);
+    auto row = tables_.lotteries.find(static_cast<int>(que.sys_id()));
+    if (row == tables_.lotteries.end() || tables_.pets.empty()) {
+        return resultOnly(PACKET_ID_LOTTERY_QUE, kResultLotteryNotExist, &subCmd);
+    }
+    const LotteryTable_s& kind = row->second;
+    Role::Lottery& record = role->lotteries[kind.id];
+    const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
+    const bool free = kind.cooldown_time != 0 && record.freeCount < static_cast<uint32_t>(kind.free_max) &&
+                      now >= record.lastTime + static_cast<uint32_t>(kind.cooldown_time) * 60u;
+    const int currency = kind.type == 1 ? 1 : 0;
+    if (free) {
+        ++record.freeCount;
+        record.lastTime = now;
+    } else if (!Pay(*role, currency, static_cast<uint32_t>(kind.price > 0 ? kind.price : 0))) {
+        return resultOnly(PACKET_ID_LOTTERY_QUE, currency == 0 ? kResultLotteryMoney : kResultLotteryGold, &subCmd);
+    }
+
+    auto pets = std::make_unique<cl::CltPetUpdate>();
+    auto drawn = std::make_unique<cl::CltDrawPetRep>();
+    const int count = kind.draw_count > 0 ? kind.draw_count : 1;
+    for (int i = 0; i < count; ++i) {
+        const long turn = static_cast<long>(nextDrawnPet_++ % tables_.pets.size());
+        const PetTable_s& petRecord = std::next(tables_.pets.begin(), turn)->second;
+        const Pet pet = NewPet(petRecord, false);
+        role->pets.push_back(pet);
+        FillPet(*role, pet, *pets->add_clt_pet());
+        drawn->add_pet_id(pet.id);
+    }
+    drawn->set_nums(static_cast<uint32_t>(count));
+    add(reply, PACKET_ID_PET_UPDATE, std::move(pets));
+    auto attrs = std::make_unique<cl::CltAttrUpdate>();
+    addItem(*attrs, cl::RA_GOLD, role->gold);
+    addItem(*attrs, cl::RA_MONEY, role->money);
+    add(reply, PACKET_ID_ATTR_UPDATE, std::move(attrs));
+    AddLotteryUpdate(*role, reply);
+    add(reply, PACKET_ID_DRAW_PET_REP, std::move(drawn));
+    addResult(reply, PACKET_ID_LOTTERY_QUE, kResultOk, &subCmd);
+    return reply;
+}
+
+// A shop purchase (sub_cmd 1): count x the unit price (the discount price,
+// else the price) in the product's currency (price type 0 money, else gold),
+// within the product's limit; the goods go to the role's bag. Other shop
+// requests answer as any request does.
+Reply ServerWorld::Mall(Session& session, int msgCmd, const uint8_t* body, int length) {
+    Reply reply;
+    cl::CltMallQue que;
+    if (!parse(que, body, length, msgCmd, reply)) return reply;
+    if (que.sub_cmd() != cl::MALL_TYPE_SUB_CMD_BUY_PRODUCT) return Generic(msgCmd, body, length);
+    const uint32_t subCmd = que.sub_cmd();
+    Role* role = FindRole(session.roleId);
+    if (role == nullptr) return resultOnly(msgCmd, kResultNoLogin, &subCmd);
+    auto found = tables_.products.find(static_cast<int>(que.id()));
+    if (found == tables_.products.end()) return resultOnly(msgCmd, kResultProductNotExist, &subCmd);
+    const ProductTable_s& product = found->second;
+    const uint32_t count = que.append1();
+    if (count == 0) return resultOnly(msgCmd, kResultBadParameter, &subCmd);
+    uint32_t& bought = role->bought[product.id];
+    if (product.limit_num != 0 && bought + count > static_cast<uint32_t>(product.limit_num)) {
+        return resultOnly(msgCmd, kResultProductLimit, &subCmd);
+    }
+    const int unit = product.discount_price != 0 ? product.discount_price : product.price;
+    if (!Pay(*role, product.price_type, static_cast<uint32_t>(unit > 0 ? unit : 0) * count)) {
+        return resultOnly(msgCmd, product.price_type == 0 ? kResultProductMoney : kResultProductGold, &subCmd);
+    }
+    bought += count;
+    auto& stack = role->goods[product.goods_id];
+    if (stack.first == 0) stack.first = nextGoodsId_++;
+    stack.second += count * static_cast<uint32_t>(product.goods_stacks > 0 ? product.goods_stacks : 1);
+
+    auto goods = std::make_unique<cl::CltGoodsUpdate>();
+    cl::GoodsData* data = goods->add_goods_data();
+    data->set_id(stack.first);
+    data->set_sys_id(static_cast<uint32_t>(product.goods_id));
+    data->set_repeat_num(stack.second);
+    add(reply, PACKET_ID_GOODS_UPDATE, std::move(goods));
+    auto attrs = std::make_unique<cl::CltAttrUpdate>();
+    addItem(*attrs, cl::RA_GOLD, role->gold);
+    addItem(*attrs, cl::RA_MONEY, role->money);
+    add(reply, PACKET_ID_ATTR_UPDATE, std::move(attrs));
+    auto products = std::make_unique<cl::CltProductUpdate>();
+    cl::ProductData* entry = products->add_product_data();
+    entry->set_sys_id(static_cast<uint32_t>(product.id));
+    entry->set_buys(bought);
+    add(reply, PACKET_ID_PRODUCT_UPDATE, std::move(products));
+    addResult(reply, msgCmd, kResultOk, &subCmd);
+    return reply;
 }
 
 void ServerWorld::FillPet(const Role& role, const Pet& pet, cl::CltPet& message) {

@@ -37,9 +37,19 @@ enum ResultCode : uint32_t {
     kResultRoleNameTaken = 1102,         // RET_CREATE_ROLE_NAME_EXISTED
     kResultRoleNameInvalid = 1103,       // RET_CREATE_ROLE_NAME_ERR: empty or longer than 16 bytes
     kResultPetError = 1200,              // RET_PET_ERROR: the role has its first pet already
+    kResultProductNotExist = 1501,       // RET_PRODUCT_NOT_EXIST
+    kResultProductLimit = 1505,          // RET_PRODUCT_REACH_MAX_STACKS: beyond the product's limit
+    kResultProductMoney = 1507,          // RET_PRODUCT_MONEY_NOT_ENOUGH
+    kResultProductGold = 1508,           // RET_PRODUCT_GOLD_NOT_ENOUGH
+    kResultLotteryNotExist = 1601,       // RET_LOTTERY_NOT_EXIST
+    kResultLotteryMoney = 1603,          // RET_LOTTERY_MONEY_NOT_ENOUGH
+    kResultLotteryGold = 1604,           // RET_LOTTERY_GOLD_NOT_ENOUGH
     kResultAccountNameInvalid = 2300,    // RET_REGISTER_NAME_ILLEGAL: empty account or password
     kResultAccountNameTaken = 2301,      // RET_REGISTER_NAME_ALREADY_EXIST
 };
+
+// A new role's second currency, so that it can buy in the shop.
+constexpr uint32_t kStartingMoney = 10000;
 
 // Who is on one connection: the account logged in there (by login or by
 // role login) and the role that entered the game. 0 for none.
@@ -99,6 +109,14 @@ private:
         std::vector<Pet> pets;
         std::map<int, uint32_t> chapterStars;  // open stages and their stars
         std::map<int, uint32_t> taskStates;    // task id -> TASK_TYPE_STATE
+        uint32_t money = 0;                    // RA_MONEY: the second currency
+        struct Lottery {
+            uint32_t lastTime = 0;   // server seconds of the last free draw
+            uint32_t freeCount = 0;  // free draws used
+        };
+        std::map<int, Lottery> lotteries;        // draw kind -> its record
+        std::map<int, uint32_t> bought;          // product id -> count bought
+        std::map<int, std::pair<uint32_t, uint32_t>> goods;  // goods id -> (stack id, count)
         int battleChapter = 0;                 // the stage or raid battle granted last (0 none)
         uint32_t medal = 0;                    // RA_MEDAL: the arena honour
         uint32_t point = 0;                    // RA_POINT: the arena points
@@ -129,6 +147,11 @@ private:
     Reply PetRequest(Session& session, const uint8_t* body, int length);
     Reply PetBirth(Role& role, uint32_t choice, uint32_t index);
     Reply Generic(int msgCmd, const uint8_t* body, int length);
+    Reply Lottery(Session& session, const uint8_t* body, int length);
+    Reply Mall(Session& session, int msgCmd, const uint8_t* body, int length);
+    // Takes `cost` of the currency (0 money, else gold); false when short.
+    static bool Pay(Role& role, int currency, uint32_t cost);
+    void AddLotteryUpdate(const Role& role, Reply& reply) const;
     // The battle requests (1061): a stage battle, its report with the loot
     // and the next chapter, and formation changes; the arena's and the
     // raid's kinds (ServerWorldArena.cpp); other kinds are accepted.
@@ -168,6 +191,8 @@ private:
     uint32_t nextAccountId_ = 10001;
     uint32_t nextRoleId_ = 20001;
     uint32_t nextPetId_ = 30001;
+    uint32_t nextGoodsId_ = 50001;
+    size_t nextDrawnPet_ = 0;  // draws hand the pet table's pets out in turn
     std::mt19937 random_;
 };
 

@@ -16,11 +16,11 @@ namespace {
 constexpr int kCentred = 16;
 
 // Builds one request into a fresh packet and sends it; the packet goes with
-// the call.
+// the call. Whether it was handed to the connection.
 template <class Build>
-void send(Build build) {
+bool send(Build build) {
     Packet packet;
-    if (build(&packet)) kxMsgMgr::SendPacket(&packet);
+    return build(&packet) && kxMsgMgr::SendPacket(&packet);
 }
 
 }  // namespace
@@ -224,8 +224,8 @@ void kxMainSys::OnRequestSuipianHC(int a) {
     send([&](Packet* p) { return MessageBuilder::RequestCltToSuipianHCQue(p, a); });
 }
 
-void kxMainSys::OnRequestLottery(int a) {
-    send([&](Packet* p) { return MessageBuilder::CreateLotteryPetsRequest(p, a); });
+bool kxMainSys::OnRequestLottery(int a) {
+    return send([&](Packet* p) { return MessageBuilder::CreateLotteryPetsRequest(p, a); });
 }
 
 void kxMainSys::OnRequestCltXiulianJD(const std::vector<int>& ids, const std::vector<int>& levels) {

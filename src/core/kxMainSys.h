@@ -96,7 +96,8 @@ public:
     static void OnRequestMysteriousRefresh(int a);
     static void OnRequestMysteriousAutoRefresh(int a);
     static void OnRequestSuipianHC(int a);
-    static void OnRequestLottery(int a);
+    // Whether the draw request was handed to the connection.
+    static bool OnRequestLottery(int a);
     static void OnRequestCltXiulianJD(const std::vector<int>& ids, const std::vector<int>& levels);
     static void OnRequestCltXiulianXD();
     static void OnRequestCltTradeMarketQue(int a, int b, int c);

@@ -107,7 +107,10 @@ void kxMainSys::OnResponceMysteriousRefresh() { screens()->RefreshOtherShops(); 
 void kxMainSys::OnResponceMysteriousAutoRefresh() { screens()->RefreshOtherShops(); }
 
 void kxMainSys::OnResponseLottery(bool ok) {
-    if (ok) screens()->ShowLotteryResult();
+    if (!ok) return;  // the generic result's handler removed the mask and shows the text
+    // The draw's mask goes whatever screen is open now.
+    kxLoadingControl::RemoveMask();
+    screens()->ShowLotteryResult();
 }
 
 void kxMainSys::OnResponceDrawPets(int count, std::vector<int> petIds) { screens()->OnResponceDrawPets(count, petIds); }

@@ -22,6 +22,8 @@
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/home/cvBaseMainViewLayer.h"
+#include "screens/shop/cvDaojuBuyTipLayer.h"
+#include "screens/shop/cvStore40Layer.h"
 
 namespace {
 
@@ -84,13 +86,16 @@ TEST_F(GameMessageServicesTest, EachMessageReachesItsOwner) {
     EXPECT_EQ(cvLoginSys::mRoleList->count(), 2u);
 
     // A bought product refreshes the open shop and its buy dialog.
-    ASSERT_NE(openScreen("cvStore40Layer"), nullptr);
-    ASSERT_NE(openScreen("cvDaojuBuyTipLayer"), nullptr);
-    ClearPlaceholderCalls();
+    auto* shop = dynamic_cast<cvStore40Layer*>(openScreen("cvStore40Layer"));
+    auto* dialog = dynamic_cast<cvDaojuBuyTipLayer*>(openScreen("cvDaojuBuyTipLayer"));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    shop->mLabRightNum->setString("stale");
+    dialog->mLabDayCanBuyNum->setString("stale");
     const std::string bought = result(1121, 1);
     EXPECT_TRUE(g_MsgListener.OnRecv(1000, bought.data(), static_cast<int>(bought.size())));
-    EXPECT_EQ(PlaceholderCalls(),
-              (std::vector<std::string>{"cvStore40Layer::showGoods", "cvDaojuBuyTipLayer::ShowCanBuyNum"}));
+    EXPECT_NE(shop->mLabRightNum->getString(), "stale");
+    EXPECT_NE(dialog->mLabDayCanBuyNum->getString(), "stale");
 
     // An accepted stage battle is entered through the loading stage.
     const std::string battle = result(1061, 1);

@@ -103,7 +103,7 @@ TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheOpenHomeScreenAndItsTown) {
     main->LoadTaskLocalData();
     player->AddTask(main);
     kxLottery* draw = kxLottery::Create();
-    draw->setSysId(1);  // free once its cooldown has passed
+    draw->setSysId(100);  // the ordinary single draw: free once its cooldown has passed
     player->addChouKaArray(draw);
     for (int i = 0; i < 200; ++i) player->GetBag()->GetGoodsArray()->addObject(cvGoodsItem::Create());
 

@@ -69,8 +69,7 @@ std::vector<RouteRow> routeRows() {
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {}},
-        {1131, 1, 0, 0, [] { M::OnResponseLottery(true); }, "cvStore40Layer", {"ShowChouKaResult", "ShowFreeTime"}},
-        {1131, 1, 1603, 0, [] { M::OnResponseLottery(false); }, "cvStore40Layer", {}},
+        // The draw results reach the shop: ShopDrawTest.
         // The task and activity screens' redraws: TaskResponsesTest.
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {}},
         {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},

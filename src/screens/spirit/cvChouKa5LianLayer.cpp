@@ -6,7 +6,6 @@
 #include "core/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
-#include "engine/ArmatureDataManager.h"
 #include "engine/Bone.h"
 #include "engine/IntervalActions.h"
 #include "engine/LabelBMFont.h"
@@ -17,6 +16,7 @@
 #include "screens/spirit/cvChoukaIcionLine.h"
 #include "screens/spirit/cvShilingDetilInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "ui/kxArmatureFileUse.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvChouKa5LianLayer", cvChouKa5LianLayerLoader)
@@ -54,10 +54,9 @@ cvChouKa5LianLayer::~cvChouKa5LianLayer() {
     for (cvChoukaIcionLine*& cell : mCCB_Pet) eng::releaseAndClear(cell);
     kxReleaseMembers(mInfoPanel, mNodeShowAni, mNodePetAni, mNodeGuangQuan, mNodePetInfo, mNodePetBtns, mSprname,
                      mFontPetName, mNameLabel, mFiveCardArmature);
-    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
-    armatures->removeArmatureFileInfo(cvChouKaScreens::kCardFile);
-    armatures->removeArmatureFileInfo(cvChouKaScreens::kFiveCardFile);
-    armatures->removeArmatureFileInfo(cvChouKaScreens::kRingFile);
+    kxArmatureFileUse::Release(cvChouKaScreens::kCardFile);
+    kxArmatureFileUse::Release(cvChouKaScreens::kFiveCardFile);
+    kxArmatureFileUse::Release(cvChouKaScreens::kRingFile);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kHeadSheet);
 }
 
@@ -97,10 +96,9 @@ void cvChouKa5LianLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader
     (void)loader;
     if (mRootNode) SetToVisiblePos(mRootNode);
     if (mInfoPanel) mInfoPanel->setIsAttachToChouKa(true);
-    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
-    armatures->addArmatureFileInfo(cvChouKaScreens::kCardFile);
-    armatures->addArmatureFileInfo(cvChouKaScreens::kFiveCardFile);
-    armatures->addArmatureFileInfo(cvChouKaScreens::kRingFile);
+    kxArmatureFileUse::Use(cvChouKaScreens::kCardFile);
+    kxArmatureFileUse::Use(cvChouKaScreens::kFiveCardFile);
+    kxArmatureFileUse::Use(cvChouKaScreens::kRingFile);
     eng::assignRetained(mNameLabel, cvChouKaScreens::ReplaceWithNameLabel(mSprname));
     CreateIconTouchAreas();
     if (mInfoPanel) mInfoPanel->setTouchEnabled(false);

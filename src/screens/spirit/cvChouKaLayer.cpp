@@ -4,7 +4,6 @@
 #include "core/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
-#include "engine/ArmatureDataManager.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
@@ -16,6 +15,7 @@
 #include "screens/spirit/cvShilingDetilInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
 #include "ui/GuideManager.h"
+#include "ui/kxArmatureFileUse.h"
 #include "ui/cvGuideProcessChecker.h"
 
 KX_REGISTER_LOADER("cvChouKaLayer", cvChouKaLayerLoader)
@@ -35,9 +35,8 @@ cvChouKaLayer::~cvChouKaLayer() {
     for (eng::Sprite*& star : mSprStar) eng::releaseAndClear(star);
     kxReleaseMembers(mNodeAni, mNodeGuangQuan, mNodeContent, mNodeDescPanel, mSprBg, mSprname, mLabelDesc,
                      mCCB_pet_info_panel, mNameLabel, mCardArmature);
-    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
-    armatures->removeArmatureFileInfo(cvChouKaScreens::kCardFile);
-    armatures->removeArmatureFileInfo(cvChouKaScreens::kRingFile);
+    kxArmatureFileUse::Release(cvChouKaScreens::kCardFile);
+    kxArmatureFileUse::Release(cvChouKaScreens::kRingFile);
 }
 
 bool cvChouKaLayer::init() {
@@ -80,9 +79,8 @@ void cvChouKaLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
         mCCB_pet_info_panel->setTouchEnabled(false);
         mCCB_pet_info_panel->setIsAttachToChouKa(true);
     }
-    eng::ArmatureDataManager* armatures = eng::ArmatureDataManager::getInstance();
-    armatures->addArmatureFileInfo(cvChouKaScreens::kCardFile);
-    armatures->addArmatureFileInfo(cvChouKaScreens::kRingFile);
+    kxArmatureFileUse::Use(cvChouKaScreens::kCardFile);
+    kxArmatureFileUse::Use(cvChouKaScreens::kRingFile);
     eng::assignRetained(mNameLabel, cvChouKaScreens::ReplaceWithNameLabel(mSprname));
     RegisterGuide(-1);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +23,8 @@
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
+#include "protos/CltLottery.pb.h"
+#include "protos/CltMall.pb.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -211,6 +215,14 @@ TEST_F(TestServerTest, ServesTheLoginRoadFromRegistrationToTheFirstPet) {
     ASSERT_EQ(chapters.data_size(), 1);
     EXPECT_EQ(chapters.data(0).chapter_id(), 10111u);
     EXPECT_EQ(chapters.data(0).stars(), 0u);
+    cl::CltLotteryUpdate draws;
+    ASSERT_TRUE(ReadMessage(game, PACKET_ID_LOTTERY_UPDATE, draws));
+    ASSERT_EQ(draws.data_size(), 4);  // one unused record per draw kind
+    EXPECT_EQ(draws.data(0).sys_id(), 100u);
+    EXPECT_EQ(draws.data(0).free_count(), 0u);
+    cl::CltProductUpdate bought;
+    ASSERT_TRUE(ReadMessage(game, PACKET_ID_PRODUCT_UPDATE, bought));
+    EXPECT_EQ(bought.product_data_size(), 0);
     ASSERT_TRUE(expectResult(game, PACKET_ID_ROLE_LOGIN_QUE, 0));
 
     // The first pet: the first button's code and index; the bundled birth
@@ -547,6 +559,61 @@ TEST_F(TestServerTest, RefusesToStartWithoutTables) {
 }
 
 // The codes the server answers with are the client's own.
+// Draws and purchases of a role in the game: within the product's limit and
+// the role's purses, each success with its updates before the result.
+TEST_F(TestServerTest, DrawsAndSellsWithinLimitsAndPurses) {
+    start();
+    RawClient client;
+    cl::CltAskLoginRep login;
+    uint32_t roleId = 0;
+    accountWithRole(client, "SHOPPER", "Shopper", login, roleId);
+    sendRoleLogin(client, login, roleId);
+    ASSERT_TRUE(skipToResult(client));
+    sendPetBirth(client, 100, 0);  // the first pet brings the starting gold
+    ASSERT_TRUE(skipToResult(client));
+    // The next generic result, the frames before it counted by id.
+    using Build = std::function<bool(Packet*)>;
+    auto resultOf = [&](const Build& build, std::map<uint32_t, int>* before = nullptr) {
+        Packet packet;
+        EXPECT_TRUE(build(&packet));
+        EXPECT_TRUE(client.Send(packet));
+        RawClient::Frame frame;
+        cl::CltInfoResult info;
+        while (client.Read(frame)) {
+            if (frame.msgCmd == PACKET_ID_INFO_RESULT) {
+                EXPECT_TRUE(info.ParseFromString(frame.body));
+                break;
+            }
+            if (before) ++(*before)[frame.msgCmd];
+        }
+        return info.result();
+    };
+    auto draw = [](int kind) -> Build {
+        return [kind](Packet* p) { return MessageBuilder::CreateLotteryPetsRequest(p, kind); };
+    };
+    auto buy = [](int product, int count) -> Build {
+        return [product, count](Packet* p) { return MessageBuilder::CreateBuyThing(p, product, count); };
+    };
+
+    std::map<uint32_t, int> frames;
+    EXPECT_EQ(resultOf(draw(100), &frames), 0u);  // the free ordinary draw
+    EXPECT_EQ(frames, (std::map<uint32_t, int>{{PACKET_ID_PET_UPDATE, 1}, {PACKET_ID_ATTR_UPDATE, 1},
+                                               {PACKET_ID_LOTTERY_UPDATE, 1}, {PACKET_ID_DRAW_PET_REP, 1}}));
+    EXPECT_EQ(resultOf(draw(999)), static_cast<uint32_t>(testserver::kResultLotteryNotExist));
+    // 10000 money pays for four special multi draws of 2500, not a fifth.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(resultOf(draw(103)), 0u) << i;
+    EXPECT_EQ(resultOf(draw(103)), static_cast<uint32_t>(testserver::kResultLotteryMoney));
+
+    frames.clear();
+    EXPECT_EQ(resultOf(buy(3, 2), &frames), 0u);  // 2 x 20 gold of the starting gold
+    EXPECT_EQ(frames, (std::map<uint32_t, int>{{PACKET_ID_GOODS_UPDATE, 1}, {PACKET_ID_ATTR_UPDATE, 1},
+                                               {PACKET_ID_PRODUCT_UPDATE, 1}}));
+    EXPECT_EQ(resultOf(buy(3, 9)), static_cast<uint32_t>(testserver::kResultProductLimit));  // 2 + 9 > 10
+    EXPECT_EQ(resultOf(buy(2, 1)), static_cast<uint32_t>(testserver::kResultProductMoney));   // the money is spent
+    EXPECT_EQ(resultOf(buy(999, 1)), static_cast<uint32_t>(testserver::kResultProductNotExist));
+    EXPECT_EQ(resultOf(buy(3, 0)), static_cast<uint32_t>(testserver::kResultBadParameter));
+}
+
 TEST(TestServerResultCodes, AreTheKeysOfTheClientsTable) {
     struct Code {
         uint32_t code;
@@ -565,6 +632,13 @@ TEST(TestServerResultCodes, AreTheKeysOfTheClientsTable) {
         {testserver::kResultPetError, "RET_PET_ERROR"},
         {testserver::kResultAccountNameInvalid, "RET_REGISTER_NAME_ILLEGAL"},
         {testserver::kResultAccountNameTaken, "RET_REGISTER_NAME_ALREADY_EXIST"},
+        {testserver::kResultProductNotExist, "RET_PRODUCT_NOT_EXIST"},
+        {testserver::kResultProductLimit, "RET_PRODUCT_REACH_MAX_STACKS"},
+        {testserver::kResultProductMoney, "RET_PRODUCT_MONEY_NOT_ENOUGH"},
+        {testserver::kResultProductGold, "RET_PRODUCT_GOLD_NOT_ENOUGH"},
+        {testserver::kResultLotteryNotExist, "RET_LOTTERY_NOT_EXIST"},
+        {testserver::kResultLotteryMoney, "RET_LOTTERY_MONEY_NOT_ENOUGH"},
+        {testserver::kResultLotteryGold, "RET_LOTTERY_GOLD_NOT_ENOUGH"},
     };
     for (const Code& c : codes) {
         const char* key = FindResultCodeKey(static_cast<int>(c.code));

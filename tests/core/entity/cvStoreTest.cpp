@@ -139,7 +139,7 @@ TEST_F(StoreTest, TheShopListsAreBuiltOnce) {
 
 TEST_F(StoreTest, ADrawRecordTakesItsTimesFromANewerOne) {
     cl::CltLotteryData data;
-    data.set_sys_id(2);
+    data.set_sys_id(101);
     data.set_last_draw_time_sec(1000);
     data.set_free_count(3);
     kxLottery* held = kxLottery::Create();
@@ -152,7 +152,7 @@ TEST_F(StoreTest, ADrawRecordTakesItsTimesFromANewerOne) {
     newer->ParseCltLotteryData(data);
     EXPECT_EQ(newer->GetLotteryLocalData(), nullptr);
     held->UpdateData(newer);
-    EXPECT_EQ(held->getSysId(), 2);
+    EXPECT_EQ(held->getSysId(), 101);
     EXPECT_EQ(held->getLasttime(), 2000);
     EXPECT_EQ(held->getFreecount(), 0);
     EXPECT_NE(held->GetLotteryLocalData(), nullptr);

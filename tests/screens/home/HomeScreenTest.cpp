@@ -18,6 +18,7 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Frames.h"
+#include "engine/testing/ImageFiles.h"
 #include "engine/testing/NodeSearch.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
@@ -28,6 +29,7 @@
 #include "screens/home/cvInputRewardLayer.h"
 #include "screens/shop/cvStore40Layer.h"
 #include "screens/shop/cvStorePayLayer.h"
+#include "screens/shop/cvSyceeItemLayer.h"
 #include "screens/tasks/cvTask40Layer.h"
 #include "ui/ConfirmBox.h"
 #include "ui/NoteBox.h"
@@ -176,6 +178,7 @@ TEST_F(HomeScreenTest, MoneyEqualToThePriceBuysAndTheServerGetsThePurchase) {
 }
 
 TEST_F(HomeScreenTest, TooLittleMoneyOffersTheRechargeScreenInstead) {
+    eng::testing::writePng(folders, cvSyceeItemLayer::kDigitSheet, 360, 44);  // the recharge tiles' digits
     ASSERT_TRUE(connect());
     openHome();
     player->setTiliBuysNum(3);
@@ -281,7 +284,8 @@ TEST_F(HomeScreenTest, TheFeatureButtonsOpenTheirScreens) {
     checkLog = false;  // the screens opened report their own missing pictures
     openHome();
     tap(button(&cvBaseMainViewLayer::OnClickStore));
-    EXPECT_NE(kxUIMgr::FindUI<cvStore40Layer>(), nullptr);
+    ASSERT_NE(kxUIMgr::FindUI<cvStore40Layer>(), nullptr);
+    kxUIMgr::FindUI<cvStore40Layer>()->removeFromParent();  // it takes the touches while open
     tap(button(&cvBaseMainViewLayer::OnClickRecharge));
     EXPECT_NE(kxUIMgr::FindUI<cvInputRewardLayer>(), nullptr);
     kxUIMgr::FindUI<cvInputRewardLayer>()->removeFromParent();

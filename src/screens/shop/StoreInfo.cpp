@@ -1,0 +1,7 @@
+#include "screens/shop/StoreInfo.h"
+
+StoreInfo* StoreInfo::create() {
+    StoreInfo* entry = new StoreInfo;
+    entry->autorelease();
+    return entry;
+}

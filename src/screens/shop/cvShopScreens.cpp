@@ -1,0 +1,54 @@
+#include "screens/shop/cvShopScreens.h"
+
+#include "core/entity/cvStore.h"
+#include "core/entity/kxPlayer.h"
+#include "core/mgr/kxActorMgr.h"
+#include "core/table/CXmlReader.h"
+#include "core/table/GoodsTable_s.h"
+#include "core/table/ProductTable_s.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+
+namespace {
+constexpr int kFragmentType = 2;
+}
+
+kxPlayer* cvShopScreens::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
+
+cvStore* cvShopScreens::Store() {
+    kxPlayer* player = Player();
+    return player ? player->GetStore() : nullptr;
+}
+
+const ProductTable_s* cvShopScreens::Product(int productId) {
+    return CXmlReader::GetInstance()->GetProductTable(productId);
+}
+
+const GoodsTable_s* cvShopScreens::GoodsOf(const ProductTable_s* product) {
+    return product ? CXmlReader::GetInstance()->GetGoodsTable(product->goods_id) : nullptr;
+}
+
+int cvShopScreens::CanBuyCount(int productId) {
+    cvStore* store = Store();
+    return store ? store->GetCanBuyCount(productId) : 0;
+}
+
+int cvShopScreens::UnitPrice(const ProductTable_s& product) {
+    return product.discount_price != 0 ? product.discount_price : product.price;
+}
+
+void cvShopScreens::Show(eng::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void cvShopScreens::SetText(eng::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+void cvShopScreens::ShowGoodsIcon(eng::Sprite* icon, eng::Node* fragmentMark, const GoodsTable_s* goods) {
+    if (!goods) return;
+    eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(goods->resource + ".png");
+    if (icon && frame) icon->setDisplayFrame(frame);
+    Show(fragmentMark, goods->type == kFragmentType);
+}

@@ -1,0 +1,192 @@
+#include "screens/shop/cvStoreDaojuLayer.h"
+
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+#include "core/table/GoodsTable_s.h"
+#include "core/table/ProductTable_s.h"
+#include "core/table/StringParsing.h"
+#include "engine/Clock.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "screens/bag/cvItemInfoPanel.h"
+#include "screens/shop/StoreInfo.h"
+#include "screens/shop/cvDaojuBuyTipLayer.h"
+#include "screens/shop/cvShopScreens.h"
+#include "ui/cvCcbMgr.h"
+#include "ui/kxUIMgr.h"
+
+KX_REGISTER_LOADER("cvStoreDaojuLayer", cvStoreDaojuLayerLoader)
+
+int cvStoreDaojuLayer::BuygoodsId = 0;
+
+namespace {
+
+using S = cvShopScreens;
+
+// The five numbers (year, month, day, hour, minute) of a sale-time text; false when fewer.
+bool parseTime(const std::string& text, std::vector<int>& numbers) {
+    StringToIntVec(text, ',', numbers);
+    return numbers.size() >= 5;
+}
+
+int productIdOf(eng::Ref* sender) {
+    const eng::Node* node = dynamic_cast<eng::Node*>(sender);
+    return node ? static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())) : 0;
+}
+
+}  // namespace
+
+cvStoreDaojuLayer* cvStoreDaojuLayer::create() { return kxNewScreen<cvStoreDaojuLayer>(); }
+
+cvStoreDaojuLayer::~cvStoreDaojuLayer() {
+    kxReleaseMembers(mGoodIcon, mGoodIconType, mGoodIconType1, mSprSuipian, mLabyuanbao, mLabyuanbao1, mLabGoodName,
+                     mLabXiangouName, mLabXiangouNum, mLabPrice, mLabTimesyName, mLabTimesyNum, mBtnBuy, mNowTimesy1,
+                     mNowTimesy2, mLabTimesyDayNum, mLabTimesyHourNum, mLabTimesyFenNum, mLabNo);
+}
+
+bool cvStoreDaojuLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodIcon", node, mGoodIcon) ||
+           KX_BIND_MEMBER(name, "mGoodIconType", node, mGoodIconType) ||
+           KX_BIND_MEMBER(name, "mGoodIconType1", node, mGoodIconType1) ||
+           KX_BIND_MEMBER(name, "mSprSuipian", node, mSprSuipian) ||
+           KX_BIND_MEMBER(name, "mLabyuanbao", node, mLabyuanbao) ||
+           KX_BIND_MEMBER(name, "mLabyuanbao1", node, mLabyuanbao1) ||
+           KX_BIND_MEMBER(name, "mLabGoodName", node, mLabGoodName) ||
+           KX_BIND_MEMBER(name, "mLabXiangouName", node, mLabXiangouName) ||
+           KX_BIND_MEMBER(name, "mLabXiangouNum", node, mLabXiangouNum) ||
+           KX_BIND_MEMBER(name, "mLabPrice", node, mLabPrice) ||
+           KX_BIND_MEMBER(name, "mLabTimesyName", node, mLabTimesyName) ||
+           KX_BIND_MEMBER(name, "mLabTimesyNum", node, mLabTimesyNum) || KX_BIND_MEMBER(name, "mBtnBuy", node, mBtnBuy) ||
+           KX_BIND_MEMBER(name, "mNowTimesy1", node, mNowTimesy1) ||
+           KX_BIND_MEMBER(name, "mNowTimesy2", node, mNowTimesy2) ||
+           KX_BIND_MEMBER(name, "mLabTimesyDayNum", node, mLabTimesyDayNum) ||
+           KX_BIND_MEMBER(name, "mLabTimesyHourNum", node, mLabTimesyHourNum) ||
+           KX_BIND_MEMBER(name, "mLabTimesyFenNum", node, mLabTimesyFenNum) || KX_BIND_MEMBER(name, "mLabNo", node, mLabNo);
+}
+
+eng::MenuSelector cvStoreDaojuLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnBuy", &cvStoreDaojuLayer::OnBtnBuy);
+    return nullptr;
+}
+
+eng::ControlSelector cvStoreDaojuLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_CONTROL_SELECTOR(name, "OnBtnShowIconInfo", &cvStoreDaojuLayer::OnBtnShowIconInfo);
+    return nullptr;
+}
+
+void cvStoreDaojuLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+}
+
+void cvStoreDaojuLayer::showGoodsIndo(StoreInfo* entry, int index) {
+    (void)index;
+    if (!entry) return;
+    const int special = entry->getStorePropSpecialPrice();
+    S::SetNumber(mLabPrice, special != 0 ? special : entry->getStorePropPrice());
+    S::SetText(mLabGoodName, entry->getStorePropName());
+    const bool priced = entry->getStorePropPrice() != 0;
+    S::Show(mGoodIconType, priced);
+    S::Show(mGoodIconType1, !priced);
+    const bool firstCurrency = entry->getStorePriceType() == 0;
+    S::Show(mLabyuanbao, firstCurrency);
+    S::Show(mLabyuanbao1, !firstCurrency);
+}
+
+void cvStoreDaojuLayer::SetDataInfo(int productId) {
+    if (mBtnBuy) mBtnBuy->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(productId)));
+    mProductId = productId;
+    const ProductTable_s* product = S::Product(productId);
+    if (!product) {
+        eng::log("[ERROR] shop line: product %d has no record; shown as unavailable", productId);
+        S::Show(mNowTimesy2, false);
+        ShowClosed();
+        if (mBtnBuy) mBtnBuy->setEnabled(false);
+        return;
+    }
+    if (mBtnBuy) mBtnBuy->setEnabled(true);
+    S::ShowGoodsIcon(mGoodIcon, mSprSuipian, S::GoodsOf(product));
+    if (product->limit_time_type == 1 || product->limit_time_type == 3) {
+        S::Show(mNowTimesy2, true);
+        S::Show(mNowTimesy1, false);
+        S::Show(mLabNo, false);
+        S::SetNumber(mLabXiangouNum, product->limit_num != 0 ? product->limit_num : kNoLimit);
+        return;
+    }
+    S::Show(mNowTimesy2, false);
+    S::Show(mNowTimesy1, true);
+    showTime(product->limit_begin_time, product->limit_end_time, product->limit_time_type);
+}
+
+void cvStoreDaojuLayer::showTime(const std::string& begin, const std::string& end, int timeType) {
+    std::vector<int> from;
+    std::vector<int> to;
+    if (!parseTime(end, to) || (timeType == 0 && !parseTime(begin, from))) {
+        eng::log("[ERROR] shop line %d: sale time \"%s\" - \"%s\" is not five numbers", mProductId, begin.c_str(),
+                 end.c_str());
+        ShowClosed();
+        return;
+    }
+    const long long now = eng::Clock::secondsSince1970();
+    if (timeType == 0) {
+        const std::tm local = eng::Clock::localTime(now);
+        const int minuteOfDay = local.tm_hour * 60 + local.tm_min;
+        const int left = to[3] * 60 + to[4] - minuteOfDay;
+        if (minuteOfDay >= from[3] * 60 + from[4] && left >= 1) {
+            ShowLeft(0, left / 60, left % 60);
+        } else {
+            ShowClosed();
+        }
+        return;
+    }
+    std::tm endTime{};
+    endTime.tm_year = to[0] - 1900;
+    endTime.tm_mon = to[1] - 1;
+    endTime.tm_mday = to[2];
+    endTime.tm_hour = to[3];
+    endTime.tm_min = to[4];
+    endTime.tm_sec = 0;
+    endTime.tm_isdst = -1;
+    const long long left = eng::Clock::makeTime(endTime) - now;
+    if (left > 0) {
+        ShowLeft(left / 86400, (left % 86400) / 3600, (left % 3600) / 60);
+    } else {
+        ShowClosed();
+    }
+}
+
+void cvStoreDaojuLayer::ShowClosed() {
+    S::Show(mLabNo, true);
+    S::Show(mNowTimesy1, false);
+}
+
+void cvStoreDaojuLayer::ShowLeft(long long days, long long hours, long long minutes) {
+    S::Show(mLabNo, false);
+    S::Show(mNowTimesy1, true);
+    S::SetNumber(mLabTimesyDayNum, days);
+    S::SetNumber(mLabTimesyHourNum, hours);
+    S::SetNumber(mLabTimesyFenNum, minutes);
+}
+
+void cvStoreDaojuLayer::OnBtnBuy(eng::Ref* sender) {
+    const int productId = productIdOf(sender);
+    BuygoodsId = productId;
+    auto* dialog = dynamic_cast<cvDaojuBuyTipLayer*>(
+        kxUIMgr::CreateUI(cvCcbMgr::PathOf(cvDaojuBuyTipLayer::kClassName), kxUIMgr::LAYOUT_CENTER));
+    if (dialog) dialog->ShowIcon(productId);
+}
+
+void cvStoreDaojuLayer::OnBtnShowIconInfo(eng::Ref* sender, unsigned int event) {
+    (void)sender;
+    (void)event;
+    const ProductTable_s* product = S::Product(mProductId);
+    if (product) cvItemInfoPanel::Open(product->goods_id);
+}

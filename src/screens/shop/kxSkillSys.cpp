@@ -1,0 +1,58 @@
+#include "screens/shop/kxSkillSys.h"
+
+#include "core/entity/kxPlayer.h"
+#include "core/entity/kxSkill.h"
+#include "core/mgr/kxActorMgr.h"
+#include "network/Packet.h"
+
+namespace {
+
+kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
+
+// A request of this facade: an empty packet, built and dropped unsent.
+void buildNothing() { Packet packet; }
+
+}  // namespace
+
+void kxSkillSys::DoRequestMySkill() { buildNothing(); }
+
+void kxSkillSys::DoUpgrade(kxSkill* skill) {
+    (void)skill;
+    buildNothing();
+}
+
+void kxSkillSys::DoXidian() { buildNothing(); }
+
+void kxSkillSys::DoSelectRequest(kxSkill* skill, int slot) {
+    (void)slot;
+    if (skill && (skill->getOpened() || skill->getLearnNext())) buildNothing();
+}
+
+void kxSkillSys::DoRemovePanelSkill(int slot) {
+    mRemovedSlot = slot;
+    buildNothing();
+}
+
+void kxSkillSys::UpgradeResponse(eng::Array* skills, int points) {
+    (void)skills;
+    if (kxPlayer* player = ownerPlayer()) player->setSkillPoint(points);
+}
+
+void kxSkillSys::XidianResponse(eng::Array* skills, int points) {
+    if (kxPlayer* player = ownerPlayer()) player->setSkillPoint(points);
+    UpgradeResponse(skills, points);
+}
+
+void kxSkillSys::RemovePanelSkillResponse() {
+    kxPlayer* player = ownerPlayer();
+    if (!player) return;
+    const int count = player->GetSkillCount();
+    // Tree slots may count from 0 or from 1: both ends are looked at.
+    for (int slot = 0; slot <= count; ++slot) {
+        kxSkill* skill = player->GetSkillBySlot(slot);
+        if (skill && skill->getPanelSlot() == mRemovedSlot) {
+            skill->setPanelSlot(-1);
+            return;
+        }
+    }
+}
