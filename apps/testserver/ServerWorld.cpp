@@ -9,6 +9,7 @@
 #include <utility>
 #include <iterator>
 
+#include "ServerReplies.h"
 #include "network/MessageNames.h"
 #include "network/PacketId.h"
 #include "protos/CltAskLogin.pb.h"
@@ -25,8 +26,6 @@
 namespace testserver {
 
 namespace {
-
-using google::protobuf::Message;
 
 // The client sends a role name only up to this many bytes.
 constexpr size_t kMaxRoleName = 16;
@@ -62,48 +61,6 @@ uint32_t firstFreePlace(int job, const std::vector<uint32_t>& taken) {
     return 0;
 }
 
-void add(Reply& reply, int msgCmd, std::unique_ptr<Message> message) {
-    reply.answers.push_back(Answer{msgCmd, std::move(message)});
-}
-
-// The generic result of request `msgCmd`; sub_cmd only for requests that
-// carry one.
-void addResult(Reply& reply, int msgCmd, uint32_t result, const uint32_t* subCmd = nullptr) {
-    auto info = std::make_unique<cl::CltInfoResult>();
-    info->set_msg_cmd(static_cast<uint32_t>(msgCmd));
-    info->set_result(result);
-    if (subCmd != nullptr) info->set_sub_cmd(*subCmd);
-    add(reply, PACKET_ID_INFO_RESULT, std::move(info));
-}
-
-// A reply that is the result alone.
-Reply resultOnly(int msgCmd, uint32_t result, const uint32_t* subCmd = nullptr) {
-    Reply reply;
-    addResult(reply, msgCmd, result, subCmd);
-    return reply;
-}
-
-// Parses the body as `message`; on failure the reply is RET_COM_PARAM and
-// a remark for the log.
-bool parse(Message& message, const uint8_t* body, int length, int msgCmd, Reply& reply) {
-    if (message.ParseFromArray(body, length)) return true;
-    reply.remark = "body does not parse as " + message.GetTypeName() + "; answered RET_COM_PARAM";
-    addResult(reply, msgCmd, kResultBadParameter);
-    return false;
-}
-
-void addItem(cl::CltAttrUpdate& update, cl::RA label, uint32_t value) {
-    cl::CltItem* item = update.add_attr_list();
-    item->set_label(label);
-    item->set_value(value);
-}
-
-void addPetAttr(cl::CltPet& pet, cl::PET_ATTR label, uint32_t value) {
-    cl::CltItem* item = pet.add_attr_list();
-    item->set_label(label);
-    item->set_value(value);
-}
-
 }  // namespace
 
 ServerWorld::ServerWorld(const ServerTables& tables, bool guideBattle, std::vector<int> starterTeam)
@@ -136,6 +93,8 @@ Reply ServerWorld::Handle(Session& session, int msgCmd, const uint8_t* body, int
             return Mall(session, msgCmd, body, length);
         case PACKET_ID_BATTLE_QUE:
             return Battle(session, body, length);
+        case PACKET_ID_ATTR_MODIFY_QUE:
+            return AttrModify(session, body, length);
         default:
             return Generic(msgCmd, body, length);
     }
@@ -231,9 +190,16 @@ Reply ServerWorld::CreateRole(Session& session, const uint8_t* body, int length)
     auto level = tables_.levels.find(1);
     role.expMax = level != tables_.levels.end() ? static_cast<uint32_t>(level->second.exp_max) : kDefaultExpMax;
     role.life = level != tables_.levels.end() ? static_cast<uint32_t>(level->second.life) : kDefaultLife;
-    // The first stage of the chapter table is open; tasks without a task
-    // before them are open, the others not yet.
-    if (!tables_.chapters.empty()) role.chapterStars[tables_.chapters.begin()->first] = 0;
+    // The first stage of a world in the chapter table is open (raid carts
+    // belong to no world); tasks without a task before them are open, the
+    // others not yet.
+    for (const auto& chapter : tables_.chapters) {
+        if (chapter.second.instance_id == 0) continue;
+        role.chapterStars[chapter.first] = 0;
+        break;
+    }
+    // The arena's cooldown of a new role is long over.
+    role.arenaRefreshTick = static_cast<uint32_t>(std::time(nullptr)) - 3600;
     for (const auto& entry : tables_.tasks) {
         role.taskStates[entry.first] =
             entry.second.pre_task_id == 0 ? cl::TASK_TYPE_STATE_HAD_OPEN : cl::TASK_TYPE_STATE_NOT_OPEN;
@@ -289,6 +255,10 @@ void ServerWorld::SendRoleState(const Role& role, Reply& reply) const {
     addItem(attrs, cl::RA_SEX, role.sex);
     addItem(attrs, cl::RA_IMG, role.img);
     addItem(attrs, cl::RA_MONEY, role.money);
+    addItem(attrs, cl::RA_MEDAL, role.medal);
+    addItem(attrs, cl::RA_POINT, role.point);
+    addItem(attrs, cl::RA_CHALLENGE, role.challenges);
+    addItem(attrs, cl::RA_ARENA_REFRESH_TICK, role.arenaRefreshTick);
     add(reply, PACKET_ID_ROLE_INFO, std::move(info));
 
     for (const Pet& pet : role.pets) {
@@ -595,9 +565,18 @@ Reply ServerWorld::Battle(Session& session, const uint8_t* body, int length) {
             loot->set_exp(stars > 0 && found ? static_cast<uint32_t>(record->second.exp) : 0);
             loot->set_anima(stars > 0 && found ? static_cast<uint32_t>(record->second.anima) : 0);
             add(reply, PACKET_ID_BATTLE_REP, std::move(loot));
+            if (stars > 0) AddRobbery(*role, chapter, reply);
             addResult(reply, PACKET_ID_BATTLE_QUE, kResultOk, &subCmd);
             return reply;
         }
+        case cl::BATTLE_TYPE_PP:
+            return ArenaMatch(*role);
+        case cl::BATTLE_TYPE_PK:
+            return ArenaChallenge(*role, que.append1());
+        case cl::BATTLE_TYPE_JG:
+            return ArenaReport(*role, que.append1(), que.append2());
+        case cl::BATTLE_TYPE_LC:
+            return RaidAttack(*role, que.append1(), que.append2());
         case cl::BATTLE_TYPE_BZ: {
             const uint32_t place = que.append1();
             auto pet = std::find_if(role->pets.begin(), role->pets.end(),

@@ -117,7 +117,15 @@ private:
         std::map<int, Lottery> lotteries;        // draw kind -> its record
         std::map<int, uint32_t> bought;          // product id -> count bought
         std::map<int, std::pair<uint32_t, uint32_t>> goods;  // goods id -> (stack id, count)
-        int battleChapter = 0;                 // the stage battle granted last (0 none)
+        int battleChapter = 0;                 // the stage or raid battle granted last (0 none)
+        uint32_t medal = 0;                    // RA_MEDAL: the arena honour
+        uint32_t point = 0;                    // RA_POINT: the arena points
+        uint32_t challenges = 0;               // RA_CHALLENGE: arena challenges used
+        uint32_t arenaRefreshTick = 0;         // RA_ARENA_REFRESH_TICK: start of the cooldown
+        uint32_t arenaWins = 0;                // turns the match list after each win
+        uint32_t arenaOpponent = 0;            // the role challenged last, 0 none
+        uint32_t arenaKey = 0;                 // rand_key of that challenge
+        std::vector<uint32_t> robbed;          // grain carts beaten
         std::map<int, uint32_t> starStates;    // star chapter -> STAR_CHAPTER_STATE_TYPE, once asked
         uint32_t starResets = 0;               // resets of the star sky
         int starFight = 0;                     // the star chapter granted last (0 none)
@@ -145,8 +153,18 @@ private:
     static bool Pay(Role& role, int currency, uint32_t cost);
     void AddLotteryUpdate(const Role& role, Reply& reply) const;
     // The battle requests (1061): a stage battle, its report with the loot
-    // and the next chapter, and formation changes; other kinds are accepted.
+    // and the next chapter, and formation changes; the arena's and the
+    // raid's kinds (ServerWorldArena.cpp); other kinds are accepted.
     Reply Battle(Session& session, const uint8_t* body, int length);
+    // The arena's match list, challenge and report; the raid's attack.
+    Reply ArenaMatch(Role& role);
+    Reply ArenaChallenge(Role& role, uint32_t rival);
+    Reply ArenaReport(Role& role, uint32_t key, uint32_t won);
+    Reply RaidAttack(Role& role, uint32_t target, uint32_t alone);
+    // The arena's paid cooldown refresh (1032 kind 4); other kinds are accepted.
+    Reply AttrModify(Session& session, const uint8_t* body, int length);
+    // The raid's report was won: the cart joins the robbed list (1067).
+    void AddRobbery(Role& role, int target, Reply& reply) const;
     // The star-sky kinds of 1061: the state (the constellation of the day,
     // its chapters, each with a weak boss), a fight, its report with the
     // chapter's star coins and goods, a reset and the condition refresh.

@@ -4,12 +4,13 @@
 
 #include "battle/maps/cvCardLayoutData.h"
 #include "battle/view/BattleScreens.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "screens/account/cvDataeyesMgr.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/arena/cvPvpLayer.h"
+#include "screens/arena/cvResultDialogLayer.h"
 #include "screens/bag/cvItemInfoPanel.h"
 #include "screens/pets/cvShiLingListLineLayer.h"
+#include "screens/raid/cvMatchLayer.h"
 #include "ui/kxUIMgr.h"
 
 GameBattleScreens* GameBattleScreens::GetInst() {
@@ -26,28 +27,27 @@ bool GameBattleScreens::IsInputNameOpen() { return kxUIMgr::FindUI<cvInputNameLa
 
 void GameBattleScreens::OpenInputName() { battle_screens::OpenByName("cvInputNameLayer"); }
 
-// The arena's result dialog, its match pool and the raid's team match
-// screen are not built yet: their calls are recorded.
 void GameBattleScreens::OpenPvpResult(int stars) {
-    RecordPlaceholderCall("cvResultDialogLayer::UpdateUI(" + std::to_string(stars) + ")");
+    auto* dialog = dynamic_cast<cvResultDialogLayer*>(battle_screens::OpenByName("cvResultDialogLayer"));
+    if (dialog) dialog->UpdateUI(stars > 0 ? 3 : 0);
 }
 
-void GameBattleScreens::RemoveMatchRole(int roleId) {
-    RecordPlaceholderCall("cvPvpLayer::RemoveMatchRoleById(" + std::to_string(roleId) + ")");
-}
+void GameBattleScreens::RemoveMatchRole(int roleId) { cvPvpLayer::RemoveMatchRoleById(roleId); }
 
 void GameBattleScreens::SetMatchRoles(const std::vector<int>& roleIds) {
-    RecordPlaceholderCall("cvPvpLayer::AddMatchRoleList(" + std::to_string(roleIds.size()) + ")");
+    cvPvpLayer::ClearMatchRole();
+    for (int id : roleIds) cvPvpLayer::AddMatchRoleList(id);
+    if (cvPvpLayer* arena = kxUIMgr::FindUI<cvPvpLayer>()) arena->RefreMatchRole();
 }
 
 void GameBattleScreens::RefreshPvpMatchList() {
-    if (kxUIMgr::FindUI<cvPvpLayer>()) RecordPlaceholderCall("cvPvpLayer::RefrePvpMatchList");
+    if (cvPvpLayer* arena = kxUIMgr::FindUI<cvPvpLayer>()) arena->RefrePvpMatchList();
 }
 
 void GameBattleScreens::OpenMatchLayer() { battle_screens::OpenByName("cvMatchLayer"); }
 
 void GameBattleScreens::ShowMatchOpponent(cvPet* pet) {
-    if (pet) RecordPlaceholderCall("cvMatchLayer::ShowOtherInfo");
+    if (cvMatchLayer* match = kxUIMgr::FindUI<cvMatchLayer>()) match->ShowOtherInfo(pet);
 }
 
 void GameBattleScreens::ShowItemInfo(int itemId) { cvItemInfoPanel::Open(itemId); }

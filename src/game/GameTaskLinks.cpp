@@ -1,9 +1,6 @@
 #include "game/GameTaskLinks.h"
 
 #include "battle/view/cvBattleSys.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "ui/cvCcbMgr.h"
@@ -24,11 +21,8 @@ GameTaskLinks* GameTaskLinks::GetInst() {
 }
 
 void GameTaskLinks::OpenRaid(int mode) {
-    (void)mode;
-    if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->IniLiangChe();
-    if (dynamic_cast<cvLiangCheLayer*>(openByClassName("cvLiangCheLayer"))) {
-        RecordPlaceholderCall("cvLiangCheLayer::SwitchBattleMode");
-    }
+    // The screen builds the raid's caches as it opens.
+    if (cvLiangCheLayer* raid = cvLiangCheLayer::OpenLayer()) raid->SwitchBattleMode(mode);
 }
 
 void GameTaskLinks::RequestBattleStart(int zoneId) { cvBattleSys::RequestBattleStart(zoneId); }

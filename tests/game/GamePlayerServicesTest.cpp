@@ -3,7 +3,6 @@
 // and the stamina-recovery request that reaches a real server.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,7 @@
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
+#include "screens/arena/cvPvpLayer.h"
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/bag/cvBagLayer.h"
 #include "screens/home/cvBaseMainViewLayer.h"
@@ -51,28 +51,14 @@ protected:
     static eng::Node* open(const char* className) { return openScreen(className); }
 };
 
-struct RefreshCase {
-    const char* screen;
-    const char* call;
-    int times;
-    std::function<void(kxPlayer*)> trigger;
-};
-
 TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
-    const RefreshCase cases[] = {
-        {"cvPvpLayer", "cvPvpLayer::UpdataCoolingTime", 1,
-         [](kxPlayer* p) { p->GetTimerController()->TimerDealer(1700000000); }},
-    };
-    for (const RefreshCase& c : cases) {
-        SCOPED_TRACE(c.call);
-        ASSERT_NE(open(c.screen), nullptr);
-        int before = PlaceholderCallCount(c.call);
-        c.trigger(player);
-        EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times);
-        kxUIMgr::CloseAllUI();
-        c.trigger(player);
-        EXPECT_EQ(PlaceholderCallCount(c.call), before + c.times) << "closed: skipped";
-    }
+    // The timer's tick runs the open arena's cooldown clock.
+    cvPvpLayer* arena = static_cast<cvPvpLayer*>(open("cvPvpLayer"));
+    ASSERT_NE(arena, nullptr);
+    arena->mLabTime->setString("--:--");
+    player->GetTimerController()->TimerDealer(1700000000);
+    EXPECT_EQ(arena->mLabTime->getString(), "00:00");
+    kxUIMgr::CloseAllUI();
 
     // A goods update reloads the open first-generation bag.
     cvBagLayer* firstBag = static_cast<cvBagLayer*>(open("cvBagLayer"));

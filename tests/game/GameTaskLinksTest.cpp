@@ -5,8 +5,9 @@
 #include "GameFixture.h"
 #include "core/entity/InstanceSeverData.h"
 #include "core/entity/kxPlayer.h"
-#include "core/flow/GameWorld.h"
 #include "core/entity/kxTask.h"
+#include "core/flow/GameStage.h"
+#include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/utils/PlaceholderCalls.h"
 #include "protos/CltInstance.pb.h"
@@ -32,7 +33,10 @@ TEST_F(GameTaskLinksTest, TheRaidTheBattleAndTheRewardPopup) {
     ASSERT_NE(kxTaskLinksPort::Get(), nullptr);
     kxTaskLinksPort::Raid(2);
     EXPECT_NE(kxUIMgr::FindUI<cvLiangCheLayer>(), nullptr);
-    EXPECT_EQ(PlaceholderCallCount("cvLiangCheLayer::SwitchBattleMode"), 1);
+    EXPECT_EQ(cvLiangCheLayer::GetBattleMode(), 2);
+    EXPECT_EQ(GameWorld::GetInst()->getBattleMode(), BATTLE_MODE_LC_TEAM);
+    EXPECT_EQ(kxActorMgr::GetInst()->getOwnerPlayer()->GetCheData(2).size(), 6u) << "the caches are built";
+    cvLiangCheLayer::ResetBattleMode();
     cl::CltChapterUpdate update;
     update.add_data()->set_chapter_id(10111);
     InstanceSeverData::GetInst()->SetData(update);

@@ -6,14 +6,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "GameFixture.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessTraffic.h"
+#include "RoadFixture.h"
 #include "TestServer.h"
 #include "core/config/GameStore.h"
 #include "core/cvLoginSys.h"
@@ -45,34 +44,20 @@ struct Sent {
     std::string line;
 };
 
-class LoginRoadTest : public GameTest {
+class LoginRoadTest : public RoadTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        testserver::TestServerOptions options;
-        options.dataFolder = GAME_ASSETS_DIR;
+    void serverOptions(testserver::TestServerOptions& options) override {
+        options.starterTeam.clear();
         options.gamePort = 0;  // a game server of its own: the client switches connections
-        options.log = [this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(serverLogMutex);
-            serverLog.push_back(line);
-        };
-        server = std::make_unique<testserver::TestServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
-        start();
     }
     void TearDown() override {
         traffic.reset();
-        GameTest::TearDown();
-        if (server) server->Stop();
+        RoadTest::TearDown();
     }
 
-    // Launches the game (again, on the same writable folder), pointed at the server.
-    void start() {
-        launch();
-        // The settings are loaded once per process: read this run's store.
-        GameStore::GetInst()->LoadRMS();
-        HeadlessPlayer::PointAt(server->Host(), server->LoginPort(), server->Host(), server->GamePort());
+    // Launches the game pointed at the server, with the traffic watcher.
+    void start() override {
+        RoadTest::start();
         traffic = std::make_unique<HeadlessTraffic>([this](const std::string& line) { lines.push_back(line); });
         traffic->Watch(&current);
     }
@@ -90,6 +75,8 @@ protected:
 
     // Runs frames, each followed by the player's turn, until `done` or the
     // limits; while a request waits for its answer the frames keep real time.
+    // (The login road counts its frames for the traffic watcher, so it runs
+    // them itself.)
     bool runUntil(const std::function<bool()>& done, unsigned long maxFrames = 2000) {
         const auto deadline = Clock::now() + std::chrono::seconds(20);
         for (unsigned long i = 0; i < maxFrames && Clock::now() < deadline; ++i) {
@@ -141,25 +128,7 @@ protected:
     }
     static unsigned long frameOf(const std::string& line) { return std::stoul(line.substr(6)); }
 
-    bool serverLogged(const std::string& part, std::chrono::milliseconds wait = std::chrono::milliseconds(3000)) {
-        const auto deadline = Clock::now() + wait;
-        while (Clock::now() < deadline) {
-            {
-                std::lock_guard<std::mutex> lock(serverLogMutex);
-                for (const std::string& line : serverLog) {
-                    if (line.find(part) != std::string::npos) return true;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-
-    std::unique_ptr<testserver::TestServer> server;
-    std::mutex serverLogMutex;
-    std::vector<std::string> serverLog;
     std::unique_ptr<HeadlessTraffic> traffic;
-    std::unique_ptr<HeadlessPlayer> player;
     std::vector<std::string> lines;
     unsigned long ran = 0;
     unsigned long current = 0;

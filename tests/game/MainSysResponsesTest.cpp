@@ -36,10 +36,10 @@ namespace {
 // One response and one screen it refreshes. The generic result that leads to
 // the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
 // equipment, first-generation store, cultivation, player information,
-// merchant, market, achievements and spirit hall screens are real: their
-// routes are shown by their own effects (tests/screens/ItemRepliesTest.cpp,
+// merchant, market, achievements, spirit hall and arena screens are real:
+// their routes are shown by their own effects (tests/screens/ItemRepliesTest.cpp,
 // GrowthScreenResponsesTest.cpp, tests/game/SocialRoadTest.cpp,
-// tests/screens/spirit/SpiritRepliesTest.cpp).
+// tests/screens/spirit/SpiritRepliesTest.cpp, tests/screens/arena/ArenaTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -55,10 +55,8 @@ using M = kxMainSys;
 
 std::vector<RouteRow> routeRows() {
     return {
-        {1032, 1, 0, 0, M::UpdateRoleInfo, "cvPvpLayer", {"UpdatePvpUI"}},
         // The zone map's refresh is its stamina bar (the zone map's own tests).
         {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {}},
-        {1032, 4, 0, 0, M::OnResponcePvpUpdata, "cvPvpLayer", {"GetTime"}},
         {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvEquipmentInfoLayer", {}, true},
         {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillInfoLayer", {}, true},
         {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillChangeLayer", {}, true},
@@ -70,9 +68,7 @@ std::vector<RouteRow> routeRows() {
         {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {}},
         {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {}},
         {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {}},
-        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {}},
-        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvPvpDuihuanLayer", {"showGoods"}},
         // The draw results reach the shop: ShopDrawTest.
         // The task and activity screens' redraws: TaskResponsesTest.
         {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {}},

@@ -13,6 +13,7 @@
 #include "engine/Label.h"
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/ManualClock.h"
+#include "protos/CltMall.pb.h"
 #include "screens/ItemScreensFixture.h"
 #include "ui/ConfirmBox.h"
 #include "ui/kxFlowTipsView.h"
@@ -80,6 +81,17 @@ protected:
         writeSheet(cvLoadCardResource::kBattleHeadSheet, {});
         writeSheet(cvLoadCardResource::kNewSkillSheet, {});
         eng::testing::writePng(folders, "img/unpackimg/num/hit_frame_normal_num.png", 450, 65);
+    }
+    // Offers as the server's product update brings them: entry id, product id, bought count.
+    void giveOffers(const std::vector<std::vector<int>>& offers) {
+        cl::CltOtherProductUpdate update;
+        for (const std::vector<int>& o : offers) {
+            cl::OtherProductData* data = update.add_data();
+            data->set_id(static_cast<uint32_t>(o[0]));
+            data->set_sys_id(static_cast<uint32_t>(o[1]));
+            data->set_buys(static_cast<uint32_t>(o[2]));
+        }
+        player->ParseCltMysteriousProductUpdate(update);
     }
     // A tap, then a frame (the screens' touch priorities follow what opened).
     static void tapOn(const eng::Node* node) {

@@ -53,13 +53,6 @@ protected:
         kxPlayerServices::Register(nullptr);
         ItemScreensTest::TearDown();
     }
-    template <class M>
-    void serverSends(uint32_t msgCmd, const M& message) {
-        serverreplies::Send(peer, msgCmd, message);
-    }
-    void serverResults(uint32_t msgCmd, uint32_t subCmd, uint32_t result) {
-        serverreplies::SendResult(peer, msgCmd, subCmd, result);
-    }
     // The goods update that marks the end of what was sent before it.
     void serverSendsMarker() {
         cl::CltGoodsUpdate update;
@@ -69,7 +62,6 @@ protected:
         data->set_repeat_num(1);
         serverSends(1080, update);
     }
-    static bool pumpUntil(const std::function<bool()>& done) { return serverreplies::PumpUntil(done); }
     bool pumpPastMarker() {
         serverSendsMarker();
         return pumpUntil([this] { return player->GetBag()->getGoodsItemById(4, 9999) != nullptr; });

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "screens/ConnectedUiTest.h"
+#include "screens/ServerReplies.h"
 #include "core/entity/cvBag.h"
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
@@ -24,6 +26,7 @@
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/SheetBuilder.h"
 #include "engine/testing/TouchInjector.h"
+#include "protos/CltInfoResult.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltTask.pb.h"
 #include "ui/GuideManager.h"
@@ -270,6 +273,17 @@ protected:
         EXPECT_TRUE(message.ParseFromString(nextBody(msgCmd)));
         return message;
     }
+    // The server sends a message; the client's message pump takes it in.
+    template <class M>
+    void serverSends(uint32_t msgCmd, const M& message) {
+        serverreplies::Send(peer, msgCmd, message);
+    }
+    // The server sends the generic result of a request.
+    void serverResults(uint32_t msgCmd, uint32_t subCmd, uint32_t result, uint32_t append1 = 0) {
+        serverreplies::SendResult(peer, msgCmd, subCmd, result, append1);
+    }
+    // Runs the client's message pump (at most 5 s) until `done` holds.
+    static bool pumpUntil(const std::function<bool()>& done) { return serverreplies::PumpUntil(done); }
     // No frame arrives after those read (the peer waits a little for one).
     bool noMoreRequests() { return !peer.waitForFrames(framesRead + 1, std::chrono::milliseconds(100)); }
 

@@ -16,6 +16,7 @@
 #include "core/entity/PvpleLog.h"
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxSkyLv.h"
+#include "core/kxServerClock.h"
 #include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
@@ -197,6 +198,8 @@ void cvBattleSys::AddPvpLog() {
     log->setPvpleLogResult(mResult.stars);
     log->setPvpleLogMedal(won ? 10 : 0);
     log->setPvpleLogPoint(won ? 5 : 3);
+    // Stamped on the server-corrected clock, as the server's own records are.
+    log->setPvpleLogCreateTime(static_cast<int>(kxServerClock::Now()));
     player->AddPvpLog(log);
 }
 

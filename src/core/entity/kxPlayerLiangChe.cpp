@@ -40,6 +40,8 @@ int kxPlayer::GetModeById(int cartId) {
 void kxPlayer::PushDataToCheCache() {
     m_cheCache.clear();
     for (int id : m_killList) {
+        // An id of neither row names no cart.
+        if (GetModeById(id) == 0) continue;
         CheData_s entry;
         entry.id = id;
         entry.pos = GetPosById(id);

@@ -1,13 +1,234 @@
 #include "screens/arena/cvPvpLayer.h"
 
-#include "core/utils/PlaceholderCalls.h"
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "battle/view/BattleScreens.h"
+#include "battle/view/cvBattleSys.h"
+#include "core/entity/cvRoleCache.h"
+#include "core/entity/kxPlayer.h"
+#include "core/kxMainSys.h"
+#include "core/mgr/kxActorMgr.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "screens/arena/ArenaScreens.h"
+#include "screens/arena/cvPlayerLineLayer.h"
+#include "ui/kxLoadingControl.h"
 
 KX_REGISTER_LOADER("cvPvpLayer", cvPvpLayerLoader)
 
-cvPvpLayer* cvPvpLayer::create() { return createScreen<cvPvpLayer>(); }
+std::vector<int> cvPvpLayer::m_vecMatchRole;
+long cvPvpLayer::endTime = 0;
+bool cvPvpLayer::m_paidOff = false;
+long cvPvpLayer::m_paidRefreshTime = 0;
 
-void cvPvpLayer::UpdatePvpUI() { RecordPlaceholderCall("cvPvpLayer::UpdatePvpUI"); }
+namespace {
 
-void cvPvpLayer::GetTime() { RecordPlaceholderCall("cvPvpLayer::GetTime"); }
+const char* const kRowMembers[cvPvpLayer::kRowCount] = {"mCcbPlayer1", "mCcbPlayer2", "mCcbPlayer3", "mCcbPlayer4",
+                                                         "mCcbPlayer5"};
+constexpr const char* kSheet = "img/ui/pvp40/pvpjiemian40.plist";
 
-void cvPvpLayer::UpdataCoolingTime(long) { RecordPlaceholderCall("cvPvpLayer::UpdataCoolingTime"); }
+kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
+
+void askForMatchList() {
+    kxLoadingControl::CreateMask();
+    cvBattleSys::OnRequestBattlePP();
+}
+
+}  // namespace
+
+cvPvpLayer* cvPvpLayer::create() { return kxNewScreen<cvPvpLayer>(); }
+
+cvPvpLayer::~cvPvpLayer() {
+    kxReleaseMembers(mBtnRank, mBtnDui, mNodeScr, mLabMyRank, mLabFight, mLabSyCount, mLabMaxCount, mLabTime,
+                     mSprChongzhi, mSprHuan);
+    for (cvPlayerLineLayer*& row : mRows) kxReleaseMembers(row);
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+}
+
+bool cvPvpLayer::init() {
+    if (!kxCcbControl::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool cvPvpLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnRank", node, mBtnRank) ||
+        KX_BIND_MEMBER(name, "mBtnDui", node, mBtnDui) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr) ||
+        KX_BIND_MEMBER(name, "mLabMyRank", node, mLabMyRank) || KX_BIND_MEMBER(name, "mLabFight", node, mLabFight) ||
+        KX_BIND_MEMBER(name, "mLabSyCount", node, mLabSyCount) ||
+        KX_BIND_MEMBER(name, "mLabMaxCount", node, mLabMaxCount) || KX_BIND_MEMBER(name, "mLabTime", node, mLabTime) ||
+        KX_BIND_MEMBER(name, "mSprChongzhi", node, mSprChongzhi) || KX_BIND_MEMBER(name, "mSprHuan", node, mSprHuan)) {
+        return true;
+    }
+    for (int i = 0; i < kRowCount; ++i) {
+        if (KX_BIND_MEMBER(name, kRowMembers[i], node, mRows[i])) return true;
+    }
+    return false;
+}
+
+eng::MenuSelector cvPvpLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    if (target != this) return nullptr;
+    KX_MENU_SELECTOR(name, "OnBtnRank", &cvPvpLayer::OnBtnRank);
+    KX_MENU_SELECTOR(name, "OnBtnDui", &cvPvpLayer::OnBtnDui);
+    KX_MENU_SELECTOR(name, "OnBtnRefresh", &cvPvpLayer::OnBtnRefresh);
+    KX_MENU_SELECTOR(name, "OnBtnClose", &cvPvpLayer::OnBtnClose);
+    KX_MENU_SELECTOR(name, "OnBtnGoEmbattle", &cvPvpLayer::OnBtnGoEmbattle);
+    KX_MENU_SELECTOR(name, "OnBtnPvpLog", &cvPvpLayer::OnBtnPvpLog);
+    return nullptr;
+}
+
+eng::ControlSelector cvPvpLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvPvpLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    kxLoadingControl::RemoveMask();
+    SetToVisiblePos(mRootNode);
+    UpdateMatchRoleList();
+    UpdatePvpUI();
+    for (eng::MenuItemImage* button : {mBtnDui, mBtnRank}) {
+        if (!button) continue;
+        button->setEnabled(true);
+        button->unselected();
+    }
+    endTime = CoolingEnd();
+}
+
+// --- the pool
+
+void cvPvpLayer::ClearMatchRole() { m_vecMatchRole.clear(); }
+
+void cvPvpLayer::AddMatchRoleList(int roleId) {
+    if (m_vecMatchRole.size() < static_cast<size_t>(kPoolSize)) m_vecMatchRole.push_back(roleId);
+}
+
+void cvPvpLayer::RemoveMatchRoleById(int roleId) {
+    auto found = std::find(m_vecMatchRole.begin(), m_vecMatchRole.end(), roleId);
+    if (found != m_vecMatchRole.end()) m_vecMatchRole.erase(found);
+    if (m_vecMatchRole.size() < static_cast<size_t>(kPoolSize)) askForMatchList();
+}
+
+long cvPvpLayer::CoolingEnd() {
+    kxPlayer* player = ownerPlayer();
+    const long refreshed = player ? player->getPvpRefreshTime() : 0;
+    if (m_paidOff && m_paidRefreshTime == refreshed) return refreshed;
+    return refreshed + kCooldownSeconds;
+}
+
+void cvPvpLayer::GetTime() {
+    // The paid refresh ends the cooldown that began at the player's last
+    // refresh; a later refresh time starts a new one.
+    kxPlayer* player = ownerPlayer();
+    m_paidOff = true;
+    m_paidRefreshTime = player ? player->getPvpRefreshTime() : 0;
+    endTime = CoolingEnd();
+}
+
+void cvPvpLayer::ResetArena() {
+    m_vecMatchRole.clear();
+    endTime = 0;
+    m_paidOff = false;
+    m_paidRefreshTime = 0;
+}
+
+// --- the screen
+
+void cvPvpLayer::UpdateMatchRoleList() {
+    kxPlayer* player = ownerPlayer();
+    if (m_vecMatchRole.empty() && player) {
+        const int count = player->GetRoleCacheCount();
+        for (int i = 0; i < count && m_vecMatchRole.size() < static_cast<size_t>(kPoolSize); ++i) {
+            cvRoleCache* role = player->GetRoleCacheByIndex(i);
+            if (!role || role->getRoleId() == player->getRoleId()) continue;
+            m_vecMatchRole.push_back(role->getRoleId());
+        }
+    }
+    if (m_vecMatchRole.size() < static_cast<size_t>(kPoolSize)) askForMatchList();
+    RefreMatchRole();
+}
+
+void cvPvpLayer::RefreMatchRole() {
+    for (cvPlayerLineLayer* row : mRows) {
+        if (row) row->setVisible(false);
+    }
+    kxPlayer* player = ownerPlayer();
+    if (!player) return;
+    for (size_t i = 0; i < m_vecMatchRole.size() && i < static_cast<size_t>(kRowCount); ++i) {
+        cvRoleCache* role = player->GetRoleCacheById(m_vecMatchRole[i]);
+        cvPlayerLineLayer* row = mRows[i];
+        if (!role || !row) continue;
+        row->setVisible(true);
+        row->Update(role);
+    }
+}
+
+void cvPvpLayer::UpdatePvpUI() {
+    if (kxPlayer* player = ownerPlayer()) {
+        // Never below 0, however many challenges the server counts.
+        const int left = std::max(0, kChallengesPerDay - player->getChallenge());
+        if (mLabSyCount) mLabSyCount->setString(std::to_string(left));
+        if (mLabMyRank) mLabMyRank->setString(std::to_string(player->getHonor()));
+        if (mLabFight) mLabFight->setString(std::to_string(player->getPower()));
+    }
+    RefreMatchRole();
+}
+
+void cvPvpLayer::UpdataCoolingTime(long now) {
+    mCoolingTime = static_cast<int>(endTime - now);
+    const bool cooling = mCoolingTime > 0;
+    for (cvPlayerLineLayer* row : mRows) {
+        if (row) row->SetBtnTouch(!cooling);
+    }
+    if (mSprChongzhi) mSprChongzhi->setVisible(cooling);
+    if (mSprHuan) mSprHuan->setVisible(!cooling);
+    if (mLabTime) mLabTime->setString(arena_screens::MinutesSeconds(cooling ? mCoolingTime : 0));
+}
+
+void cvPvpLayer::OnBtnRank(eng::Ref* sender) {
+    (void)sender;
+    battle_screens::OpenByName("cvRankListLayer");
+}
+
+void cvPvpLayer::OnBtnDui(eng::Ref* sender) {
+    (void)sender;
+    battle_screens::OpenByName("cvPvpDuihuanLayer");
+}
+
+void cvPvpLayer::OnBtnRefresh(eng::Ref* sender) {
+    (void)sender;
+    if (mCoolingTime > 0) {
+        kxMainSys::OnRequestPvpUpdata();
+        return;
+    }
+    askForMatchList();
+}
+
+void cvPvpLayer::OnBtnClose(eng::Ref* sender) {
+    (void)sender;
+    removeFromParent();
+}
+
+void cvPvpLayer::OnBtnGoEmbattle(eng::Ref* sender) {
+    (void)sender;
+    battle_screens::OpenByName("cvCardLayoutLayer");
+}
+
+void cvPvpLayer::OnBtnPvpLog(eng::Ref* sender) {
+    (void)sender;
+    battle_screens::OpenByName("cvPvpBattleLogLayer");
+}
+
+void cvPvpLayer::OnClickBtnCallfunc(eng::Ref* sender, int type) {
+    eng::Node* widget = dynamic_cast<eng::Node*>(sender);
+    const int roleId = widget ? arena_screens::IdOf(widget) : 0;
+    if (type == 2 && roleId != 0) cvPlayerLineLayer::Challenge(roleId);
+}

@@ -6,7 +6,6 @@
 #include "core/entity/kxPlayer.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
-#include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
 #include "core/table/MysteriousProductTable_s.h"
 #include "engine/Label.h"
@@ -91,10 +90,8 @@ void cvMysteriousLineLayer::ShowInfo(MysteriousManInfo* entry) {
         if (mLabNum) mLabNum->setVisible(false);
         if (mSprIcon) mSprIcon->removeChildByTag(cvItemQualityFrame::kFrameTag);
         if (item.kind == cvMysteriousItems::kGoods) {
-            const GoodsTable_s* goods = tables->GetGoodsTable(item.id);
+            const GoodsTable_s* goods = cvMysteriousItems::ShowGoods(item.id, mSprSuipian, mLabName);
             if (!goods) continue;
-            if (mSprSuipian) mSprSuipian->setVisible(goods->type == cvMysteriousItems::kGoodsTypeFragment);
-            if (mLabName) mLabName->setString(goods->name);
             eng::SpriteFrame* frame = cvMysteriousItems::IconFrame(goods->resource);
             if (!frame || !mSprIcon) continue;
             mSprIcon->setDisplayFrame(frame);
@@ -109,14 +106,7 @@ void cvMysteriousLineLayer::ShowInfo(MysteriousManInfo* entry) {
                 }
             }
         } else if (item.kind == cvMysteriousItems::kEquipment) {
-            const EquipmentTable_s* equipment = tables->GetEquipmentTable(item.id);
-            if (!equipment) continue;
-            if (mLabName) mLabName->setString(equipment->name);
-            eng::SpriteFrame* frame = cvMysteriousItems::IconFrame(equipment->resource);
-            if (!frame || !mSprIcon) continue;
-            mSprIcon->setDisplayFrame(frame);
-            mSprIcon->setScale(1.2f);
-            cvItemQualityFrame::AddGridFrame(mSprIcon, equipment->equipment_color);
+            cvMysteriousItems::ShowEquipment(item.id, mSprIcon, mLabName);
         }
     }
     SetDataInfo(entry);

@@ -493,8 +493,7 @@ TEST_F(CollectionsTest, TheRaidCacheHoldsTheBeatenCartsFirstThenFreeOnesSixInAll
     EXPECT_EQ(player->GetKillPosByMode(1), (std::vector<int>{2, 6, 0}));
     EXPECT_TRUE(player->GetIsKillById(1, 10007));
     EXPECT_FALSE(player->GetIsKillById(1, 10107));
-    EXPECT_EQ(player->GetCheData(0).size(), 1u) << "an id of neither table lands under mode 0";
-    EXPECT_EQ(player->GetCheData(0)[0].pos, 10);
+    EXPECT_TRUE(player->GetCheData(0).empty()) << "an id of neither table names no cart and is skipped";
 
     player->ParseCltRobberyRep(cl::CltRobberyRep());
     EXPECT_TRUE(player->GetKillList().empty());

@@ -22,6 +22,7 @@
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
+#include "ui/kxLoadingControl.h"
 
 namespace {
 
@@ -43,10 +44,22 @@ protected:
         view->jumpToPercentHorizontal(percent);
         frame();
     }
-    // The screen the town opens last: the newest child of the UI root layer.
+    // The screen the town opens last: the newest child of the UI root layer
+    // that is not the loading mask (a screen that asks the server on opening,
+    // as the arena does for its match list, waits behind the mask).
     static eng::Node* newestScreen() {
         eng::Array* children = kxUIMgr::GetUILayer()->getChildren();
-        return children->count() ? static_cast<eng::Node*>(children->lastObject()) : nullptr;
+        for (int i = static_cast<int>(children->count()) - 1; i >= 0; --i) {
+            auto* child = static_cast<eng::Node*>(children->objectAtIndex(static_cast<unsigned int>(i)));
+            if (child != kxLoadingControl::_mStaticLdgCtl) return child;
+        }
+        return nullptr;
+    }
+    // The screens on the UI root layer, the loading mask left out.
+    static unsigned int screenCount() {
+        const unsigned int all = kxUIMgr::GetUILayer()->getChildrenCount();
+        const bool masked = kxLoadingControl::_mStaticLdgCtl && kxLoadingControl::_mStaticLdgCtl->getParent();
+        return masked ? all - 1 : all;
     }
 
     eng::gui::ScrollView* view = nullptr;
@@ -76,15 +89,16 @@ TEST_F(TownTest, EveryBuildingOpensItsScreenWhenTapped) {
         eng::MenuItem* building = town()->*c.member;
         ASSERT_NE(building, nullptr);
         bringIntoView(building);
-        const unsigned int before = kxUIMgr::GetUILayer()->getChildrenCount();
+        const unsigned int before = screenCount();
         tap(building);
-        ASSERT_EQ(kxUIMgr::GetUILayer()->getChildrenCount(), before + 1);
+        ASSERT_EQ(screenCount(), before + 1);
         eng::Node* opened = newestScreen();
         eng::Node* expected = kxCcbControl::ReadCcbNode(layoutOf(c.screen));
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(typeid(*opened), typeid(*expected));
         EXPECT_FALSE(building->isSelected());
         static_cast<kxCcbControl*>(opened)->removeFromParent();
+        kxLoadingControl::RemoveMask();  // no server answers here
     }
 
     // The guild has no screen yet: a note says so.

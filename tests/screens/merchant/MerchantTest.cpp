@@ -59,17 +59,6 @@ protected:
         cvLoadCardResource::LoadGoodsItemResource();
         cvLoadCardResource::LoadEquipmentResource();
     }
-    // Offers as the server's product update brings them: entry id, product id, bought count.
-    void giveOffers(const std::vector<std::vector<int>>& offers) {
-        cl::CltOtherProductUpdate update;
-        for (const std::vector<int>& o : offers) {
-            cl::OtherProductData* data = update.add_data();
-            data->set_id(static_cast<uint32_t>(o[0]));
-            data->set_sys_id(static_cast<uint32_t>(o[1]));
-            data->set_buys(static_cast<uint32_t>(o[2]));
-        }
-        player->ParseCltMysteriousProductUpdate(update);
-    }
     MysteriousManInfo* offer(int entryId) { return player->GetMysteriousGoodsById(entryId); }
 
     // Opens the merchant and reads its request for the shop's goods.

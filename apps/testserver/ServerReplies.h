@@ -1,0 +1,62 @@
+#pragma once
+// The small pieces every answer of the test server is made of: a message
+// added to a reply, the generic result, a body parsed or refused, a role
+// attribute and a pet attribute. Server thread only.
+#include <google/protobuf/message.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "ServerWorld.h"
+#include "network/PacketId.h"
+#include "protos/CltInfoResult.pb.h"
+#include "protos/CltPet.pb.h"
+#include "protos/CltRoleAttr.pb.h"
+
+namespace testserver {
+
+using google::protobuf::Message;
+
+inline void add(Reply& reply, int msgCmd, std::unique_ptr<Message> message) {
+    reply.answers.push_back(Answer{msgCmd, std::move(message)});
+}
+
+// The generic result of request `msgCmd`; sub_cmd only for requests that
+// carry one.
+inline void addResult(Reply& reply, int msgCmd, uint32_t result, const uint32_t* subCmd = nullptr) {
+    auto info = std::make_unique<cl::CltInfoResult>();
+    info->set_msg_cmd(static_cast<uint32_t>(msgCmd));
+    info->set_result(result);
+    if (subCmd != nullptr) info->set_sub_cmd(*subCmd);
+    add(reply, PACKET_ID_INFO_RESULT, std::move(info));
+}
+
+// A reply that is the result alone.
+inline Reply resultOnly(int msgCmd, uint32_t result, const uint32_t* subCmd = nullptr) {
+    Reply reply;
+    addResult(reply, msgCmd, result, subCmd);
+    return reply;
+}
+
+// Parses the body as `message`; on failure the reply is RET_COM_PARAM and
+// a remark for the log.
+inline bool parse(Message& message, const uint8_t* body, int length, int msgCmd, Reply& reply) {
+    if (message.ParseFromArray(body, length)) return true;
+    reply.remark = "body does not parse as " + message.GetTypeName() + "; answered RET_COM_PARAM";
+    addResult(reply, msgCmd, kResultBadParameter);
+    return false;
+}
+
+inline void addItem(cl::CltAttrUpdate& update, cl::RA label, uint32_t value) {
+    cl::CltItem* item = update.add_attr_list();
+    item->set_label(label);
+    item->set_value(value);
+}
+
+inline void addPetAttr(cl::CltPet& pet, cl::PET_ATTR label, uint32_t value) {
+    cl::CltItem* item = pet.add_attr_list();
+    item->set_label(label);
+    item->set_value(value);
+}
+
+}  // namespace testserver

@@ -1,0 +1,48 @@
+#include "screens/raid/cvMatchLineLayer.h"
+
+#include "core/entity/cvPet.h"
+#include "core/table/CXmlReader.h"
+#include "core/table/PetTable_s.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "ui/widget/cvLoadCardResource.h"
+
+KX_REGISTER_LOADER("cvMatchLineLayer", cvMatchLineLayerLoader)
+
+cvMatchLineLayer* cvMatchLineLayer::create() { return kxNewScreen<cvMatchLineLayer>(); }
+
+cvMatchLineLayer::~cvMatchLineLayer() { kxReleaseMembers(mIconHead, mTextName); }
+
+bool cvMatchLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
+    if (target != this) return false;
+    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconHead", node, mIconHead) ||
+           KX_BIND_MEMBER(name, "mTextName", node, mTextName);
+}
+
+eng::MenuSelector cvMatchLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+eng::ControlSelector cvMatchLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
+    (void)target;
+    (void)name;
+    return nullptr;
+}
+
+void cvMatchLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    (void)node;
+    (void)loader;
+    SetToVisiblePos(this);
+}
+
+void cvMatchLineLayer::UpdateUI(cvPet* pet) {
+    const PetTable_s* record = pet ? CXmlReader::GetInstance()->GetPetTable(pet->getPetBaseId()) : nullptr;
+    if (!record) return;
+    eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(
+        cvLoadCardResource::GetSmallHeadImageByID(record->res_portrait));
+    if (frame && mIconHead) mIconHead->setDisplayFrame(frame);
+    if (mTextName) mTextName->setString(record->name);
+}
