@@ -10,8 +10,8 @@
 #include "core/flow/GameWorld.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
+#include "ui/kxCcbControl.h"
 #include "ui/kxFlowTipsView.h"
-#include "ui/kxPlaceholderScreen.h"
 #include "ui/kxUILayer.h"
 
 namespace {
@@ -36,11 +36,7 @@ std::vector<kxFlowTipsView*> toasts() {
 std::vector<std::string> openScreens() {
     std::vector<std::string> names;
     for (eng::Ref* child : *kxUILayer::GetInst()->getChildren()) {
-        if (auto* placeholder = dynamic_cast<kxPlaceholderScreen*>(child)) {
-            names.push_back(placeholder->GetScreenName());
-        } else if (dynamic_cast<kxCcbControl*>(child)) {
-            names.push_back(typeName(typeid(*child)));
-        }
+        if (dynamic_cast<kxCcbControl*>(child)) names.push_back(typeName(typeid(*child)));
     }
     return names;
 }

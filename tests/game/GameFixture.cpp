@@ -29,7 +29,6 @@
 #include "ui/kxCcbControl.h"
 #include "ui/kxFlowTipsView.h"
 #include "ui/kxGameLayer.h"
-#include "ui/kxPlaceholderScreen.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 
@@ -98,8 +97,7 @@ eng::Node* GameTest::findScreen(const std::string& className) {
     eng::NodeLoader* loader = kxCcbControl::GetLoaderLibrary()->getNodeLoader(className.c_str());
     eng::Node* probe = loader ? loader->createNode(nullptr, nullptr) : nullptr;
     for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
-        auto* placeholder = dynamic_cast<kxPlaceholderScreen*>(child);
-        if (placeholder ? placeholder->GetScreenName() == className : probe && typeid(*child) == typeid(*probe)) {
+        if (probe && typeid(*child) == typeid(*probe)) {
             return static_cast<eng::Node*>(child);
         }
     }
