@@ -133,12 +133,15 @@ TEST_F(RoleScreensTest, BackClosesTheConnectionAndOpensTheLoginScreen) {
         ASSERT_TRUE(connect());
         kxCcbControl* screen = open<kxCcbControl>(className);
         ASSERT_NE(screen, nullptr);
+        // Kept alive past its removal, to see that it was removed.
+        screen->retain();
         const char* back = std::string(className) == "cvInputNameLayer" ? "OnReturn" : "OnClickBackToLogin";
         ASSERT_TRUE(eng::testing::tapMenuItem(screen, screen->resolveMenuSelector(screen, back)));
         // The network thread closes the socket.
         EXPECT_TRUE(eng::testing::stepFramesUntil([] { return !kxMsgMgr::IsServerConect(); }));
         EXPECT_NE(kxUIMgr::FindUI<cvLoginLayer>(), nullptr);
         EXPECT_EQ(screen->getParent(), nullptr);
+        screen->release();
         kxUIMgr::CloseAllUI();
     }
 }
