@@ -13,7 +13,6 @@
 #include "core/mgr/kxSoundPlayerMgr.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/ZoneMapTable_s.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "screens/account/cvDataeyesMgr.h"
 #include "engine/CompositeActions.h"
 #include "engine/Array.h"
