@@ -7,6 +7,7 @@
 #include "screens/account/cvDataeyesMgr.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/arena/cvPvpLayer.h"
+#include "screens/arena/cvPvpScrLineLayer.h"
 #include "screens/arena/cvResultDialogLayer.h"
 #include "screens/bag/cvItemInfoPanel.h"
 #include "screens/pets/cvShiLingListLineLayer.h"
@@ -42,6 +43,10 @@ void GameBattleScreens::SetMatchRoles(const std::vector<int>& roleIds) {
 
 void GameBattleScreens::RefreshPvpMatchList() {
     if (cvPvpLayer* arena = kxUIMgr::FindUI<cvPvpLayer>()) arena->RefrePvpMatchList();
+}
+
+void GameBattleScreens::ShowPvpLogInOpenRow(PvpleLog* log) {
+    if (cvPvpScrLineLayer* row = kxUIMgr::FindUI<cvPvpScrLineLayer>()) row->ShowLog(log);
 }
 
 void GameBattleScreens::OpenMatchLayer() { battle_screens::OpenByName("cvMatchLayer"); }

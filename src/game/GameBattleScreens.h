@@ -14,6 +14,7 @@ public:
     void RemoveMatchRole(int roleId) override;
     void SetMatchRoles(const std::vector<int>& roleIds) override;
     void RefreshPvpMatchList() override;
+    void ShowPvpLogInOpenRow(PvpleLog* log) override;
     void OpenMatchLayer() override;
     void ShowMatchOpponent(cvPet* pet) override;
     void ShowItemInfo(int itemId) override;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class PvpleLog;
 class cvPet;
 namespace eng {
 class Node;
@@ -32,6 +33,9 @@ public:
     virtual void RemoveMatchRole(int roleId) { (void)roleId; }
     virtual void SetMatchRoles(const std::vector<int>& roleIds) { (void)roleIds; }
     virtual void RefreshPvpMatchList() {}
+    // The arena log row open among the screens (`cvPvpScrLineLayer`), if
+    // any, shows one fight.
+    virtual void ShowPvpLogInOpenRow(PvpleLog* log) { (void)log; }
     // The raid's team match screen: open it; show an opponent pet on it.
     virtual void OpenMatchLayer() {}
     virtual void ShowMatchOpponent(cvPet* pet) { (void)pet; }
