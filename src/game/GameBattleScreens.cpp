@@ -10,6 +10,8 @@
 #include "screens/arena/cvPvpScrLineLayer.h"
 #include "screens/arena/cvResultDialogLayer.h"
 #include "screens/bag/cvItemInfoPanel.h"
+#include "screens/pets/cvGoodsDetail3Layer.h"
+#include "screens/pets/cvGoodsDetailLayer.h"
 #include "screens/pets/cvShiLingListLineLayer.h"
 #include "screens/raid/cvMatchLayer.h"
 #include "ui/kxUIMgr.h"
@@ -56,6 +58,20 @@ void GameBattleScreens::ShowMatchOpponent(cvPet* pet) {
 }
 
 void GameBattleScreens::ShowItemInfo(int itemId) { cvItemInfoPanel::Open(itemId); }
+
+eng::Node* GameBattleScreens::CreateGoodsDetail(int itemId, int kind) {
+    if (kind == 2) {
+        auto* detail = dynamic_cast<cvGoodsDetailLayer*>(battle_screens::ReadByName("cvGoodsDetailLayer"));
+        if (detail) detail->ShowEquipMent(itemId, 0, false);
+        return detail;
+    }
+    if (kind == 1) {
+        auto* detail = dynamic_cast<cvGoodsDetail3Layer*>(battle_screens::ReadByName("cvGoodsDetail3Layer"));
+        if (detail) detail->ShowEquipMent(itemId, 0, false);
+        return detail;
+    }
+    return nullptr;
+}
 
 // The formation list's rows are the pet chooser's rows.
 void GameBattleScreens::ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {

@@ -18,6 +18,7 @@ public:
     void OpenMatchLayer() override;
     void ShowMatchOpponent(cvPet* pet) override;
     void ShowItemInfo(int itemId) override;
+    eng::Node* CreateGoodsDetail(int itemId, int kind) override;
     void ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) override;
     eng::Node* PetRowIconArea(eng::Node* row) override;
     void FormationAnswer(bool ok, int petId) override;

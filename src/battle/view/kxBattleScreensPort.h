@@ -2,7 +2,7 @@
 // What the battle facade asks of the screens above the battle view: the
 // analytics level events, the role-name screen of the guide battle, the
 // arena's result dialog and match pool, the raid's team match screen, the
-// item information popup and the formation data. The game registers the implementation before the first
+// item information popup, the goods detail popups and the formation data. The game registers the implementation before the first
 // frame; without one every call does nothing and answers false.
 #include <string>
 #include <vector>
@@ -41,6 +41,14 @@ public:
     virtual void ShowMatchOpponent(cvPet* pet) { (void)pet; }
     // The item information popup `cvItemInfoPanel` of a goods or equipment id.
     virtual void ShowItemInfo(int itemId) { (void)itemId; }
+    // A goods detail popup filled with the item, for the caller to add: kind 2
+    // `cvGoodsDetailLayer`, kind 1 `cvGoodsDetail3Layer`, each with
+    // `ShowEquipMent(id, 0, 0)`; null for another kind or without its layout.
+    virtual eng::Node* CreateGoodsDetail(int itemId, int kind) {
+        (void)itemId;
+        (void)kind;
+        return nullptr;
+    }
     // A pet row of the formation list (`cvShiLingListLineLayer`): shows the
     // pet, unselected, with its in-line-up mark; and the row's icon area,
     // where a drag out of the list starts (the row itself by default).
