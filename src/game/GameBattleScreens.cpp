@@ -10,6 +10,7 @@
 #include "screens/arena/cvPvpScrLineLayer.h"
 #include "screens/arena/cvResultDialogLayer.h"
 #include "screens/bag/cvItemInfoPanel.h"
+#include "screens/cards/cvLittleCardLayer.h"
 #include "screens/pets/cvGoodsDetail3Layer.h"
 #include "screens/pets/cvGoodsDetailLayer.h"
 #include "screens/pets/cvShiLingListLineLayer.h"
@@ -85,6 +86,11 @@ void GameBattleScreens::ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
 eng::Node* GameBattleScreens::PetRowIconArea(eng::Node* row) {
     auto* line = dynamic_cast<cvShiLingListLineLayer*>(row);
     return line && line->mLayerIconArea ? line->mLayerIconArea : row;
+}
+
+void GameBattleScreens::ShowPetCard(eng::Node* card, cvPet* pet) {
+    auto* little = dynamic_cast<cvLittleCardLayer*>(card);
+    if (little && pet) little->ShowPet(pet);
 }
 
 void GameBattleScreens::FormationAnswer(bool ok, int petId) {

@@ -21,6 +21,7 @@ public:
     eng::Node* CreateGoodsDetail(int itemId, int kind) override;
     void ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) override;
     eng::Node* PetRowIconArea(eng::Node* row) override;
+    void ShowPetCard(eng::Node* card, cvPet* pet) override;
     void FormationAnswer(bool ok, int petId) override;
 
 private:

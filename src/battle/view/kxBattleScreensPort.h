@@ -58,6 +58,11 @@ public:
         (void)inLineUp;
     }
     virtual eng::Node* PetRowIconArea(eng::Node* row) { return row; }
+    // A small pet card (`cvLittleCardLayer`) shows the pet.
+    virtual void ShowPetCard(eng::Node* card, cvPet* pet) {
+        (void)card;
+        (void)pet;
+    }
     // The server's answer to a formation change, for the formation data.
     virtual void FormationAnswer(bool ok, int petId) {
         (void)ok;
