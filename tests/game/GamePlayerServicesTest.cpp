@@ -3,7 +3,9 @@
 // and the stamina-recovery request that reaches a real server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/AnalyticsKit.h"
@@ -29,6 +31,7 @@
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
 #include "protos/CltCombine.pb.h"
+#include "protos/CltInfoResult.pb.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -203,6 +206,48 @@ TEST_F(GamePlayerServicesTest, TheTimerAsksTheServerToRecoverStamina) {
     ASSERT_EQ(request.ra_list_size(), 1);
     EXPECT_EQ(request.ra_list(0).label(), 0u);
     EXPECT_EQ(request.ra_list(0).value(), 1700000041u);
+    kxMsgMgr::CreateNewClient();
+}
+
+// The server refuses the recovery: the timer is free again, and asks once more
+// one interval after the refused request, not on every tick before it.
+TEST_F(GamePlayerServicesTest, ARefusedStaminaRecoveryIsAskedAgainAtTheNextInterval) {
+    eng::testing::ManualClock clock(1700000000);
+    cvLoginSys::Xctiem = 40;
+    testpeer::GameServerPeer peer;
+    cl::CltInfoResult refusal;
+    refusal.set_msg_cmd(1032);
+    refusal.set_sub_cmd(cl::RA_MODIFY_SUB_CMD_TIME_LIFE);
+    refusal.set_result(353);
+    peer.answer(1032, testpeer::encodeFrame(1000, refusal.SerializeAsString()));
+    ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
+    ASSERT_TRUE(peer.waitForConnections(1));
+    player->setStamina(3);
+    player->setMaxStamina(10);
+    player->setTiliUpdataTime(1700000000 + 40 - 60);
+    player->StartTimer();
+    clock.set(1700000001);
+    for (int i = 0; i < 46; ++i) frame();
+    ASSERT_TRUE(peer.waitForFrames(1));
+    cvTimerController* timer = player->GetTimerController();
+    for (int i = 0; i < 2000 && !timer->GetRecoverFlag(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    ASSERT_TRUE(timer->GetRecoverFlag()) << "the refusal frees the timer";
+
+    clock.set(1700000001 + 59);  // 59 s after the refused request
+    for (int i = 0; i < 46 * 2; ++i) frame();
+    EXPECT_FALSE(peer.waitForFrames(2, std::chrono::milliseconds(200)));
+    clock.set(1700000001 + 60);
+    for (int i = 0; i < 46; ++i) frame();
+    ASSERT_TRUE(peer.waitForFrames(2));
+    const testpeer::Frame again = peer.frames()[1];
+    EXPECT_EQ(again.msgCmd, 1032u);
+    cl::CltAttrModifyQue request;
+    ASSERT_TRUE(request.ParseFromString(again.body));
+    EXPECT_EQ(request.sub_cmd(), cl::RA_MODIFY_SUB_CMD_TIME_LIFE);
+    EXPECT_EQ(request.ra_list(0).value(), 1700000101u);
     kxMsgMgr::CreateNewClient();
 }
 
