@@ -1,7 +1,7 @@
 #include "HeadlessSession.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "HeadlessPlayer.h"
@@ -38,11 +38,11 @@
 
 namespace {
 
-constexpr unsigned long kSecond = 45;                  // frames of a second of game time
-constexpr unsigned long kTapFrames = 5 * kSecond;      // a screen that opens on a tap
-constexpr unsigned long kServerFrames = 30 * kSecond;  // an answer of the server (frames keep real time)
-constexpr unsigned long kBattleFrames = 300 * kSecond; // a whole stage battle, three rounds
-constexpr float kDragPoints = 80.0f;                   // far beyond the HUD's 10-point threshold
+constexpr unsigned long kSecond = 45;                   // frames of a second of game time
+constexpr unsigned long kTapFrames = 5 * kSecond;       // a screen that opens on a tap
+constexpr unsigned long kServerFrames = 30 * kSecond;   // an answer of the server (frames keep real time)
+constexpr unsigned long kBattleFrames = 300 * kSecond;  // a whole stage battle, three rounds
+constexpr float kDragPoints = 80.0f;                    // far beyond the HUD's 10-point threshold
 
 bool masked() { return kxUIMgr::FindUI<kxLoadingControl>() != nullptr; }
 
@@ -103,7 +103,9 @@ std::string HeadlessSession::Summary() const {
 void HeadlessSession::AfterFrame(unsigned long frame) {
     if (mFailed || mNext >= mSteps.size()) return;
     Step& step = mSteps[mNext];
-    const Say say = [this, frame](const std::string& line) { mOutput("frame " + std::to_string(frame) + ": player: " + line); };
+    const Say say = [this, frame](const std::string& line) {
+        mOutput("frame " + std::to_string(frame) + ": player: " + line);
+    };
     ++mStepFrames;
     // A lost connection sends the game back to the login stage: nothing of
     // the session can happen any more.
@@ -177,35 +179,32 @@ void HeadlessSession::BuildSteps() {
                       [] { return kxUIMgr::FindUI<cvCardLayoutLayer>() != nullptr; }, kTapFrames});
     // The formation placed automatically (one request per change, each
     // answered under the loading mask), then closed.
-    mSteps.push_back({"the automatic formation",
-                      [] { return kxUIMgr::FindUI<cvCardLayoutLayer>() && unobstructed(); },
+    mSteps.push_back({"the automatic formation", [] { return kxUIMgr::FindUI<cvCardLayoutLayer>() && unobstructed(); },
                       [](const Say& say) {
-                          say("sees " + to_string(placedPets()) + " pets in the formation and taps its auto-formation button");
+                          say("sees " + to_string(placedPets()) +
+                              " pets in the formation and taps its auto-formation button");
                           return HeadlessPlayer::Press(kxUIMgr::FindUI<cvCardLayoutLayer>(), "OnBtnAutoFormation");
                       },
                       [] { return !masked() && placedPets() > 0; }, kServerFrames});
-    mSteps.push_back({"the formation screen's close",
-                      [] { return kxUIMgr::FindUI<cvCardLayoutLayer>() && unobstructed(); },
-                      [](const Say& say) {
-                          say("closes the formation with " + to_string(placedPets()) + " pets placed");
-                          return HeadlessPlayer::Press(kxUIMgr::FindUI<cvCardLayoutLayer>(), "OnBtnClose");
-                      },
-                      [] { return !kxUIMgr::FindUI<cvCardLayoutLayer>() && kxUIMgr::FindUI<cvZoneMapLayer>(); },
-                      kTapFrames});
-    mSteps.push_back({"the stage battle from the zone map's fight button",
-                      [] {
-                          return kxUIMgr::FindUI<cvZoneMapLayer>() && !kxUIMgr::FindUI<cvCardLayoutLayer>() &&
-                                 unobstructed();
-                      },
-                      [this](const Say& say) {
-                          say("taps the fight button of chapter " + to_string(mChapter));
-                          return HeadlessPlayer::Press(kxUIMgr::FindUI<cvZoneMapLayer>(), "OnBtnEnterGame");
-                      },
-                      [] {
-                          return GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE) &&
-                                 kxUIMgr::FindUI<cvBattleMainLayer>() && GameWorld::GetInst()->GetBattleEngine();
-                      },
-                      kServerFrames});
+    mSteps.push_back(
+        {"the formation screen's close", [] { return kxUIMgr::FindUI<cvCardLayoutLayer>() && unobstructed(); },
+         [](const Say& say) {
+             say("closes the formation with " + to_string(placedPets()) + " pets placed");
+             return HeadlessPlayer::Press(kxUIMgr::FindUI<cvCardLayoutLayer>(), "OnBtnClose");
+         },
+         [] { return !kxUIMgr::FindUI<cvCardLayoutLayer>() && kxUIMgr::FindUI<cvZoneMapLayer>(); }, kTapFrames});
+    mSteps.push_back(
+        {"the stage battle from the zone map's fight button",
+         [] { return kxUIMgr::FindUI<cvZoneMapLayer>() && !kxUIMgr::FindUI<cvCardLayoutLayer>() && unobstructed(); },
+         [this](const Say& say) {
+             say("taps the fight button of chapter " + to_string(mChapter));
+             return HeadlessPlayer::Press(kxUIMgr::FindUI<cvZoneMapLayer>(), "OnBtnEnterGame");
+         },
+         [] {
+             return GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE) && kxUIMgr::FindUI<cvBattleMainLayer>() &&
+                    GameWorld::GetInst()->GetBattleEngine();
+         },
+         kServerFrames});
     // In the battle: an ultimate dragged out of the first skill button (once
     // more a second later when the queue did not take it).
     mSteps.push_back({"an ultimate queued from the HUD",
@@ -217,7 +216,8 @@ void HeadlessSession::BuildSteps() {
                       },
                       [](const Say& say) {
                           cvBattleMainLayer* hud = kxUIMgr::FindUI<cvBattleMainLayer>();
-                          say("drags the ultimate of " + petName(firstSkillPet(hud)) + " out of the HUD's first skill button");
+                          say("drags the ultimate of " + petName(firstSkillPet(hud)) +
+                              " out of the HUD's first skill button");
                           return HeadlessPlayer::DragUp(hud->GetButtonAgent(1), kDragPoints);
                       },
                       [] {
@@ -226,8 +226,7 @@ void HeadlessSession::BuildSteps() {
                       },
                       kBattleFrames, kSecond});
     // Fought on to the result, the next round's button tapped whenever it shows.
-    mSteps.push_back({"the battle's result",
-                      [] { return GameWorld::GetInst()->GetBattleEngine() != nullptr; },
+    mSteps.push_back({"the battle's result", [] { return GameWorld::GetInst()->GetBattleEngine() != nullptr; },
                       [](const Say& say) {
                           say("fights the battle on");
                           return true;
@@ -251,23 +250,24 @@ void HeadlessSession::BuildSteps() {
                               eng::testing::tapCentreOf(hud->mIconNext);
                           }
                       }});
-    mSteps.push_back({"the result screen read and closed",
-                      [] { return (kxUIMgr::FindUI<cvSuccessLayer>() || kxUIMgr::FindUI<cvPlanishLayer>()) && !masked(); },
-                      [this](const Say& say) {
-                          ++mRounds;  // the last round ended with the result
-                          mStars = cvBattleSys::mResult.stars;
-                          cvSuccessLayer* won = kxUIMgr::FindUI<cvSuccessLayer>();
-                          if (!won) {
-                              say("reads the defeat screen, which closes itself");
-                              return true;
-                          }
-                          mWon = true;
-                          say("reads the victory screen (" + to_string(mStars) + " stars, experience " +
-                              labelText(won->mTextExp) + ", gold " + labelText(won->mTextGold) + ", honour " +
-                              labelText(won->mTextHonor) + ") and taps its close button");
-                          return HeadlessPlayer::Press(won, "OnBtnClose");
-                      },
-                      [] { return inMainScene() && kxUIMgr::FindUI<cvBaseMainViewLayer>(); }, kServerFrames});
+    mSteps.push_back(
+        {"the result screen read and closed",
+         [] { return (kxUIMgr::FindUI<cvSuccessLayer>() || kxUIMgr::FindUI<cvPlanishLayer>()) && !masked(); },
+         [this](const Say& say) {
+             ++mRounds;  // the last round ended with the result
+             mStars = cvBattleSys::mResult.stars;
+             cvSuccessLayer* won = kxUIMgr::FindUI<cvSuccessLayer>();
+             if (!won) {
+                 say("reads the defeat screen, which closes itself");
+                 return true;
+             }
+             mWon = true;
+             say("reads the victory screen (" + to_string(mStars) + " stars, experience " + labelText(won->mTextExp) +
+                 ", gold " + labelText(won->mTextGold) + ", honour " + labelText(won->mTextHonor) +
+                 ") and taps its close button");
+             return HeadlessPlayer::Press(won, "OnBtnClose");
+         },
+         [] { return inMainScene() && kxUIMgr::FindUI<cvBaseMainViewLayer>(); }, kServerFrames});
     // Back on the home screen: the maps the result reopened, closed one by one.
     mSteps.push_back({"the home screen again",
                       [] { return inMainScene() && unobstructed() && kxUIMgr::FindUI<cvBaseMainViewLayer>(); },
@@ -289,15 +289,15 @@ void HeadlessSession::BuildSteps() {
                       [] { return inMainScene() && kxUIMgr::FindUI<cvBaseMainViewLayer>() && !mapOpen(); },
                       kTapFrames * 3, 2});
     // The shop: the summon tab's free draw, its result confirmed, the shop closed.
-    mSteps.push_back({"the shop from the home screen's store button",
-                      [] { return inMainScene() && unobstructed() && !mapOpen() && kxUIMgr::FindUI<cvBaseMainViewLayer>(); },
-                      [](const Say& say) {
-                          say("taps the home screen's store button");
-                          return HeadlessPlayer::Press(kxUIMgr::FindUI<cvBaseMainViewLayer>(), "OnClickStore");
-                      },
-                      [] { return kxUIMgr::FindUI<cvStore40Layer>() != nullptr; }, kTapFrames});
-    mSteps.push_back({"the shop's summon tab",
-                      [] { return kxUIMgr::FindUI<cvStore40Layer>() && unobstructed(); },
+    mSteps.push_back(
+        {"the shop from the home screen's store button",
+         [] { return inMainScene() && unobstructed() && !mapOpen() && kxUIMgr::FindUI<cvBaseMainViewLayer>(); },
+         [](const Say& say) {
+             say("taps the home screen's store button");
+             return HeadlessPlayer::Press(kxUIMgr::FindUI<cvBaseMainViewLayer>(), "OnClickStore");
+         },
+         [] { return kxUIMgr::FindUI<cvStore40Layer>() != nullptr; }, kTapFrames});
+    mSteps.push_back({"the shop's summon tab", [] { return kxUIMgr::FindUI<cvStore40Layer>() && unobstructed(); },
                       [](const Say& say) {
                           say("taps the shop's summon tab");
                           return HeadlessPlayer::Press(kxUIMgr::FindUI<cvStore40Layer>(), "OnBtnCallUp");
@@ -333,12 +333,12 @@ void HeadlessSession::BuildSteps() {
                       },
                       [] { return !kxUIMgr::FindUI<cvChouKaLayer>() && kxUIMgr::FindUI<cvStore40Layer>(); },
                       kBattleFrames});
-    mSteps.push_back({"the shop's close",
-                      [] { return kxUIMgr::FindUI<cvStore40Layer>() && !kxUIMgr::FindUI<cvChouKaLayer>() && unobstructed(); },
-                      [](const Say& say) {
-                          say("closes the shop");
-                          return HeadlessPlayer::Press(kxUIMgr::FindUI<cvStore40Layer>(), "OnBtnClose");
-                      },
-                      [] { return !kxUIMgr::FindUI<cvStore40Layer>() && kxUIMgr::FindUI<cvBaseMainViewLayer>(); },
-                      kTapFrames});
+    mSteps.push_back(
+        {"the shop's close",
+         [] { return kxUIMgr::FindUI<cvStore40Layer>() && !kxUIMgr::FindUI<cvChouKaLayer>() && unobstructed(); },
+         [](const Say& say) {
+             say("closes the shop");
+             return HeadlessPlayer::Press(kxUIMgr::FindUI<cvStore40Layer>(), "OnBtnClose");
+         },
+         [] { return !kxUIMgr::FindUI<cvStore40Layer>() && kxUIMgr::FindUI<cvBaseMainViewLayer>(); }, kTapFrames});
 }

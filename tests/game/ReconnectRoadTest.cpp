@@ -103,7 +103,8 @@ TEST_P(ReconnectRoadTest, TheSameRoleAfterALostConnectionHasOnePlayerAndEachPetO
 
     server->CloseConnections();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (GameWorld::GetInst()->GetRequestedStage() != GAME_STAGE_LOGIN && std::chrono::steady_clock::now() < deadline) {
+    while (GameWorld::GetInst()->GetRequestedStage() != GAME_STAGE_LOGIN &&
+           std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(GameWorld::GetInst()->GetRequestedStage(), GAME_STAGE_LOGIN);
@@ -124,7 +125,8 @@ TEST_P(ReconnectRoadTest, TheSameRoleAfterALostConnectionHasOnePlayerAndEachPetO
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedByTheServer, ReconnectRoadTest,
-                         ::testing::Values(LostIn{"Loading", GAME_STAGE_LOADING}, LostIn{"Battle", GAME_STAGE_MAIN_BATTLE},
+                         ::testing::Values(LostIn{"Loading", GAME_STAGE_LOADING},
+                                           LostIn{"Battle", GAME_STAGE_MAIN_BATTLE},
                                            LostIn{"MainScene", GAME_STAGE_MAIN_SCENE}),
                          [](const ::testing::TestParamInfo<LostIn>& info) { return std::string(info.param.name); });
 
