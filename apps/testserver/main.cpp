@@ -1,10 +1,12 @@
 // The loopback game server as a program of its own: serves the login road
 // on 127.0.0.1 until it receives SIGINT or SIGTERM.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "TestServer.h"
 
@@ -12,7 +14,8 @@ namespace {
 
 void printHelp() {
     std::printf(
-        "usage: testserver [--data DIR] [--port N] [--game-port N] [--guide-battle] [--help]\n"
+        "usage: testserver [--data DIR] [--port N] [--game-port N] [--guide-battle]\n"
+        "                  [--starter-team ID,ID,...] [--help]\n"
         "\n"
         "A game server for tests and the headless demo, on 127.0.0.1 only. It\n"
         "serves registration, login, the role list, role creation, role login\n"
@@ -27,6 +30,10 @@ void printHelp() {
         "  --guide-battle   answer the first role list of an account without a role\n"
         "                   with RET_LOGIN_NOT_EXIST (the new-player guide battle)\n"
         "                   instead of an empty list (role creation at once)\n"
+        "  --starter-team ID,ID,...\n"
+        "                   pets of the pet table that a new role gets besides the\n"
+        "                   one it chose; every pet of such a role is trained and\n"
+        "                   knows an ultimate, so that a stage battle can be won\n"
         "  --help           show this text\n"
         "\n"
         "The first line names the ports:\n"
@@ -44,6 +51,23 @@ bool parsePort(const char* text, int& out) {
     return true;
 }
 
+// "1002,1003": pet ids, each a whole number above 0.
+bool parseTeam(const char* text, std::vector<int>& out) {
+    out.clear();
+    std::string list = text ? text : "";
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string item = list.substr(start, comma - start);
+        char* end = nullptr;
+        const long value = item.empty() || item[0] == '-' || item[0] == '+' ? 0 : std::strtol(item.c_str(), &end, 10);
+        if (value <= 0 || value > 0x7fffffff || *end != '\0') return false;
+        out.push_back(static_cast<int>(value));
+        start = comma + 1;
+    }
+    return !out.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,12 +83,17 @@ int main(int argc, char** argv) {
             options.guideBattle = true;
             continue;
         }
-        if ((arg == "--data" || arg == "--port" || arg == "--game-port") && i + 1 >= argc) {
+        if ((arg == "--data" || arg == "--port" || arg == "--game-port" || arg == "--starter-team") && i + 1 >= argc) {
             std::fprintf(stderr, "testserver: %s needs a value (see --help)\n", arg.c_str());
             return 2;
         }
         if (arg == "--data") {
             options.dataFolder = argv[++i];
+        } else if (arg == "--starter-team") {
+            if (!parseTeam(argv[++i], options.starterTeam)) {
+                std::fprintf(stderr, "testserver: --starter-team needs pet ids such as 1002,1003, not '%s'\n", argv[i]);
+                return 2;
+            }
         } else if (arg == "--port" || arg == "--game-port") {
             int& port = arg == "--port" ? options.loginPort : options.gamePort;
             if (!parsePort(argv[++i], port)) {

@@ -266,6 +266,8 @@ void GameMessageServices::OnResponceBuysTili() { kxMainSys::OnResponceBuysTili()
 
 void GameMessageServices::OnResponceRecoverTili() { kxMainSys::OnResponceRecoverTili(); }
 
+void GameMessageServices::OnResponceRecoverTiliRefused() { kxMainSys::OnResponceRecoverTiliRefused(); }
+
 void GameMessageServices::OnResponcePvpUpdata() { kxMainSys::OnResponcePvpUpdata(); }
 
 void GameMessageServices::OnResponcePetBirth() { kxMainSys::OnResponcePetBirth(); }
@@ -273,6 +275,8 @@ void GameMessageServices::OnResponcePetBirth() { kxMainSys::OnResponcePetBirth()
 void GameMessageServices::OnResponcePetSkillUP() { kxMainSys::OnResponcePetSkillUP(); }
 
 void GameMessageServices::OnResponcePetXJ() { kxMainSys::OnResponcePetXJ(); }
+
+void GameMessageServices::OnResponcePetXJRefused() { kxMainSys::OnResponcePetXJRefused(); }
 
 void GameMessageServices::OnResponcePetEquipment() { kxMainSys::OnResponcePetEquipment(); }
 

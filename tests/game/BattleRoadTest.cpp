@@ -59,11 +59,7 @@ TEST_F(BattleRoadTest, AStageBattleFromTheZoneMapIsWonWithAnUltimateAndReportedW
     ASSERT_TRUE(frame());
     eng::gui::Widget* agent = hud->GetButtonAgent(1);
     ASSERT_NE(agent, nullptr);
-    const eng::Point start = agent->convertToWorldSpace(
-        eng::Point(agent->getContentSize().width / 2, agent->getContentSize().height / 2));
-    eng::testing::touchBegan(start);
-    eng::testing::touchMoved(eng::Point(start.x, start.y + 40));
-    eng::testing::touchEnded(eng::Point(start.x, start.y + 80));
+    HeadlessPlayer::DragUp(agent, 80);
     ai::BattleEngine* engine = GameWorld::GetInst()->GetBattleEngine();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->GetUltimateList().size(), 1u) << "the dragged pet's ultimate waits in the queue";
