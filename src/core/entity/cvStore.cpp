@@ -76,7 +76,9 @@ int cvStore::GetCanBuyCount(int productId) const {
     const ProductTable_s* product = GetProductTable(productId);
     if (!product) return 0;
     if (product->limit_num == 0) return kUnlimited;
-    return product->limit_num - GetLlimitThingHavedBuyCount(productId);
+    // A player who has bought beyond the limit has none left, never a negative count.
+    const long long left = static_cast<long long>(product->limit_num) - GetLlimitThingHavedBuyCount(productId);
+    return left > 0 ? static_cast<int>(left) : 0;
 }
 
 bool cvStore::IsProductCanBuy(int productId, int level, int vipLevel) const {

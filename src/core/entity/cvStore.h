@@ -32,7 +32,8 @@ public:
     int GetLlimitThingHavedBuyCount(int productId) const;
     // The product record, or null.
     const ProductTable_s* GetProductTable(int productId) const;
-    // How many more may be bought: 999999 without a limit, 0 for an unknown product.
+    // How many more may be bought: 999999 without a limit, 0 for an unknown
+    // product or when the limit is used up (or exceeded).
     int GetCanBuyCount(int productId) const;
     // Whether the product may be bought now by a player of that level and VIP level.
     bool IsProductCanBuy(int productId, int level, int vipLevel) const;

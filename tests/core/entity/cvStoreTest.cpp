@@ -67,6 +67,9 @@ TEST_F(StoreTest, BoughtCountsComeFromTheProductUpdateAndSetTheLimit) {
     EXPECT_EQ(store->GetCanBuyCount(99), 0);
     store->AddHavedBuyThing(1, 40);
     EXPECT_EQ(store->GetCanBuyCount(1), cvStore::kUnlimited);
+    store->AddHavedBuyThing(3, 13);  // bought beyond the limit: none left, never a negative count
+    EXPECT_EQ(store->GetCanBuyCount(3), 0);
+    store->AddHavedBuyThing(3, 0);
 
     setLocalTime(2025, 6, 1, 12, 0);
     EXPECT_TRUE(store->IsProductCanBuy(1, 1, 0));

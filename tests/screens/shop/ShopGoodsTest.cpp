@@ -71,6 +71,15 @@ protected:
         data->set_buys(static_cast<uint32_t>(count));
         player->GetStore()->ParseProductUpdate(update);
     }
+    // The generic result of a successful purchase, as the server sends it.
+    static void purchaseSucceeded() {
+        cl::CltInfoResult done;
+        done.set_msg_cmd(1121);
+        done.set_sub_cmd(1);
+        done.set_result(0);
+        const std::string body = done.SerializeAsString();
+        g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size()));
+    }
     // Holds the control down for `seconds` of 0.1 s ticks, then lets it go.
     static void hold(eng::ControlButton* button, double seconds) {
         const eng::Point at = centreOf(button);
@@ -267,15 +276,44 @@ TEST_F(ShopGoodsTest, TheBuySendsTheQuantityAndASuccessRedrawsTheRemainingCount)
     EXPECT_NE(kxUIMgr::FindUI<cvDaojuBuyTipLayer>(), nullptr);  // the dialog stays
     EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "5");
     bought(149001, 2);
-    cl::CltInfoResult done;
-    done.set_msg_cmd(1121);
-    done.set_sub_cmd(1);
-    done.set_result(0);
-    const std::string body = done.SerializeAsString();
-    g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size()));
+    purchaseSucceeded();
     EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "3");
     tapOn(dialog->mBtnClose);
     EXPECT_EQ(kxUIMgr::FindUI<cvDaojuBuyTipLayer>(), nullptr);
+}
+
+TEST_F(ShopGoodsTest, AfterASuccessTheQuantityIsClampedToWhatRemainsAndNoMoreIsBought) {
+    cvDaojuBuyTipLayer* dialog = openDialogOf(149001, Product(149001, 0, 50, 0, 3, 3001));
+    ASSERT_NE(dialog, nullptr);
+    tapOn(dialog->mBtnAdd);
+    tapOn(dialog->mBtnAdd);
+    ASSERT_EQ(dialog->GetQuantity(), 3);
+    tapOn(dialog->mBtnBuy);
+    EXPECT_EQ(nextRequest<cl::CltMallQue>(1121).append1(), 3u);
+    bought(149001, 3);
+    purchaseSucceeded();
+    EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "0");
+    EXPECT_EQ(dialog->GetQuantity(), 0);
+    EXPECT_EQ(textOf(dialog->mLabDaojuNum), "0");
+    EXPECT_EQ(textOf(dialog->mLabDaojuPrice), "0");
+    tapOn(dialog->mBtnBuy);
+    EXPECT_TRUE(noMoreRequests());
+}
+
+TEST_F(ShopGoodsTest, AQuantityAboveWhatRemainsWhenPressedIsRefused) {
+    // The bought count can change under the open dialog (another purchase's
+    // update arriving after its result): the press checks again.
+    cvDaojuBuyTipLayer* dialog = openDialogOf(149001, Product(149001, 0, 50, 0, 3, 3001));
+    ASSERT_NE(dialog, nullptr);
+    tapOn(dialog->mBtnAdd);
+    ASSERT_EQ(dialog->GetQuantity(), 2);
+    bought(149001, 2);
+    tapOn(dialog->mBtnBuy);
+    EXPECT_TRUE(noMoreRequests());
+    EXPECT_EQ(dialog->GetQuantity(), 1);
+    EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "1");
+    tapOn(dialog->mBtnBuy);
+    EXPECT_EQ(nextRequest<cl::CltMallQue>(1121).append1(), 1u);
 }
 
 // --- recharge panel
