@@ -183,6 +183,16 @@ TEST_F(EquipmentScreensTest, PutOnSendsTheTableTypeAsSlotAndTakeOffSlotZero) {
     EXPECT_EQ(hall.calls, (std::vector<std::pair<int, bool>>{{61, true}, {62, false}}));
 }
 
+TEST_F(EquipmentScreensTest, PuttingOnEquipmentWithoutATableRecordSendsNothing) {
+    // Slot 0 would be the take-off form of the same request.
+    giveEquipment({{64, 9999, 1, 1, 0, {{9, 5}}}});
+    cvEquipmentInfoLayer* popup = openInfo(64);
+    ASSERT_NE(popup, nullptr);
+    tapOn(popup->mBtnTakeOn);
+    EXPECT_TRUE(noMoreRequests());
+    EXPECT_TRUE(hall.calls.empty());
+}
+
 TEST_F(EquipmentScreensTest, ThePopupOpensLevelUpAndInlayOverItselfAndClosesOnATouchOutsideItsButtons) {
     cvEquipmentInfoLayer* popup = openInfo(61);
     tapOn(popup->mBtnOnLevelUp);
