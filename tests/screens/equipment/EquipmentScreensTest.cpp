@@ -339,7 +339,7 @@ TEST_F(EquipmentScreensTest, TheLevelUpScreenWritesTheNameDownwardsAndSendsItsRe
     giveEquipment({{61, 4101, 2, 5, 0, {{9, 42}, {1, 520}, {11, 7}}, {3201, 0, 3203}}});
     screen->RefleshPanelInfo();
     EXPECT_EQ(screen->mNameNode->getChildrenCount(), 1u);
-    EXPECT_EQ(text(screen->mLabelNeedMoney), std::to_string(cvEquipmentRules::LevelUpCost(15)));
+    EXPECT_EQ(text(screen->mLabelNeedMoney), "400");  // level 15: int(39900 x (14 / 99)^2.5 + 100)
     tapOn(screen->mBtnClosed);
     EXPECT_EQ(kxUIMgr::FindUI<cvEquipmentLevelUpLayer>(), nullptr);
 }
