@@ -206,7 +206,7 @@ TEST_F(TestServerTest, ServesTheLoginRoadFromRegistrationToTheFirstPet) {
     ASSERT_TRUE(ReadMessage(game, PACKET_ID_EQUIPMENT_UPDATE, equipment));
     cl::CltTaskUpdate tasks;
     ASSERT_TRUE(ReadMessage(game, PACKET_ID_TASK_UPDATE, tasks));
-    ASSERT_EQ(tasks.data_size(), 5);  // every task of the task table
+    ASSERT_EQ(tasks.data_size(), 14);  // every task of the task table
     EXPECT_EQ(tasks.data(0).task_id(), 10000u);
     EXPECT_EQ(tasks.data(0).state_flag(), static_cast<uint32_t>(cl::TASK_TYPE_STATE_HAD_OPEN));
     EXPECT_EQ(tasks.data(1).state_flag(), static_cast<uint32_t>(cl::TASK_TYPE_STATE_NOT_OPEN));  // after 10000
