@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/entity/cvGoodsItem.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
@@ -227,7 +226,6 @@ TEST_F(EquipmentScreensTest, ThePopupsTutorialChoosesItsBranchByTheCurrentTask) 
         kxUIMgr::CreateUI(cvCcbMgr::mCcbMgr->GetPath("cvShilingge40layer"), kxUIMgr::LAYOUT_CENTER));
     ASSERT_NE(hallScreen, nullptr);
     GuideManager::GetInst()->AddRegisterGuide(hallScreen, "cvShilingge40layer", -1);
-    ClearPlaceholderCalls();
     startTutorialTask(108001);
     openInfo(61);
     eng::testing::stepFrames(2);
