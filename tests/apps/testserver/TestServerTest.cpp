@@ -156,6 +156,15 @@ protected:
         roleId = created.role_id();
     }
 
+    // A new role named `name` of a new account, in the game on `client`.
+    void roleInGame(RawClient& client, const char* account, const char* name) {
+        cl::CltAskLoginRep login;
+        uint32_t roleId = 0;
+        accountWithRole(client, account, name, login, roleId);
+        sendRoleLogin(client, login, roleId);
+        ASSERT_TRUE(skipToResult(client));
+    }
+
     std::unique_ptr<TestServer> server;
     std::mutex logMutex;
     std::vector<std::string> log;
@@ -566,11 +575,7 @@ TEST_F(TestServerTest, RefusesToStartWithoutTables) {
 TEST_F(TestServerTest, DrawsAndSellsWithinLimitsAndPurses) {
     start();
     RawClient client;
-    cl::CltAskLoginRep login;
-    uint32_t roleId = 0;
-    accountWithRole(client, "SHOPPER", "Shopper", login, roleId);
-    sendRoleLogin(client, login, roleId);
-    ASSERT_TRUE(skipToResult(client));
+    roleInGame(client, "SHOPPER", "Shopper");
     sendPetBirth(client, 100, 0);  // the first pet brings the starting gold
     ASSERT_TRUE(skipToResult(client));
     // The next generic result, the frames before it counted by id.
@@ -653,11 +658,7 @@ using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
 TEST_F(TestServerTest, AWonStageBattleBringsTheChaptersRewardsOfEveryKind) {
     start();
     RawClient client;
-    cl::CltAskLoginRep login;
-    uint32_t roleId = 0;
-    accountWithRole(client, "FIGHTER", "Fighter", login, roleId);
-    sendRoleLogin(client, login, roleId);
-    ASSERT_TRUE(skipToResult(client));
+    roleInGame(client, "FIGHTER", "Fighter");
     EXPECT_EQ(answer(client, [](Packet* p) { return MessageBuilder::OnRequestBattle(p, 10111); }).result.result(), 0u);
     Answered report = answer(client, [](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, 10111, 3); });
     EXPECT_EQ(report.result.result(), 0u);
@@ -687,11 +688,7 @@ TEST_F(TestServerTest, AWonStageBattleBringsTheChaptersRewardsOfEveryKind) {
 TEST_F(TestServerTest, AStarChapterWinMeetsItsGloryConditionByItsValueType) {
     start();
     RawClient client;
-    cl::CltAskLoginRep login;
-    uint32_t roleId = 0;
-    accountWithRole(client, "GAZER", "Gazer", login, roleId);
-    sendRoleLogin(client, login, roleId);
-    ASSERT_TRUE(skipToResult(client));
+    roleInGame(client, "GAZER", "Gazer");
     Answered sky = answer(client, [](Packet* p) { return MessageBuilder::OnRequestCltQueSLXK(p, 0, 0); });
     cl::CltStarChapterUpdate chapters;
     ASSERT_TRUE(chapters.ParseFromString(sky.bodies[PACKET_ID_STAR_CHAPTER_UPDATE].at(0)));
