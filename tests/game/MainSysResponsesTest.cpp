@@ -111,7 +111,8 @@ std::string starSkyShows(eng::Node* node) {
     return "enabled " + flag(button->isEnabled()) + ", glory star " +
            flag(button->getChildByTag(cvStarrySkyLayer::kStarTag) != nullptr) + ", resets " + sky->mLabNum->getString();
 }
-// Chapter 1 opened, won with glory and one reset used since the screen opened.
+// Chapter 1 not open yet, without its glory star, no reset used; then, while
+// the screen is open, the chapter opened, won with glory and one reset used.
 void starSkySetUp() {
     starChapter(cl::STAR_CHAPTER_STATE_TYPE_NOT_OPEN, 1);
     owner()->GetSkyLvById(1)->setSkyIsRongY(0);
