@@ -46,8 +46,9 @@ protected:
 TEST_F(BattleScreensAnswersTest, AZoneMapRewardIconOpensTheItemPopupOfItsGoods) {
     cvZoneMapLayer* zone = cvZoneMapLayer::CreateWithWID(1000);
     ASSERT_NE(zone, nullptr);
-    // The bundled chapter 10111: goods 3001 and 3301, then 3101.
-    EXPECT_EQ(zone->GetRewards(), (std::vector<std::pair<int, int>>{{1, 3001}, {1, 3301}, {1, 3101}}));
+    // The bundled chapter 10111: goods 3001 and 3301, equipment 4001, then goods 3101 and pet 1006.
+    EXPECT_EQ(zone->GetRewards(),
+              (std::vector<std::pair<int, int>>{{1, 3001}, {1, 3301}, {2, 4001}, {1, 3101}, {0, 1006}}));
     ASSERT_TRUE(frame());
     eng::TableViewCell* cell = zone->GetRewardTable()->cellAtIndex(0);
     ASSERT_NE(cell, nullptr);

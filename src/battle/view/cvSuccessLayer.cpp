@@ -165,9 +165,11 @@ void cvSuccessLayer::ShowGoodsPicture(int slot, const char* picture, int id, int
         box->setAnchorPoint(eng::Point(0.5f, 0.5f));
         box->setPosition(eng::Point(cellSize.width / 2.0f, cellSize.height / 2.0f));
         cell->addChild(box);
-        // An invisible item of the box's size over it; its user object is the box.
+        // An invisible item of the box's size over it; its user object is the
+        // box. The box is the size of its root node: its layout's own node
+        // spans the window, and an item that large would take every tap.
         eng::MenuItem* item = eng::MenuItem::create(this, eng::menuSelector(&cvSuccessLayer::OnItemBoxTapped));
-        item->setContentSize(box->getContentSize());
+        item->setContentSize(box->mRootNode ? box->mRootNode->getContentSize() : box->getContentSize());
         item->setUserObject(box);
         eng::Menu* menu = eng::Menu::createWithItem(item);
         menu->setTouchPriority(getTouchPriority() - 128);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/entity/cvGoodsItem.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
@@ -237,7 +236,6 @@ TEST_F(EquipmentScreensTest, ThePopupsTutorialChoosesItsBranchByTheCurrentTask) 
         kxUIMgr::CreateUI(cvCcbMgr::mCcbMgr->GetPath("cvShilingge40layer"), kxUIMgr::LAYOUT_CENTER));
     ASSERT_NE(hallScreen, nullptr);
     GuideManager::GetInst()->AddRegisterGuide(hallScreen, "cvShilingge40layer", -1);
-    ClearPlaceholderCalls();
     startTutorialTask(108001);
     openInfo(61);
     eng::testing::stepFrames(2);
@@ -349,7 +347,7 @@ TEST_F(EquipmentScreensTest, TheLevelUpScreenWritesTheNameDownwardsAndSendsItsRe
     giveEquipment({{61, 4101, 2, 5, 0, {{9, 42}, {1, 520}, {11, 7}}, {3201, 0, 3203}}});
     screen->RefleshPanelInfo();
     EXPECT_EQ(screen->mNameNode->getChildrenCount(), 1u);
-    EXPECT_EQ(text(screen->mLabelNeedMoney), std::to_string(cvEquipmentRules::LevelUpCost(15)));
+    EXPECT_EQ(text(screen->mLabelNeedMoney), "400");  // level 15: int(39900 x (14 / 99)^2.5 + 100)
     tapOn(screen->mBtnClosed);
     EXPECT_EQ(kxUIMgr::FindUI<cvEquipmentLevelUpLayer>(), nullptr);
 }
