@@ -2,10 +2,12 @@
 // the home screen tapped, and every button of every screen that opens from
 // there, screen by screen (home, world map, zone map, formation, battle and
 // what the battle ends with), each opened screen closed again. A screen is
-// toured the first time it opens; when a tap closes the screen being toured
-// (or leaves the main scene), the taps that led to it are made again from
-// the home screen. A crash, a hang or a sanitizer report ends the test; a
-// button that does nothing is fine.
+// toured the first time it opens from a screen of a kind (a confirm box
+// asked by the store and one asked by the battle answer different
+// questions); when a tap closes the screen being toured (or leaves the main
+// scene), the taps that led to it are made again from the home screen. A
+// crash, a hang or a sanitizer report ends the test; a button that does
+// nothing is fine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +30,7 @@
 namespace {
 
 // Home is depth 1.
-constexpr int kMaxDepth = 6;
+constexpr int kMaxDepth = 8;
 // Frames a battle may take to end once its HUD has been toured.
 constexpr int kBattleFrames = 45 * 200;
 // The step of a way back that is the battle played to its end, not a tap.
@@ -83,8 +85,8 @@ protected:
                 screen = inBattle() ? playTheBattle() : nullptr;
                 continue;
             }
-            eng::Node* button = NodeAt(screen, key);
-            if (!button || !IsTappable(button, screen)) return nullptr;
+            eng::Node* button = bringIn(screen, key);
+            if (!button) return nullptr;
             const int stageBefore = stage();
             const std::set<const eng::Ref*> before = openNow();
             if (!tapButton(button, key, "the way back")) return nullptr;
@@ -105,9 +107,10 @@ protected:
     }
 
     // Taps every button of the screen, tours what each opens, closes it again.
-    void explore(eng::Node* screen, const Path& path, int depth) {
+    void explore(eng::Node* screen, const Path& path, int depth, const std::string& opener) {
         const std::string cls = ScreenClass(screen);
         toured.push_back(cls);
+        visits.insert(cls + " from " + opener);
         deepest = std::max(deepest, depth);
         note(std::string(static_cast<size_t>(depth) * 2, ' ') + cls + " at depth " + std::to_string(depth) + ", " +
              std::to_string(TappableButtons(screen).size()) + " buttons");
@@ -116,10 +119,10 @@ protected:
             screen, cls, [&](eng::Node* old) { return reopen(path, old); },
             [&](eng::Node* at, const ButtonKey& key, int stageBefore, const std::set<const eng::Ref*>& before) {
                 eng::Node* next = openedSince(before, stageBefore);
-                if (next && next != at && depth < kMaxDepth && !seen(ScreenClass(next))) {
+                if (next && next != at && depth < kMaxDepth && !visited(ScreenClass(next), cls)) {
                     Path deeper = path;
                     deeper.push_back(key);
-                    explore(next, deeper, depth + 1);
+                    explore(next, deeper, depth + 1, cls);
                 }
             });
         if (screen) screen->release();
@@ -129,25 +132,31 @@ protected:
         if (cls == "cvBattleMainLayer" && depth < kMaxDepth) {
             Path deeper = path;
             deeper.push_back(kPlayTheBattle);
-            if (eng::Node* result = replay(deeper); result && !seen(ScreenClass(result))) {
-                explore(result, deeper, depth + 1);
+            if (eng::Node* result = replay(deeper); result && !visited(ScreenClass(result), cls)) {
+                explore(result, deeper, depth + 1, cls);
             }
         }
     }
 
     bool seen(const std::string& cls) const { return std::find(toured.begin(), toured.end(), cls) != toured.end(); }
+    bool visited(const std::string& cls, const std::string& opener) const {
+        return visits.count(cls + " from " + opener) > 0;
+    }
 
-    std::vector<std::string> toured;  // in the order they were first toured
+    std::vector<std::string> toured;  // the screens toured, in order
+    std::set<std::string> visits;     // "screen from opener"
     int deepest = 0;
 };
 
 TEST_F(HomeTourTest, EveryButtonOfTheHomeScreenAndOfWhatOpensFromItIsTappedAndEveryScreenClosesAgain) {
     eng::Node* home = kxUIMgr::FindUI<cvBaseMainViewLayer>();
     ASSERT_NE(home, nullptr);
-    explore(home, Path(), 1);
+    explore(home, Path(), 1, "the main scene");
+    std::set<std::string> kinds(toured.begin(), toured.end());
     std::string all;
-    for (const std::string& cls : toured) all += " " + cls;
-    note(std::to_string(toured.size()) + " screens toured, " + std::to_string(deepest) + " deep:" + all);
+    for (const std::string& cls : kinds) all += " " + cls;
+    note(std::to_string(toured.size()) + " screens toured, " + std::to_string(kinds.size()) + " kinds, " +
+         std::to_string(deepest) + " deep:" + all);
     EXPECT_GE(deepest, 4);
     // The road to a battle is among them.
     for (const char* cls : {"kxWorldMapLayer", "cvZoneMapLayer", "cvCardLayoutLayer", "cvBattleMainLayer"}) {

@@ -66,7 +66,7 @@ protected:
         const std::string cls = rootClass(path);
         const char* registered = cvCcbMgr::PathOf(cls.c_str());
         const bool byRegistry = registered && path == registered;
-        eng::Node* screen = open(path);
+        eng::Node* screen = open(byRegistry ? registered : path);
         if (!screen) {
             note(path + ": cannot be opened");
             closeAllBut(kept);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <thread>
 #include <typeinfo>
@@ -15,14 +16,16 @@
 #include "engine/Director.h"
 #include "engine/GuiPageView.h"
 #include "engine/GuiScrollView.h"
-#include "engine/ScrollView.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/ScrollView.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 #include "engine/testing/EngineReset.h"
 #include "engine/testing/TouchInjector.h"
 #include "network/kxMsgMgr.h"
+#include "screens/home/cvBaseMainViewLayer.h"
+#include "ui/kxCcbControl.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
@@ -64,6 +67,18 @@ void collect(eng::Node* node, std::vector<eng::Node*>& out) {
     }
     if (button && centreInWindow(node)) out.push_back(node);
     for (eng::Ref* child : *node->getChildren()) collect(static_cast<eng::Node*>(child), out);
+}
+
+// The first scroll view under `node` that shows inside the window, or null.
+eng::Node* firstScrollView(eng::Node* node) {
+    if (!node->isVisible()) return nullptr;
+    if ((dynamic_cast<eng::gui::ScrollView*>(node) || dynamic_cast<eng::ScrollView*>(node)) && centreInWindow(node)) {
+        return node;
+    }
+    for (eng::Ref* child : *node->getChildren()) {
+        if (eng::Node* found = firstScrollView(static_cast<eng::Node*>(child))) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -204,11 +219,7 @@ bool ScreenTourTest::backToMainScene(const std::string& why) {
         note(why + ": the battle is left for the main scene");
         GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
         settle(3);
-        if (stageIsMainScene()) {
-            settle(5);
-            mainSceneScreens = openNow();
-            return true;
-        }
+        if (stageIsMainScene()) return keepTheHomeScreen();
     }
     if (inMainScene()) return true;
     if (loggedIn) {
@@ -227,10 +238,24 @@ bool ScreenTourTest::backToMainScene(const std::string& why) {
     player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::QuickStart, "", "", [](const std::string&) {});
     const bool reached = runUntil([] { return stageIsMainScene(); }, kLoginFrames);
     player.reset();
-    if (!reached || !settle(5)) return false;
+    if (!reached) return false;
     loggedIn = true;
+    return keepTheHomeScreen();
+}
+
+bool ScreenTourTest::keepTheHomeScreen() {
+    if (!settle(5)) return false;
+    // What the main scene opened over its home screen (the zone map a stage
+    // battle returns to, say) is closed; the home screen and what is not a
+    // screen (the UI layer's own parts) stay.
+    std::set<const eng::Ref*> keep;
+    for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+        if (!dynamic_cast<kxCcbControl*>(child) || dynamic_cast<cvBaseMainViewLayer*>(child)) keep.insert(child);
+    }
+    closeAllBut(keep);
+    if (!settle(1)) return false;
     mainSceneScreens = openNow();
-    return true;
+    return kxUIMgr::FindUI<cvBaseMainViewLayer>() != nullptr;
 }
 
 bool ScreenTourTest::tapButton(eng::Node* button, const ButtonKey& key, const std::string& where) {
@@ -262,23 +287,7 @@ void ScreenTourTest::expectNothingOutOfTheSceneHearsTouches(const std::string& w
     }
 }
 
-namespace {
-
-// The first scroll view under `node` that shows inside the window, or null.
-eng::Node* firstScrollView(eng::Node* node) {
-    if (!node->isVisible()) return nullptr;
-    if ((dynamic_cast<eng::gui::ScrollView*>(node) || dynamic_cast<eng::ScrollView*>(node)) && centreInWindow(node)) {
-        return node;
-    }
-    for (eng::Ref* child : *node->getChildren()) {
-        if (eng::Node* found = firstScrollView(static_cast<eng::Node*>(child))) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-bool ScreenTourTest::swipe(eng::Node* screen) {
+bool ScreenTourTest::swipe(eng::Node* screen, int towards) {
     eng::Node* view = firstScrollView(screen);
     if (!view) return false;
     bool horizontal = true;
@@ -289,8 +298,9 @@ bool ScreenTourTest::swipe(eng::Node* screen) {
     }
     const eng::Size& size = view->getContentSize();
     const eng::Point from = view->convertToWorldSpace(eng::Point(size.width / 2, size.height / 2));
-    // Towards the far end: the content moves left, or up.
-    const eng::Point way = horizontal ? eng::Point(-size.width / 2, 0) : eng::Point(0, size.height / 2);
+    // Towards the far end the content moves left (or up), towards the start right (or down).
+    const float sign = towards == kTowardsTheEnd ? 1.0f : -1.0f;
+    const eng::Point way = horizontal ? eng::Point(-sign * size.width / 2, 0) : eng::Point(0, sign * size.height / 2);
     constexpr int kSteps = 5;
     eng::testing::touchBegan(from);
     for (int i = 1; i <= kSteps; ++i) {
@@ -301,26 +311,41 @@ bool ScreenTourTest::swipe(eng::Node* screen) {
     return settle(kSwipeFrames);
 }
 
+eng::Node* ScreenTourTest::bringIn(eng::Node* screen, const ButtonKey& key) {
+    // Towards the start as far as a tour goes, then back past where it began to the far end.
+    for (int swipes = 0;; ++swipes) {
+        eng::Node* button = NodeAt(screen, key);
+        if (button && IsTappable(button, screen)) return button;
+        if (swipes == 4 * kSwipes) return nullptr;
+        if (!swipe(screen, swipes < kSwipes ? kTowardsTheStart : kTowardsTheEnd)) return nullptr;
+    }
+}
+
 eng::Node* ScreenTourTest::tapEveryButton(eng::Node* screen, const std::string& where, const Reopen& reopen,
                                           const AfterTap& afterTap) {
     std::set<ButtonKey> tapped;
-    std::map<ButtonKey, int> swipesTo;  // the swipes that bring a button in
-    int swiped = 0;                     // the swipes the open screen has had
+    // The swipes made on the screen, in order (the same on a screen opened
+    // again), and for each button how many of them bring it in.
+    std::vector<int> plan;
+    std::map<ButtonKey, size_t> swipesTo;
+    size_t swiped = 0;  // of the plan, on the open screen
+    bool scrolls = true;
+    auto redo = [&](size_t count) {
+        while (swiped < count && swipe(screen, plan[swiped])) ++swiped;
+        return swiped == count;
+    };
     auto again = [&]() {
         screen = reopen(screen);
         swiped = 0;
         return screen != nullptr;
     };
-    for (int round = 0; round <= kSwipes && screen && tapped.size() < kMaxTaps; ++round) {
-        if (round > 0) {
-            if (!isOpen(screen) && !again()) break;
-            while (swiped < round - 1 && swipe(screen)) ++swiped;
-            if (!swipe(screen)) break;
-            ++swiped;
-        }
+    // Taps the buttons not tapped yet, in passes (a tap may show others);
+    // answers whether there were any.
+    auto passes = [&]() {
         bool found = false;
         for (int pass = 0; pass < kPasses && screen && tapped.size() < kMaxTaps; ++pass) {
             if (!isOpen(screen) && !again()) break;
+            if (!redo(plan.size())) break;
             std::vector<ButtonKey> keys;
             for (eng::Node* b : TappableButtons(screen)) {
                 const ButtonKey key = KeyOf(b, screen);
@@ -332,7 +357,7 @@ eng::Node* ScreenTourTest::tapEveryButton(eng::Node* screen, const std::string& 
             for (const ButtonKey& key : keys) {
                 if (!isOpen(screen) && !again()) break;
                 if (tapped.size() >= kMaxTaps) break;
-                while (swiped < swipesTo[key] && swipe(screen)) ++swiped;
+                redo(swipesTo[key]);
                 eng::Node* button = NodeAt(screen, key);
                 if (!button || !IsTappable(button, screen)) continue;
                 tapped.insert(key);
@@ -347,7 +372,25 @@ eng::Node* ScreenTourTest::tapEveryButton(eng::Node* screen, const std::string& 
                 }
             }
         }
-        if (round > 0 && !found) break;  // the far end
+        return found;
+    };
+    // A swipe more, and the buttons it brings in; false when the screen cannot be swiped.
+    auto swipeAndTap = [&](int towards) {
+        if (!screen || (!isOpen(screen) && !again()) || !redo(plan.size())) return false;
+        if (!firstScrollView(screen)) {
+            scrolls = false;
+            return false;
+        }
+        plan.push_back(towards);
+        return passes();
+    };
+    passes();
+    // Towards the start until nothing new shows, then back towards the far
+    // end, past where the screen began, until nothing new shows.
+    int back = 0;
+    while (scrolls && back < kSwipes && swipeAndTap(kTowardsTheStart)) ++back;
+    for (int on = 0; scrolls && on < back + kSwipes; ++on) {
+        if (!swipeAndTap(kTowardsTheEnd) && on > back) break;
     }
     return screen;
 }

@@ -53,11 +53,14 @@ protected:
     static void closeAllBut(const std::set<const eng::Ref*>& kept);
     // Whether `screen` is still open on the UI layer.
     static bool isOpen(const eng::Node* screen);
-    // Back in the main scene with nothing open but what it opens itself:
+    // Back in the main scene with nothing open but its home screen:
     // a battle is left for the main scene; the login stage, a lost
     // connection or the end of the program relaunch the game and log in
     // again. False when the main scene cannot be reached.
     bool backToMainScene(const std::string& why);
+    // The main scene's home screen left alone on the UI layer, and kept
+    // open as what the main scene keeps open; false when there is none.
+    bool keepTheHomeScreen();
     // What a screen's tour calls: `reopen` lets go of a screen a tap closed
     // (or took out of the main scene) and answers it opened again, retained,
     // or null; `afterTap` runs after each tap, with the stage before it and
@@ -67,14 +70,21 @@ protected:
                                         const std::set<const eng::Ref*>& before)>;
     // Taps every button of the screen (retained by the caller; the one it
     // ends with is answered, retained, or null): the visible ones, again for
-    // those a tap showed, then those a swipe of the screen's first scroll
-    // view brings in, swipe by swipe; each tap followed by `afterTap` and by
-    // the closing of what it opened while the game stays where it was.
+    // those a tap showed, then those that swipes of the screen's first
+    // scroll view bring in, swipe by swipe, towards its start and then
+    // towards its far end; each tap followed by `afterTap` and by the
+    // closing of what it opened while the game stays where it was.
     eng::Node* tapEveryButton(eng::Node* screen, const std::string& where, const Reopen& reopen,
                               const AfterTap& afterTap);
-    // Drags the screen's first scroll view by half its size towards its
-    // far end and lets it come to rest; false when it has none.
-    bool swipe(eng::Node* screen);
+    // Drags the screen's first scroll view by half its size towards its far
+    // end (the content moving left or up) or its start, and lets it come to
+    // rest; false when it has none.
+    static constexpr int kTowardsTheEnd = 1;
+    static constexpr int kTowardsTheStart = -1;
+    bool swipe(eng::Node* screen, int towards);
+    // The button at that place once it can be tapped, swiping the screen's
+    // scroll view both ways as far as a tour would; or null.
+    eng::Node* bringIn(eng::Node* screen, const ButtonKey& key);
     // Taps the button and settles; notes it in the journal.
     bool tapButton(eng::Node* button, const ButtonKey& key, const std::string& where);
     // A touch after a screen has closed: a tap at the window's centre and a
