@@ -1,7 +1,8 @@
 // The home tour: logged in against the loopback test server, every button of
 // the home screen tapped, and every button of every screen that opens from
 // there, screen by screen (home, world map, zone map, formation, battle and
-// what the battle ends with), each opened screen closed again. A screen is
+// what the battle ends with), the back key over each, each opened screen
+// closed again. A screen is
 // toured the first time it opens from a screen of a kind (a confirm box
 // asked by the store and one asked by the battle answer different
 // questions); when a tap closes the screen being toured (or leaves the main
@@ -125,6 +126,14 @@ protected:
                     explore(next, deeper, depth + 1, cls);
                 }
             });
+        // The back key over it, and what that opens (the exit question) closed.
+        if (screen && isOpen(screen)) {
+            const int stageBefore = stage();
+            std::set<const eng::Ref*> before = openNow();
+            note(cls + ": the back key");
+            eng::testing::pressBackKey();
+            if (settle(2) && stage() == stageBefore) closeAllBut(before);
+        }
         if (screen) screen->release();
         // A battle's HUD toured (its taps may have left that battle paused or
         // over), the same battle is begun again and played to its end, and
