@@ -64,7 +64,10 @@ protected:
             cvBattleMainLayer* hud = kxUIMgr::FindUI<cvBattleMainLayer>();
             if (hud && hud->mIconNext && hud->mIconNext->isVisibleInTree()) eng::testing::tapCentreOf(hud->mIconNext);
             if (!settle(1)) return nullptr;
-            if (eng::Node* result = openedSince(before, GAME_STAGE_MAIN_BATTLE)) return result;
+            if (eng::Node* result = openedSince(before, GAME_STAGE_MAIN_BATTLE)) {
+                note("the battle ends after " + std::to_string(i + 1) + " frames");
+                return result;
+            }
         }
         if (!inBattle()) {
             note("the battle ended without a screen");

@@ -8,7 +8,6 @@
 // few shards by their place in the sorted list, one test each.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BundledLayouts.h"
 #include "ScreenTour.h"
 #include "engine/Node.h"
 #include "engine/testing/TouchInjector.h"
@@ -27,19 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kShards = 4;
-
-// Every layout the game bundles, by its path under the data folder, sorted.
-std::vector<std::string> bundledLayouts() {
-    std::vector<std::string> out;
-    const fs::path root(GAME_ASSETS_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(root / "data" / "ccb")) {
-        if (entry.is_regular_file() && entry.path().extension() == ".ccbi") {
-            out.push_back(entry.path().lexically_relative(root).string());
-        }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // The class of a layout's document root, or an empty text.
 std::string rootClass(const std::string& path) {
@@ -117,7 +104,7 @@ protected:
 };
 
 TEST_P(LayoutTourTest, EveryButtonOfEveryLayoutIsTappedAndTheScreenClosesWithoutHarm) {
-    const std::vector<std::string> layouts = bundledLayouts();
+    const std::vector<std::string> layouts = BundledLayouts();
     ASSERT_GE(layouts.size(), 170u);
     const size_t shard = static_cast<size_t>(GetParam());
     const size_t begin = layouts.size() * shard / kShards;
