@@ -124,12 +124,17 @@ TEST_F(SchedulerTest, AScreenClosedWithCleanupTakesTheTimersAndActionsOfItsWhole
     inner->runAction(eng::RepeatForever::create(eng::DelayTime::create(1.0f)));
     eng::testing::stepFrames(2, dt);
     EXPECT_EQ(inner->updates.size(), 2u);
+    inner->retain();  // for the checks below
     screen->removeFromParent();
     EXPECT_FALSE(inner->isScheduled(eng::scheduleSelector(&Ticker::tick)));
     EXPECT_FALSE(eng::Director::getInstance()->getScheduler()->isUpdateScheduled(inner));
     EXPECT_EQ(inner->numberOfRunningActions(), 0u);
-    eng::testing::stepFrames(1, dt);  // nothing holds the tree any more: it is gone with the pool
-    EXPECT_EQ(eng::Ref::liveObjects(), before);
+    // The tree went with its last holder, the scene; neither the scheduler nor the actions hold it.
+    EXPECT_EQ(inner->retainCount(), 1u);
+    EXPECT_EQ(inner->getParent(), nullptr);
+    inner->release();
+    eng::testing::stepFrames(1, dt);
+    EXPECT_EQ(eng::Ref::liveObjects(), before) << "nothing holds the tree any more";
 }
 
 TEST_F(SchedulerTest, NodeScheduledBeforeEnteringTheSceneWaitsForIt) {
