@@ -395,6 +395,25 @@ TEST_F(FormationTest, TheTutorialGuidesAFourStarPetOntoItsCellAndThenToClose) {
     EXPECT_EQ(guide->GetGuideTarget(), screen->mBtnClose);
 }
 
+TEST_F(FormationTest, AClosedFormationScreenLeavesNothingBehindThatHearsTouches) {
+    addPet(501, kFighter, 2);
+    eng::testing::stepFrames(1);
+    const std::vector<eng::TouchDelegate*> before = dispatcher()->delegatesInOrder();
+    cvCardLayoutLayer* screen = open();
+    eng::testing::stepFrames(1);
+    const eng::Point cell = cellCentre(screen, 2);
+    eng::testing::tapCentreOf(screen->mBtnYJZB);
+    eng::testing::stepFrames(1);
+    screen->removeFromParent();
+    eng::testing::stepFrames(2);  // the screen is gone with the frame's pool
+    EXPECT_EQ(dispatcher()->delegatesInOrder(), before);
+    eng::testing::tap(cell);
+    eng::testing::touchBegan(eng::Point(640, 360));
+    eng::testing::touchMoved(eng::Point(700, 300));
+    eng::testing::touchEnded(eng::Point(700, 300));
+    EXPECT_EQ(kxUIMgr::FindUI<cvCardLayoutLayer>(), nullptr);
+}
+
 // What the screen sends, read back from a loopback peer: one formation
 // request per change, (position, pet), position 0 taking the pet off.
 class FormationRequestsTest : public ConnectedUiTest {
