@@ -9,6 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "core/utils/FileCommon.h"
+#include "core/utils/ZipUnpacker.h"
 
 namespace {
 
@@ -18,12 +19,17 @@ bool Prepare() {
     return true;
 }
 
-// The names directly in `folder`.
+// The names directly in `folder`; `staging` is set when one of them is a
+// staging folder of the unpacker's own (an archive may hold other names that
+// merely begin like one, and the unpacker refuses archives holding that form).
 size_t CountEntries(const std::string& folder, bool& staging) {
     size_t count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++count;
-        if (entry.path().filename().string().rfind(".unpacking-", 0) == 0) staging = true;
+        std::error_code ec;
+        if (entry.is_directory(ec) && ZipUnpacker::IsStagingFolderName(entry.path().filename().string())) {
+            staging = true;
+        }
     }
     return count;
 }
