@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as a downloaded archive in the writable folder,
-// unpacked as the resource updater unpacks a pack. Whatever happens, nothing
-// is written outside the writable folder, no staging folder is left, and a
-// failed archive leaves nothing behind.
+// unpacked step by step as the resource updater unpacks a pack. Whatever
+// happens, nothing is written outside the writable folder, no staging folder
+// is left, and a failed archive leaves nothing behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -42,7 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string folder = fuzz::WritableFolder();
     const std::filesystem::path base = std::filesystem::path(folder).parent_path().parent_path();
     fuzz::WriteFile(folder + "pack.zip", data, size);
-    const bool ok = FileCommon::UnzippingData("pack.zip");
+    // In steps, as the updater unpacks a pack over frames.
+    ZipUnpacker unpacker("pack.zip");
+    while (unpacker.Step(64 * 1024) == ZipUnpacker::State::Working) {
+    }
+    const bool ok = unpacker.GetState() == ZipUnpacker::State::Succeeded;
     bool staging = false;
     const size_t entries = CountEntries(folder, staging);
     if (staging) fuzz::Fail("unzip", "a staging folder was left behind");
