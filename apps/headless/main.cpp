@@ -24,11 +24,19 @@
 #include "engine/testing/Frames.h"
 #include "game/AppDelegate.h"
 #include "game/cvMireva.h"
+#include "screens/update/Downloader.h"
 
 namespace {
 
 constexpr unsigned long kFramesPerSecond = 45;
-constexpr unsigned long kDefaultFrameCap = 45 * 60;    // a minute of game time at most by default
+// By default a minute of game time, and besides it the longest the updater
+// may wait for one reply (a pack's time-out) and its end pause, so that an
+// update that fails by its time-out still reaches the login screen.
+constexpr unsigned long kDefaultFrameCap =
+    kFramesPerSecond * (60 + Downloader::kPackReadTimeout + static_cast<unsigned long>(Downloader::kEndPause) + 1);
+static_assert(kDefaultFrameCap > kFramesPerSecond * (Downloader::kListReadTimeout + Downloader::kPackReadTimeout +
+                                                     static_cast<unsigned long>(Downloader::kEndPause)),
+              "the default run must outlast the updater's longest wait");
 constexpr unsigned long kRoadFrameCap = 45 * 180;      // the login road: three minutes at most
 constexpr unsigned long kSessionFrameCap = 45 * 900;   // the session after it: fifteen minutes more
 constexpr unsigned long kMainSceneSeconds = 32;        // by default: long enough for two heartbeats
@@ -89,8 +97,11 @@ void printHelp() {
         "takes, and a last line with the number of frames run. While a request\n"
         "waits for its answer, frames run in real time. With --quick-start or\n"
         "--account the exit status is 1 when the main scene was not reached, and\n"
-        "with --play-session also when a step of the session did not happen.\n",
-        kPasswordVariable, kMainSceneSeconds);
+        "with --play-session also when a step of the session did not happen;\n"
+        "without them it is 1 when the login screen was never reached, with one\n"
+        "line saying so (by default a run lasts at most %lu seconds of game time,\n"
+        "longer than the update's longest wait).\n",
+        kPasswordVariable, kMainSceneSeconds, kDefaultFrameCap / kFramesPerSecond);
 }
 
 bool parseCount(const char* text, unsigned long& out) {
@@ -259,6 +270,7 @@ int main(int argc, char** argv) {
     eng::Director* director = eng::Director::getInstance();
     const float dt = static_cast<float>(director->getAnimationInterval());
     unsigned long loginShownFrames = 0;
+    bool loginReached = false;
     unsigned long mainSceneFrames = 0;
     bool stayed = false;
     const unsigned long homeFrames = homeSeconds * kFramesPerSecond;
@@ -283,6 +295,7 @@ int main(int argc, char** argv) {
         if (!director->mainLoop(dt)) break;
         current = ++ran;
         observer.AfterFrame(ran);
+        if (observer.LoginScreenOpen()) loginReached = true;
         if (player) {
             player->AfterFrame(ran);
             if (session && player->ReachedMainScene()) {
@@ -303,6 +316,12 @@ int main(int argc, char** argv) {
     }
     std::printf("frames run: %lu\n", ran);
     int status = 0;
+    if (!player && !loginReached) {
+        const int stage = GameWorld::GetInst()->GetCurrentStage();
+        std::fprintf(stderr, "headless: the login screen was not reached in %lu frames (still in stage %d, %s)\n", ran,
+                     stage, HeadlessObserver::StageName(stage));
+        status = 1;
+    }
     if (session && session->Failed()) {
         std::fprintf(stderr, "headless: the session stopped: %s\n", session->FailedStep().c_str());
         status = 1;
