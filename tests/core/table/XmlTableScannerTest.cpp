@@ -68,24 +68,21 @@ TEST(XmlTableScannerTest, ThePlainFormReadsAsTinyXmlReadsIt) {
 // Everything outside the plain form, and every fault, is left to TinyXML-2,
 // untouched.
 TEST(XmlTableScannerTest, AnythingElseIsLeftToTinyXml) {
-    const char* const documents[] = {
+    const std::string documents[] = {
         "", "   \n", "<!-- only a comment -->", "text<root/>", "<root>x</root>tail", "\xEF\xBB\xBF<root/>",
         "<root a=\"1\"/>", "<root><n a='1'>2</n></root>", "<root>a &amp; b</root>", "<root>&#65;</root>",
-        "<root>a\r\nb</root>", std::string("<root>a\0b</root>", 16).c_str(), "<root><![CDATA[x]]></root>",
+        "<root>a\r\nb</root>", std::string("<root>a\0b</root>", 16), "<root><![CDATA[x]]></root>",
         "<!DOCTYPE root><root/>", "< root/>", "<root >1</root>", "<root>1</root >", "<root>1</ root>",
         "<root/ >", "<root", "<root>", "<root><n>1</root>", "<root></n>", "</root>", "<root/></x>",
         "<1root/>", "<-root/>", "<root><n>1</n>", "<root>1", "<!-- open <root/>", "<?xml <root/>",
         "<!--c--><?xml?><root/>", "<root/><?xml?>", "<root><?pi?></root>", "<r$oot/>", "<root>\n<n>1</n>\n",
     };
-    for (const char* xml : documents) {
+    for (const std::string& xml : documents) {
         SCOPED_TRACE(xml);
         const Reading r = Read(xml);
         EXPECT_FALSE(r.scanned);
         EXPECT_TRUE(r.unchanged);
     }
-    std::string nul("<root>a\0b</root>", 16);
-    XmlTableScanner scanner;
-    EXPECT_FALSE(scanner.Scan(nul.data(), nul.size()));
 }
 
 // Nesting deeper than the scanner goes is left to TinyXML-2; up to there it reads.
