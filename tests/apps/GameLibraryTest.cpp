@@ -1,7 +1,6 @@
 // A program that links the game library the way a client programmer's would,
-// with the toolchain's default (as-needed) linking: it names no screen, so
-// every screen it opens was loaded because libgame.so records that it needs
-// the screens' libraries.
+// with as-needed linking: it names no screen, so every screen it opens was
+// registered because linking `game` brings in the screens' libraries whole.
 #include <gtest/gtest.h>
 
 #include <string>
