@@ -54,6 +54,9 @@ constexpr const char* kDamageDigits = "img/unpackimg/num/combo_hit_count.png";
 constexpr int kAngerIconTag = 2;
 constexpr int kNextRoundSound = 113;
 constexpr float kCameraSeconds = 3.5f;
+// The camera's move to the next round, run on the game layer, which outlives
+// this screen: its last step calls back into the screen.
+constexpr int kCameraActionTag = 0x43414d;
 const eng::Color3B kGrey(100, 100, 100);
 
 ai::BattleEngine* engine() { return GameWorld::GetInst()->GetBattleEngine(); }
@@ -94,6 +97,8 @@ cvBattleMainLayer* cvBattleMainLayer::create() {
 cvBattleMainLayer::~cvBattleMainLayer() {
     // A double-speed battle ends with its screen.
     eng::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    // A camera move still running would call back into this screen.
+    if (kxGameLayer::HasInst()) kxGameLayer::GetInst()->stopActionByTag(kCameraActionTag);
     eng::Node** nodes[] = {reinterpret_cast<eng::Node**>(&mTextRound), reinterpret_cast<eng::Node**>(&mTextTime),
                            &mBattleTimer, &mBtnThreeNode, &mBtnBackNode, &mNodeNext,
                            reinterpret_cast<eng::Node**>(&mIconNext), &mNodeSkillBtns, &mNodeCombo, &mNodeBiShaAni,
@@ -581,8 +586,10 @@ void cvBattleMainLayer::OnBtnNextRound(eng::Ref* sender) {
 void cvBattleMainLayer::ChangeCamera() {
     sShowNextRoundBtn = false;
     const float width = eng::Director::getInstance()->getWinSize().width;
-    kxGameLayer::GetInst()->runAction(eng::Sequence::create(
-        {eng::MoveBy::create(kCameraSeconds, eng::Point(-width, 0.0f)), eng::CallFunc::create([this] { NextRound(); })}));
+    eng::Action* move = eng::Sequence::create(
+        {eng::MoveBy::create(kCameraSeconds, eng::Point(-width, 0.0f)), eng::CallFunc::create([this] { NextRound(); })});
+    move->setTag(kCameraActionTag);
+    kxGameLayer::GetInst()->runAction(move);
 }
 
 void cvBattleMainLayer::NextRound() {

@@ -14,6 +14,7 @@
 #include "battle/view/cvBattleSys.h"
 #include "core/flow/GameStage.h"
 #include "engine/Armature.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
@@ -31,6 +32,7 @@
 #include "ui/cvDialogCreater.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/cvCcbMgr.h"
+#include "ui/kxGameLayer.h"
 
 namespace {
 
@@ -432,6 +434,19 @@ TEST_F(HudTest, TheNextRoundShowsOnceAndAddsTwentyAnger) {
     EXPECT_EQ(GameWorld::g_battelTotalAnger, 20) << "a second tap adds nothing";
     hud->ChangeCamera();
     EXPECT_FALSE(cvBattleMainLayer::IsNextRoundShown());
+}
+
+TEST_F(HudTest, ACameraMoveStillRunningWhenTheHudGoesCallsNothingBack) {
+    cvBattleMainLayer* hud = start({1});
+    kxGameLayer* layer = kxGameLayer::GetInst();
+    const unsigned int before = layer->numberOfRunningActions();
+    hud->ChangeCamera();
+    EXPECT_EQ(layer->numberOfRunningActions(), before + 1);
+    hud->removeFromParent();
+    eng::AutoreleasePool::current().clear();
+    EXPECT_EQ(kxUIMgr::FindUI<cvBattleMainLayer>(), nullptr);
+    EXPECT_EQ(layer->numberOfRunningActions(), before) << "the move went with its screen";
+    step(250);  // past the move's 3.5 s
 }
 
 TEST_F(HudTest, PauseAsksFirstAndDoesNothingInTheGuideBattle) {
