@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "SummaryReporter.h"
-#include "battle/ai/Astar.h"
-#include "battle/ai/DamageRoll.h"
-#include "battle/kit/BattleRun.h"
-#include "battle/kit/StageBattles.h"
+#include "ai/Astar.h"
+#include "ai/DamageRoll.h"
+#include "ai/kit/BattleRun.h"
+#include "ai/kit/StageBattles.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 
 #include "SideBySide.h"
 #include "SummaryReporter.h"
-#include "core/flow/GameWorld.h"
+#include "flow/GameWorld.h"
 #include "network/MessageBuilder.h"
 #include "network/MessageListener.h"
 #include "network/MessageReceiver.h"

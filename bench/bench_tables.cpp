@@ -16,7 +16,7 @@
 
 #include "SideBySide.h"
 #include "SummaryReporter.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "core/table/kxCsvMgr.h"
+#include "base/table/kxCsvMgr.h"
 
 namespace {
 

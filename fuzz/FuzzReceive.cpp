@@ -13,8 +13,8 @@
 #include <mutex>
 #include <string>
 
-#include "core/flow/GameWorld.h"
 #include "engine/Log.h"
+#include "flow/GameWorld.h"
 #include "network/MessageProcessor.h"
 #include "network/MessageReceiver.h"
 #include "network/NetClient.h"

@@ -17,8 +17,8 @@
 
 #include "FuzzSupport.h"
 #include "ScannedDocumentCheck.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/XmlTableScanner.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/XmlTableScanner.h"
 #include "engine/MessageBox.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/utils/FileCommon.h"
-#include "core/utils/ZipUnpacker.h"
+#include "base/utils/FileCommon.h"
+#include "base/utils/ZipUnpacker.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config/GameStore.h"
+#include "base/config/GameStore.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "core/flow/GameWorld.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
+#include "flow/GameWorld.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxFlowTipsView.h"
 #include "ui/kxUILayer.h"

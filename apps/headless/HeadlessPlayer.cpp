@@ -5,8 +5,6 @@
 
 #include "core/ServerInfo.h"
 #include "core/cvLoginSys.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Array.h"
 #include "engine/Control.h"
 #include "engine/EditBox.h"
@@ -14,6 +12,8 @@
 #include "engine/testing/Keyboard.h"
 #include "engine/testing/NodeSearch.h"
 #include "engine/testing/TouchInjector.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "screens/account/cvCreateActorLayer.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/account/cvLoginLayer.h"

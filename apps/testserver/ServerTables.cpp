@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/table/XmlFieldList.h"
+#include "base/table/XmlFieldList.h"
 
 namespace testserver {
 

@@ -10,16 +10,16 @@
 #include <map>
 #include <string>
 
-#include "core/table/BirthTable_s.h"
-#include "core/table/GloryConditionTable_s.h"
-#include "core/table/LevelTable_s.h"
-#include "core/table/LotteryTable_s.h"
-#include "core/table/PetTable_s.h"
-#include "core/table/ProductTable_s.h"
-#include "core/table/SkillTable_s.h"
-#include "core/table/StarChapterTable_s.h"
-#include "core/table/TasklistTable_s.h"
-#include "core/table/ZoneMapTable_s.h"
+#include "base/table/BirthTable_s.h"
+#include "base/table/GloryConditionTable_s.h"
+#include "base/table/LevelTable_s.h"
+#include "base/table/LotteryTable_s.h"
+#include "base/table/PetTable_s.h"
+#include "base/table/ProductTable_s.h"
+#include "base/table/SkillTable_s.h"
+#include "base/table/StarChapterTable_s.h"
+#include "base/table/TasklistTable_s.h"
+#include "base/table/ZoneMapTable_s.h"
 
 namespace testserver {
 

@@ -1,6 +1,6 @@
 #include "core/IsUserInforExit.h"
 
-#include "core/config/GameStore.h"
+#include "base/config/GameStore.h"
 
 bool IsUserInforExit() {
     GameStore* store = GameStore::GetInst();

@@ -1,8 +1,8 @@
 #include "core/kxLoadingSys.h"
 
-#include "core/flow/GameWorld.h"
-#include "core/mgr/kxResMgr.h"
 #include "engine/TextureCache.h"
+#include "flow/GameWorld.h"
+#include "state/mgr/kxResMgr.h"
 #include "ui/kxGameMapPort.h"
 
 kxLoadingSys* kxLoadingSys::GetInst() {

@@ -1,14 +1,14 @@
 // The response half of the main-scene facade: what each answer of the game
 // server changes beyond the player's state (which its update messages have
 // changed already), and the open screens that show it.
-#include "core/entity/cvCommonTipsCtrller.h"
-#include "core/entity/cvTimerController.h"
-#include "core/entity/kxPlayer.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
+#include "state/entity/cvCommonTipsCtrller.h"
+#include "state/entity/cvTimerController.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
 

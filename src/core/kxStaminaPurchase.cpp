@@ -1,8 +1,8 @@
 #include "core/kxStaminaPurchase.h"
 
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"

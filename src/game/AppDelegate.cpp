@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "core/config/SystemConfig.h"
-#include "core/flow/GameWorld.h"
+#include "base/config/SystemConfig.h"
+#include "core/cvDataeyesMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
+#include "flow/GameWorld.h"
 #include "game/cvMireva.h"
 #include "network/kxMsgMgr.h"
-#include "screens/account/cvDataeyesMgr.h"
 #include "screens/update/Downloader.h"
 
 AppDelegate::~AppDelegate() { SystemConfig::DeleteInstance(); }

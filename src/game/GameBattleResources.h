@@ -1,7 +1,7 @@
 #pragma once
 // What the resource manager asks of the battle map, answered by the current
 // map (kxGameMap): registered by the root node.
-#include "core/mgr/kxBattleResourcePort.h"
+#include "state/mgr/kxBattleResourcePort.h"
 
 class GameBattleResources : public kxBattleResourcePort {
 public:

@@ -4,7 +4,7 @@
 
 #include "battle/maps/cvCardLayoutData.h"
 #include "battle/view/BattleScreens.h"
-#include "screens/account/cvDataeyesMgr.h"
+#include "core/cvDataeyesMgr.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/arena/cvPvpScrLineLayer.h"

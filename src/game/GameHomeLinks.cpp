@@ -1,6 +1,6 @@
 #include "game/GameHomeLinks.h"
 
-#include "screens/account/cvDataeyesMgr.h"
+#include "core/cvDataeyesMgr.h"
 #include "screens/bag/cvItemInfoPanel.h"
 #include "screens/friends/FriendSystem.h"
 #include "screens/shop/cvStore40Layer.h"

@@ -12,8 +12,8 @@ public:
     void AcceptFriendInvitation(int roleId) override;
     void ShowItemInfo(int goodsId) override;
     bool IsShopOpen() override;
-    // The facade's role report and extended-data record are not built yet:
-    // both record the call.
+    // The role's report and its extended-data record go to the analytics
+    // facade (cvDataeyesMgr), the record on to the channel SDK.
     void ReportRoleInfo(int level, int sex, int age) override;
     void SubmitRoleRecord(const std::string& key, const std::string& record) override;
 

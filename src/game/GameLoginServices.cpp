@@ -1,8 +1,8 @@
 #include "game/GameLoginServices.h"
 
 #include "battle/view/cvBattleSys.h"
+#include "core/cvDataeyesMgr.h"
 #include "screens/account/ServerListLayer.h"
-#include "screens/account/cvDataeyesMgr.h"
 #include "screens/account/cvRegistLayer.h"
 #include "screens/account/cvZhuceLayer.h"
 #include "ui/kxUIMgr.h"

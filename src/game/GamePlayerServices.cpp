@@ -1,10 +1,10 @@
 #include "game/GamePlayerServices.h"
 
-#include "battle/ai/Astar.h"
+#include "ai/Astar.h"
 #include "battle/view/kxGameMap.h"
+#include "core/cvDataeyesMgr.h"
 #include "core/cvLoginSys.h"
 #include "core/kxMainSys.h"
-#include "screens/account/cvDataeyesMgr.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/bag/cvBagLayer.h"

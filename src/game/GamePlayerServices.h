@@ -2,7 +2,7 @@
 // What the player's state asks of the layers above it, answered by the login
 // and main-scene facades, the analytics facade and the open screens:
 // registered by the root node.
-#include "core/entity/kxPlayerServices.h"
+#include "state/entity/kxPlayerServices.h"
 
 class GamePlayerServices : public kxPlayerServices {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // What each stage of the game flow does, and the frame's calls into the
 // network and UI layers: the game world's services, registered by the root node.
-#include "core/flow/GameWorldServices.h"
+#include "flow/GameWorldServices.h"
 
 namespace eng {
 class Node;

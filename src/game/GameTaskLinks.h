@@ -8,12 +8,12 @@ class GameTaskLinks : public kxTaskLinksPort {
 public:
     static GameTaskLinks* GetInst();
 
-    // Builds the player's raid caches and opens the raid screen; its mode
-    // switch is not built yet and records the call.
+    // Opens the raid screen, which builds the player's raid caches, and
+    // switches it to the mode.
     void OpenRaid(int mode) override;
     // Asks the battle facade for the zone's battle.
     void RequestBattleStart(int zoneId) override;
-    // Opens the reward popup; its task reward is not built yet and records the call.
+    // Opens the reward popup with the task's reward (nothing without a task).
     void ShowTaskReward(kxTask* task) override;
     void CloseTaskReward() override;
 

@@ -1,6 +1,6 @@
 #include "network/MessageBattleBuilder.h"
 
-#include "battle/ai/Command.h"
+#include "ai/Command.h"
 #include "svcommon/protos/playing_in_world_info.pb.h"
 
 bool MessageBattleBuilder::CreateBattleStartRequest(Packet* packet) {

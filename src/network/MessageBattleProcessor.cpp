@@ -1,10 +1,10 @@
 #include "network/MessageBattleProcessor.h"
 
-#include "battle/ai/BattleEngine.h"
-#include "battle/ai/Command.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
+#include "ai/BattleEngine.h"
+#include "ai/Command.h"
 #include "engine/Log.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "svcommon/protos/playing_in_world_info.pb.h"
 
 namespace {

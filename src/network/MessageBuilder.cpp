@@ -1,7 +1,7 @@
 #include "network/MessageBuilder.h"
 
-#include "core/flow/GameWorld.h"
 #include "engine/Log.h"
+#include "flow/GameWorld.h"
 #include "network/PacketId.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltBattle.pb.h"

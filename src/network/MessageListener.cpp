@@ -1,6 +1,6 @@
 #include "network/MessageListener.h"
 
-#include "core/table/kxCsvMgr.h"
+#include "base/table/kxCsvMgr.h"
 #include "network/PacketId.h"
 #include "network/ResultCodes.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/flow/GameWorld.h"
+#include "flow/GameWorld.h"
 #include "network/MessageProcessor.h"
 #include "network/PacketHeader.h"
 

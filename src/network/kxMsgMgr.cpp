@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Log.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "network/MessageProcessor.h"
 #include "network/MessageReceiver.h"
 #include "network/NetClient.h"

@@ -1,6 +1,6 @@
 #include "ui/CreateVerticalTextNode.h"
 
-#include "core/utils/StringTool.h"
+#include "base/utils/StringTool.h"
 #include "engine/Label.h"
 
 void CreateVerticalTextNode::ChangeStrTocount(const std::string& text, std::vector<std::string>& columns,

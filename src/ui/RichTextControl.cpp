@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/utils/MiscUtil.h"
+#include "base/utils/MiscUtil.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"

@@ -1,6 +1,6 @@
 #include "ui/UiText.h"
 
-#include "core/table/kxCsvMgr.h"
+#include "base/table/kxCsvMgr.h"
 #include "engine/Log.h"
 
 std::string UiText(const char* key) {

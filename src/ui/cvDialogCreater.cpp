@@ -1,8 +1,6 @@
 #include "ui/cvDialogCreater.h"
 
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -11,6 +9,8 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TouchDispatcher.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxAssistantButtonPort.h"
 #include "ui/kxUIMgr.h"

@@ -1,11 +1,11 @@
 #include "ui/cvGuideProcessChecker.h"
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Integer.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 cvGuideProcessChecker* g_checker = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/kxCcbControl.h"
 
-#include "core/mgr/AudioManager.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/LayoutAnimationManager.h"
@@ -8,6 +7,7 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/TableView.h"
+#include "state/mgr/AudioManager.h"
 #include "ui/RichTextControl.h"
 #include "ui/kxUIMgr.h"
 #include "ui/kxVisitorAdapterPosition.h"

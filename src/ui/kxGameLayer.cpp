@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "core/flow/GameWorld.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -11,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "flow/GameWorld.h"
 #include "ui/kxGameMapPort.h"
 
 namespace {

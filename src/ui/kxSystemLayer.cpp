@@ -1,6 +1,6 @@
 #include "ui/kxSystemLayer.h"
 
-#include "core/config/GameStore.h"
+#include "base/config/GameStore.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolders.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "game/AppDelegate.h"
 #include "game/BundledLayouts.h"
 #include "ui/kxUILayer.h"

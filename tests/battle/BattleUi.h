@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/InstanceSeverData.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "protos/CltInstance.pb.h"
+#include "state/entity/InstanceSeverData.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxFlowTipsView.h"
 #include "ui/kxUIMgr.h"

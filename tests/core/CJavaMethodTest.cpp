@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/config/GameStore.h"
 #include "core/CJavaMethod.h"
 #include "core/IsUserInforExit.h"
-#include "core/config/GameStore.h"
 #include "engine/testing/EngineReset.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolders.h"

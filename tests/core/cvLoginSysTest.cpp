@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "base/config/GameStore.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/kxCsvMgr.h"
+#include "base/utils/Md5Digest.h"
 #include "core/RoleInfo.h"
-#include "core/config/GameStore.h"
 #include "core/cvLoginSys.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/kxCsvMgr.h"
-#include "core/utils/Md5Digest.h"
 #include "engine/Array.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"

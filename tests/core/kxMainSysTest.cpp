@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/flow/GameWorld.h"
 #include "core/kxMainSys.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
 #include "engine/testing/EngineReset.h"
+#include "flow/GameWorld.h"
 #include "network/WireMessage.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"

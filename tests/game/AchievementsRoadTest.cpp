@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "RoadFixture.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Label.h"
 #include "engine/TableView.h"
 #include "engine/testing/TouchInjector.h"
@@ -26,6 +24,8 @@
 #include "screens/tasks/cvChengjiuNameDataSource.h"
 #include "screens/tasks/cvChengjiuNameItemLayer.h"
 #include "screens/tasks/cvChengjiuNameTableView.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 

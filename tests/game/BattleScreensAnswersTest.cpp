@@ -7,9 +7,6 @@
 #include "battle/maps/cvZoneMapLayer.h"
 #include "battle/view/BattleScreens.h"
 #include "battle/view/cvSuccessLayer.h"
-#include "core/entity/InstanceSeverData.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/Label.h"
@@ -20,6 +17,9 @@
 #include "screens/bag/cvItemInfoPanel.h"
 #include "screens/pets/cvGoodsDetail3Layer.h"
 #include "screens/pets/cvGoodsDetailLayer.h"
+#include "state/entity/InstanceSeverData.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/kxUIMgr.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "core/config/GameStore.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/kxCsvMgr.h"
-#include "core/utils/FileCommon.h"
+#include "base/config/GameStore.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/kxCsvMgr.h"
+#include "base/utils/FileCommon.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "engine/testing/LogCapture.h"
@@ -107,7 +107,7 @@ TEST_F(DataFoldersTest, StartUpLinesReportWhatWasNotRead) {
     const std::string root = folders.resourceRoot();
     EXPECT_FALSE(log.contains("[INFO] start-up: configuration read"));
     EXPECT_TRUE(log.contains("[WARN] start-up: configuration not read whole"));
-    EXPECT_TRUE(log.contains("[ERROR] error: can not read config.xml: " + root + "config.xml (src/core/config/"));
+    EXPECT_TRUE(log.contains("[ERROR] error: can not read config.xml: " + root + "config.xml (src/base/config/"));
     EXPECT_TRUE(log.contains("[WARN] start-up: CSV tables incomplete: skill 0 rows, ui_text 0 rows, "
                              "sound_resource 0 rows"));
     EXPECT_TRUE(log.contains("[WARN] CSV table ui_text: " + root + "data/csv/ui_text.csv cannot be read"));

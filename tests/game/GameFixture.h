@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/config/SystemConfig.h"
-#include "core/flow/GameWorld.h"
+#include "base/config/SystemConfig.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/testing/EngineReset.h"
 #include "engine/testing/Frames.h"
 #include "engine/testing/TempFolders.h"
+#include "flow/GameWorld.h"
 #include "game/AppDelegate.h"
 #include "game/cvMireva.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "base/table/CXmlReader.h"
 #include "battle/view/kxBattleScreensPort.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Label.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"

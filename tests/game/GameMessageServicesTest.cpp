@@ -7,13 +7,10 @@
 
 #include "GameFixture.h"
 #include "core/cvLoginSys.h"
-#include "core/entity/InstanceSeverData.h"
-#include "core/entity/kxPlayer.h"
-#include "core/flow/GameStage.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/testing/LogCapture.h"
+#include "flow/GameStage.h"
 #include "network/MessageListener.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
@@ -24,6 +21,9 @@
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/shop/cvDaojuBuyTipLayer.h"
 #include "screens/shop/cvStore40Layer.h"
+#include "state/entity/InstanceSeverData.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "core/entity/InstanceSeverData.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
-#include "core/mgr/kxActorMgr.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "protos/CltInstance.pb.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "screens/tasks/kxTaskLinksPort.h"
+#include "state/entity/InstanceSeverData.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/kxUIMgr.h"
 
 namespace {

@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "core/entity/MysteriousManInfo.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxSkill.h"
 #include "core/kxMainSys.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -27,6 +24,9 @@
 #include "screens/merchant/cvMysteriousBusinessmanLayer.h"
 #include "screens/merchant/cvMysteriousBuyLayer.h"
 #include "screens/merchant/cvMysteriousLineLayer.h"
+#include "state/entity/MysteriousManInfo.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxSkill.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 

@@ -19,11 +19,11 @@
 
 #include "ScreenTour.h"
 #include "battle/view/cvBattleMainLayer.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Array.h"
 #include "engine/MenuItem.h"
 #include "engine/testing/TouchInjector.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -15,6 +14,7 @@
 #include "protos/CltInfoResult.pb.h"
 #include "screens/pets/cvRongLingLayer.h"
 #include "screens/pets/cvRongluLayer.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLineLayer.h"

@@ -19,12 +19,12 @@
 #include "HeadlessSession.h"
 #include "RoadFixture.h"
 #include "core/cvLoginSys.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/flow/GameStage.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
+#include "flow/GameStage.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/kxLoadingControl.h"
 
 namespace {

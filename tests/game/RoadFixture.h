@@ -16,7 +16,7 @@
 #include "GameFixture.h"
 #include "HeadlessPlayer.h"
 #include "TestServer.h"
-#include "core/config/GameStore.h"
+#include "base/config/GameStore.h"
 #include "ui/kxLoadingControl.h"
 
 class RoadTest : public GameTest {

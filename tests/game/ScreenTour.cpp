@@ -9,8 +9,6 @@
 
 #include <cxxabi.h>
 
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Array.h"
 #include "engine/Control.h"
 #include "engine/Director.h"
@@ -23,6 +21,8 @@
 #include "engine/UserDefault.h"
 #include "engine/testing/EngineReset.h"
 #include "engine/testing/TouchInjector.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "network/kxMsgMgr.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "ui/kxCcbControl.h"

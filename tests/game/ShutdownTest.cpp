@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "base/table/CXmlReader.h"
 #include "battle/maps/cvCardLayoutData.h"
-#include "core/entity/InstanceSeverData.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/testing/LogCapture.h"
 #include "network/kxMsgMgr.h"
+#include "state/entity/InstanceSeverData.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/kxUILayer.h"
 

@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "core/entity/cvRoleCache.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/EditBox.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
@@ -42,6 +39,9 @@
 #include "screens/tasks/cvChengjiuContentDataSource.h"
 #include "screens/tasks/cvChengjiuContentItemLayer.h"
 #include "screens/tasks/cvChengjiuContentTableView.h"
+#include "state/entity/cvRoleCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 

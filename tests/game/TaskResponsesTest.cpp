@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "base/table/CXmlReader.h"
 #include "core/cvLoginSys.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
 #include "core/kxMainSys.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Armature.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
@@ -34,6 +32,8 @@
 #include "screens/tasks/TaskTable.h"
 #include "screens/tasks/cvTask40Layer.h"
 #include "screens/tasks/cvTask40LineLayer.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 

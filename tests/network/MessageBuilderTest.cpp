@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "WireMessage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/testing/EngineReset.h"
 #include "engine/testing/LogCapture.h"
+#include "flow/GameWorld.h"
 #include "network/MessageBuilder.h"
 #include "network/PacketHeader.h"
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/flow/GameWorld.h"
-#include "core/table/kxCsvMgr.h"
+#include "base/table/kxCsvMgr.h"
 #include "engine/Array.h"
 #include "engine/FileUtils.h"
 #include "engine/Integer.h"
 #include "engine/testing/EngineReset.h"
 #include "engine/testing/LogCapture.h"
+#include "flow/GameWorld.h"
 #include "network/MessageListener.h"
 #include "network/MessageListenerServices.h"
 #include "network/MessageNames.h"

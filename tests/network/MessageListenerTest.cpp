@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "network/MessageListener.h"
-#include "core/table/kxCsvMgr.h"
+#include "base/table/kxCsvMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/testing/TempFolders.h"
+#include "network/MessageListener.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "core/flow/GameWorld.h"
+#include "flow/GameWorld.h"
 #include "network/MessageListener.h"
 #include "network/MessageProcessor.h"
 #include "network/Packet.h"

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/testing/LogCapture.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "network/MessageListener.h"
 #include "network/MessageProcessor.h"
 #include "network/MessageReceiver.h"

@@ -9,15 +9,13 @@
 #include <string>
 #include <thread>
 
-#include "core/entity/cvGoodsItem.h"
 #include "core/kxMainServices.h"
-#include "core/entity/kxPlayerServices.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "network/MessageListenerServices.h"
 #include "game/GameMainServices.h"
 #include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
+#include "network/MessageListenerServices.h"
 #include "protos/CltCombine.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -31,6 +29,8 @@
 #include "screens/equipment/cvEquipmentInlayLayer.h"
 #include "screens/equipment/cvEquipmentLevelUpLayer.h"
 #include "screens/shop/cvStoreLayer.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/kxPlayerServices.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
 

@@ -12,12 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "screens/ConnectedUiTest.h"
-#include "screens/ServerReplies.h"
-#include "core/entity/cvBag.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Rect.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -29,6 +24,11 @@
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltTask.pb.h"
+#include "screens/ConnectedUiTest.h"
+#include "screens/ServerReplies.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"

@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TouchInjector.h"
 #include "screens/ConnectedUiTest.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxFlowTipsView.h"
 

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -16,9 +14,11 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/ImageFiles.h"
-#include "engine/testing/SheetBuilder.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/SheetBuilder.h"
 #include "engine/testing/TouchInjector.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/CreateVerticalTextNode.h"
 #include "ui/cvDialogCreater.h"
 #include "ui/kxAssistantButtonPort.h"

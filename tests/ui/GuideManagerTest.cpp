@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Dictionary.h"
@@ -19,6 +16,9 @@
 #include "engine/MenuItem.h"
 #include "engine/Touch.h"
 #include "engine/testing/TouchInjector.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideDispatcher.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"

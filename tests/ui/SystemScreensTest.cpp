@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "core/config/GameStore.h"
+#include "base/config/GameStore.h"
 #include "engine/AudioEngine.h"
 #include "engine/EditBox.h"
 #include "engine/MenuItem.h"

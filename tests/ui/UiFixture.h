@@ -6,10 +6,8 @@
 
 #include <string>
 
-#include "core/flow/GameWorld.h"
-#include "core/mgr/AudioManager.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/kxCsvMgr.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/kxCsvMgr.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -19,6 +17,8 @@
 #include "engine/testing/Frames.h"
 #include "engine/testing/LayoutBuilder.h"
 #include "engine/testing/TempFolders.h"
+#include "flow/GameWorld.h"
+#include "state/mgr/AudioManager.h"
 #include "ui/kxGameLayer.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"

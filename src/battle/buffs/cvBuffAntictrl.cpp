@@ -1,6 +1,6 @@
 #include "battle/buffs/cvBuffAntictrl.h"
 
-#include "battle/ai/Buff_Param_Object.h"
+#include "ai/Buff_Param_Object.h"
 #include "battle/buffs/cvBuffController.h"
 
 cvBuffAntictrl* cvBuffAntictrl::create(cvBuffController* controller, int skillId) {

@@ -1,6 +1,6 @@
 #include "battle/buffs/cvBuffArmour.h"
 
-#include "battle/ai/Buff_Param_Object.h"
+#include "ai/Buff_Param_Object.h"
 #include "battle/buffs/cvBuffController.h"
 
 cvBuffArmour* cvBuffArmour::create(cvBuffController* controller, int skillId) {

@@ -1,7 +1,7 @@
 #include "battle/buffs/cvBuffAttribute.h"
 
-#include "battle/ai/Buff_Param_Object.h"
-#include "core/table/SkillTable_s.h"
+#include "ai/Buff_Param_Object.h"
+#include "base/table/SkillTable_s.h"
 
 cvBuffAttribute* cvBuffAttribute::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffAttribute(controller), skillId);

@@ -1,9 +1,9 @@
 #include "battle/buffs/cvBuffBleed.h"
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/Buff_Param_Object.h"
-#include "core/entity/kxActor.h"
-#include "core/table/SkillTable_s.h"
+#include "ai/Actor.h"
+#include "ai/Buff_Param_Object.h"
+#include "base/table/SkillTable_s.h"
+#include "state/entity/kxActor.h"
 
 cvBuffBleed* cvBuffBleed::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffBleed(controller), skillId);

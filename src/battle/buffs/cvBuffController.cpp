@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "battle/ai/Buff_Param_Object.h"
+#include "ai/Buff_Param_Object.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/SkillTable_s.h"
 #include "battle/buffs/cvBuffAntictrl.h"
 #include "battle/buffs/cvBuffArmour.h"
 #include "battle/buffs/cvBuffAttribute.h"
@@ -20,8 +22,6 @@
 #include "battle/buffs/cvBuffSputter.h"
 #include "battle/buffs/cvBuffTransForm.h"
 #include "battle/buffs/cvBuffWeaken.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/SkillTable_s.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 

@@ -10,7 +10,7 @@
 //   11 attribute                          4 fear
 //
 // Main thread only.
-#include "battle/ai/BuffController.h"
+#include "ai/BuffController.h"
 
 namespace ai {
 class Actor;

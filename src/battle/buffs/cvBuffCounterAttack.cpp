@@ -1,9 +1,9 @@
 #include "battle/buffs/cvBuffCounterAttack.h"
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/Buff_Param_Object.h"
-#include "core/entity/kxActor.h"
-#include "core/mgr/kxActorMgr.h"
+#include "ai/Actor.h"
+#include "ai/Buff_Param_Object.h"
+#include "state/entity/kxActor.h"
+#include "state/mgr/kxActorMgr.h"
 
 cvBuffCounterAttack* cvBuffCounterAttack::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffCounterAttack(controller), skillId);

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "battle/ai/Buff_Param_Object.h"
-#include "battle/ai/Monster.h"
+#include "ai/Buff_Param_Object.h"
+#include "ai/Monster.h"
+#include "base/table/SkillTable_s.h"
+#include "base/table/StringParsing.h"
 #include "battle/buffs/cvBuffController.h"
-#include "core/entity/kxActor.h"
-#include "core/table/SkillTable_s.h"
-#include "core/table/StringParsing.h"
+#include "state/entity/kxActor.h"
 
 namespace {
 

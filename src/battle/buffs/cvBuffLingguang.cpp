@@ -1,7 +1,7 @@
 #include "battle/buffs/cvBuffLingguang.h"
 
-#include "battle/ai/Buff_Param_Object.h"
-#include "core/table/SkillTable_s.h"
+#include "ai/Buff_Param_Object.h"
+#include "base/table/SkillTable_s.h"
 
 cvBuffLingguang* cvBuffLingguang::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffLingguang(controller), skillId);

@@ -1,18 +1,18 @@
 #include "battle/buffs/cvBuffObject.h"
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/BattleEngine.h"
-#include "battle/ai/Monster.h"
+#include "ai/Actor.h"
+#include "ai/BattleEngine.h"
+#include "ai/Monster.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/SkillTable_s.h"
+#include "base/table/StringParsing.h"
 #include "battle/buffs/cvBuffController.h"
-#include "core/entity/kxActor.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/SkillTable_s.h"
-#include "core/table/StringParsing.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Sprite.h"
+#include "state/entity/kxActor.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 constexpr int kMonsterTroop = 6;

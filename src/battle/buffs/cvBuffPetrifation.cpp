@@ -1,7 +1,7 @@
 #include "battle/buffs/cvBuffPetrifation.h"
 
-#include "battle/ai/Buff_Param_Object.h"
-#include "core/table/SkillTable_s.h"
+#include "ai/Buff_Param_Object.h"
+#include "base/table/SkillTable_s.h"
 
 cvBuffPetrifation* cvBuffPetrifation::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffPetrifation(controller), skillId);

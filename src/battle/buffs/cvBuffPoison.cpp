@@ -1,6 +1,6 @@
 #include "battle/buffs/cvBuffPoison.h"
 
-#include "battle/ai/Buff_Param_Object.h"
+#include "ai/Buff_Param_Object.h"
 
 cvBuffPoison* cvBuffPoison::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffPoison(controller), skillId);

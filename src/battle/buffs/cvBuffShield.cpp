@@ -1,7 +1,7 @@
 #include "battle/buffs/cvBuffShield.h"
 
-#include "battle/ai/Buff_Param_Object.h"
-#include "core/table/SkillTable_s.h"
+#include "ai/Buff_Param_Object.h"
+#include "base/table/SkillTable_s.h"
 
 cvBuffShield* cvBuffShield::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffShield(controller), skillId);

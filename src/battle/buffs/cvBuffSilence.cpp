@@ -1,6 +1,6 @@
 #include "battle/buffs/cvBuffSilence.h"
 
-#include "battle/ai/Buff_Param_Object.h"
+#include "ai/Buff_Param_Object.h"
 
 cvBuffSilence* cvBuffSilence::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffSilence(controller), skillId);

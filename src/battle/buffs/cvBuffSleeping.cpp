@@ -1,6 +1,6 @@
 #include "battle/buffs/cvBuffSleeping.h"
 
-#include "battle/ai/Buff_Param_Object.h"
+#include "ai/Buff_Param_Object.h"
 
 cvBuffSleeping* cvBuffSleeping::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffSleeping(controller), skillId);

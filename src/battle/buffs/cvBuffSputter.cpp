@@ -1,9 +1,9 @@
 #include "battle/buffs/cvBuffSputter.h"
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/Buff_Param_Object.h"
-#include "core/entity/kxActor.h"
-#include "core/mgr/kxActorMgr.h"
+#include "ai/Actor.h"
+#include "ai/Buff_Param_Object.h"
+#include "state/entity/kxActor.h"
+#include "state/mgr/kxActorMgr.h"
 
 cvBuffSputter* cvBuffSputter::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffSputter(controller), skillId);

@@ -1,12 +1,12 @@
 #include "battle/buffs/cvBuffTransForm.h"
 
-#include "battle/ai/Buff_Param_Object.h"
-#include "battle/ai/Monster.h"
-#include "core/entity/kxActor.h"
-#include "core/table/SkillTable_s.h"
+#include "ai/Buff_Param_Object.h"
+#include "ai/Monster.h"
+#include "base/table/SkillTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Sprite.h"
+#include "state/entity/kxActor.h"
 
 cvBuffTransForm* cvBuffTransForm::create(cvBuffController* controller, int skillId) {
     return Make(new cvBuffTransForm(controller), skillId);

@@ -2,9 +2,9 @@
 
 #include "battle/maps/cvZoneMapLayer.h"
 
-#include "core/entity/InstDataTable.h"
-#include "core/entity/InstanceSeverData.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
+#include "state/entity/InstDataTable.h"
+#include "state/entity/InstanceSeverData.h"
 #include <algorithm>
 
 #include "engine/Dictionary.h"

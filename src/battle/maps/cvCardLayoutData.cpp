@@ -1,15 +1,15 @@
 #include "battle/maps/cvCardLayoutData.h"
 
+#include "base/table/PetTable_s.h"
 #include "battle/maps/cvCardLayoutLayer.h"
 #include "battle/view/BattleScreens.h"
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/kxBattleScreensPort.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/PetTable_s.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/kxUIMgr.h"
 
 namespace {

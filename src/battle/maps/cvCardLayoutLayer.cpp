@@ -3,15 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "base/table/PetTable_s.h"
 #include "battle/maps/MapScreens.h"
-#include "battle/view/BattleScreens.h"
 #include "battle/maps/cvCardGrabTableView.h"
 #include "battle/maps/cvCardLayoutData.h"
+#include "battle/view/BattleScreens.h"
 #include "battle/view/kxBattleScreensPort.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -22,6 +19,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"

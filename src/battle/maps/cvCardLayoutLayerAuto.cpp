@@ -2,14 +2,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/table/PetTable_s.h"
 #include "battle/maps/MapScreens.h"
 #include "battle/maps/cvCardGrabTableView.h"
 #include "battle/maps/cvCardLayoutData.h"
 #include "battle/maps/cvCardLayoutLayer.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/PetTable_s.h"
 #include "engine/Array.h"
 #include "engine/CompositeActions.h"
 #include "engine/Dictionary.h"
@@ -19,6 +16,9 @@
 #include "engine/MenuItem.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
 

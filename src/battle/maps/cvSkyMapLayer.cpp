@@ -1,11 +1,11 @@
 #include "battle/maps/cvSkyMapLayer.h"
 
 #include "battle/maps/StarSkyScreens.h"
-#include "core/entity/ConstellationInfo.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/entity/ConstellationInfo.h"
 
 KX_REGISTER_LOADER("cvSkyMapLayer", cvSkyMapLayerLoader)
 

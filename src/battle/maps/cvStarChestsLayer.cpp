@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "base/table/CXmlReader.h"
 #include "battle/maps/StarSkyScreens.h"
 #include "battle/view/BattleScreens.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvStarChestsLayer", cvStarChestsLayerLoader)

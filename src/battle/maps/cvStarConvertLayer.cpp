@@ -3,13 +3,13 @@
 #include <string>
 
 #include "battle/maps/cvStarConvertLineLayer.h"
-#include "core/entity/MysteriousManInfo.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "state/entity/MysteriousManInfo.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "base/table/CXmlReader.h"
 #include "battle/maps/StarSkyScreens.h"
 #include "battle/view/BattleScreens.h"
-#include "core/entity/MysteriousManInfo.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/entity/MysteriousManInfo.h"
 #include "ui/widget/cvItemQualityFrame.h"
 
 KX_REGISTER_LOADER("cvStarConvertLineLayer", cvStarConvertLineLayerLoader)

@@ -2,20 +2,20 @@
 
 #include <string>
 
+#include "base/table/CXmlReader.h"
 #include "battle/maps/StarSkyScreens.h"
 #include "battle/maps/cvFubenRewardDataSource.h"
 #include "battle/view/BattleScreens.h"
 #include "battle/view/cvBattleSys.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxSkyLv.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxSkyLv.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvPortraitLineLayer.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/table/CXmlReader.h"
 #include "battle/maps/MapScreens.h"
 #include "battle/maps/cvWorldMapLineLayer.h"
 #include "battle/view/BattleScreens.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"

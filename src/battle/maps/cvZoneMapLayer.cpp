@@ -4,19 +4,19 @@
 #include <cmath>
 #include <string>
 
+#include "base/table/CXmlReader.h"
 #include "battle/maps/MapScreens.h"
 #include "battle/maps/cvZoneMapLineLayer.h"
 #include "battle/maps/kxTreeAlphaCtl.h"
 #include "battle/view/BattleScreens.h"
-#include "core/entity/InstDataTable.h"
-#include "core/entity/InstanceSeverData.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Dictionary.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/entity/InstDataTable.h"
+#include "state/entity/InstanceSeverData.h"
 #include "ui/GuideManager.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLine4Layer.h"

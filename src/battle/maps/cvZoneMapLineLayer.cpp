@@ -1,6 +1,6 @@
 #include "battle/maps/cvZoneMapLineLayer.h"
 
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"

@@ -2,11 +2,9 @@
 
 #include <string>
 
+#include "base/table/CXmlReader.h"
 #include "battle/maps/MapScreens.h"
 #include "battle/view/kxGameMap.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
@@ -15,6 +13,8 @@
 #include "engine/MenuItem.h"
 #include "engine/Size.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"

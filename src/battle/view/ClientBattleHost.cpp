@@ -1,18 +1,18 @@
 #include "battle/view/ClientBattleHost.h"
 
+#include "base/table/CXmlReader.h"
 #include "battle/buffs/cvBuffController.h"
 #include "battle/view/EffMgr.h"
 #include "battle/view/EffObject.h"
 #include "battle/view/kxEffectPlayer.h"
 #include "battle/view/kxGameMap.h"
-#include "core/entity/kxActor.h"
-#include "core/entity/kxBattleSpritePort.h"
-#include "core/flow/GameWorld.h"
-#include "core/mgr/AudioManager.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
+#include "flow/GameWorld.h"
+#include "state/entity/kxActor.h"
+#include "state/entity/kxBattleSpritePort.h"
+#include "state/mgr/AudioManager.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <map>
 #include <utility>
 
-#include "battle/ai/BattleHost.h"
+#include "ai/BattleHost.h"
 
 struct SkillTable_s;
 

@@ -1,6 +1,6 @@
 #include "battle/view/ClientBattleMsg.h"
 
-#include "battle/ai/CmdWorker.h"
+#include "ai/CmdWorker.h"
 
 ClientBattleMsg* ClientBattleMsg::Instance() {
     static ClientBattleMsg* instance = new ClientBattleMsg;

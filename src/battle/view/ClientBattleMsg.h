@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "battle/ai/Command.h"
+#include "ai/Command.h"
 
 namespace ai {
 class State;

@@ -6,7 +6,7 @@
 // pet records for pets; the battle mode decides where each side's numbers
 // come from. A sprite whose records are missing is skipped with a log line.
 // The singleton lives for the whole run.
-#include "battle/ai/Loader.h"
+#include "ai/Loader.h"
 
 class kxMonster;
 

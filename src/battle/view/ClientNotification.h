@@ -6,7 +6,7 @@
 // manager's flyer and treasure holders, shows level-0 alerts as toasts and
 // passes the battle's result to the battle facade. The singleton lives for
 // the whole run.
-#include "battle/ai/Notification.h"
+#include "ai/Notification.h"
 
 class ClientNotification : public ai::Notification {
 public:

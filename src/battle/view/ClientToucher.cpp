@@ -1,7 +1,7 @@
 #include "battle/view/ClientToucher.h"
 
-#include "battle/ai/BattleEngine.h"
-#include "core/flow/GameWorld.h"
+#include "ai/BattleEngine.h"
+#include "flow/GameWorld.h"
 #include "ui/kxGameLayer.h"
 
 ClientToucher* ClientToucher::Instance() {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/LocalBattle.h"
+#include "ai/Actor.h"
+#include "ai/LocalBattle.h"
 #include "battle/view/kxGameMap.h"
-#include "core/entity/kxActor.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Bone.h"
+#include "state/entity/kxActor.h"
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29577951308232f;

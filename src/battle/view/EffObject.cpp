@@ -1,15 +1,13 @@
 #include "battle/view/EffObject.h"
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/Aerobat.h"
-#include "battle/ai/BattleEngine.h"
-#include "battle/ai/LocalBattle.h"
-#include "battle/ai/Monster.h"
+#include "ai/Actor.h"
+#include "ai/Aerobat.h"
+#include "ai/BattleEngine.h"
+#include "ai/LocalBattle.h"
+#include "ai/Monster.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/SkillTable_s.h"
 #include "battle/view/kxGameMap.h"
-#include "core/entity/kxActor.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/SkillTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -17,6 +15,8 @@
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/Node.h"
+#include "state/entity/kxActor.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 constexpr int kMonsterTroop = 6;

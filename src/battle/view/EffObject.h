@@ -12,7 +12,7 @@
 // a missing armature never keeps a battle (or an ultimate) waiting.
 #include <string>
 
-#include "battle/ai/FlyerEffect.h"
+#include "ai/FlyerEffect.h"
 #include "engine/Ref.h"
 
 namespace ai {

@@ -1,8 +1,8 @@
 #include "battle/view/EffSingleFlyer.h"
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/BattleEngine.h"
-#include "battle/ai/LocalBattle.h"
+#include "ai/Actor.h"
+#include "ai/BattleEngine.h"
+#include "ai/LocalBattle.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Node.h"

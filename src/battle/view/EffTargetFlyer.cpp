@@ -1,7 +1,7 @@
 #include "battle/view/EffTargetFlyer.h"
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/LocalBattle.h"
+#include "ai/Actor.h"
+#include "ai/LocalBattle.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Array.h"

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/LocalBattle.h"
-#include "core/entity/kxActor.h"
+#include "ai/Actor.h"
+#include "ai/LocalBattle.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Bone.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
+#include "state/entity/kxActor.h"
 
 namespace {
 

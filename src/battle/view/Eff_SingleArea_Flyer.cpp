@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "battle/ai/Actor.h"
-#include "battle/ai/LocalBattle.h"
-#include "core/table/SkillTable_s.h"
+#include "ai/Actor.h"
+#include "ai/LocalBattle.h"
+#include "base/table/SkillTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Array.h"

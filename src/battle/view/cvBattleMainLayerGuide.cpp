@@ -2,9 +2,8 @@
 // that lets the tutorial's overlay drive the ultimate buttons.
 #include <string>
 
-#include "battle/ai/BattleEngine.h"
+#include "ai/BattleEngine.h"
 #include "battle/view/cvBattleMainLayer.h"
-#include "core/flow/GameWorld.h"
 #include "engine/CompositeActions.h"
 #include "engine/Dictionary.h"
 #include "engine/InstantActions.h"
@@ -13,6 +12,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "flow/GameWorld.h"
 #include "ui/GuideManager.h"
 #include "ui/cvDialogCreater.h"
 #include "ui/cvGuideProcessChecker.h"

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai/BattleEngine.h"
-#include "battle/ai/Monster.h"
+#include "ai/BattleEngine.h"
+#include "ai/Monster.h"
+#include "base/table/CXmlReader.h"
 #include "battle/view/BattleScreens.h"
 #include "battle/view/cvBattleMainLayer.h"
-#include "core/flow/GameWorld.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/ClippingNode.h"
 #include "engine/LayerColor.h"
 #include "engine/Sprite.h"
+#include "flow/GameWorld.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 namespace {

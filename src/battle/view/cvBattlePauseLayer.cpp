@@ -1,8 +1,8 @@
 #include "battle/view/cvBattlePauseLayer.h"
 
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Label.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 
 KX_REGISTER_LOADER("cvBattlePauseLayer", cvBattlePauseLayerLoader)
 

@@ -4,13 +4,13 @@
 
 #include "battle/view/BattleScreens.h"
 #include "battle/view/cvBattleSys.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 
 KX_REGISTER_LOADER("cvPlanishLayer", cvPlanishLayerLoader)
 

@@ -1,14 +1,14 @@
 #include "battle/view/kxEffectMgr.h"
 
-#include "battle/ai/Aerobat.h"
-#include "battle/ai/Supplier.h"
+#include "ai/Aerobat.h"
+#include "ai/Supplier.h"
 #include "battle/view/kxEffectPlayer.h"
-#include "core/entity/kxAeroBat.h"
-#include "core/entity/kxSupplier.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/IntervalActions.h"
 #include "engine/Sprite.h"
+#include "state/entity/kxAeroBat.h"
+#include "state/entity/kxSupplier.h"
 #include "ui/kxUILayer.h"
 
 namespace {

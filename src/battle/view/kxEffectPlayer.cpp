@@ -1,13 +1,13 @@
 #include "battle/view/kxEffectPlayer.h"
 
 #include "battle/view/kxGameMap.h"
-#include "core/entity/kxActor.h"
-#include "core/entity/kxMonster.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/LayerColor.h"
 #include "engine/Sprite.h"
+#include "state/entity/kxActor.h"
+#include "state/entity/kxMonster.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 kxEffectPlayer* g_player = nullptr;

@@ -4,15 +4,15 @@
 #include <set>
 #include <string>
 
+#include "base/table/CXmlReader.h"
+#include "base/table/MonsterTable_s.h"
+#include "base/table/PetTable_s.h"
+#include "base/table/SkillTable_s.h"
+#include "base/table/StringParsing.h"
 #include "battle/view/kxGameMap.h"
-#include "core/entity/kxPlayer.h"
-#include "core/flow/GameWorld.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/MonsterTable_s.h"
-#include "core/table/PetTable_s.h"
-#include "core/table/SkillTable_s.h"
-#include "core/table/StringParsing.h"
+#include "flow/GameWorld.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 

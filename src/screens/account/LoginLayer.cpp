@@ -1,10 +1,10 @@
 #include "screens/account/LoginLayer.h"
 
-#include "core/config/GameStore.h"
+#include "base/config/GameStore.h"
 #include "core/cvLoginSys.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/MenuItem.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "screens/update/Downloader.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"

@@ -2,10 +2,10 @@
 
 #include "core/ServerInfo.h"
 #include "core/cvLoginSys.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "screens/account/ServerGridDataSource.h"
 #include "screens/account/ServerLineLayer.h"
 #include "ui/MessageBoxLayer.h"

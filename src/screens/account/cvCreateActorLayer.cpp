@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
+#include "base/table/BirthTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/PetTable_s.h"
 #include "core/cvLoginSys.h"
 #include "core/kxMainSys.h"
-#include "core/table/BirthTable_s.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/table/ActorNameTable_s.h"
+#include "base/table/CXmlReader.h"
 #include "core/cvLoginSys.h"
-#include "core/table/ActorNameTable_s.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "screens/account/cvAccountScreens.h"

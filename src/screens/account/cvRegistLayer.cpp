@@ -1,7 +1,7 @@
 #include "screens/account/cvRegistLayer.h"
 
+#include "base/config/GameStore.h"
 #include "core/CJavaMethod.h"
-#include "core/config/GameStore.h"
 #include "core/cvLoginSys.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"

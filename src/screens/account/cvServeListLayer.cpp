@@ -1,9 +1,9 @@
 #include "screens/account/cvServeListLayer.h"
 
+#include "base/table/CXmlReader.h"
+#include "base/table/ServerlistTable_s.h"
 #include "core/ServerInfo.h"
 #include "core/cvLoginSys.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/ServerlistTable_s.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/GuiScrollView.h"

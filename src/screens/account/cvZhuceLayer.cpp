@@ -1,6 +1,6 @@
 #include "screens/account/cvZhuceLayer.h"
 
-#include "core/config/SystemConfig.h"
+#include "base/config/SystemConfig.h"
 #include "core/cvLoginSys.h"
 #include "engine/Label.h"
 #include "screens/account/cvAccountScreens.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
 #include "core/kxMainSys.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
@@ -16,6 +14,8 @@
 #include "screens/tasks/cvPlayerTasks.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/kxTaskLinksPort.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
 #include "ui/kxUILayer.h"
 
 KX_REGISTER_LOADER("cvAssistantPanel", cvAssistantPanelLoader)

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "core/entity/kxTask.h"
-#include "core/table/TasklistTable_s.h"
+#include "base/table/TasklistTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/activities/cvAssistantPanel.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
+#include "state/entity/kxTask.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvAssistantPanelLine", cvAssistantPanelLineLoader)

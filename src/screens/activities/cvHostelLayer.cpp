@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "core/entity/kxTask.h"
+#include "base/table/TasklistTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/TasklistTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -14,6 +13,7 @@
 #include "screens/tasks/cvServerClock.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
+#include "state/entity/kxTask.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvHostelLayer", cvHostelLayerLoader)

@@ -1,9 +1,9 @@
 #include "screens/activities/cvInnMeals.h"
 
-#include "core/entity/kxTask.h"
-#include "core/table/TasklistTable_s.h"
+#include "base/table/TasklistTable_s.h"
 #include "engine/Array.h"
 #include "screens/tasks/cvTaskTexts.h"
+#include "state/entity/kxTask.h"
 
 bool cvInnMeal::Contains(int minuteOfDay) const {
     return present() && open && minuteOfDay >= beginHour * 60 && minuteOfDay < endHour * 60;

@@ -1,12 +1,12 @@
 #include "screens/activities/cvLevelRewardLayer.h"
 
-#include "core/entity/kxTask.h"
 #include "engine/Array.h"
 #include "engine/MenuItem.h"
 #include "screens/activities/cvLevelRewardLineLayer.h"
 #include "screens/tasks/cvPlayerTasks.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/kxTaskLinksPort.h"
+#include "state/entity/kxTask.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxUILayer.h"

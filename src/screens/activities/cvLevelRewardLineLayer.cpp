@@ -1,8 +1,7 @@
 #include "screens/activities/cvLevelRewardLineLayer.h"
 
-#include "core/entity/kxTask.h"
+#include "base/table/TasklistTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/TasklistTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -11,6 +10,7 @@
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
 #include "screens/tasks/kxTaskLinksPort.h"
+#include "state/entity/kxTask.h"
 
 KX_REGISTER_LOADER("cvLevelRewardLineLayer", cvLevelRewardLineLayerLoader)
 

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
-#include "core/utils/StringTool.h"
+#include "base/utils/StringTool.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -24,6 +22,8 @@
 #include "screens/tasks/cvServerClock.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/kxTaskLinksPort.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 

@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/TasklistTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/TasklistTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -23,6 +21,8 @@
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
 #include "screens/tasks/kxTaskLinksPort.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvTributeLayer", cvTributeLayerLoader)

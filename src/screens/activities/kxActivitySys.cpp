@@ -1,6 +1,6 @@
 #include "screens/activities/kxActivitySys.h"
 
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "screens/activities/ActivityInfo.h"
 

@@ -1,6 +1,6 @@
 #include "screens/activities/kxSmallHelperSys.h"
 
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "screens/activities/SmallHelperInfo.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "battle/view/cvBattleSys.h"
-#include "core/entity/cvRoleCache.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/arena/ArenaScreens.h"
+#include "state/entity/cvRoleCache.h"
 #include "ui/UiText.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"

@@ -1,12 +1,12 @@
 #include "screens/arena/cvPvpBattleLogLayer.h"
 
-#include "core/entity/PvpleLog.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/GuiScrollView.h"
 #include "engine/GuiWidget.h"
 #include "screens/arena/cvPvpScrLineLayer.h"
+#include "state/entity/PvpleLog.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/cvCcbMgr.h"
 
 KX_REGISTER_LOADER("cvPvpBattleLogLayer", cvPvpBattleLogLayerLoader)

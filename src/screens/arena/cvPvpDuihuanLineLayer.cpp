@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/MysteriousProductTable_s.h"
 #include "battle/view/BattleScreens.h"
-#include "core/entity/MysteriousManInfo.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/MysteriousProductTable_s.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
@@ -15,6 +14,7 @@
 #include "screens/arena/ArenaScreens.h"
 #include "screens/merchant/cvMysteriousBuyLayer.h"
 #include "screens/merchant/cvMysteriousItems.h"
+#include "state/entity/MysteriousManInfo.h"
 #include "ui/widget/cvItemQualityFrame.h"
 
 KX_REGISTER_LOADER("cvPvpDuihuanLineLayer", cvPvpDuihuanLineLayerLoader)

@@ -6,16 +6,16 @@
 
 #include "battle/view/BattleScreens.h"
 #include "battle/view/cvBattleSys.h"
-#include "core/entity/cvRoleCache.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/arena/ArenaScreens.h"
 #include "screens/arena/cvPlayerLineLayer.h"
+#include "state/entity/cvRoleCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/kxLoadingControl.h"
 
 KX_REGISTER_LOADER("cvPvpLayer", cvPvpLayerLoader)

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "base/table/Arena_Reward_Table_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/StringParsing.h"
 #include "battle/view/BattleScreens.h"
-#include "core/entity/cvRankCacheMgr.h"
-#include "core/entity/cvRankRoleCache.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/Arena_Reward_Table_s.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/StringParsing.h"
 #include "engine/GuiScrollView.h"
 #include "engine/GuiWidget.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "screens/arena/ArenaScreens.h"
 #include "screens/arena/cvRankListLineLayer.h"
+#include "state/entity/cvRankCacheMgr.h"
+#include "state/entity/cvRankRoleCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/widget/cvCommonItemBox.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "core/entity/PvpleLog.h"
-#include "core/entity/cvRoleCache.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxServerClock.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "screens/arena/ArenaScreens.h"
+#include "state/entity/PvpleLog.h"
+#include "state/entity/cvRoleCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/kxUILayer.h"
 
 KX_REGISTER_LOADER("cvPvpScrLineLayer", cvPvpScrLineLayerLoader)

@@ -1,12 +1,12 @@
 #include "screens/arena/cvRankDataSource.h"
 
-#include "core/entity/cvRankCacheMgr.h"
-#include "core/entity/cvRankRoleCache.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "screens/arena/cvRankListLineLayer.h"
+#include "state/entity/cvRankCacheMgr.h"
+#include "state/entity/cvRankRoleCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 

@@ -3,9 +3,6 @@
 #include <string>
 
 #include "battle/view/BattleScreens.h"
-#include "core/entity/cvRoleCache.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -13,6 +10,9 @@
 #include "screens/arena/ArenaScreens.h"
 #include "screens/arena/cvPvpRewardTipsLayer.h"
 #include "screens/arena/cvRankDataSource.h"
+#include "state/entity/cvRoleCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 KX_REGISTER_LOADER("cvRankListLayer", cvRankListLayerLoader)
 

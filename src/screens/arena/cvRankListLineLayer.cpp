@@ -3,16 +3,16 @@
 #include <string>
 
 #include "battle/view/BattleScreens.h"
-#include "core/entity/cvRankCacheMgr.h"
-#include "core/entity/cvRankRoleCache.h"
-#include "core/entity/cvRoleCache.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/arena/ArenaScreens.h"
+#include "state/entity/cvRankCacheMgr.h"
+#include "state/entity/cvRankRoleCache.h"
+#include "state/entity/cvRoleCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/widget/cvRolePortrait.h"
 
 KX_REGISTER_LOADER("cvRankListLineLayer", cvRankListLineLayerLoader)

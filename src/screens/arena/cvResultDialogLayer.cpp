@@ -1,11 +1,11 @@
 #include "screens/arena/cvResultDialogLayer.h"
 
 #include "battle/view/BattleScreens.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "ui/UiTextFormat.h"
 #include "ui/kxLoadingControl.h"
 

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/LabelAtlas.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "screens/bag/cvItemScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 

@@ -2,14 +2,9 @@
 
 #include <string>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvCommonTipsCtrller.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/kxPlayer.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/GoodsTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -26,6 +21,11 @@
 #include "screens/bag/cvHechengGetLayer.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/bag/cvSuipianHeChengLayer.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvCommonTipsCtrller.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -17,6 +14,9 @@
 #include "screens/bag/cvItemScreens.h"
 #include "screens/bag/cvShiLingList.h"
 #include "screens/cards/cvLittleCardLayer.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvBagLayer", cvBagLayerLoader)

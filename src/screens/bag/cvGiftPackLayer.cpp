@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "core/entity/cvStore.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/PetTable_s.h"
-#include "core/table/ProductTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/PetTable_s.h"
+#include "base/table/ProductTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "screens/bag/cvItemScreens.h"
+#include "state/entity/cvStore.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvLoadCardResource.h"
 

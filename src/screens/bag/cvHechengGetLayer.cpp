@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/table/CXmlReader.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/widget/cvLoadCardResource.h"

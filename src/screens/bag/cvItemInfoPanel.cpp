@@ -1,7 +1,7 @@
 #include "screens/bag/cvItemInfoPanel.h"
 
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/cvCcbMgr.h"

@@ -1,9 +1,9 @@
 #include "screens/bag/cvItemScreens.h"
 
-#include "core/entity/cvBag.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/cvCcbMgr.h"
 
 kxPlayer* cvItemScreens::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }

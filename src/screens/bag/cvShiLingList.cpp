@@ -1,11 +1,11 @@
 #include "screens/bag/cvShiLingList.h"
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/cards/cvLittleCardLayer.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUILayer.h"
 

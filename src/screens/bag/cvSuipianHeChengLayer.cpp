@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/entity/cvGoodsItem.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/CombinelistTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/CombinelistTable_s.h"
-#include "core/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/widget/cvLoadCardResource.h"

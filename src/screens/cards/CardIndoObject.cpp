@@ -1,6 +1,6 @@
 #include "screens/cards/CardIndoObject.h"
 
-#include "core/entity/cvPet.h"
+#include "state/entity/cvPet.h"
 
 CardIndoObject* CardIndoObject::create() {
     CardIndoObject* record = new CardIndoObject;

@@ -1,12 +1,12 @@
 #include "screens/cards/cvCardChoiseLayer.h"
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "screens/cards/CardIndoObject.h"
 #include "screens/cards/cvCardLineDataSource.h"
 #include "screens/cards/cvCardScreens.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 KX_REGISTER_LOADER("cvCardChoiseLayer", cvCardChoiseLayerLoader)
 

@@ -1,11 +1,11 @@
 #include "screens/cards/cvCardHeChengChoiseLineLayer.h"
 
-#include "core/entity/cvPet.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "screens/cards/cvCardScreens.h"
+#include "state/entity/cvPet.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvCardHeChengChoiseLineLayer", cvCardHeChengChoiseLineLayerLoader)

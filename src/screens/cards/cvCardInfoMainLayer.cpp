@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "core/entity/cvPet.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/PetTable_s.h"
-#include "core/table/SkillTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/PetTable_s.h"
+#include "base/table/SkillTable_s.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/Label.h"
@@ -14,6 +13,7 @@
 #include "screens/cards/CardIndoObject.h"
 #include "screens/cards/cvCardLineLayer.h"
 #include "screens/cards/cvCardScreens.h"
+#include "state/entity/cvPet.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvCardInfoMainLayer", cvCardInfoMainLayerLoader)

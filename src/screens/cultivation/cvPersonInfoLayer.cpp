@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
 #include "core/kxServerClock.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Dictionary.h"
 #include "engine/GuiScrollView.h"
 #include "engine/Label.h"
@@ -14,6 +12,8 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvRolePortrait.h"

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxSkill.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/cultivation/cvXiulianItemLayer.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxSkill.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "core/table/RoleSkillTable_s.h"
-#include "core/table/StringParsing.h"
+#include "base/table/RoleSkillTable_s.h"
+#include "base/table/StringParsing.h"
 #include "engine/Log.h"
 
 std::vector<cvXiulianCost::Segment> cvXiulianCost::Segments(const std::string& text) {

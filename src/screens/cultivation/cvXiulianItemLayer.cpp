@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxSkill.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/RoleSkillTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/RoleSkillTable_s.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -15,6 +12,9 @@
 #include "screens/cultivation/cvPersonXiulianLayer.h"
 #include "screens/cultivation/cvXiulianCost.h"
 #include "screens/cultivation/cvXiulianTipLayer.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxSkill.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"

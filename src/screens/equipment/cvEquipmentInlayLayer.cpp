@@ -2,12 +2,8 @@
 
 #include <cstdint>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -16,6 +12,10 @@
 #include "screens/bag/cvItemScreens.h"
 #include "screens/equipment/cvEquipmentInlayLine.h"
 #include "screens/equipment/cvEquipmentRules.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"

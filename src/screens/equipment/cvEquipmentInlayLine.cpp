@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "core/entity/cvEquipItem.h"
+#include "base/table/EquipmentTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/EquipmentTable_s.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/equipment/cvEquipmentRules.h"
+#include "state/entity/cvEquipItem.h"
 #include "ui/GuideManager.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"

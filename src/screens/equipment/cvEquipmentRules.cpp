@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/entity/cvEquipItem.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/StringParsing.h"
-#include "core/utils/MiscUtil.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/StringParsing.h"
+#include "base/utils/MiscUtil.h"
+#include "state/entity/cvEquipItem.h"
 
 int cvEquipmentRules::LevelIndex(int grade, int klass) {
     return MiscUtil::TruncateToInt((static_cast<double>(grade) - 1.0) * 10.0 + static_cast<double>(klass));

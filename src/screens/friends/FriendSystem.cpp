@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/entity/kxPlayer.h"
 #include "engine/Array.h"
 #include "network/MessageBuilder.h"
 #include "network/Packet.h"
@@ -12,6 +11,7 @@
 #include "screens/friends/cvChatFindLayer.h"
 #include "screens/friends/cvChatLayer.h"
 #include "screens/friends/cvFriendScreens.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxFriendInvitePort.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"

@@ -7,7 +7,7 @@
 #include "screens/friends/FriendObject.h"
 #include "screens/friends/FriendSystem.h"
 #include "screens/friends/cvFriendScreens.h"
-#include "core/entity/kxPlayer.h"
+#include "state/entity/kxPlayer.h"
 #include "svcommon/protos/character_property_info.pb.h"
 #include "svcommon/protos/friend_operation.pb.h"
 #include "ui/UiText.h"

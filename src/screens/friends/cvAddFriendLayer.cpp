@@ -1,11 +1,11 @@
 #include "screens/friends/cvAddFriendLayer.h"
 
-#include "core/entity/cvRoleCache.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "protos/CltOther.pb.h"
 #include "screens/friends/FriendSystem.h"
 #include "screens/friends/cvFriendScreens.h"
+#include "state/entity/cvRoleCache.h"
 
 KX_REGISTER_LOADER("cvAddFriendLayer", cvAddFriendLayerLoader)
 

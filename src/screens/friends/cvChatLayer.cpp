@@ -1,11 +1,11 @@
 #include "screens/friends/cvChatLayer.h"
 
-#include "core/entity/kxPlayer.h"
 #include "engine/MenuItem.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/friends/cvFriendItemLayer.h"
 #include "screens/friends/cvFriendScreens.h"
 #include "screens/friends/cvPrivateChatLayer.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUILayer.h"
 

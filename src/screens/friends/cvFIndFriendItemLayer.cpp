@@ -1,10 +1,10 @@
 #include "screens/friends/cvFIndFriendItemLayer.h"
 
-#include "core/entity/cvRoleCache.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "screens/friends/cvFriendScreens.h"
+#include "state/entity/cvRoleCache.h"
 
 KX_REGISTER_LOADER("cvFIndFriendItemLayer", cvFIndFriendItemLayerLoader)
 

@@ -1,12 +1,12 @@
 #include "screens/friends/cvFriendItemLayer.h"
 
-#include "core/entity/cvRoleCache.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/friends/cvChatLayer.h"
 #include "screens/friends/cvChatOperateLayer.h"
 #include "screens/friends/cvFriendScreens.h"
+#include "state/entity/cvRoleCache.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvFriendItemLayer", cvFriendItemLayerLoader)

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "core/entity/cvRoleCache.h"
-#include "core/utils/MiscUtil.h"
+#include "base/utils/MiscUtil.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/friends/cvFriendScreens.h"
+#include "state/entity/cvRoleCache.h"
 
 KX_REGISTER_LOADER("cvPrivateChatLayer", cvPrivateChatLayerLoader)
 

@@ -6,13 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "core/config/GameStore.h"
-#include "core/entity/cvRoleCache.h"
-#include "core/entity/kxPlayer.h"
-#include "core/flow/GameWorld.h"
+#include "base/config/GameStore.h"
+#include "base/table/CXmlReader.h"
 #include "core/kxStaminaPurchase.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -29,8 +25,12 @@
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
+#include "flow/GameWorld.h"
 #include "screens/home/cvHomeScreens.h"
 #include "screens/home/kxHomeLinksPort.h"
+#include "state/entity/cvRoleCache.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"

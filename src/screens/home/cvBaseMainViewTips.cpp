@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/cvCommonTipsCtrller.h"
-#include "core/entity/kxLottery.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/StringParsing.h"
-#include "core/table/TasklistTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/StringParsing.h"
+#include "base/table/TasklistTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Array.h"
@@ -23,6 +18,11 @@
 #include "screens/home/cvHomeScreens.h"
 #include "screens/home/cvMainScrollLayer.h"
 #include "screens/home/kxHomeLinksPort.h"
+#include "state/entity/cvCommonTipsCtrller.h"
+#include "state/entity/kxLottery.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 

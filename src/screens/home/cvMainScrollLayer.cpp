@@ -1,8 +1,5 @@
 #include "screens/home/cvMainScrollLayer.h"
 
-#include "core/entity/cvBag.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -12,6 +9,9 @@
 #include "engine/Sprite.h"
 #include "screens/home/cvGonggaoLayer.h"
 #include "screens/home/cvHomeScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvMainScrollLayer", cvMainScrollLayerLoader)

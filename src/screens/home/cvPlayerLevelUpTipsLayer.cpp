@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 
 KX_REGISTER_LOADER("cvPlayerLevelUpTipsLayer", cvPlayerLevelUpTipsLayerLoader)

@@ -1,9 +1,9 @@
 #include "screens/home/kxSettingSys.h"
 
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Log.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/CheatCodeLayer.h"
 #include "ui/kxGameLayer.h"
 #include "ui/kxUIMgr.h"

@@ -1,10 +1,10 @@
 #include "screens/mail/MailSystem.h"
 
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
 #include "network/Packet.h"
 #include "screens/mail/Mail.h"
+#include "state/mgr/kxActorMgr.h"
 #include "svcommon/protos/mail_operation.pb.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"

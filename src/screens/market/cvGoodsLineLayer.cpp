@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "core/entity/StockInfo.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/TradeMarketTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/TradeMarketTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "state/entity/StockInfo.h"
 #include "ui/UiTextFormat.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/widget/cvItemQualityFrame.h"

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/LabelAtlas.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/widget/cvItemQualityFrame.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/entity/MysteriousManInfo.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
 #include "core/kxServerClock.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "screens/merchant/cvMysteriousLineLayer.h"
+#include "state/entity/MysteriousManInfo.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"

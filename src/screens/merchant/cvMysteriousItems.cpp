@@ -1,9 +1,9 @@
 #include "screens/merchant/cvMysteriousItems.h"
 
-#include "core/table/CXmlReader.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/StringParsing.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/StringParsing.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"

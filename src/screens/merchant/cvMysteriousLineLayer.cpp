@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "core/entity/MysteriousManInfo.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/MysteriousProductTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/MysteriousProductTable_s.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/merchant/cvMysteriousBuyLayer.h"
 #include "screens/merchant/cvMysteriousItems.h"
+#include "state/entity/MysteriousManInfo.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 

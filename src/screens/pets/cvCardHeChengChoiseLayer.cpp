@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/GuiScrollView.h"
@@ -15,6 +13,8 @@
 #include "screens/cards/cvCardScreens.h"
 #include "screens/cards/cvLittleCardLayer.h"
 #include "screens/pets/cvPetScreens.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 
 KX_REGISTER_LOADER("cvCardHeChengChoiseLayer", cvCardHeChengChoiseLayerLoader)

@@ -3,12 +3,8 @@
 // request, and the result display (which nothing enters yet).
 #include <cstdio>
 
+#include "base/table/GoodsTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/GoodsTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
@@ -28,6 +24,10 @@
 #include "screens/pets/cvPetFusionRules.h"
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvShilingHeChengDataSource.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
 

@@ -2,10 +2,7 @@
 
 #include <cstdint>
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/cvIconMgr.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/CompositeActions.h"
 #include "engine/GuiWidget.h"
@@ -28,6 +25,9 @@
 #include "screens/pets/cvShiLingGeEquipMentDataSource.h"
 #include "screens/pets/cvShiLingListLineLayer.h"
 #include "screens/pets/cvShilingHeChengDataSource.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/cvIconMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/cvDialogCreater.h"
 #include "ui/cvGuideProcessChecker.h"

@@ -1,12 +1,12 @@
 #include "screens/pets/cvCardMiniLineLayer.h"
 
-#include "core/entity/InstanceLineoObject.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/pets/cvPetScreens.h"
+#include "state/entity/InstanceLineoObject.h"
 #include "ui/kxUILayer.h"
 
 KX_REGISTER_LOADER("cvCardMiniLineLayer", cvCardMiniLineLayerLoader)

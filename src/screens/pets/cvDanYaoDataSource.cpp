@@ -1,13 +1,13 @@
 #include "screens/pets/cvDanYaoDataSource.h"
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "screens/pets/cvItemSoltLayer.h"
 #include "screens/pets/cvPetScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
 
 cvDanYaoDataSource* cvDanYaoDataSource::create() {
     cvDanYaoDataSource* source = new cvDanYaoDataSource;

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
@@ -15,6 +12,9 @@
 #include "screens/pets/cvDanyaoItemLayer.h"
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvRongluLayer.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/StringParsing.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/StringParsing.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -17,6 +14,9 @@
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvRongLingLayer.h"
 #include "screens/pets/cvRongluLayer.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 

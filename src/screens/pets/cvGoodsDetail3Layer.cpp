@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"

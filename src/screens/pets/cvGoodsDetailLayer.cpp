@@ -1,13 +1,13 @@
 #include "screens/pets/cvGoodsDetailLayer.h"
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/cvPet.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/pets/cvItemSoltLayer.h"
 #include "screens/pets/cvPetScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/cvPet.h"
 
 KX_REGISTER_LOADER("cvGoodsDetailLayer", cvGoodsDetailLayerLoader)
 

@@ -1,10 +1,10 @@
 #include "screens/pets/cvItemSoltLayer.h"
 
-#include "core/entity/cvGoodsItem.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Sprite.h"
 #include "screens/cards/cvCardScreens.h"
+#include "state/entity/cvGoodsItem.h"
 
 KX_REGISTER_LOADER("cvItemSoltLayer", cvItemSoltLayerLoader)
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/entity/cvPet.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/PetLevelTable_s.h"
-#include "core/table/PetTable_s.h"
-#include "core/utils/MiscUtil.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/PetLevelTable_s.h"
+#include "base/table/PetTable_s.h"
+#include "base/utils/MiscUtil.h"
+#include "state/entity/cvPet.h"
 
 const int cvPetFusionRules::XJSuccessRateTable[kStars * kStars] = {
     0, 0,   0,  0,  0,  0,   //

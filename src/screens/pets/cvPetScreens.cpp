@@ -4,17 +4,17 @@
 #include <cstring>
 #include <string>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
 #include "screens/cards/cvCardScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"

@@ -3,12 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/table/PetTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/CompositeActions.h"
@@ -26,6 +22,10 @@
 #include "screens/pets/cvFusionComparisonPort.h"
 #include "screens/pets/cvPetFusionRules.h"
 #include "screens/pets/cvPetScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 #include "ui/cvDialogCreater.h"
 #include "ui/cvGuideProcessChecker.h"

@@ -3,12 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/table/EquipmentTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/EquipmentTable_s.h"
 #include "engine/Array.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -22,6 +18,10 @@
 #include "screens/pets/cvDanyaoChooseLayer.h"
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvRongluFill.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"

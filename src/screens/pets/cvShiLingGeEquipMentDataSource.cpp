@@ -1,11 +1,11 @@
 #include "screens/pets/cvShiLingGeEquipMentDataSource.h"
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "screens/pets/cvItemSoltLayer.h"
 #include "screens/pets/cvPetScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
 
 namespace {
 

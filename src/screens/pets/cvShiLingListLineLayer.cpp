@@ -1,7 +1,6 @@
 #include "screens/pets/cvShiLingListLineLayer.h"
 
-#include "core/entity/cvPet.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
@@ -9,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/pets/cvPetScreens.h"
+#include "state/entity/cvPet.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvLoadCardResource.h"
 

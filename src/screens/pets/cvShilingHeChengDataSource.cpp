@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/pets/cvPetScreens.h"
 #include "screens/pets/cvShiLingListLineLayer.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 
 cvShilingHeChengDataSource* cvShilingHeChengDataSource::create() {
     cvShilingHeChengDataSource* source = new cvShilingHeChengDataSource;

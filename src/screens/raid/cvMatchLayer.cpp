@@ -3,12 +3,12 @@
 #include <string>
 
 #include "battle/view/cvBattleSys.h"
-#include "core/entity/kxPlayer.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "screens/raid/cvMatchLineLayer.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 KX_REGISTER_LOADER("cvMatchLayer", cvMatchLayerLoader)
 

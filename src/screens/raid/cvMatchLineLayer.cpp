@@ -1,11 +1,11 @@
 #include "screens/raid/cvMatchLineLayer.h"
 
-#include "core/entity/cvPet.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/entity/cvPet.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvMatchLineLayer", cvMatchLineLayerLoader)

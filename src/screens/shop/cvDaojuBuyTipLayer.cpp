@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/entity/cvStore.h"
-#include "core/table/ProductTable_s.h"
+#include "base/table/ProductTable_s.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "screens/shop/cvShopScreens.h"
 #include "screens/shop/cvStoreDaojuLayer.h"
+#include "state/entity/cvStore.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 

@@ -1,8 +1,8 @@
 #include "screens/shop/cvItemLineLayer.h"
 
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/widget/cvLoadCardResource.h"

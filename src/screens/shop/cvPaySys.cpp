@@ -1,12 +1,12 @@
 #include "screens/shop/cvPaySys.h"
 
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
+#include "core/cvDataeyesMgr.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
-#include "screens/account/cvDataeyesMgr.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 cvPaySys* cvPaySys::sInst = nullptr;
 std::string cvPaySys::sOrderServer;

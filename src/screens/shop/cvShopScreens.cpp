@@ -1,14 +1,14 @@
 #include "screens/shop/cvShopScreens.h"
 
-#include "core/entity/cvStore.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/ProductTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/ProductTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/entity/cvStore.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 constexpr int kFragmentType = 2;

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/entity/kxLottery.h"
-#include "core/entity/kxPlayer.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/LotteryTable_s.h"
 #include "core/kxMainSys.h"
 #include "core/kxServerClock.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/LotteryTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -21,6 +19,8 @@
 #include "screens/spirit/cvChouKa5LianLayer.h"
 #include "screens/spirit/cvChouKaLayer.h"
 #include "screens/spirit/cvChouKaScreens.h"
+#include "state/entity/kxLottery.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"

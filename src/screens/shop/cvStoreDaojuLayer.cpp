@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "core/entity/cvSaleTime.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/ProductTable_s.h"
 #include "core/kxServerClock.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/ProductTable_s.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
@@ -14,6 +13,7 @@
 #include "screens/shop/StoreInfo.h"
 #include "screens/shop/cvDaojuBuyTipLayer.h"
 #include "screens/shop/cvShopScreens.h"
+#include "state/entity/cvSaleTime.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 

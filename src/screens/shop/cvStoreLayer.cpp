@@ -2,13 +2,9 @@
 
 #include <cstdio>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/cvStore.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/ProductTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/ProductTable_s.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/TableViewCell.h"
@@ -17,6 +13,10 @@
 #include "screens/bag/cvItemScreens.h"
 #include "screens/shop/cvGoodsBuyLayer.h"
 #include "screens/shop/cvStoreLineLayer.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/cvStore.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLine2Layer.h"

@@ -1,9 +1,9 @@
 #include "screens/shop/kxSkillSys.h"
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxSkill.h"
-#include "core/mgr/kxActorMgr.h"
 #include "network/Packet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxSkill.h"
+#include "state/mgr/kxActorMgr.h"
 
 namespace {
 

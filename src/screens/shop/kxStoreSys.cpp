@@ -1,7 +1,7 @@
 #include "screens/shop/kxStoreSys.h"
 
-#include "core/table/CXmlReader.h"
-#include "core/table/ProductTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/ProductTable_s.h"
 #include "engine/Array.h"
 #include "screens/shop/StoreInfo.h"
 

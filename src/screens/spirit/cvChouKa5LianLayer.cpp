@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "core/entity/cvPet.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Bone.h"
@@ -16,6 +15,7 @@
 #include "screens/spirit/cvChoukaIcionLine.h"
 #include "screens/spirit/cvShilingDetilInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
 #include "ui/kxArmatureFileUse.h"
 #include "ui/widget/cvLoadCardResource.h"
 

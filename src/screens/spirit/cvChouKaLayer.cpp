@@ -1,7 +1,6 @@
 #include "screens/spirit/cvChouKaLayer.h"
 
-#include "core/entity/cvPet.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/IntervalActions.h"
@@ -14,9 +13,10 @@
 #include "screens/spirit/cvChouKaScreens.h"
 #include "screens/spirit/cvShilingDetilInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
 #include "ui/GuideManager.h"
-#include "ui/kxArmatureFileUse.h"
 #include "ui/cvGuideProcessChecker.h"
+#include "ui/kxArmatureFileUse.h"
 
 KX_REGISTER_LOADER("cvChouKaLayer", cvChouKaLayerLoader)
 

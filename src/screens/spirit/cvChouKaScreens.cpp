@@ -1,6 +1,6 @@
 #include "screens/spirit/cvChouKaScreens.h"
 
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Bone.h"

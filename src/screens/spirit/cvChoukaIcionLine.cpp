@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Sprite.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/cvSpiritScreens.h"

@@ -1,13 +1,13 @@
 #include "screens/spirit/cvRoleInfoLayer.h"
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvRoleInfoLayer", cvRoleInfoLayerLoader)

@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "engine/EaseActions.h"
 #include "engine/CompositeActions.h"
+#include "engine/EaseActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -16,6 +14,8 @@
 #include "screens/spirit/cvRoleInfoLayer.h"
 #include "screens/spirit/cvShilingDetilInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 #include "ui/widget/cvPortraitLineLayer.h"
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/spirit/cvShilingge40layer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvPortraitLineLayer.h"
 

@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvPet.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Array.h"
 #include "engine/CompositeActions.h"
 #include "engine/Dictionary.h"
@@ -20,6 +17,9 @@
 #include "screens/spirit/cvFusionRecordPort.h"
 #include "screens/spirit/cvShilingYulanLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvPet.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvShilingDetilInfoLayer", cvShilingDetilInfoLayerLoader)

@@ -1,7 +1,5 @@
 #include "screens/spirit/cvShilingLevelUpLayer.h"
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
@@ -18,6 +16,8 @@
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/cvShilingge40layer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"

@@ -1,9 +1,7 @@
 #include "screens/spirit/cvShilingSkillLineLayer.h"
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
+#include "base/table/SkillTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/SkillTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -12,6 +10,8 @@
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/cvSkillInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 

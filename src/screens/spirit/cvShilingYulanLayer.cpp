@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/entity/cvPet.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Sprite.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvShilingYulanLayer", cvShilingYulanLayerLoader)

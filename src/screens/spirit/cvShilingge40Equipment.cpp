@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Array.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -18,6 +16,8 @@
 #include "screens/cards/cvCardScreens.h"
 #include "screens/equipment/cvEquipmentInfoLayer.h"
 #include "screens/spirit/cvShilingge40layer.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 

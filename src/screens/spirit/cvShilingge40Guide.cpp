@@ -4,12 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/EquipmentTable_s.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/EquipmentTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Array.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -18,6 +14,10 @@
 #include "screens/equipment/cvEquipmentRules.h"
 #include "screens/spirit/cvShilingge40layer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/GuideManager.h"
 #include "ui/cvDialogCreater.h"
 #include "ui/cvGuideProcessChecker.h"

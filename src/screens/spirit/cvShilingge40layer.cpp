@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/table/PetTable_s.h"
-#include "core/table/SkillTable_s.h"
+#include "base/table/PetTable_s.h"
+#include "base/table/SkillTable_s.h"
 #include "engine/Array.h"
 #include "engine/ClippingNode.h"
 #include "engine/GuiListView.h"
@@ -27,6 +25,8 @@
 #include "screens/spirit/cvShilingLevelUpLayer.h"
 #include "screens/spirit/cvShilingSkillLineLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"

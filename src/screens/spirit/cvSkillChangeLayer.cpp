@@ -1,9 +1,7 @@
 #include "screens/spirit/cvSkillChangeLayer.h"
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
+#include "base/table/GoodsTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -13,6 +11,8 @@
 #include "screens/spirit/cvShilingSkillLineLayer.h"
 #include "screens/spirit/cvSkillChooseLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
 
 KX_REGISTER_LOADER("cvSkillChangeLayer", cvSkillChangeLayerLoader)
 

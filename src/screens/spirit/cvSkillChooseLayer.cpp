@@ -1,16 +1,16 @@
 #include "screens/spirit/cvSkillChooseLayer.h"
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/cvPet.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/cvSkillChooseLineLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/cvPet.h"
 #include "ui/kxUILayer.h"
 
 KX_REGISTER_LOADER("cvSkillChooseLayer", cvSkillChooseLayerLoader)

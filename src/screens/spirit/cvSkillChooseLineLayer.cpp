@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -13,6 +11,8 @@
 #include "screens/spirit/cvSkillChangeLayer.h"
 #include "screens/spirit/cvSkillChooseLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 

@@ -1,7 +1,7 @@
 #include "screens/spirit/cvSkillInfoLayer.h"
 
+#include "base/table/SkillTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/SkillTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"

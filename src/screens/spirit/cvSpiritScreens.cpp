@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/entity/cvPet.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/PetLevelTable_s.h"
-#include "core/table/PetTable_s.h"
+#include "base/table/CXmlReader.h"
+#include "base/table/PetLevelTable_s.h"
+#include "base/table/PetTable_s.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/pets/cvPetScreens.h"
+#include "state/entity/cvPet.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"

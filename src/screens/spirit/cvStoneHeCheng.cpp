@@ -1,12 +1,12 @@
 #include "screens/spirit/cvStoneHeCheng.h"
 
-#include "core/entity/cvBag.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/table/GoodsTable_s.h"
+#include "base/table/GoodsTable_s.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "screens/bag/cvItemScreens.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvStoneHeCheng", cvStoneHeChengLoader)

@@ -1,6 +1,5 @@
 #include "screens/tasks/cvChengjiu40Layer.h"
 
-#include "core/entity/kxPlayer.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "screens/tasks/cvChengjiuContentDataSource.h"
@@ -9,6 +8,7 @@
 #include "screens/tasks/cvChengjiuNameTableView.h"
 #include "screens/tasks/cvPlayerTasks.h"
 #include "screens/tasks/cvTaskScreens.h"
+#include "state/entity/kxPlayer.h"
 
 KX_REGISTER_LOADER("cvChengjiu40Layer", cvChengjiu40LayerLoader)
 

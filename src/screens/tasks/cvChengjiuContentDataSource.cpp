@@ -1,9 +1,9 @@
 #include "screens/tasks/cvChengjiuContentDataSource.h"
 
-#include "core/entity/kxTask.h"
 #include "engine/Array.h"
 #include "screens/tasks/cvChengjiuContentItemLayer.h"
 #include "screens/tasks/cvTaskScreens.h"
+#include "state/entity/kxTask.h"
 #include "ui/kxUILayer.h"
 
 cvChengjiuContentDataSource* cvChengjiuContentDataSource::create() {

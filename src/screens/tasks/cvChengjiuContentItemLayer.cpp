@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/entity/kxTask.h"
+#include "base/table/StringParsing.h"
+#include "base/table/TasklistTable_s.h"
+#include "base/utils/StringTool.h"
 #include "core/kxMainSys.h"
-#include "core/table/StringParsing.h"
-#include "core/table/TasklistTable_s.h"
-#include "core/utils/StringTool.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/tasks/cvTaskScreens.h"
+#include "state/entity/kxTask.h"
 
 KX_REGISTER_LOADER("cvChengjiuContentItemLayer", cvChengjiuContentItemLayerLoader)
 

@@ -1,11 +1,11 @@
 #include "screens/tasks/cvChengjiuNameDataSource.h"
 
-#include "core/entity/kxTask.h"
-#include "core/table/TasklistTable_s.h"
+#include "base/table/TasklistTable_s.h"
 #include "engine/Array.h"
 #include "screens/tasks/cvChengjiuNameItemLayer.h"
 #include "screens/tasks/cvPlayerTasks.h"
 #include "screens/tasks/cvTaskScreens.h"
+#include "state/entity/kxTask.h"
 
 cvChengjiuNameDataSource* cvChengjiuNameDataSource::create() {
     cvChengjiuNameDataSource* source = new cvChengjiuNameDataSource;

@@ -1,10 +1,10 @@
 #include "screens/tasks/cvChengjiuNameItemLayer.h"
 
-#include "core/entity/kxTask.h"
-#include "core/table/TasklistTable_s.h"
+#include "base/table/TasklistTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "screens/tasks/cvTaskScreens.h"
+#include "state/entity/kxTask.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvChengjiuNameItemLayer", cvChengjiuNameItemLayerLoader)

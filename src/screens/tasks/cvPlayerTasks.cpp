@@ -1,8 +1,8 @@
 #include "screens/tasks/cvPlayerTasks.h"
 
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 kxPlayer* cvPlayerTasks::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 

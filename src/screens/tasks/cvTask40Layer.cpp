@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/entity/kxTask.h"
 #include "engine/Array.h"
 #include "engine/MenuItem.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/tasks/cvPlayerTasks.h"
 #include "screens/tasks/cvTask40LineLayer.h"
 #include "screens/tasks/cvTaskScreens.h"
+#include "state/entity/kxTask.h"
 #include "ui/GuideManager.h"
-#include "ui/cvGuideProcessChecker.h"
 #include "ui/UiText.h"
+#include "ui/cvGuideProcessChecker.h"
 #include "ui/kxUILayer.h"
 #include "ui/widget/cvLoadCardResource.h"
 

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "core/entity/kxTask.h"
+#include "base/table/GoodsTable_s.h"
+#include "base/table/TasklistTable_s.h"
 #include "core/kxMainSys.h"
-#include "core/table/GoodsTable_s.h"
-#include "core/table/TasklistTable_s.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
@@ -13,6 +12,7 @@
 #include "screens/tasks/cvTaskRewardIcons.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/cvTaskTexts.h"
+#include "state/entity/kxTask.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvTask40LineLayer", cvTask40LineLayerLoader)

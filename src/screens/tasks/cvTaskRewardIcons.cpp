@@ -1,6 +1,6 @@
 #include "screens/tasks/cvTaskRewardIcons.h"
 
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

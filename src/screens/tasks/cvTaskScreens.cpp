@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/entity/kxPlayer.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/TableView.h"
 #include "screens/tasks/cvPlayerTasks.h"
 #include "screens/tasks/kxTaskLinksPort.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"

@@ -1,6 +1,6 @@
 #include "screens/tasks/cvTaskTexts.h"
 
-#include "core/table/StringParsing.h"
+#include "base/table/StringParsing.h"
 
 std::vector<std::vector<int>> cvTaskTexts::Pieces(const std::string& text) {
     std::vector<std::string> pieces;

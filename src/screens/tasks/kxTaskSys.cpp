@@ -1,6 +1,6 @@
 #include "screens/tasks/kxTaskSys.h"
 
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "network/MessageBuilder.h"
 #include "network/Packet.h"

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/config/SystemConfig.h"
-#include "core/table/StringParsing.h"
-#include "core/utils/FileCommon.h"
-#include "core/utils/ZipUnpacker.h"
+#include "base/config/SystemConfig.h"
+#include "base/table/StringParsing.h"
+#include "base/utils/FileCommon.h"
+#include "base/utils/ZipUnpacker.h"
 #include "engine/Array.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"

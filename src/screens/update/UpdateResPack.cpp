@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "core/table/StringParsing.h"
+#include "base/table/StringParsing.h"
 
 UpdateResPack* UpdateResPack::create() {
     UpdateResPack* pack = new UpdateResPack;

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
@@ -19,6 +17,8 @@
 #include "screens/vip/VipPowerBeginEndLayer.h"
 #include "screens/vip/VipPowerLayer.h"
 #include "screens/vip/VipSys.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("VipLayer", VipLayerLoader)

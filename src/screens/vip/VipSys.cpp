@@ -1,9 +1,9 @@
 #include "screens/vip/VipSys.h"
 
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "network/Packet.h"
 #include "screens/vip/VipLayer.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "svcommon/protos/vip_operation.pb.h"
 #include "ui/kxUIMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "core/mgr/kxIconSheetsPort.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "state/mgr/kxIconSheetsPort.h"
 #include "ui/UiText.h"
 
 const char* const cvLoadCardResource::kBigCardSheetFormat = "img/ui/chongwukapaijiemian/quanshenxiangda%d.plist";

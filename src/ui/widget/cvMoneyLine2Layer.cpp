@@ -1,7 +1,7 @@
 #include "ui/widget/cvMoneyLine2Layer.h"
 
-#include "core/entity/kxPlayer.h"
 #include "engine/Label.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLineTexts.h"

@@ -1,7 +1,7 @@
 #include "ui/widget/cvMoneyLineLayer.h"
 
-#include "core/entity/kxPlayer.h"
 #include "engine/Label.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/widget/cvMoneyLineTexts.h"
 
 KX_REGISTER_LOADER("cvMoneyLineLayer", cvMoneyLineLayerLoader)

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
+#include "state/mgr/kxActorMgr.h"
 
 kxPlayer* cvMoneyLineTexts::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/utils/MiscUtil.h"
+#include "base/utils/MiscUtil.h"
 #include "engine/Director.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/SpriteFrameCache.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/utils/MiscUtil.h"
+#include "base/utils/MiscUtil.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 

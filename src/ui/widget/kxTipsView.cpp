@@ -1,6 +1,6 @@
 #include "ui/widget/kxTipsView.h"
 
-#include "core/utils/MiscUtil.h"
+#include "base/utils/MiscUtil.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai/Buff_Param_Object.h"
+#include "ai/Buff_Param_Object.h"
 #include "battle/buffs/cvBuffBleed.h"
 #include "battle/buffs/cvBuffController.h"
 #include "battle/buffs/cvBuffObject.h"

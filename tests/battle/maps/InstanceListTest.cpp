@@ -7,10 +7,10 @@
 #include "battle/maps/cvInstanceMainLayer.h"
 #include "battle/maps/cvInstanceOneLineLayer.h"
 #include "battle/maps/cvOneLineDataSource.h"
-#include "core/entity/InstanceLineoObject.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/TableViewCell.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
+#include "state/entity/InstanceLineoObject.h"
 
 namespace {
 

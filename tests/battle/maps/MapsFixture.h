@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/BattleUi.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/UiFixture.h"
 
 class MapsTest : public UiTest {

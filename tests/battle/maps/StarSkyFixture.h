@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "base/table/CXmlReader.h"
+#include "base/table/kxCsvMgr.h"
 #include "battle/BattleUi.h"
 #include "battle/maps/cvStarFubenLayer.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
-#include "core/table/kxCsvMgr.h"
 #include "engine/Clock.h"
 #include "engine/testing/ManualClock.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/ConnectedUiTest.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 
 class StarSkyTest : public ConnectedUiTest {
 protected:

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "battle/ai/Aerobat.h"
-#include "battle/ai/CmdDispatcher.h"
-#include "battle/ai/Skill.h"
-#include "engine/AudioEngine.h"
+#include "ai/Aerobat.h"
+#include "ai/CmdDispatcher.h"
+#include "ai/Skill.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/testing/ArmatureBuilder.h"
 
 namespace {

@@ -8,23 +8,23 @@
 #include <utility>
 #include <vector>
 
-#include "battle/ai/BattleEngine.h"
-#include "battle/ai/DamageRoll.h"
-#include "battle/ai/Monster.h"
+#include "ai/BattleEngine.h"
+#include "ai/DamageRoll.h"
+#include "ai/Monster.h"
 #include "battle/view/ClientBattleMsg.h"
 #include "battle/view/ClientLoader.h"
 #include "battle/view/ClientNotification.h"
+#include "battle/view/TestPet.h"
 #include "battle/view/kxEffectMgr.h"
 #include "battle/view/kxGameMap.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxMonster.h"
-#include "core/entity/kxPlayer.h"
-#include "core/flow/GameStage.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/MessageBox.h"
-#include "battle/view/TestPet.h"
+#include "flow/GameStage.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxMonster.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/UiFixture.h"
 
 class BattleTest : public UiTest {

@@ -4,17 +4,17 @@
 #include <set>
 #include <string>
 
-#include "battle/ai/Command.h"
+#include "ai/Command.h"
+#include "base/table/CXmlReader.h"
 #include "battle/view/ClientBattleMsg.h"
 #include "battle/view/ClientToucher.h"
 #include "battle/view/kxGameMap.h"
-#include "core/entity/kxMonster.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/AudioEngine.h"
 #include "engine/testing/TouchInjector.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
+#include "state/entity/kxMonster.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/UiFixture.h"
 
 namespace {

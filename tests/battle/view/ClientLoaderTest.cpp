@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "BattleFixture.h"
-#include "battle/ai/Map.h"
-#include "battle/ai/Skill.h"
-#include "core/table/MonsterTable_s.h"
+#include "ai/Map.h"
+#include "ai/Skill.h"
+#include "base/table/MonsterTable_s.h"
 #include "engine/testing/LogCapture.h"
 #include "ui/UiText.h"
 

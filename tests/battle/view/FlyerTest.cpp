@@ -8,9 +8,9 @@
 #include <string>
 
 #include "BattleFixture.h"
-#include "battle/ai/Aerobat.h"
-#include "battle/ai/CmdDispatcher.h"
-#include "battle/ai/Skill.h"
+#include "ai/Aerobat.h"
+#include "ai/CmdDispatcher.h"
+#include "ai/Skill.h"
 #include "battle/view/EffMgr.h"
 #include "battle/view/EffMoveTargetFlyer.h"
 #include "battle/view/EffSingleFlyer.h"

@@ -4,9 +4,9 @@
 // and ultimates.
 #include <vector>
 
-#include "core/entity/cvPet.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
+#include "state/entity/cvPet.h"
 
 inline cvPet* MakeTestPet(int thisId, int baseId, int position, const std::vector<int>& skills,
                           const std::vector<int>& ultimates = {}, int health = 1600) {

@@ -8,13 +8,13 @@
 #include <set>
 #include <string>
 
-#include "platform/AnalyticsKit.h"
 #include "BattleFixture.h"
-#include "battle/ai/Astar.h"
+#include "ai/Astar.h"
 #include "battle/view/cvBattleMainLayer.h"
 #include "engine/LayerColor.h"
 #include "engine/TMXLayer.h"
 #include "engine/testing/TiledMapBuilder.h"
+#include "platform/AnalyticsKit.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxGameLayer.h"

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "base/config/GameStore.h"
+#include "base/config/SystemConfig.h"
+#include "base/table/CXmlReader.h"
+#include "core/ChannelSettings.h"
+#include "core/SdkManage.h"
 #include "core/ServerInfo.h"
-#include "core/config/GameStore.h"
-#include "core/config/SystemConfig.h"
+#include "core/UCSdkCallback.h"
 #include "core/cvLoginSys.h"
-#include "core/table/CXmlReader.h"
 #include "engine/EditBox.h"
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
@@ -26,9 +29,6 @@
 #include "platform/ChannelSdk.h"
 #include "platform/JavaBridge.h"
 #include "screens/ConnectedUiTest.h"
-#include "screens/account/ChannelSettings.h"
-#include "screens/account/SdkManage.h"
-#include "screens/account/UCSdkCallback.h"
 #include "screens/account/cvAccountScreens.h"
 #include "ui/GuideManager.h"
 #include "ui/cvDialogCreater.h"

@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "core/utils/Md5Digest.h"
+#include "base/utils/Md5Digest.h"
 #include "network/PacketId.h"
 #include "protos/CltAskLogin.pb.h"
 #include "screens/account/cvRegistLayer.h"

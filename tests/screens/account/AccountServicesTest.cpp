@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "core/CJavaMethod.h"
+#include "core/cvDataeyesMgr.h"
 #include "engine/Clock.h"
 #include "platform/JavaBridge.h"
 #include "screens/account/cvCreateActorLayer.h"
-#include "screens/account/cvDataeyesMgr.h"
 #include "ui/UiFixture.h"
 
 namespace {

@@ -4,6 +4,8 @@
 // and the Java side's download.
 #include "screens/account/AccountFixture.h"
 
+#include "core/UpdatePackage.h"
+#include "core/cvDataeyesMgr.h"
 #include "engine/Director.h"
 #include "engine/testing/Frames.h"
 #include "engine/testing/HttpTraffic.h"
@@ -11,8 +13,6 @@
 #include "network/PacketId.h"
 #include "peer/HttpServerPeer.h"
 #include "protos/CltAskLogin.pb.h"
-#include "screens/account/UpdatePackage.h"
-#include "screens/account/cvDataeyesMgr.h"
 #include "ui/UiText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "core/table/ActorNameTable_s.h"
+#include "base/table/ActorNameTable_s.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Frames.h"

@@ -3,6 +3,7 @@
 // first-generation list's districts and login screen.
 #include "screens/account/AccountFixture.h"
 
+#include "base/utils/Md5Digest.h"
 #include "engine/Dictionary.h"
 #include "engine/GuiScrollView.h"
 #include "engine/MenuItem.h"
@@ -15,7 +16,6 @@
 #include "screens/account/cvLoginLayer.h"
 #include "screens/account/cvRecommenedServerLine.h"
 #include "screens/account/cvServeListLayer.h"
-#include "core/utils/Md5Digest.h"
 #include "ui/UiText.h"
 
 namespace {

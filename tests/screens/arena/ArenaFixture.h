@@ -9,8 +9,6 @@
 
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/kxBattleScreensPort.h"
-#include "core/entity/cvRoleCache.h"
-#include "core/entity/kxPlayerServices.h"
 #include "core/kxMainServices.h"
 #include "game/GameBattleScreens.h"
 #include "game/GameMainServices.h"
@@ -21,6 +19,8 @@
 #include "screens/GrowthScreensFixture.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
+#include "state/entity/cvRoleCache.h"
+#include "state/entity/kxPlayerServices.h"
 
 class ArenaTest : public GrowthScreensTest {
 protected:

@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/MysteriousManInfo.h"
-#include "core/entity/PvpleLog.h"
-#include "core/entity/cvRankCacheMgr.h"
-#include "core/entity/cvRankRoleCache.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "engine/GuiScrollView.h"
 #include "engine/LabelAtlas.h"
@@ -35,6 +31,10 @@
 #include "screens/arena/cvRankListLineLayer.h"
 #include "screens/arena/kxRankSys.h"
 #include "screens/merchant/cvMysteriousBuyLayer.h"
+#include "state/entity/MysteriousManInfo.h"
+#include "state/entity/PvpleLog.h"
+#include "state/entity/cvRankCacheMgr.h"
+#include "state/entity/cvRankRoleCache.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 #include "ui/widget/cvCommonItemBox.h"

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/PvpleLog.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "core/kxServerClock.h"
 #include "engine/Array.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/arena/ArenaFixture.h"
 #include "screens/arena/cvPlayerLineLayer.h"
 #include "screens/arena/cvResultDialogLayer.h"
+#include "state/entity/PvpleLog.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 #include "ui/kxLoadingControl.h"

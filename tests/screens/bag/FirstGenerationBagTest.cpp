@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/cvGoodsItem.h"
-#include "core/entity/cvPet.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/TableViewCell.h"
@@ -21,6 +19,8 @@
 #include "screens/bag/cvShiLingList.h"
 #include "screens/cards/cvCardInfoMainLayer.h"
 #include "screens/cards/cvLittleCardLayer.h"
+#include "state/entity/cvGoodsItem.h"
+#include "state/entity/cvPet.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CardsFixture.h"
-#include "core/table/kxCsvMgr.h"
+#include "base/table/kxCsvMgr.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"

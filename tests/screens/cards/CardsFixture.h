@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TouchInjector.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/widget/WidgetFixture.h"
 #include "ui/widget/cvLoadCardResource.h"
 

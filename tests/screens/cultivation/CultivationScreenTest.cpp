@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/kxSkill.h"
-#include "core/table/RoleSkillTable_s.h"
+#include "base/table/RoleSkillTable_s.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -18,6 +17,7 @@
 #include "screens/cultivation/cvXiulianCost.h"
 #include "screens/cultivation/cvXiulianItemLayer.h"
 #include "screens/cultivation/cvXiulianTipLayer.h"
+#include "state/entity/kxSkill.h"
 #include "ui/UiText.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/entity/cvGoodsItem.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
@@ -19,11 +18,12 @@
 #include "screens/equipment/cvEquipmentInfoLayer.h"
 #include "screens/equipment/cvEquipmentInlayLayer.h"
 #include "screens/equipment/cvEquipmentInlayLine.h"
-#include "screens/equipment/cvEquipmentRules.h"
 #include "screens/equipment/cvEquipmentLevelUpLayer.h"
+#include "screens/equipment/cvEquipmentRules.h"
 #include "screens/equipment/cvInlayConfirmLayer.h"
 #include "screens/equipment/kxSpiritHallPort.h"
 #include "screens/spirit/cvShilingge40layer.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvLoadCardResource.h"
 

@@ -7,12 +7,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/entity/cvRoleCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/SheetBuilder.h"
 #include "protos/CltOther.pb.h"
 #include "screens/SocialScreensFixture.h"
 #include "screens/friends/FriendSystem.h"
+#include "state/entity/cvRoleCache.h"
 #include "ui/widget/cvRolePortrait.h"
 
 class FriendsTest : public SocialScreensTest {

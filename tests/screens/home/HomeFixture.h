@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
+#include "base/table/CXmlReader.h"
 #include "core/kxMainSys.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -26,6 +23,9 @@
 #include "screens/home/cvMainScrollLayer.h"
 #include "screens/home/kxHomeLinksPort.h"
 #include "screens/tasks/TaskTable.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideDispatcher.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"

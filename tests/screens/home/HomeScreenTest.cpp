@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "HomeFixture.h"
-#include "core/entity/cvRoleCache.h"
-#include "core/flow/GameWorld.h"
 #include "core/kxStaminaPurchase.h"
 #include "engine/Armature.h"
 #include "engine/ClippingNode.h"
@@ -22,6 +20,7 @@
 #include "engine/testing/Frames.h"
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/NodeSearch.h"
+#include "flow/GameWorld.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
 #include "protos/CltOther.pb.h"
@@ -33,6 +32,7 @@
 #include "screens/shop/cvStorePayLayer.h"
 #include "screens/shop/cvSyceeItemLayer.h"
 #include "screens/tasks/cvTask40Layer.h"
+#include "state/entity/cvRoleCache.h"
 #include "ui/ConfirmBox.h"
 #include "ui/NoteBox.h"
 #include "ui/TextFormat.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "HomeFixture.h"
-#include "core/entity/kxLottery.h"
 #include "engine/Armature.h"
 #include "engine/MenuItem.h"
+#include "state/entity/kxLottery.h"
 
 namespace {
 

@@ -9,9 +9,6 @@
 #include <typeinfo>
 
 #include "HomeFixture.h"
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
 #include "engine/Armature.h"
 #include "engine/Bone.h"
 #include "engine/GuiScrollView.h"
@@ -19,6 +16,9 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"

@@ -1,16 +1,16 @@
 // The settings screen's change-role action and the GM console's command.
 #include <gtest/gtest.h>
 
-#include "core/entity/kxPlayer.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Node.h"
 #include "engine/testing/LogCapture.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "protos/CltOther.pb.h"
 #include "screens/ConnectedUiTest.h"
 #include "screens/friends/FriendSystem.h"
 #include "screens/home/kxSettingSys.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/CheatCodeLayer.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"

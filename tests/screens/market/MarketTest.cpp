@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/StockInfo.h"
 #include "engine/Array.h"
 #include "engine/GuiWidget.h"
 #include "engine/LabelAtlas.h"
@@ -23,6 +22,7 @@
 #include "screens/market/cvGoodsLineLayer.h"
 #include "screens/market/cvStockItemGrid.h"
 #include "screens/market/cvStockLayer.h"
+#include "state/entity/StockInfo.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/MysteriousManInfo.h"
 #include "engine/Array.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
@@ -20,6 +19,7 @@
 #include "screens/merchant/cvMysteriousItems.h"
 #include "screens/merchant/cvMysteriousLineLayer.h"
 #include "screens/shop/cvStorePayLayer.h"
+#include "state/entity/MysteriousManInfo.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 #include "ui/widget/cvItemQualityFrame.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "PetsFixture.h"
-#include "core/entity/InstanceLineoObject.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/GuiScrollView.h"
@@ -23,6 +22,7 @@
 #include "screens/pets/cvItemSoltLayer.h"
 #include "screens/pets/cvRongLingLayer.h"
 #include "screens/pets/cvRongluLayer.h"
+#include "state/entity/InstanceLineoObject.h"
 #include "ui/UiText.h"
 
 namespace {

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "screens/cards/CardsFixture.h"
-#include "core/entity/cvBag.h"
-#include "core/entity/cvEquipItem.h"
-#include "core/entity/cvGoodsItem.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
+#include "core/kxMainSys.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
-#include "core/kxMainSys.h"
+#include "screens/cards/CardsFixture.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/GuideManager.h"
 #include "ui/kxFlowTipsView.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 
 struct GoodsRow {
     int id;

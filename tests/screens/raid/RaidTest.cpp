@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/cvPet.h"
-#include "core/flow/GameStage.h"
-#include "core/flow/GameWorld.h"
 #include "engine/Array.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LayerColor.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "flow/GameStage.h"
+#include "flow/GameWorld.h"
 #include "protos/CltBattle.pb.h"
 #include "screens/arena/ArenaFixture.h"
 #include "screens/pets/cvChooseShiLingLayer.h"
@@ -27,6 +26,7 @@
 #include "screens/raid/cvLiangCheLayer.h"
 #include "screens/raid/cvMatchLayer.h"
 #include "screens/raid/cvMatchLineLayer.h"
+#include "state/entity/cvPet.h"
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
 

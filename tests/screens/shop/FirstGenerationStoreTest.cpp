@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/cvStore.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
@@ -19,6 +18,7 @@
 #include "screens/shop/cvItemLineLayer.h"
 #include "screens/shop/cvStoreLayer.h"
 #include "screens/shop/cvStoreLineLayer.h"
+#include "state/entity/cvStore.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
 

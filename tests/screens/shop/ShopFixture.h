@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/kxLottery.h"
-#include "core/entity/kxPlayerServices.h"
 #include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
 #include "engine/Label.h"
@@ -21,6 +19,8 @@
 #include "screens/shop/cvStore40Layer.h"
 #include "screens/shop/cvStoreDaojuLayer.h"
 #include "screens/shop/kxStoreSys.h"
+#include "state/entity/kxLottery.h"
+#include "state/entity/kxPlayerServices.h"
 
 namespace shop {
 

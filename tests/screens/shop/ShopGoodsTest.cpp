@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/cvLoginSys.h"
-#include "core/entity/cvStore.h"
 #include "engine/Array.h"
 #include "engine/Control.h"
 #include "engine/GuiScrollView.h"
@@ -29,6 +28,7 @@
 #include "screens/shop/cvStorePayLayer.h"
 #include "screens/shop/cvSyceeItemLayer.h"
 #include "screens/shop/kxSkillSys.h"
+#include "state/entity/cvStore.h"
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/kxMainSys.h"
-#include "core/entity/cvPet.h"
 #include "engine/Armature.h"
+#include "engine/ArmatureDataManager.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltPet.pb.h"
@@ -17,7 +17,7 @@
 #include "screens/spirit/cvChouKa5LianLayer.h"
 #include "screens/spirit/cvChouKaLayer.h"
 #include "screens/spirit/cvChouKaScreens.h"
-#include "engine/ArmatureDataManager.h"
+#include "state/entity/cvPet.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/cvGoodsItem.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -26,6 +25,7 @@
 #include "screens/spirit/cvSkillChooseLineLayer.h"
 #include "screens/spirit/cvSkillInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/cvGoodsItem.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/entity/kxPlayerServices.h"
 #include "core/kxMainServices.h"
 #include "engine/LabelAtlas.h"
 #include "game/GameMainServices.h"
@@ -22,6 +21,7 @@
 #include "screens/spirit/cvSkillChangeLayer.h"
 #include "screens/spirit/cvSkillInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
+#include "state/entity/kxPlayerServices.h"
 
 namespace {
 

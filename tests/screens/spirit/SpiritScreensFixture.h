@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/entity/cvPet.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "protos/CltPet.pb.h"
 #include "screens/ItemScreensFixture.h"
+#include "state/entity/cvPet.h"
 #include "ui/kxFlowTipsView.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/entity/kxTask.h"
-#include "core/table/CXmlReader.h"
+#include "base/table/CXmlReader.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
@@ -23,6 +22,7 @@
 #include "screens/tasks/cvChengjiuNameDataSource.h"
 #include "screens/tasks/cvChengjiuNameItemLayer.h"
 #include "screens/tasks/cvChengjiuNameTableView.h"
+#include "state/entity/kxTask.h"
 #include "ui/UiText.h"
 
 namespace {

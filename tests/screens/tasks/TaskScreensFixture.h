@@ -13,12 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/table/CXmlReader.h"
 #include "core/cvLoginSys.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
-#include "core/mgr/kxActorMgr.h"
-#include "core/table/CXmlReader.h"
 #include "engine/Clock.h"
 #include "engine/MenuItem.h"
 #include "engine/SpriteFrameCache.h"
@@ -33,6 +29,10 @@
 #include "screens/tasks/TaskTable.h"
 #include "screens/tasks/kxTaskLinksPort.h"
 #include "screens/tasks/kxTaskSys.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/entity/kxPlayer.h"
-#include "core/entity/kxTask.h"
 #include "engine/testing/XmlText.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxTask.h"
 
 namespace taskscreens {
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/config/SystemConfig.h"
-#include "core/utils/FileCommon.h"
+#include "base/config/SystemConfig.h"
+#include "base/utils/FileCommon.h"
 #include "engine/Array.h"
 #include "engine/testing/HttpTraffic.h"
 #include "engine/testing/LogCapture.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "WidgetFixture.h"
-#include "core/mgr/cvIconMgr.h"
 #include "engine/SpriteFrame.h"
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/LogCapture.h"
+#include "state/mgr/cvIconMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 namespace {

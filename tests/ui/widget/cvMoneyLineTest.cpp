@@ -4,12 +4,12 @@
 #include <string>
 
 #include "WidgetFixture.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/testing/TouchInjector.h"
 #include "screens/shop/cvStorePayLayer.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
 #include "ui/widget/cvMoneyLine4Layer.h"
 #include "ui/widget/cvMoneyLineLayer.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
-#include "core/entity/cvPet.h"
-#include "core/entity/kxPlayer.h"
-#include "core/mgr/kxActorMgr.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/kxPlayer.h"
+#include "state/mgr/kxActorMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvPortraitLineLayer.h"
 

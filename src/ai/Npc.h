@@ -1,0 +1,30 @@
+#pragma once
+// A non-fighting actor (kind 5): it refuses every target test.
+#include "ai/Actor.h"
+
+namespace ai {
+
+class Npc : public Actor {
+public:
+    explicit Npc(int uid) : Actor(uid, kObjectNpc) {}
+
+    bool IsCanBeTakeTheOffensiveForTarget(const Actor* target) const override {
+        (void)target;
+        return false;
+    }
+    bool IsEnterTheVisionRangeForTarget(const Actor* target) const override {
+        (void)target;
+        return false;
+    }
+    bool IsCanAttackForTarget(const Actor* target) const override {
+        (void)target;
+        return false;
+    }
+
+    int GetExtraValue() const { return extraValue_; }
+
+private:
+    int extraValue_ = 0;
+};
+
+}  // namespace ai

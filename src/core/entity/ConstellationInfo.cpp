@@ -1,7 +1,0 @@
-#include "core/entity/ConstellationInfo.h"
-
-ConstellationInfo* ConstellationInfo::create() {
-    ConstellationInfo* info = new ConstellationInfo;
-    info->autorelease();
-    return info;
-}

@@ -1,7 +1,0 @@
-#include "core/entity/InstDataTable.h"
-
-InstDataTable* InstDataTable::create(int chapterId, int stars) {
-    InstDataTable* record = new InstDataTable(chapterId, stars);
-    record->autorelease();
-    return record;
-}

@@ -1,7 +1,0 @@
-#include "core/entity/PvpleLog.h"
-
-PvpleLog* PvpleLog::create() {
-    PvpleLog* log = new PvpleLog;
-    log->autorelease();
-    return log;
-}

@@ -1,6 +1,0 @@
-#include "core/mgr/kxAnimationFrame.h"
-
-kxAnimationFrame* kxAnimationFrame::createAnimationFrameInfo(const std::string& description) {
-    (void)description;
-    return nullptr;
-}

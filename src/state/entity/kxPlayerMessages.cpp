@@ -1,0 +1,234 @@
+// The server messages that fill the player's collections.
+#include <algorithm>
+#include <set>
+
+#include "base/table/CXmlReader.h"
+#include "base/table/MysteriousProductTable_s.h"
+#include "engine/Array.h"
+#include "engine/Log.h"
+#include "protos/CltBattle.pb.h"
+#include "protos/CltCombine.pb.h"
+#include "protos/CltLottery.pb.h"
+#include "protos/CltMall.pb.h"
+#include "protos/CltOther.pb.h"
+#include "protos/CltPet.pb.h"
+#include "protos/CltRepository.pb.h"
+#include "protos/CltRoleAttr.pb.h"
+#include "state/entity/MysteriousManInfo.h"
+#include "state/entity/PvpleLog.h"
+#include "state/entity/StockInfo.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvPet.h"
+#include "state/entity/cvRoleCache.h"
+#include "state/entity/cvStore.h"
+#include "state/entity/kxLottery.h"
+#include "state/entity/kxPlayer.h"
+#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxSkill.h"
+#include "state/entity/kxSkyLv.h"
+#include "state/entity/kxStarrySky.h"
+
+namespace {
+
+cvPet* petOf(const cl::CltPet& message) {
+    cvPet* pet = cvPet::Create();
+    pet->ParseCltPet(message);
+    return pet;
+}
+
+// The item table id and name of a stock from its trade-market record:
+// equipment for type 0, goods for type 1.
+void describeStock(StockInfo* stock) {
+    CXmlReader* tables = CXmlReader::GetInstance();
+    const TradeMarketTable_s* record = tables->GetTradeMarketTable(stock->getItemId());
+    if (!record) return;
+    stock->setSysId(record->sys_id);
+    if (record->type == 0) {
+        if (const EquipmentTable_s* equipment = tables->GetEquipmentTable(record->sys_id)) {
+            stock->setEquipName(equipment->name);
+        }
+    } else if (record->type == 1) {
+        if (const GoodsTable_s* goods = tables->GetGoodsTable(record->sys_id)) stock->setEquipName(goods->name);
+    }
+}
+
+}  // namespace
+
+bool kxPlayer::ParsePetInfo(const cl::CltPet& pet) {
+    AddPet(petOf(pet));
+    return true;
+}
+
+bool kxPlayer::ParsePetUpdate(const cl::CltPetUpdate& update) {
+    for (const cl::CltPet& pet : update.clt_pet()) {
+        eng::log("===petSize:%d=====", update.clt_pet_size());
+        UpdatePet(petOf(pet));
+    }
+    for (uint32_t id : update.clt_del_pet_id()) RemovePetById(static_cast<int>(id));
+    if (m_currentPetUpdateSate == 0) UpdatePetMainwin();
+    return true;
+}
+
+bool kxPlayer::ParsePetEnemyInfo(const cl::CltPet& pet) {
+    AddPetEnemy(petOf(pet));
+    return true;
+}
+
+bool kxPlayer::ParseBagGoods(const cl::CltGoodsUpdate& update) {
+    m_bag->ParseGoods(update);
+    return true;
+}
+
+bool kxPlayer::ParseBagEquipments(const cl::CltEquipmentUpdate& update) {
+    m_bag->ParseEquipments(update);
+    return true;
+}
+
+bool kxPlayer::ParseStoreHavedBuyCount(const cl::CltProductUpdate& update) {
+    m_store->ParseProductUpdate(update);
+    return true;
+}
+
+bool kxPlayer::ParseFYSCombine(const cl::CltCombineRep& reply) {
+    for (const cl::CltItem& item : reply.combine_item()) {
+        kxPlayerServices::Get()->ShowSynthesisResult(static_cast<int>(item.label()), static_cast<int>(item.value()));
+    }
+    return true;
+}
+
+bool kxPlayer::ParseCltRoleSkillUpdate(const cl::CltRoleSkillUpdate& update) {
+    for (const cl::CltRoleSkillData& data : update.data()) {
+        kxSkill* skill = kxSkill::Create();
+        skill->ParseCltRoleSkillData(data);
+        AddSkill(skill);
+    }
+    if (!m_skillArray) return true;
+    for (uint32_t raw : update.sys_id()) {
+        int sysId = static_cast<int>(raw);
+        for (unsigned int i = m_skillArray->count(); i-- > 0;) {
+            if (static_cast<kxSkill*>(m_skillArray->objectAtIndex(i))->getSkillSysId() == sysId) {
+                m_skillArray->removeObjectAtIndex(i);
+            }
+        }
+    }
+    return true;
+}
+
+// The role-skill record is made when the first message for it arrives.
+bool kxPlayer::ParseRoleSkillData(const cl::CltRoleSkillData& data) {
+    if (!m_roleSkill) eng::assignRetained(m_roleSkill, kxSkill::Create());
+    m_roleSkill->ParseCltRoleSkillData(data);
+    return true;
+}
+
+bool kxPlayer::ParseCltUserSimpleUpdate(const cl::CltUserSimpleRep& reply) {
+    for (const cl::CltUserSimple& simple : reply.simple_list()) {
+        cvRoleCache* cache = cvRoleCache::Create();
+        cache->ParseCltUserSimple(simple);
+        UpdateRoleCache(cache);
+    }
+    return true;
+}
+
+bool kxPlayer::ParseCltPvpLogUpdate(const cl::CltPvpLogUpdate& update) {
+    for (const cl::CltPvpleLog& entry : update.pvp_log_list()) {
+        PvpleLog* log = PvpleLog::create();
+        log->setPvpleLogRoleId(static_cast<int>(entry.role_id()));
+        log->setPvpleLogAttackRoleId(static_cast<int>(entry.atk_role_id()));
+        log->setPvpleLogDefRoleId(static_cast<int>(entry.def_role_id()));
+        log->setPvpleLogResult(static_cast<int>(entry.result()));
+        log->setPvpleLogMedal(static_cast<int>(entry.medal()));
+        log->setPvpleLogPoint(static_cast<int>(entry.point()));
+        log->setPvpleLogCreateTime(static_cast<int>(entry.create_time()));
+        AddPvpLog(log);
+    }
+    return true;
+}
+
+bool kxPlayer::ParseCltTradeMarketUpdate(const cl::CltTradeMarketUpdate& update) {
+    for (const cl::CltTradeMarket& entry : update.list()) {
+        StockInfo* stock = StockInfo::create();
+        stock->setItemId(static_cast<int>(entry.id()));
+        stock->setTradeBuy(static_cast<int>(entry.buy()));
+        stock->setTradeSell(static_cast<int>(entry.sell()));
+        stock->setTradeStop(static_cast<int>(entry.stop()));
+        describeStock(stock);
+        UpdateStock(stock);
+    }
+    return true;
+}
+
+bool kxPlayer::ParseCltMysteriousProductUpdate(const cl::CltOtherProductUpdate& update) {
+    // The shops whose whole listing this is: those asked for it that it names.
+    std::set<int> listed;
+    std::set<int> named;
+    for (const cl::OtherProductData& data : update.data()) {
+        named.insert(static_cast<int>(data.id()));
+        const MysteriousProductTable_s* record =
+            CXmlReader::GetInstance()->GetMysteriousProductMapTable(static_cast<int>(data.sys_id()));
+        if (record && IsMysteriousListingExpected(record->type)) listed.insert(record->type);
+    }
+    if (m_mysteryGoodsArray && !listed.empty()) {
+        for (unsigned int i = m_mysteryGoodsArray->count(); i-- > 0;) {
+            auto* held = static_cast<MysteriousManInfo*>(m_mysteryGoodsArray->objectAtIndex(i));
+            const MysteriousProductTable_s* record = held->GetMysteriousProductData();
+            if (record && listed.count(record->type) && !named.count(held->getMysteryGoodsId())) {
+                m_mysteryGoodsArray->removeObjectAtIndex(i);
+            }
+        }
+    }
+    for (int type : listed) m_expectedMysteryListings.erase(type);
+    for (const cl::OtherProductData& data : update.data()) {
+        MysteriousManInfo* goods = MysteriousManInfo::create();
+        goods->setMysteryGoodsSysId(static_cast<int>(data.sys_id()));
+        goods->setMysteryGoodsId(static_cast<int>(data.id()));
+        goods->setMysteryGoodsBuys(static_cast<int>(data.buys()));
+        goods->LoadMysteriousProductData();
+        UpdateMysteriousGoods(goods);
+    }
+    return true;
+}
+
+bool kxPlayer::ParseCltLotteryUpdata(const cl::CltLotteryUpdate& update) {
+    for (const cl::CltLotteryData& data : update.data()) {
+        kxLottery* lottery = kxLottery::Create();
+        lottery->ParseCltLotteryData(data);
+        UpdataLottery(lottery);
+    }
+    return true;
+}
+
+bool kxPlayer::ParseCltStarrySkyUpdata(const cl::CltConstellationUpdate& update) {
+    for (const cl::CltConstellation& data : update.data()) {
+        kxStarrySky* sky = kxStarrySky::Create();
+        sky->ParseCltStarrySkyData(data);
+        UpdataStarrySky(sky);
+    }
+    return true;
+}
+
+bool kxPlayer::ParseCltSkyLvUpdata(const cl::CltStarChapterUpdate& update) {
+    for (const cl::CltStarChapter& data : update.data()) {
+        kxSkyLv* level = kxSkyLv::Create();
+        level->ParseCltkxSkyLvData(data);
+        UpdataSkyLv(level);
+    }
+    return true;
+}
+
+bool kxPlayer::ParseCltUint32List(const cl::CltFriendUpdate& update) {
+    // A friend already listed is not listed twice (a repeated update would
+    // show two rows and need two deletions).
+    for (uint32_t id : update.friend_add().role_id_list()) {
+        const int roleId = static_cast<int>(id);
+        if (std::find(m_friends.begin(), m_friends.end(), roleId) == m_friends.end()) m_friends.push_back(roleId);
+    }
+    for (uint32_t id : update.friend_del().role_id_list()) RemoveFriendsList(static_cast<int>(id));
+    return true;
+}
+
+bool kxPlayer::ParseCltRobberyRep(const cl::CltRobberyRep& reply) {
+    m_killList.clear();
+    for (uint32_t id : reply.robbery_id()) m_killList.push_back(static_cast<int>(id));
+    return true;
+}
