@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Action.h"
@@ -89,16 +90,16 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 }
 
 void Node::insertChildSorted(Node* child) {
-    unsigned int index = children_->count();
-    for (unsigned int i = 0; i < children_->count(); ++i) {
-        Node* other = static_cast<Node*>(children_->objectAtIndex(i));
-        if (other->zOrder_ > child->zOrder_ ||
-            (other->zOrder_ == child->zOrder_ && other->orderOfArrival_ > child->orderOfArrival_)) {
-            index = i;
-            break;
-        }
-    }
-    children_->insertObject(child, index);
+    // The children are sorted by z, then arrival: the child goes after every
+    // one that sorts before it, found by halving (a new arrival is the last
+    // of its z).
+    const std::vector<Ref*>& children = children_->data();
+    const auto place = std::upper_bound(children.begin(), children.end(), child, [](const Ref* a, const Ref* b) {
+        const Node* x = static_cast<const Node*>(a);
+        const Node* y = static_cast<const Node*>(b);
+        return x->zOrder_ < y->zOrder_ || (x->zOrder_ == y->zOrder_ && x->orderOfArrival_ < y->orderOfArrival_);
+    });
+    children_->insertObject(child, static_cast<unsigned int>(place - children.begin()));
 }
 
 Node* Node::getChildByTag(int tag) const {
