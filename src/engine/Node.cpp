@@ -91,14 +91,19 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 
 void Node::insertChildSorted(Node* child) {
     // The children are sorted by z, then arrival: the child goes after every
-    // one that sorts before it, found by halving (a new arrival is the last
-    // of its z).
-    const std::vector<Ref*>& children = children_->data();
-    const auto place = std::upper_bound(children.begin(), children.end(), child, [](const Ref* a, const Ref* b) {
+    // one that sorts before it. Most often that is every child (a new
+    // arrival of the highest z); otherwise the place is found by halving.
+    const auto before = [](const Ref* a, const Ref* b) {
         const Node* x = static_cast<const Node*>(a);
         const Node* y = static_cast<const Node*>(b);
         return x->zOrder_ < y->zOrder_ || (x->zOrder_ == y->zOrder_ && x->orderOfArrival_ < y->orderOfArrival_);
-    });
+    };
+    const std::vector<Ref*>& children = children_->data();
+    if (children.empty() || !before(child, children.back())) {
+        children_->addObject(child);
+        return;
+    }
+    const auto place = std::upper_bound(children.begin(), children.end(), child, before);
     children_->insertObject(child, static_cast<unsigned int>(place - children.begin()));
 }
 
