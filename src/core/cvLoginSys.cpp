@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/LoginAnswerWatch.h"
 #include "core/config/GameStore.h"
 #include "core/config/SystemConfig.h"
 #include "core/cvLoginServices.h"
@@ -23,6 +24,7 @@
 #include "network/MessageBuilder.h"
 #include "network/MessageListener.h"
 #include "network/Packet.h"
+#include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/UiText.h"
@@ -150,7 +152,9 @@ bool cvLoginSys::sendLogin(const char* user, const std::string& passwordForm) {
     if (!connectLoginServer()) return false;
     mTempPwd = passwordForm;
     Packet packet;
-    if (MessageBuilder::CreateUserLoginRequest(&packet, user, passwordForm.c_str())) kxMsgMgr::SendPacket(&packet);
+    if (MessageBuilder::CreateUserLoginRequest(&packet, user, passwordForm.c_str()) && kxMsgMgr::SendPacket(&packet)) {
+        LoginAnswerWatch::Watch(PACKET_ID_ASK_LOGIN_QUE);
+    }
     mLoginLocalTime = localSeconds();
     return true;
 }
@@ -187,8 +191,9 @@ void cvLoginSys::doRegister(const char* user, const char* password) {
         return;
     }
     Packet packet;
-    if (MessageBuilder::CreateRegisterUserRequest(&packet, mTempUser_QS.c_str(), form.c_str())) {
-        kxMsgMgr::SendPacket(&packet);
+    if (MessageBuilder::CreateRegisterUserRequest(&packet, mTempUser_QS.c_str(), form.c_str()) &&
+        kxMsgMgr::SendPacket(&packet)) {
+        LoginAnswerWatch::Watch(PACKET_ID_REGISTER_QUE);
     }
 }
 
@@ -248,6 +253,7 @@ void cvLoginSys::DoQuitStartLogin() {
 }
 
 void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_time, int ran_key, int version) {
+    LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
     if (!ok) return;
     cvLoginServices* services = cvLoginServices::Get();
     services->ReportLogin(mTempUser, 1);
@@ -274,7 +280,13 @@ void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_t
     WriteCurrentSelectedSever();
 }
 
+void cvLoginSys::loginResultResponse(int result) {
+    (void)result;
+    LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
+}
+
 void cvLoginSys::registerResponse(bool ok, int result) {
+    LoginAnswerWatch::Answered(PACKET_ID_REGISTER_QUE);
     if (!ok) {
         if (m_Quit_start) {
             // A new generated account; when no retry is left, the refusal is shown.
@@ -304,7 +316,9 @@ void cvLoginSys::registerResponse(bool ok, int result) {
 
 void cvLoginSys::doAcquireCharacterList() {
     Packet packet;
-    if (MessageBuilder::CreateAcquireCharacterRequest(&packet)) kxMsgMgr::SendPacket(&packet);
+    if (MessageBuilder::CreateAcquireCharacterRequest(&packet) && kxMsgMgr::SendPacket(&packet)) {
+        LoginAnswerWatch::Watch(PACKET_ID_GET_ROLE_QUE);
+    }
 }
 
 void cvLoginSys::acquireCharacterListResponse(eng::Array* roleIds) {
@@ -314,6 +328,7 @@ void cvLoginSys::acquireCharacterListResponse(eng::Array* roleIds) {
 }
 
 void cvLoginSys::acquireCharacterListResultResponse(int result) {
+    LoginAnswerWatch::Answered(PACKET_ID_GET_ROLE_QUE);
     kxLoadingControl::RemoveMask();
     if (result == kResultNoRole) {
         cvLoginServices::Get()->OpenGuideBattle();
@@ -501,6 +516,7 @@ void cvLoginSys::doDeleteCharacter(int roleId) {
 }
 
 void cvLoginSys::Reset() {
+    LoginAnswerWatch::Forget();
     mTempUser.clear();
     mTempPwd.clear();
     mTempRememberPwd = false;
