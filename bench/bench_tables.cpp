@@ -1,8 +1,8 @@
 // Loading the 30 XML data tables of a generated data set, 100 times the
 // bundled sample (the same record shapes, new ids), side by side in every
 // iteration with a bare TinyXML-2 parse of the same files that builds no
-// record. Prints both and their ratio; the goal is a full load within 1.5
-// times the bare parse. See SummaryReporter.h for the repetitions and the
+// record. Prints both and their ratio; the goal is a full load no slower
+// than the bare parse. See SummaryReporter.h for the repetitions and the
 // figures.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
@@ -110,7 +110,7 @@ void summary(const bench::SummaryReporter& report) {
     std::printf("%d tables, %.1f MB:\n", static_cast<int>(sizeof kTables / sizeof kTables[0]), gDataBytes / 1e6);
     std::printf("  full load          %s ms\n", R::format(report.counter("Tables", "full_ms"), 1, 1).c_str());
     std::printf("  bare parse         %s ms\n", R::format(report.counter("Tables", "bare_ms"), 1, 1).c_str());
-    std::printf("  full / bare        %s (goal: at most 1.50)\n", R::format(report.counter("Tables", "ratio")).c_str());
+    std::printf("  full / bare        %s (goal: at most 1.00)\n", R::format(report.counter("Tables", "ratio")).c_str());
 }
 
 }  // namespace

@@ -1,14 +1,90 @@
 # Helpers shared by the folder CMakeLists files.
 
 # game_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
-# One shared library for one folder of src/. Headers are included from src/
+# One library for one folder of src/. Headers are included from src/
 # ("engine/Node.h"), so every library sees the src/ folder on its include path;
 # what it may call is decided by what it links.
+#
+# The folder is a static library that every program and test links whole
+# (--whole-archive), so the registrations its static initialisers make run in
+# any program that links it, with the linker's as-needed default too. The
+# libraries come first on a program's link line, bottom layer first, which is
+# also the order their initialisers run in. A program holds all of its own
+# code: the dynamic loader looks up only the system libraries' symbols.
+#
+# Beside it, <name>_check is the same objects linked as a shared library with
+# --no-undefined against the <dep>_check libraries of what the folder links:
+# a call into a folder it does not link, a higher layer's above all, fails
+# the build there. Nothing loads the check libraries. (Not in the fuzz build:
+# clang links the sanitizer and fuzzer runtimes into the executable only.)
 function(game_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  set_target_properties(${name} PROPERTIES GAME_LIBRARY_DEPS "${ARG_DEPS};${ARG_PRIVATE_DEPS}")
+  set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${name})
+  # The link options that bring in the libraries whole are set once every
+  # folder has been read, so the folders may be listed in any order.
+  get_property(deferred GLOBAL PROPERTY GAME_LIBRARIES_DEFERRED)
+  if(NOT deferred)
+    set_property(GLOBAL PROPERTY GAME_LIBRARIES_DEFERRED TRUE)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL game_libraries_link_whole)
+  endif()
+
+  if(NOT GAME_FUZZ)
+    # The check library links the check library of each game library among
+    # the dependencies, and any other dependency as it is.
+    foreach(kind DEPS PRIVATE_DEPS)
+      set(check_${kind} "")
+      foreach(dep ${ARG_${kind}})
+        list(APPEND check_${kind} "$<IF:$<TARGET_EXISTS:${dep}_check>,${dep}_check,${dep}>")
+      endforeach()
+    endforeach()
+    add_library(${name}_check SHARED $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name}_check PUBLIC ${check_DEPS} PRIVATE ${check_PRIVATE_DEPS})
+    target_link_options(${name}_check PRIVATE LINKER:--no-undefined)
+  endif()
+endfunction()
+
+# The game libraries `name` stands on, bottom first, then itself, in the
+# variable `out`.
+function(game_library_chain name out)
+  get_target_property(chain ${name} GAME_LIBRARY_CHAIN)
+  if(chain STREQUAL "VISITING")
+    message(FATAL_ERROR "game_library(${name}) links itself through its dependencies")
+  endif()
+  if(NOT chain)
+    set_target_properties(${name} PROPERTIES GAME_LIBRARY_CHAIN VISITING)
+    set(chain "")
+    get_target_property(deps ${name} GAME_LIBRARY_DEPS)
+    get_property(libraries GLOBAL PROPERTY GAME_LIBRARIES)
+    foreach(dep ${deps})
+      if(dep IN_LIST libraries)
+        game_library_chain(${dep} dep_chain)
+        list(APPEND chain ${dep_chain})
+      endif()
+    endforeach()
+    list(APPEND chain ${name})
+    list(REMOVE_DUPLICATES chain)
+    set_target_properties(${name} PROPERTIES GAME_LIBRARY_CHAIN "${chain}")
+  endif()
+  set(${out} "${chain}" PARENT_SCOPE)
+endfunction()
+
+# Whoever links a game library gets its whole chain whole, in that order; the
+# link options of several libraries merge keeping each first appearance, so
+# the order stays bottom first.
+function(game_libraries_link_whole)
+  get_property(libraries GLOBAL PROPERTY GAME_LIBRARIES)
+  foreach(name ${libraries})
+    game_library_chain(${name} chain)
+    set(whole "")
+    foreach(lib ${chain})
+      list(APPEND whole "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive")
+    endforeach()
+    set_property(TARGET ${name} APPEND PROPERTY INTERFACE_LINK_OPTIONS ${whole})
+  endforeach()
 endfunction()
 
 # game_test(<name> SOURCES ... DEPS ...)

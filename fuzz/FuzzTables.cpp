@@ -2,18 +2,23 @@
 // each of the 30, then walked through the indexes and queries. The table read
 // is the one the first record element names (a file of another table's
 // records stores nothing, so reading all 30 would only repeat that); an input
-// that names none is read as one of them chosen by its size.
+// that names none is read as one of them chosen by its size. An input the
+// table scanner takes must read the same to TinyXML-2, or the target stops.
 #include <tinyxml2.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "ScannedDocumentCheck.h"
 #include "core/table/CXmlReader.h"
+#include "core/table/XmlTableScanner.h"
 #include "engine/MessageBox.h"
 
 namespace {
@@ -34,11 +39,28 @@ bool Prepare() {
     return true;
 }
 
+// The scanner takes only what TinyXML-2 reads the same way.
+void CheckScanner(const uint8_t* data, size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    XmlTableScanner scanner;
+    if (!scanner.Scan(bytes.data(), bytes.size())) return;
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    std::string difference = "TinyXML-2 refuses what the scanner took";
+    if (doc.Parse(reinterpret_cast<const char*>(data), size) == tinyxml2::XML_SUCCESS) {
+        difference = tablecheck::ScannedDifference(scanner, doc);
+    }
+    if (!difference.empty()) {
+        std::fprintf(stderr, "fuzz_tables: %s\n", difference.c_str());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = Prepare();
     (void)ready;
+    CheckScanner(data, size);
     fuzz::WriteFile(fuzz::ResourceRoot() + "input.xml", data, size);
     const size_t count = sizeof kTables / sizeof kTables[0];
     std::string table = kTables[size % count];

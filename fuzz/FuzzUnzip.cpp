@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as a downloaded archive in the writable folder,
-// unpacked as the resource updater unpacks a pack. Whatever happens, nothing
-// is written outside the writable folder, no staging folder is left, and a
-// failed archive leaves nothing behind.
+// unpacked step by step as the resource updater unpacks a pack. Whatever
+// happens, nothing is written outside the writable folder, no staging folder
+// is left, and a failed archive leaves nothing behind.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "core/utils/FileCommon.h"
+#include "core/utils/ZipUnpacker.h"
 
 namespace {
 
@@ -18,12 +19,17 @@ bool Prepare() {
     return true;
 }
 
-// The names directly in `folder`.
+// The names directly in `folder`; `staging` is set when one of them is a
+// staging folder of the unpacker's own (an archive may hold other names that
+// merely begin like one, and the unpacker refuses archives holding that form).
 size_t CountEntries(const std::string& folder, bool& staging) {
     size_t count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++count;
-        if (entry.path().filename().string().rfind(".unpacking-", 0) == 0) staging = true;
+        std::error_code ec;
+        if (entry.is_directory(ec) && ZipUnpacker::IsStagingFolderName(entry.path().filename().string())) {
+            staging = true;
+        }
     }
     return count;
 }
@@ -36,7 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string folder = fuzz::WritableFolder();
     const std::filesystem::path base = std::filesystem::path(folder).parent_path().parent_path();
     fuzz::WriteFile(folder + "pack.zip", data, size);
-    const bool ok = FileCommon::UnzippingData("pack.zip");
+    // In steps, as the updater unpacks a pack over frames.
+    ZipUnpacker unpacker("pack.zip");
+    while (unpacker.Step(64 * 1024) == ZipUnpacker::State::Working) {
+    }
+    const bool ok = unpacker.GetState() == ZipUnpacker::State::Succeeded;
     bool staging = false;
     const size_t entries = CountEntries(folder, staging);
     if (staging) fuzz::Fail("unzip", "a staging folder was left behind");

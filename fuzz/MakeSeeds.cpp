@@ -211,5 +211,7 @@ int main(int argc, char** argv) {
     Write(out / "unzip" / "deflated.zip",
           Zip({{"data/", ""}, {"data/config.xml", config}, {"data/xml/pet.xml", table}}, Z_DEFLATED));
     Write(out / "unzip" / "stored.zip", Zip({{"config.xml", config}, {"empty.txt", ""}}, 0));
+    // Names that only begin like the unpacker's staging folders are content.
+    Write(out / "unzip" / "look-alike.zip", Zip({{".unpacking-abc", "x"}, {".unpacking-abcdefg/y.txt", "y"}}, Z_DEFLATED));
     return 0;
 }

@@ -73,6 +73,16 @@ bool HeadlessPlayer::PressNext(cvDialogCreater* dialog) {
     return dialog && eng::testing::tapCentreOf(firstControlButton(dialog));
 }
 
+bool HeadlessPlayer::DragUp(const eng::Node* node, float distance) {
+    if (!node) return false;
+    const eng::Point start =
+        node->convertToWorldSpace(eng::Point(node->getContentSize().width / 2, node->getContentSize().height / 2));
+    eng::testing::touchBegan(start);
+    eng::testing::touchMoved(eng::Point(start.x, start.y + distance / 2));
+    eng::testing::touchEnded(eng::Point(start.x, start.y + distance));
+    return true;
+}
+
 bool HeadlessPlayer::Settled(const void* screen, const void*& seen) {
     if (!screen) {
         seen = nullptr;

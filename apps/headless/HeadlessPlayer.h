@@ -49,6 +49,10 @@ public:
     static bool Type(eng::EditBox* box, const std::string& text);
     // Taps the story dialog's next button.
     static bool PressNext(cvDialogCreater* dialog);
+    // Puts a finger on the node's centre, moves it `distance` points up in
+    // two moves and lifts it there: a drag, as the battle HUD's ultimate
+    // buttons want (a tap does nothing on them).
+    static bool DragUp(const eng::Node* node, float distance);
 
     // The starting pet the player takes (button 1) and its code.
     static constexpr int kFirstPetButton = 1;

@@ -74,6 +74,7 @@ bool ServerTables::Load(const std::string& dataFolder, const LogSink& log, std::
     loadTable(folder, "lottery", lotteries, log);
     loadTable(folder, "product", products, log);
     loadTable(folder, "star_chapter", starChapters, log);
+    loadTable(folder, "glory_condition", gloryConditions, log);
     version = readVersion(dataFolder);
     return true;
 }

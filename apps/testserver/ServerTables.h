@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/table/BirthTable_s.h"
+#include "core/table/GloryConditionTable_s.h"
 #include "core/table/LevelTable_s.h"
 #include "core/table/LotteryTable_s.h"
 #include "core/table/PetTable_s.h"
@@ -36,6 +37,7 @@ struct ServerTables {
     std::map<int, LotteryTable_s> lotteries; // the card draws: price, free draws, cards per draw
     std::map<int, ProductTable_s> products;  // the shop: price, currency, limit, goods sold
     std::map<int, StarChapterTable_s> starChapters;  // the star chapters and their rewards
+    std::map<int, GloryConditionTable_s> gloryConditions;  // the star chapters' glory goals
     uint32_t version = 0;                   // version_no of config.xml, announced at login
 
     // Reads the tables of `dataFolder`. A table whose file is missing or

@@ -3,8 +3,6 @@
 #include <google/protobuf/descriptor.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 #include <ctime>
 #include <utility>
 #include <iterator>
@@ -47,9 +45,6 @@ constexpr std::pair<cl::PET_ATTR, uint32_t> kTrainingNumbers[] = {
     {cl::PET_ATTR_WGBJ, 11},  {cl::PET_ATTR_NBZ, 12},  {cl::PET_ATTR_MZ, 95},   {cl::PET_ATTR_SB, 5},
 };
 constexpr int kStarterUltimate = 2008;
-// Every star chapter's glory condition; its boss pet's place on the grid.
-constexpr uint32_t kStarGloryCondition = 1;
-constexpr uint32_t kStarBossPlace = 5;
 
 // The first formation place a job may stand on that no pet holds, 0 when none.
 uint32_t firstFreePlace(int job, const std::vector<uint32_t>& taken) {
@@ -559,11 +554,21 @@ Reply ServerWorld::Battle(Session& session, const uint8_t* body, int length) {
                 opened->set_victory_times(0);
             }
             add(reply, PACKET_ID_CHAPTER_UPDATE, std::move(chapters));
+            // The chapter's gold, experience and anima, and every entry of its
+            // reward lists (kind, id, count and a fourth number), reported as
+            // won; nothing of it is added to the role.
             auto loot = std::make_unique<cl::CltBattleLoot>();
             const bool found = record != tables_.chapters.end();
             loot->set_gold(stars > 0 && found ? static_cast<uint32_t>(record->second.gold) : 0);
             loot->set_exp(stars > 0 && found ? static_cast<uint32_t>(record->second.exp) : 0);
             loot->set_anima(stars > 0 && found ? static_cast<uint32_t>(record->second.anima) : 0);
+            if (stars > 0 && found) {
+                for (const std::string* list : {&record->second.item_list, &record->second.single_goods_list}) {
+                    for (const std::vector<int>& entry : rewardEntries(*list, 4)) {
+                        addRewardItem(entry, loot->mutable_pets(), loot->mutable_goods(), loot->mutable_equipments());
+                    }
+                }
+            }
             add(reply, PACKET_ID_BATTLE_REP, std::move(loot));
             if (stars > 0) AddRobbery(*role, chapter, reply);
             addResult(reply, PACKET_ID_BATTLE_QUE, kResultOk, &subCmd);
@@ -601,148 +606,6 @@ Reply ServerWorld::Battle(Session& session, const uint8_t* body, int length) {
             addResult(reply, PACKET_ID_BATTLE_QUE, kResultOk, &subCmd);
             return reply;
     }
-}
-
-std::vector<int> ServerWorld::StarChaptersOfToday() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    int constellation = local.tm_wday == 0 ? 7 : local.tm_wday;
-    std::vector<int> ids;
-    for (int pass = 0; pass < 2 && ids.empty(); ++pass) {
-        if (pass == 1 && !tables_.starChapters.empty()) constellation = tables_.starChapters.begin()->second.constellation_id;
-        for (const auto& entry : tables_.starChapters) {
-            if (entry.second.constellation_id == constellation) ids.push_back(entry.first);
-        }
-    }
-    return ids;
-}
-
-void ServerWorld::FillStarChapter(Role& role, int chapter, cl::CltStarChapter& message) {
-    message.set_star_chapter_id(static_cast<uint32_t>(chapter));
-    message.set_glory_cond_id(kStarGloryCondition);
-    message.set_boss_role_id(0);
-    message.set_victory_times(0);
-    message.set_state(role.starStates[chapter]);
-    cl::CltUserSimple* boss = message.mutable_boss_info();
-    boss->set_role_id(0);
-    boss->set_name("Star Boss " + std::to_string(chapter));
-    boss->set_figure(static_cast<uint32_t>(chapter % 5));
-    boss->set_levle(1);
-    boss->set_fighe(100);
-    boss->set_user_id(0);
-    boss->set_medal(0);
-    boss->set_last_login_time(0);
-    boss->set_level_rank(0);
-    boss->set_fight_rank(0);
-    boss->set_online(0);
-    // One untrained pet of the pet table's first record in the middle of
-    // the grid: a boss the starting team beats.
-    if (tables_.pets.empty()) return;
-    Pet pet = NewPet(tables_.pets.begin()->second, false);
-    pet.formationPlace = kStarBossPlace;
-    FillPet(role, pet, *message.add_boss_pets());
-}
-
-Reply ServerWorld::StarSky(Role& role, const cl::CltBattleQue& que) {
-    Reply reply;
-    const uint32_t subCmd = static_cast<uint32_t>(que.sub_cmd());
-    const int chapter = static_cast<int>(que.append1());
-    const auto sendChapters = [&](const std::vector<int>& ids) {
-        auto update = std::make_unique<cl::CltStarChapterUpdate>();
-        for (int id : ids) FillStarChapter(role, id, *update->add_data());
-        add(reply, PACKET_ID_STAR_CHAPTER_UPDATE, std::move(update));
-    };
-    const auto openFromStart = [&] {
-        role.starStates.clear();
-        bool first = true;
-        for (int id : StarChaptersOfToday()) {
-            role.starStates[id] = first ? cl::STAR_CHAPTER_STATE_TYPE_HAD_OPEN : cl::STAR_CHAPTER_STATE_TYPE_NOT_OPEN;
-            first = false;
-        }
-    };
-    const auto sendAll = [&] {
-        auto sky = std::make_unique<cl::CltConstellationUpdate>();
-        cl::CltConstellation* progress = sky->add_data();
-        const std::vector<int> today = StarChaptersOfToday();
-        const auto record = today.empty() ? tables_.starChapters.end() : tables_.starChapters.find(today.front());
-        progress->set_constellation_id(
-            record == tables_.starChapters.end() ? 0u : static_cast<uint32_t>(record->second.constellation_id));
-        progress->set_reset_count(role.starResets);
-        add(reply, PACKET_ID_CONSTELLATION_UPDATE, std::move(sky));
-        std::vector<int> ids;
-        for (const auto& entry : role.starStates) ids.push_back(entry.first);
-        sendChapters(ids);
-    };
-    switch (que.sub_cmd()) {
-        case cl::BATTLE_TYPE_SLXK_QUE:
-            if (role.starStates.empty()) openFromStart();
-            sendAll();
-            break;
-        case cl::BATTLE_TYPE_SLXK_FIGHT: {
-            auto state = role.starStates.find(chapter);
-            if (state == role.starStates.end() || state->second == cl::STAR_CHAPTER_STATE_TYPE_NOT_OPEN) {
-                reply.remark = "star-sky fight of chapter " + std::to_string(chapter) + ", which is not open";
-                addResult(reply, PACKET_ID_BATTLE_QUE, kResultBadParameter, &subCmd);
-                return reply;
-            }
-            role.starFight = chapter;
-            break;
-        }
-        case cl::BATTLE_TYPE_SLXK_RES: {
-            if (chapter == 0 || chapter != role.starFight) {
-                reply.remark = "star-sky report of chapter " + std::to_string(chapter) + ", which was not fought";
-                addResult(reply, PACKET_ID_BATTLE_QUE, kResultBadParameter, &subCmd);
-                return reply;
-            }
-            role.starFight = 0;
-            const bool won = que.append2() == 1;
-            reply.remark = "star-sky report: chapter " + std::to_string(chapter) + ", won " +
-                           std::to_string(que.append2()) + ", glory value " + std::to_string(que.append3());
-            if (!won) break;
-            std::vector<int> changed{chapter};
-            role.starStates[chapter] = cl::STAR_CHAPTER_STATE_TYPE_VICTORY;
-            for (auto& entry : role.starStates) {
-                auto record = tables_.starChapters.find(entry.first);
-                if (record != tables_.starChapters.end() && record->second.pre_chapter_id == chapter &&
-                    entry.second == cl::STAR_CHAPTER_STATE_TYPE_NOT_OPEN) {
-                    entry.second = cl::STAR_CHAPTER_STATE_TYPE_HAD_OPEN;
-                    changed.push_back(entry.first);
-                }
-            }
-            sendChapters(changed);
-            // The chapter's coins and goods (kind 1 pieces of its bonus);
-            // the glory goal is not judged here.
-            auto bonus = std::make_unique<cl::CltStarChapterBonus>();
-            auto record = tables_.starChapters.find(chapter);
-            bonus->set_star_coin(record != tables_.starChapters.end() ? static_cast<uint32_t>(record->second.star_coin) : 0u);
-            bonus->set_glory_star_coin(0);
-            if (record != tables_.starChapters.end()) {
-                std::istringstream pieces(record->second.bonus);
-                std::string piece;
-                while (std::getline(pieces, piece, ';')) {
-                    int kind = 0;
-                    int id = 0;
-                    int count = 0;
-                    if (std::sscanf(piece.c_str(), "%d,%d,%d", &kind, &id, &count) != 3 || kind != 1) continue;
-                    cl::CltItem* goods = bonus->add_goods();
-                    goods->set_label(static_cast<uint32_t>(id));
-                    goods->set_value(static_cast<uint32_t>(count));
-                }
-            }
-            add(reply, PACKET_ID_Starry_sky_REP, std::move(bonus));
-            break;
-        }
-        case cl::BATTLE_TYPE_SLXK_RST:
-            ++role.starResets;
-            openFromStart();
-            sendAll();
-            break;
-        default:
-            break;
-    }
-    addResult(reply, PACKET_ID_BATTLE_QUE, kResultOk, &subCmd);
-    return reply;
 }
 
 Reply ServerWorld::Generic(int msgCmd, const uint8_t* body, int length) {

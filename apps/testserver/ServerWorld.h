@@ -127,6 +127,7 @@ private:
         uint32_t arenaKey = 0;                 // rand_key of that challenge
         std::vector<uint32_t> robbed;          // grain carts beaten
         std::map<int, uint32_t> starStates;    // star chapter -> STAR_CHAPTER_STATE_TYPE, once asked
+        std::map<int, uint32_t> starGlory;     // star chapter -> glory condition drawn for it
         uint32_t starResets = 0;               // resets of the star sky
         int starFight = 0;                     // the star chapter granted last (0 none)
     };
@@ -165,10 +166,16 @@ private:
     Reply AttrModify(Session& session, const uint8_t* body, int length);
     // The raid's report was won: the cart joins the robbed list (1067).
     void AddRobbery(Role& role, int target, Reply& reply) const;
-    // The star-sky kinds of 1061: the state (the constellation of the day,
-    // its chapters, each with a weak boss), a fight, its report with the
-    // chapter's star coins and goods, a reset and the condition refresh.
+    // The star-sky kinds of 1061 (ServerWorldStarSky.cpp): the state (the
+    // constellation of the day, its chapters, each with a weak boss and a
+    // glory condition), a fight, its report with the chapter's star coins
+    // and rewards, and its glory coins and rewards when the reported
+    // statistic meets the condition, a reset and the condition refresh.
     Reply StarSky(Role& role, const cl::CltBattleQue& que);
+    // The glory condition of a star chapter of the role.
+    uint32_t GloryConditionOf(const Role& role, int chapter) const;
+    // Whether a battle statistic meets a glory condition.
+    static bool MeetsGloryCondition(const GloryConditionTable_s& condition, int statistic);
     // The star chapters of today's constellation, or, when it has none, of
     // the first constellation that has some.
     std::vector<int> StarChaptersOfToday() const;

@@ -1,11 +1,13 @@
 // The loopback game server as a program of its own: serves the login road
 // on 127.0.0.1 until it receives SIGINT or SIGTERM.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "TestServer.h"
 
@@ -14,7 +16,8 @@ namespace {
 void printHelp() {
     std::printf(
         "usage: testserver [--data DIR] [--port N] [--game-port N] [--guide-battle]\n"
-        "                  [--max-connections N] [--idle-seconds N] [--help]\n"
+        "                  [--max-connections N] [--idle-seconds N]\n"
+        "                  [--starter-team ID,ID,...] [--help]\n"
         "\n"
         "A game server for tests and the headless demo, on 127.0.0.1 only. It\n"
         "serves registration, login, the role list, role creation, role login\n"
@@ -34,6 +37,10 @@ void printHelp() {
         "                   (default 256)\n"
         "  --idle-seconds N a connection that sends nothing for N seconds is\n"
         "                   closed; 0 keeps silent connections (default 60)\n"
+        "  --starter-team ID,ID,...\n"
+        "                   pets of the pet table that a new role gets besides the\n"
+        "                   one it chose; every pet of such a role is trained and\n"
+        "                   knows an ultimate, so that a stage battle can be won\n"
         "  --help           show this text\n"
         "\n"
         "The first line names the ports:\n"
@@ -54,6 +61,22 @@ bool parseNumber(const char* text, unsigned long most, int& out) {
 }
 
 bool parsePort(const char* text, int& out) { return parseNumber(text, 65535, out); }
+// "1002,1003": pet ids, each a whole number above 0.
+bool parseTeam(const char* text, std::vector<int>& out) {
+    out.clear();
+    std::string list = text ? text : "";
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string item = list.substr(start, comma - start);
+        char* end = nullptr;
+        const long value = item.empty() || item[0] == '-' || item[0] == '+' ? 0 : std::strtol(item.c_str(), &end, 10);
+        if (value <= 0 || value > 0x7fffffff || *end != '\0') return false;
+        out.push_back(static_cast<int>(value));
+        start = comma + 1;
+    }
+    return !out.empty();
+}
 
 }  // namespace
 
@@ -71,13 +94,18 @@ int main(int argc, char** argv) {
             continue;
         }
         const bool valued = arg == "--data" || arg == "--port" || arg == "--game-port" || arg == "--max-connections" ||
-                            arg == "--idle-seconds";
+                            arg == "--idle-seconds" || arg == "--starter-team";
         if (valued && i + 1 >= argc) {
             std::fprintf(stderr, "testserver: %s needs a value (see --help)\n", arg.c_str());
             return 2;
         }
         if (arg == "--data") {
             options.dataFolder = argv[++i];
+        } else if (arg == "--starter-team") {
+            if (!parseTeam(argv[++i], options.starterTeam)) {
+                std::fprintf(stderr, "testserver: --starter-team needs pet ids such as 1002,1003, not '%s'\n", argv[i]);
+                return 2;
+            }
         } else if (arg == "--port" || arg == "--game-port") {
             int& port = arg == "--port" ? options.loginPort : options.gamePort;
             if (!parsePort(argv[++i], port)) {

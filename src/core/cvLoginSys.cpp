@@ -315,6 +315,9 @@ void cvLoginSys::registerResponse(bool ok, int result) {
 // --- roles
 
 void cvLoginSys::doAcquireCharacterList() {
+    // Only this request's reply may name the role to select: the list of an
+    // earlier login would select a role of that login when this one fails.
+    eng::releaseAndClear(mRoleList);
     Packet packet;
     if (MessageBuilder::CreateAcquireCharacterRequest(&packet) && kxMsgMgr::SendPacket(&packet)) {
         LoginAnswerWatch::Watch(PACKET_ID_GET_ROLE_QUE);
@@ -377,7 +380,12 @@ void cvLoginSys::createCharacterResultResponse(int result) {
 
 void cvLoginSys::SetSelRoleId(int role_id) {
     mSelRoleId = role_id;
-    kxActorMgr::GetInst()->AddPlayer(kxPlayer::Create(kxPlayer::kPlayerKind));
+    // One player per role selection: a player of an earlier selection (left
+    // when a connection was lost outside the main scene) would be kept under
+    // the same id and take this role's pets on top of its own.
+    kxActorMgr* actors = kxActorMgr::GetInst();
+    actors->CleanupAllPlayers();
+    actors->AddPlayer(kxPlayer::Create(kxPlayer::kPlayerKind));
 }
 
 void cvLoginSys::doSelectCharacter() {

@@ -63,7 +63,8 @@ public:
     static void registerResponse(bool ok, int result = 0);
 
     // --- roles
-    // Sends the role-list request with the game world's login account id.
+    // Sends the role-list request with the game world's login account id;
+    // the role list of an earlier request is dropped.
     static void doAcquireCharacterList();
     // Keeps the role ids of the role-list reply (an array of integer objects).
     static void acquireCharacterListResponse(eng::Array* roleIds);
@@ -78,7 +79,8 @@ public:
     // the switch to the game server; otherwise the client stays on the
     // creation screen (the result's text has been shown).
     static void createCharacterResultResponse(int result);
-    // Selects the role and creates the player's actor for it.
+    // Selects the role and creates the player's actor for it, in place of
+    // any player of an earlier selection.
     static void SetSelRoleId(int role_id);
     // Sends the role login to the game server.
     static void doSelectCharacter();
@@ -144,7 +146,7 @@ public:
     // Xml id of the server chosen on the login screen (-1: none).
     static int mCurrentSelectedSever;
     static eng::Array* mSeverList;
-    // Role ids (integer objects) of the last role-list reply.
+    // Role ids (integer objects) of the reply to the last role-list request.
     static eng::Array* mRoleList;
     // The role being selected.
     static int mSelRoleId;

@@ -113,11 +113,15 @@ public:
     static void CheckIsPlayerLevelUp(int level);
     static void OnResponceBuysTili();
     static void OnResponceRecoverTili();
+    // A refused recovery: the timer asks again one interval after its request.
+    static void OnResponceRecoverTiliRefused();
     static void OnResponcePvpUpdata();
     // Pets.
     static void OnResponcePetBirth();
     static void OnResponcePetSkillUP();
     static void OnResponcePetXJ();
+    // A refused fusion: the workshop's hold on the card detail's refresh ends.
+    static void OnResponcePetXJRefused();
     static void OnResponcePetLevelUp(int a);
     static void OnResponcePetEquipment();
     static void OnResponcePetSkillGH();

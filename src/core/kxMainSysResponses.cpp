@@ -48,6 +48,10 @@ void kxMainSys::OnResponceRecoverTili() {
     screens()->OnResponceRecoverTili();
 }
 
+void kxMainSys::OnResponceRecoverTiliRefused() {
+    if (kxPlayer* player = ownerPlayer()) player->GetTimerController()->OnRecoverRefused();
+}
+
 void kxMainSys::OnResponcePvpUpdata() { screens()->OnResponcePvpUpdata(); }
 
 // --- pets
@@ -67,6 +71,10 @@ void kxMainSys::OnResponcePetXJ() {
     // fusion is pending; the reply lets it go again.
     if (kxPlayer* player = ownerPlayer()) player->setCurrentPetUpdateSate(0);
     screens()->OnResponcePetXJ();
+}
+
+void kxMainSys::OnResponcePetXJRefused() {
+    if (kxPlayer* player = ownerPlayer()) player->setCurrentPetUpdateSate(0);
 }
 
 void kxMainSys::OnResponcePetLevelUp(int a) {

@@ -267,7 +267,10 @@ void ScrollView::checkChildInfo(int event, Widget* sender, const Point& point) {
     switch (event) {
         case TOUCH_EVENT_BEGAN: handlePressLogic(point); break;
         case TOUCH_EVENT_MOVED:
-            if (sender && point.distance(touchBeganPoint_) > kChildFocusDistance) sender->setFocused(false);
+            if (sender && direction_ != SCROLLVIEW_DIR_NONE &&
+                point.distance(touchBeganPoint_) > kChildFocusDistance) {
+                sender->setFocused(false);
+            }
             handleMoveLogic(point);
             break;
         case TOUCH_EVENT_ENDED:

@@ -13,7 +13,8 @@
 // Touch: the view is touch-enabled; a touch on the view itself, or on any
 // widget inside it (through `checkChildInfo`, which takes the focus from that
 // widget once the finger has moved more than kChildFocusDistance from where it
-// began), presses, drags and releases the container:
+// began, unless the direction is none: a view that cannot scroll leaves the
+// drag to the widget), presses, drags and releases the container:
 //   press:   coasting and bouncing stop; the slide's start point is kept and its
 //            time starts from 0, growing with every frame until the release;
 //   drag:    the container moves by the finger's delta along the direction

@@ -30,6 +30,16 @@ Widget* Widget::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
+Widget* Widget::findWidgetByName(const std::string& name) const {
+    for (Ref* child : *children_) {
+        Widget* widget = dynamic_cast<Widget*>(child);
+        if (!widget) continue;
+        if (widget->name_ == name) return widget;
+        if (Widget* found = widget->findWidgetByName(name)) return found;
+    }
+    return nullptr;
+}
+
 Widget* Widget::findTouchTarget(const Point& worldPoint) {
     if (!visible_) return nullptr;
     if (letsPointThrough(worldPoint)) {

@@ -50,6 +50,9 @@ public:
     const std::string& getName() const { return name_; }
     // The first child widget of that name, or null.
     Widget* getChildByName(const std::string& name) const;
+    // The first widget of that name below this one, depth first in child
+    // order (a child's own tree before the next child), or null.
+    Widget* findWidgetByName(const std::string& name) const;
     // The listener's target is not retained.
     void addTouchEventListener(Ref* target, TouchEventSelector selector) {
         listenerTarget_ = target;

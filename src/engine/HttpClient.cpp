@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
@@ -21,11 +23,36 @@ long toMilliseconds(int seconds) {
     return cap > 0 ? std::min(ms, cap) : ms;
 }
 
-// Worker thread: appends a chunk of the reply's body.
-size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::vector<char>*>(user);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+// Where the worker puts a reply's body: in memory or in a file, never more
+// than the limit.
+struct BodySink {
+    std::vector<char>* memory = nullptr;
+    std::FILE* file = nullptr;
+    unsigned long long limit = 0;  // 0: none
+    unsigned long long received = 0;
+    bool tooLarge = false;
+    bool writeFailed = false;
+};
+
+// Worker thread: takes a chunk of the reply's body; answering less than the
+// chunk cuts the transfer off.
+size_t takeBody(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t n = size * count;
+    if (sink->limit > 0 && n > sink->limit - sink->received) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    if (sink->file) {
+        if (std::fwrite(data, 1, n, sink->file) != n) {
+            sink->writeFailed = true;
+            return 0;
+        }
+    } else {
+        sink->memory->insert(sink->memory->end(), data, data + n);
+    }
+    sink->received += n;
+    return n;
 }
 
 // Worker thread: a non-zero answer cuts the transfer off.
@@ -110,6 +137,8 @@ void HttpClient::send(HttpRequest* request) {
     job.headers = request->getHeaders();
     job.connectTimeoutMs = toMilliseconds(request->getConnectTimeout());
     job.readTimeoutMs = toMilliseconds(request->getReadTimeout());
+    job.responseFile = request->getResponseFile();
+    job.maxResponseBytes = request->getMaxResponseBytes();
     request->retain();
     ++pending_;
     if (g_observer) g_observer->requestSent(*request);
@@ -136,6 +165,9 @@ void HttpClient::dispatchResponses() {
         response->setSucceed(result.succeed);
         response->setResponseCode(result.code);
         response->setResponseData(std::move(result.data));
+        response->setResponseDataLength(result.length);
+        response->setTooLarge(result.tooLarge);
+        response->setResponseFileFailed(result.fileFailed);
         response->setErrorBuffer(result.error);
         --client->pending_;
         if (g_observer) g_observer->responseDelivered(*response);
@@ -171,9 +203,22 @@ void HttpClient::run() {
 HttpClient::Result HttpClient::perform(const Job& job) {
     Result result;
     result.request = job.request;
+    BodySink sink;
+    sink.memory = &result.data;
+    sink.limit = job.maxResponseBytes;
+    if (!job.responseFile.empty()) {
+        sink.file = std::fopen(job.responseFile.c_str(), "wb");
+        if (!sink.file) {
+            result.fileFailed = true;
+            result.error = "cannot write " + job.responseFile;
+            return result;
+        }
+    }
     CURL* curl = curl_easy_init();
     if (!curl) {
         result.error = "cannot start a transfer";
+        if (sink.file) std::fclose(sink.file);
+        if (!job.responseFile.empty()) std::remove(job.responseFile.c_str());
         return result;
     }
     char errorBuffer[CURL_ERROR_SIZE] = {0};
@@ -185,8 +230,12 @@ HttpClient::Result HttpClient::perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.data);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, takeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // A reply that declares a longer body is refused before any of it is read.
+    if (job.maxResponseBytes > 0 && job.maxResponseBytes <= static_cast<unsigned long long>(std::numeric_limits<curl_off_t>::max())) {
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxResponseBytes));
+    }
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkAbort);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort_);
@@ -203,13 +252,24 @@ HttpClient::Result HttpClient::perform(const Job& job) {
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     result.code = status;
-    if (code != CURLE_OK) {
+    result.length = sink.received;
+    if (sink.file && std::fclose(sink.file) != 0) sink.writeFailed = true;
+    if (code == CURLE_FILESIZE_EXCEEDED) sink.tooLarge = true;
+    if (sink.tooLarge) {
+        result.tooLarge = true;
+        result.error = "the reply is longer than " + std::to_string(job.maxResponseBytes) + " bytes";
+    } else if (sink.writeFailed) {
+        result.fileFailed = true;
+        result.error = "cannot write " + job.responseFile;
+    } else if (code != CURLE_OK) {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     } else if (status < 200 || status > 299) {
         result.error = "HTTP status " + std::to_string(status);
     } else {
         result.succeed = true;
     }
+    // A file holds the body only of a request that succeeded.
+    if (!result.succeed && !job.responseFile.empty()) std::remove(job.responseFile.c_str());
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return result;

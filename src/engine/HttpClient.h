@@ -7,7 +7,8 @@
 //
 // Only http and https addresses are fetched, and redirects are not followed:
 // an address given by a server reply cannot make the client read local files
-// or go elsewhere.
+// or go elsewhere. A reply's body is held to the request's byte limit, and a
+// request may have it streamed to a file instead of kept in memory.
 //
 // Threads: send, dispatchResponses, destroyInstance and the observer run on
 // the main thread; the worker only touches its own copies of the requests'
@@ -68,12 +69,17 @@ private:
         std::vector<std::string> headers;
         long connectTimeoutMs = 0;
         long readTimeoutMs = 0;
+        std::string responseFile;
+        unsigned long long maxResponseBytes = 0;
     };
     struct Result {
         HttpRequest* request = nullptr;
         bool succeed = false;
         long code = 0;
         std::vector<char> data;
+        unsigned long long length = 0;
+        bool tooLarge = false;
+        bool fileFailed = false;
         std::string error;
     };
 

@@ -29,6 +29,8 @@ public:
 
     static constexpr int kDefaultConnectTimeout = 30;
     static constexpr int kDefaultReadTimeout = 60;
+    // The most body bytes a reply may bring unless the request says otherwise.
+    static constexpr unsigned long long kDefaultMaxResponseBytes = 64ULL * 1024 * 1024;
 
     // A new autoreleased GET request without an address.
     static HttpRequest* create();
@@ -55,6 +57,17 @@ public:
     void setReadTimeout(int seconds) { readTimeout_ = seconds; }
     int getReadTimeout() const { return readTimeout_; }
 
+    // A file to stream the reply's body into as it arrives (created or
+    // replaced; its folder must exist), instead of keeping it in memory. The
+    // file holds the body only when the request succeeded; it is removed
+    // otherwise. Empty (the default): the body is kept in the response.
+    void setResponseFile(const std::string& path) { responseFile_ = path; }
+    const std::string& getResponseFile() const { return responseFile_; }
+    // The most body bytes accepted: a reply that declares or brings more is
+    // cut off and fails as too large. 0: no limit.
+    void setMaxResponseBytes(unsigned long long bytes) { maxResponseBytes_ = bytes; }
+    unsigned long long getMaxResponseBytes() const { return maxResponseBytes_; }
+
     // The member function called with the response, on the main thread.
     // The target is retained (the previous one released); either may be null.
     void setResponseCallback(Ref* target, HttpResponseSelector selector);
@@ -71,6 +84,8 @@ private:
     std::string tag_;
     int connectTimeout_ = kDefaultConnectTimeout;
     int readTimeout_ = kDefaultReadTimeout;
+    std::string responseFile_;
+    unsigned long long maxResponseBytes_ = kDefaultMaxResponseBytes;
     Ref* target_ = nullptr;
     HttpResponseSelector selector_ = nullptr;
 };

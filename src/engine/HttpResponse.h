@@ -22,15 +22,26 @@ public:
     bool isSucceed() const { return succeed_; }
     // The HTTP status of the reply; 0 when no reply came.
     long getResponseCode() const { return code_; }
-    // The reply's body (also for a failed status).
+    // The reply's body (also for a failed status); empty when the request
+    // streamed its body to a file.
     const std::vector<char>& getResponseData() const { return data_; }
-    // Why the request failed: the transfer's error, or "HTTP status N" for a
-    // reply outside 200 to 299. Empty on success.
+    // The body bytes received, in memory or in the request's file.
+    unsigned long long getResponseDataLength() const { return length_; }
+    // The reply was longer than the request's limit (and so failed).
+    bool isTooLarge() const { return tooLarge_; }
+    // The body could not be written to the request's file (and so failed).
+    bool isResponseFileFailed() const { return fileFailed_; }
+    // Why the request failed: the transfer's error, "HTTP status N" for a
+    // reply outside 200 to 299, or what was wrong with the body (too large, not
+    // written). Empty on success.
     const std::string& getErrorBuffer() const { return error_; }
 
     void setSucceed(bool succeed) { succeed_ = succeed; }
     void setResponseCode(long code) { code_ = code; }
     void setResponseData(std::vector<char> data) { data_ = std::move(data); }
+    void setResponseDataLength(unsigned long long length) { length_ = length; }
+    void setTooLarge(bool tooLarge) { tooLarge_ = tooLarge; }
+    void setResponseFileFailed(bool failed) { fileFailed_ = failed; }
     void setErrorBuffer(const std::string& error) { error_ = error; }
 
 private:
@@ -40,6 +51,9 @@ private:
     bool succeed_ = false;
     long code_ = 0;
     std::vector<char> data_;
+    unsigned long long length_ = 0;
+    bool tooLarge_ = false;
+    bool fileFailed_ = false;
     std::string error_;
 };
 

@@ -6,9 +6,11 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/KeypadDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
 
 namespace eng {
 namespace {
@@ -236,13 +238,20 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExit() {
+    retain();  // the touch dispatcher's reference may be the last one
     pauseSchedulerAndActions();
     running_ = false;
+    // A node out of the scene receives no touches and no keys, however it was
+    // registered; whoever registered it need not remember to take it out.
+    Director* director = Director::getInstance();
+    director->getTouchDispatcher()->removeDelegatesOf(this);
+    director->getKeypadDispatcher()->removeDelegatesOf(this);
     std::vector<Node*> kids = retainedChildren(children_);
     for (Node* child : kids) {
         if (child->parent_ == this) child->onExit();
     }
     releaseAll(kids);
+    release();
 }
 
 void Node::cleanup() {

@@ -13,9 +13,10 @@
 //   T(position [+ anchor in points]) * R(rotation) * K(skew) * S(scale) * T(-anchor in points).
 //
 // Life cycle: `onEnter` runs when the node joins the running scene (it then
-// resumes its selectors and actions), `onExit` when it leaves (they pause), and
-// `cleanup` when it is removed with clean-up (its selectors are unscheduled and
-// its actions stopped, in the whole subtree).
+// resumes its selectors and actions), `onExit` when it leaves (they pause, and
+// its registrations with the touch and keypad dispatchers end, whoever made
+// them), and `cleanup` when it is removed with clean-up (its selectors are
+// unscheduled and its actions stopped, in the whole subtree).
 #include <string>
 #include <vector>
 

@@ -40,6 +40,17 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
     }
 }
 
+void TouchDispatcher::removeDelegatesOf(const Ref* object) {
+    if (!object) return;
+    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
+        if ((*it)->object == object) {
+            (*it)->removed = true;
+            handlers_.erase(it);  // a delegate is registered once at most
+            return;
+        }
+    }
+}
+
 void TouchDispatcher::removeAllDelegates() {
     for (auto& h : handlers_) h->removed = true;
     handlers_.clear();

@@ -10,6 +10,8 @@
 // delegate receives nothing more, an added one takes part from the next event.
 // Registering a delegate again replaces its earlier registration (it then counts
 // as registered last). Delegates that are engine objects are retained while registered.
+// A node's registration lasts while it is in the running scene: when it leaves
+// (onExit), the node takes it out (removeDelegatesOf), whoever registered it.
 #include <memory>
 #include <set>
 #include <vector>
@@ -27,6 +29,8 @@ public:
 
     void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches);
     void removeDelegate(TouchDelegate* delegate);
+    // Removes the registration of the delegate that is this engine object, if any.
+    void removeDelegatesOf(const Ref* object);
     void removeAllDelegates();
     bool isRegistered(const TouchDelegate* delegate) const;
     int getPriority(const TouchDelegate* delegate) const;  // 0 when not registered

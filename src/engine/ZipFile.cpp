@@ -53,21 +53,21 @@ bool ZipFile::goToFirstEntry() { return handle_ && unzGoToFirstFile(static_cast<
 
 bool ZipFile::goToNextEntry() { return handle_ && unzGoToNextFile(static_cast<unzFile>(handle_)) == UNZ_OK; }
 
-bool ZipFile::getCurrentEntryInfo(std::string* name, unsigned long* uncompressedSize) {
+bool ZipFile::getCurrentEntryInfo(std::string* name, unsigned long long* uncompressedSize) {
     if (!handle_) return false;
-    unz_file_info info{};
-    if (unzGetCurrentFileInfo(static_cast<unzFile>(handle_), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(static_cast<unzFile>(handle_), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
         return false;
     }
     if (name) {
         std::vector<char> buffer(info.size_filename + 1, '\0');
-        if (unzGetCurrentFileInfo(static_cast<unzFile>(handle_), &info, buffer.data(),
-                                  static_cast<uLong>(buffer.size()), nullptr, 0, nullptr, 0) != UNZ_OK) {
+        if (unzGetCurrentFileInfo64(static_cast<unzFile>(handle_), &info, buffer.data(),
+                                    static_cast<uLong>(buffer.size()), nullptr, 0, nullptr, 0) != UNZ_OK) {
             return false;
         }
         name->assign(buffer.data(), info.size_filename);
     }
-    if (uncompressedSize) *uncompressedSize = info.uncompressed_size;
+    if (uncompressedSize) *uncompressedSize = static_cast<unsigned long long>(info.uncompressed_size);
     return true;
 }
 

@@ -17,8 +17,9 @@ public:
     bool goToFirstEntry();
     // False at the end of the list or on an error.
     bool goToNextEntry();
-    // The current entry's whole name (however long) and sizes.
-    bool getCurrentEntryInfo(std::string* name, unsigned long* uncompressedSize = nullptr);
+    // The current entry's whole name (however long) and the size it declares
+    // unpacked (64-bit: large archives keep their sizes whole).
+    bool getCurrentEntryInfo(std::string* name, unsigned long long* uncompressedSize = nullptr);
     bool openCurrentEntry();
     // Bytes read (> 0), 0 at the end of the entry, < 0 on an error.
     int readCurrentEntry(void* buffer, unsigned int length);

@@ -14,6 +14,7 @@
 #include "game/cvMireva.h"
 #include "network/kxMsgMgr.h"
 #include "screens/account/cvDataeyesMgr.h"
+#include "screens/update/Downloader.h"
 
 AppDelegate::~AppDelegate() { SystemConfig::DeleteInstance(); }
 
@@ -34,6 +35,9 @@ void PutWritableFolderFirst() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     PutWritableFolderFirst();
+    // An update killed part-way (phones kill apps mid-update) leaves its
+    // staging folder and temporary pack; nothing else would ever remove them.
+    Downloader::RemoveLeftovers();
     SystemConfig* config = SystemConfig::GetInstance();
     config->LoadConfigXML();
     if (config->getReadConfigFile()) {

@@ -7,8 +7,12 @@
 #include "screens/account/cvDataeyesMgr.h"
 #include "screens/account/cvInputNameLayer.h"
 #include "screens/arena/cvPvpLayer.h"
+#include "screens/arena/cvPvpScrLineLayer.h"
 #include "screens/arena/cvResultDialogLayer.h"
 #include "screens/bag/cvItemInfoPanel.h"
+#include "screens/cards/cvLittleCardLayer.h"
+#include "screens/pets/cvGoodsDetail3Layer.h"
+#include "screens/pets/cvGoodsDetailLayer.h"
 #include "screens/pets/cvShiLingListLineLayer.h"
 #include "screens/raid/cvMatchLayer.h"
 #include "ui/kxUIMgr.h"
@@ -44,6 +48,10 @@ void GameBattleScreens::RefreshPvpMatchList() {
     if (cvPvpLayer* arena = kxUIMgr::FindUI<cvPvpLayer>()) arena->RefrePvpMatchList();
 }
 
+void GameBattleScreens::ShowPvpLogInOpenRow(PvpleLog* log) {
+    if (cvPvpScrLineLayer* row = kxUIMgr::FindUI<cvPvpScrLineLayer>()) row->ShowLog(log);
+}
+
 void GameBattleScreens::OpenMatchLayer() { battle_screens::OpenByName("cvMatchLayer"); }
 
 void GameBattleScreens::ShowMatchOpponent(cvPet* pet) {
@@ -51,6 +59,20 @@ void GameBattleScreens::ShowMatchOpponent(cvPet* pet) {
 }
 
 void GameBattleScreens::ShowItemInfo(int itemId) { cvItemInfoPanel::Open(itemId); }
+
+eng::Node* GameBattleScreens::CreateGoodsDetail(int itemId, int kind) {
+    if (kind == 2) {
+        auto* detail = dynamic_cast<cvGoodsDetailLayer*>(battle_screens::ReadByName("cvGoodsDetailLayer"));
+        if (detail) detail->ShowEquipMent(itemId, 0, false);
+        return detail;
+    }
+    if (kind == 1) {
+        auto* detail = dynamic_cast<cvGoodsDetail3Layer*>(battle_screens::ReadByName("cvGoodsDetail3Layer"));
+        if (detail) detail->ShowEquipMent(itemId, 0, false);
+        return detail;
+    }
+    return nullptr;
+}
 
 // The formation list's rows are the pet chooser's rows.
 void GameBattleScreens::ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
@@ -64,6 +86,11 @@ void GameBattleScreens::ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
 eng::Node* GameBattleScreens::PetRowIconArea(eng::Node* row) {
     auto* line = dynamic_cast<cvShiLingListLineLayer*>(row);
     return line && line->mLayerIconArea ? line->mLayerIconArea : row;
+}
+
+void GameBattleScreens::ShowPetCard(eng::Node* card, cvPet* pet) {
+    auto* little = dynamic_cast<cvLittleCardLayer*>(card);
+    if (little && pet) little->ShowPet(pet);
 }
 
 void GameBattleScreens::FormationAnswer(bool ok, int petId) {

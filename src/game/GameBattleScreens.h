@@ -14,11 +14,14 @@ public:
     void RemoveMatchRole(int roleId) override;
     void SetMatchRoles(const std::vector<int>& roleIds) override;
     void RefreshPvpMatchList() override;
+    void ShowPvpLogInOpenRow(PvpleLog* log) override;
     void OpenMatchLayer() override;
     void ShowMatchOpponent(cvPet* pet) override;
     void ShowItemInfo(int itemId) override;
+    eng::Node* CreateGoodsDetail(int itemId, int kind) override;
     void ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) override;
     eng::Node* PetRowIconArea(eng::Node* row) override;
+    void ShowPetCard(eng::Node* card, cvPet* pet) override;
     void FormationAnswer(bool ok, int petId) override;
 
 private:

@@ -268,6 +268,8 @@ void GameMessageServices::OnResponceBuysTili() { kxMainSys::OnResponceBuysTili()
 
 void GameMessageServices::OnResponceRecoverTili() { kxMainSys::OnResponceRecoverTili(); }
 
+void GameMessageServices::OnResponceRecoverTiliRefused() { kxMainSys::OnResponceRecoverTiliRefused(); }
+
 void GameMessageServices::OnResponcePvpUpdata() { kxMainSys::OnResponcePvpUpdata(); }
 
 void GameMessageServices::OnResponcePetBirth() { kxMainSys::OnResponcePetBirth(); }
@@ -275,6 +277,8 @@ void GameMessageServices::OnResponcePetBirth() { kxMainSys::OnResponcePetBirth()
 void GameMessageServices::OnResponcePetSkillUP() { kxMainSys::OnResponcePetSkillUP(); }
 
 void GameMessageServices::OnResponcePetXJ() { kxMainSys::OnResponcePetXJ(); }
+
+void GameMessageServices::OnResponcePetXJRefused() { kxMainSys::OnResponcePetXJRefused(); }
 
 void GameMessageServices::OnResponcePetEquipment() { kxMainSys::OnResponcePetEquipment(); }
 

@@ -58,10 +58,12 @@ public:
     void RefreshStock() override;
     void OnResponceBuysTili() override;
     void OnResponceRecoverTili() override;
+    void OnResponceRecoverTiliRefused() override;
     void OnResponcePvpUpdata() override;
     void OnResponcePetBirth() override;
     void OnResponcePetSkillUP() override;
     void OnResponcePetXJ() override;
+    void OnResponcePetXJRefused() override;
     void OnResponcePetEquipment() override;
     void OnResponcePetSkillGH() override;
     void OnResponcePetSkillTQ() override;

@@ -152,6 +152,9 @@ void GameStages::Battle(int step, float dt) {
     GameWorld* world = GameWorld::GetInst();
     if (step == GAME_STAGE_STEP_ENTER) {
         kxLoadingControl::RemoveMask();
+        // A battle left while paused (its pause question closed unanswered,
+        // an ultimate's preview cut short) must not hold the next one.
+        world->setBattlePause(false);
         OpenScreen("cvBattleMainLayer");
         ClientToucher::Instance()->Cleanup();
         world->CreateBattleEngine(ClientLoader::Instance(), ClientNotification::Instance());

@@ -51,8 +51,11 @@ void routeLogin(const Outcome& o) {
 }
 
 void routeAttributes(const Outcome& o) {
-    if (!o.ok) return;
     MessageListenerServices* s = services();
+    if (!o.ok) {
+        if (o.subCmd == 3) s->OnResponceRecoverTiliRefused();  // the timer may ask again later
+        return;
+    }
     switch (o.subCmd) {
         case 1: s->UpdateRoleInfo(); break;
         case 2: s->OnResponceBuysTili(); break;
@@ -68,7 +71,10 @@ void routePet(const Outcome& o) {
         s->OnResponcePetLevelUp(o.append1);  // whatever the result
         return;
     }
-    if (!o.ok) return;
+    if (!o.ok) {
+        if (o.subCmd == 3) s->OnResponcePetXJRefused();  // the fusion's hold on pet refreshes ends
+        return;
+    }
     switch (o.subCmd) {
         case 1: s->OnResponcePetBirth(); break;
         case 2:

@@ -120,10 +120,12 @@ public:
     }
     virtual void OnResponceBuysTili() {}
     virtual void OnResponceRecoverTili() {}
+    virtual void OnResponceRecoverTiliRefused() {}
     virtual void OnResponcePvpUpdata() {}
     virtual void OnResponcePetBirth() {}
     virtual void OnResponcePetSkillUP() {}
     virtual void OnResponcePetXJ() {}
+    virtual void OnResponcePetXJRefused() {}
     virtual void OnResponcePetLevelUp(int levelUpTip) { (void)levelUpTip; }
     virtual void OnResponcePetEquipment() {}
     virtual void OnResponcePetSkillGH() {}

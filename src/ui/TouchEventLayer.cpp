@@ -17,7 +17,15 @@ TouchEventLayer* TouchEventLayer::create() {
 void TouchEventLayer::RegisterTouchEvent(eng::Ref* target, TouchCallback callback) {
     mTouchTarget = target;
     mTouchCallback = callback;
-    eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+    mTouchEventRegistered = true;
+    if (isRunning()) eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+}
+
+void TouchEventLayer::onEnter() {
+    eng::LayerColor::onEnter();
+    if (mTouchEventRegistered) {
+        eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+    }
 }
 
 void TouchEventLayer::UnregisterTouchEvent(eng::Ref* target, TouchCallback callback) {
@@ -25,6 +33,7 @@ void TouchEventLayer::UnregisterTouchEvent(eng::Ref* target, TouchCallback callb
     (void)callback;
     mTouchTarget = nullptr;
     mTouchCallback = nullptr;
+    mTouchEventRegistered = false;
     eng::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
 }
 

@@ -12,7 +12,10 @@ public:
     // A new autoreleased layer without callback.
     static TouchEventLayer* create();
 
-    // Stores both and registers the layer as a swallowing handler at its touch priority.
+    // Stores both and registers the layer as a swallowing handler at its touch
+    // priority, whenever it is in the running scene: at once when it is, else
+    // when it enters; leaving the scene takes the registration out (the target
+    // is not retained, and is normally the screen the layer belongs to).
     void RegisterTouchEvent(eng::Ref* target, TouchCallback callback);
     // Clears both and takes the layer out of the touch dispatcher.
     void UnregisterTouchEvent(eng::Ref* target, TouchCallback callback);
@@ -23,10 +26,12 @@ public:
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override;
+    void onEnter() override;
 
 protected:
     TouchEventLayer() = default;
 
     eng::Ref* mTouchTarget = nullptr;  // not retained
     TouchCallback mTouchCallback = nullptr;
+    bool mTouchEventRegistered = false;  // between RegisterTouchEvent and UnregisterTouchEvent
 };

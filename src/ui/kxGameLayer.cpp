@@ -32,6 +32,8 @@ kxGameLayer* kxGameLayer::GetInst() {
     return g_gameLayer;
 }
 
+bool kxGameLayer::HasInst() { return g_gameLayer != nullptr; }
+
 void kxGameLayer::DestroyInstance() {
     if (!g_gameLayer) return;
     kxGameLayer* layer = g_gameLayer;

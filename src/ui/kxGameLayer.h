@@ -9,6 +9,8 @@
 class kxGameLayer : public eng::Layer {
 public:
     static kxGameLayer* GetInst();
+    // Whether the layer exists (GetInst would make it).
+    static bool HasInst();
     // Takes the layer down (tests and the end of the headless program).
     static void DestroyInstance();
 

@@ -1,10 +1,8 @@
 // A program that links the game library the way a client programmer's would,
-// with the toolchain's default (as-needed) linking: it names no screen, so
-// every screen it opens was loaded because libgame.so records that it needs
-// the screens' libraries.
+// with as-needed linking: it names no screen, so every screen it opens was
+// registered because linking `game` brings in the screens' libraries whole.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,24 +13,11 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolders.h"
 #include "game/AppDelegate.h"
+#include "game/BundledLayouts.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// Every layout the game bundles, by its path under the data folder.
-std::vector<std::string> bundledLayouts() {
-    std::vector<std::string> out;
-    const fs::path root(GAME_ASSETS_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(root / "data" / "ccb")) {
-        if (entry.is_regular_file() && entry.path().extension() == ".ccbi") {
-            out.push_back(entry.path().lexically_relative(root).string());
-        }
-    }
-    return out;
-}
 
 TEST(GameLibraryTest, EveryBundledScreenOpensAndTheMainSceneFindsItsScreen) {
     eng::testing::TempFolders folders;
@@ -42,7 +27,7 @@ TEST(GameLibraryTest, EveryBundledScreenOpensAndTheMainSceneFindsItsScreen) {
     ASSERT_TRUE(app.launch());
     ASSERT_TRUE(eng::Director::getInstance()->mainLoop(1.0f / 45.0f));
 
-    const std::vector<std::string> layouts = bundledLayouts();
+    const std::vector<std::string> layouts = BundledLayouts();
     EXPECT_GE(layouts.size(), 52u);
     for (const std::string& path : layouts) {
         eng::Node* screen = kxUIMgr::CreateUI(path.c_str(), kxUIMgr::LAYOUT_CENTER);

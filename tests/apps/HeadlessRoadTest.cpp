@@ -1,11 +1,17 @@
 // The headless program on the login road against the loopback test server:
 // --quick-start goes to the main scene and prints each stage, message and
 // step; a second run logs into the account the first made; --account takes
-// its password from the environment and never prints it.
+// its password from the environment and never prints it; --play-session goes
+// on from the home screen to a stage battle and the shop, and fails when a
+// step does not happen.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,15 +42,35 @@ protected:
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
     }
-    void TearDown() override { server->Stop(); }
-
-    std::string servers() const {
-        return "--server 127.0.0.1:" + std::to_string(server->LoginPort()) + " --game-server 127.0.0.1:" +
-               std::to_string(server->GamePort());
+    void TearDown() override {
+        server->Stop();
+        if (teamServer) teamServer->Stop();
     }
+
+    // A server whose new roles get the starter team, so that a stage battle
+    // can be won; each line of its log goes to `onLog` too (its own thread).
+    void startTeamServer(std::function<void(const std::string&)> onLog = nullptr) {
+        testserver::TestServerOptions options;
+        options.dataFolder = GAME_ASSETS_DIR;
+        options.gamePort = 0;
+        options.starterTeam = {1002, 1003, 1004};
+        options.log = [onLog](const std::string& line) {
+            if (onLog) onLog(line);
+        };
+        teamServer = std::make_unique<testserver::TestServer>(options);
+        std::string error;
+        ASSERT_TRUE(teamServer->Start(error)) << error;
+    }
+
+    static std::string serversOf(const testserver::TestServer& peer) {
+        return "--server 127.0.0.1:" + std::to_string(peer.LoginPort()) + " --game-server 127.0.0.1:" +
+               std::to_string(peer.GamePort());
+    }
+    std::string servers() const { return serversOf(*server); }
     std::string writable() const { return "--writable " + folders.writable(); }
 
     std::unique_ptr<testserver::TestServer> server;
+    std::unique_ptr<testserver::TestServer> teamServer;
     eng::testing::TempFolders folders;
 };
 
@@ -105,10 +131,64 @@ TEST_F(HeadlessRoadTest, AnAccountTakesItsPasswordFromTheEnvironmentAndNeverPrin
     EXPECT_FALSE(contains(out, kDigest));
 }
 
+// From the home screen by taps to a won stage battle with an ultimate from
+// the HUD, back to the home screen and a free draw in the shop: every step
+// printed, in order, then the stay on the home screen for the seconds asked,
+// here of real time.
+TEST_F(HeadlessRoadTest, APlayedSessionWinsAStageBattleWithAnUltimateAndDrawsInTheShop) {
+    ASSERT_NO_FATAL_FAILURE(startTeamServer());
+    int status = -1;
+    const std::string out =
+        run("--quick-start --play-session --home-seconds 1 --real-time " + writable() + " " + serversOf(*teamServer),
+            status);
+    ASSERT_EQ(status, 0) << out;
+    size_t at = out.find("stage 1 -> 10 (main scene)");
+    for (const char* step : {"player: taps the home screen's battle button", "screen opened kxWorldMapLayer",
+                             "player: taps world 1000 on the world map", "screen opened cvZoneMapLayer",
+                             "player: picks chapter 10111", "screen opened cvCardLayoutLayer",
+                             "player: sees 4 pets in the formation and taps its auto-formation button",
+                             "sent 1061 CltBattleQue", "player: closes the formation with", "screen closed cvCardLayoutLayer",
+                             "player: taps the fight button of chapter 10111", "stage 10 -> 9 (loading)",
+                             "stage 9 -> 11 (main battle)", "screen opened cvBattleMainLayer",
+                             "player: drags the ultimate of", "player: sees the ultimate cast",
+                             "player: taps the next-round button after round 1",
+                             "player: taps the next-round button after round 2", "received 1062 CltBattleLoot",
+                             "screen opened cvSuccessLayer", "player: reads the victory screen (",
+                             "stage 11 -> 10 (main scene)", "player: closes the zone map", "player: closes the world map",
+                             "player: taps the home screen's store button", "screen opened cvStore40Layer",
+                             "player: taps the shop's summon tab", "player: taps the ordinary single draw",
+                             "sent 1131 CltLotteryQue", "screen opened cvChouKaLayer", "player: sees the drawn card",
+                             "screen closed cvChouKaLayer", "player: closes the shop", "screen closed cvStore40Layer",
+                             "session played: stage battle of chapter 10111 won with",
+                             "main scene reached and kept for 1 second of real time"}) {
+        at = after(out, step, at);
+        EXPECT_NE(at, std::string::npos) << step << "\n" << out;
+    }
+    EXPECT_FALSE(contains(out, "headless: the session"));
+}
+
+// The server goes away when the draw is asked for: the draw never comes,
+// the session says which step did not happen, and the exit status is 1.
+TEST_F(HeadlessRoadTest, ASessionStepThatDoesNotHappenEndsTheProgramWithStatusOne) {
+    std::atomic<bool> closed{false};
+    ASSERT_NO_FATAL_FAILURE(startTeamServer([this, &closed](const std::string& line) {
+        if (line.find("recv 1131") != std::string::npos && !closed.exchange(true)) teamServer->CloseConnections();
+    }));
+    int status = -1;
+    const std::string out = run("--quick-start --play-session " + writable() + " " + serversOf(*teamServer), status);
+    ASSERT_TRUE(WIFEXITED(status)) << out;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_TRUE(contains(out, "player: taps the ordinary single draw")) << out;
+    EXPECT_TRUE(contains(out, "headless: the session stopped: a free draw: the game went back to the login stage"))
+        << out;
+    EXPECT_FALSE(contains(out, "session played:"));
+    EXPECT_FALSE(contains(out, "main scene reached and kept"));
+}
+
 TEST(HeadlessOptions, AServerAddressNeedsAHostAndAPort) {
     for (const char* bad : {"--server 127.0.0.1", "--server :8020", "--server 127.0.0.1:0",
                             "--server 127.0.0.1:70000", "--game-server 127.0.0.1:8001",
-                            "--quick-start --account bob"}) {
+                            "--quick-start --account bob", "--play-session", "--quick-start --home-seconds x"}) {
         int status = -1;
         const std::string out = run(bad, status);
         EXPECT_NE(status, 0) << bad;

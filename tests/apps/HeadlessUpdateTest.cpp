@@ -1,7 +1,9 @@
 // The headless program with --update-url against a real update server: the
 // update stage runs before the login screen and prints each tip and rate.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -69,6 +71,24 @@ TEST_F(HeadlessUpdateTest, AFailedUpdateStillEndsOnTheLoginScreen) {
     SCOPED_TRACE(out);
     EXPECT_TRUE(contains(out, "[WARN] update: status 6, Download failed: HTTP status 404 (rate 0.00)"));
     EXPECT_EQ(written("versions.db"), "(missing)");
+}
+
+// A server that lists a pack and never sends it: the run ends inside the
+// update, before the login screen, and says so.
+TEST_F(HeadlessUpdateTest, ARunThatNeverReachesTheLoginScreenFailsWithOneLineSayingWhy) {
+    server.serve("/index.php", {200, "<list downUrl=\"" + server.url("/packs") + "\">"
+                                     "<zipInfo size=\"100\" version=\"3\" stageId=\"2\" path=\"a.zip\"/></list>"});
+    server.serve("/packs/a.zip", {200, "never", std::chrono::milliseconds(60000)});
+    int status = -1;
+    const std::string out =
+        run("--writable " + folders.writable() + " --update-url " + server.url("/index.php") + " --frames 90", status);
+    SCOPED_TRACE(out);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(contains(out, "[INFO] update: status 3, Downloading a.zip (rate 0.00)"));
+    EXPECT_TRUE(contains(out, "frames run: 90"));
+    EXPECT_TRUE(contains(out, "headless: the login screen was not reached in 90 frames (still in stage 12, update res)\n"));
+    EXPECT_FALSE(contains(out, "screen opened cvLoginLayer"));
 }
 
 }  // namespace

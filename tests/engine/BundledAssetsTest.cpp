@@ -13,6 +13,7 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
+#include "engine/GuiWidgetReader.h"
 #include "engine/String.h"
 #include "engine/TMXLayer.h"
 #include "engine/TMXObjectGroup.h"
@@ -99,9 +100,23 @@ TEST_F(BundledAssetsTest, TheBattleMapHasTheFightPointsOfBothSidesForThreeRounds
     }
 }
 
+// The ".ExportJson" files whose text starts with the widget format's root
+// key are widget files; the others are armature files.
+void splitWidgetFiles(std::vector<std::string>& files, std::vector<std::string>& widgets) {
+    std::vector<std::string> armatures;
+    for (const std::string& file : files) {
+        std::string text;
+        eng::FileUtils::getInstance()->readFile(file, text);
+        (text.rfind("{\"widget\"", 0) == 0 ? widgets : armatures).push_back(file);
+    }
+    files = armatures;
+}
+
 TEST_F(BundledAssetsTest, EveryArmatureFileReadsWithoutALine) {
     std::vector<std::string> files;
+    std::vector<std::string> widgets;
     collect("img", ".ExportJson", files);
+    splitWidgetFiles(files, widgets);
     EXPECT_GE(files.size(), 30u);
     eng::testing::LogCapture log;
     eng::ArmatureDataManager* data = eng::ArmatureDataManager::getInstance();
@@ -112,6 +127,17 @@ TEST_F(BundledAssetsTest, EveryArmatureFileReadsWithoutALine) {
         const std::string base = file.substr(file.rfind('/') + 1);
         EXPECT_NE(data->getArmatureData(base.substr(0, base.size() - 11)), nullptr) << file;
     }
+}
+
+TEST_F(BundledAssetsTest, EveryWidgetFileReadsWithoutALine) {
+    std::vector<std::string> files;
+    std::vector<std::string> widgets;
+    collect("img", ".ExportJson", files);
+    splitWidgetFiles(files, widgets);
+    EXPECT_GE(widgets.size(), 1u);
+    eng::testing::LogCapture log;
+    for (const std::string& file : widgets) EXPECT_NE(eng::gui::WidgetReader::widgetFromFile(file), nullptr) << file;
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

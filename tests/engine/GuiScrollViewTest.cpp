@@ -185,6 +185,20 @@ TEST_F(GuiTest, ADragOnAChildScrollsTheViewAndTakesTheChildsFocus) {
     EXPECT_EQ(recorder.touches, (std::vector<int>{0, 1, 3}));
 }
 
+TEST_F(GuiTest, AViewThatCannotScrollLeavesTheDragToTheChild) {
+    eng::gui::ScrollView* view = list();
+    view->setDirection(eng::gui::SCROLLVIEW_DIR_NONE);
+    eng::gui::Layout* item = panel(0, 900);
+    view->addChild(item);
+    eng::testing::touchBegan(eng::Point(50, 250));
+    eng::testing::touchMoved(eng::Point(50, 270));
+    eng::testing::touchMoved(eng::Point(80, 150));
+    EXPECT_TRUE(item->isFocused());
+    EXPECT_EQ(view->getInnerContainer()->getPositionY(), -700.0f) << "the container stays";
+    eng::testing::touchEnded(eng::Point(80, 150));
+    EXPECT_EQ(recorder.touches, (std::vector<int>{0, 1, 1, 2}));
+}
+
 TEST_F(EngineTest, ScissorRectanglesAreKeptInPointsAndPixelsAndRecorded) {
     eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
     view->setFrameSize(eng::Size(1920, 1080));  // scale 1.5

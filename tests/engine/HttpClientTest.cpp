@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/HttpResponse.h"
 #include "engine/testing/Frames.h"
 #include "engine/testing/HttpTraffic.h"
+#include "engine/testing/TempFolders.h"
 #include "peer/HttpServerPeer.h"
 #include "peer/RefusingPort.h"
 
@@ -24,6 +26,9 @@ struct Seen {
     std::string body;
     std::string error;
     std::thread::id thread;
+    unsigned long long length = 0;
+    bool tooLarge = false;
+    bool fileFailed = false;
 };
 
 class Receiver : public eng::Ref {
@@ -42,6 +47,9 @@ public:
         s.body.assign(response->getResponseData().begin(), response->getResponseData().end());
         s.error = response->getErrorBuffer();
         s.thread = std::this_thread::get_id();
+        s.length = response->getResponseDataLength();
+        s.tooLarge = response->isTooLarge();
+        s.fileFailed = response->isResponseFileFailed();
         seen.push_back(s);
     }
     std::vector<Seen> seen;
@@ -222,6 +230,84 @@ TEST_F(HttpClientTest, StoppingTheClientDropsWhatIsInFlightWithoutItsCallback) {
     EXPECT_TRUE(receiver->seen.empty());
     EXPECT_EQ(eng::Ref::liveObjects(), before);  // both requests released
     EXPECT_EQ(server.requests().size(), 1u);     // the queued one never left
+}
+
+// A body may go straight into a file instead of memory, and no body passes
+// its request's limit: a longer one is cut off, whether its length is
+// declared up front or known only as it arrives.
+TEST_F(HttpClientTest, ABodyIsStreamedToItsFileAndHeldToItsLimit) {
+    eng::testing::TempFolders folders;
+    std::string big(300 * 1024, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+    const std::string endless(32 * 1024 * 1024, 'x');
+    server.serve("/big", {200, big});
+    server.serve("/big-chunked", {200, big, std::chrono::milliseconds(0), "application/zip", true});
+    server.serve("/long", {200, std::string(5000, 'l')});
+    server.serve("/long-chunked", {200, std::string(5000, 'l'), std::chrono::milliseconds(0), "text/plain", true});
+    server.serve("/endless", {200, endless, std::chrono::milliseconds(0), "application/zip", true});
+    server.serve("/gone", {404, "no such pack"});
+    EXPECT_EQ(eng::HttpRequest::create()->getMaxResponseBytes(), eng::HttpRequest::kDefaultMaxResponseBytes);
+
+    struct Case {
+        const char* path;
+        std::string file;  // relative to the writable folder; empty: in memory
+        unsigned long long limit;
+        bool succeed;
+        bool tooLarge;
+        bool fileFailed;
+        unsigned long long length;  // the body bytes reported
+        std::string error;          // a part of the reason
+    };
+    const std::vector<Case> cases = {
+        {"/big", "a.zip", 1024 * 1024, true, false, false, big.size(), ""},
+        {"/big-chunked", "b.zip", big.size(), true, false, false, big.size(), ""},  // exactly at the limit
+        {"/big", "c.zip", 0, true, false, false, big.size(), ""},                   // no limit
+        {"/gone", "d.zip", 1024, false, false, false, 12, "HTTP status 404"},
+        {"/long", "", 1000, false, true, false, 0, "longer than 1000 bytes"},  // refused by its declared length
+        {"/long-chunked", "", 1000, false, true, false, 0, "longer than 1000 bytes"},
+        {"/endless", "e.zip", 64 * 1024, false, true, false, 0, "longer than 65536 bytes"},
+        {"/big", "missing-folder/f.zip", 1024 * 1024, false, false, true, 0, "cannot write"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        eng::HttpRequest* r = request(server.url(cases[i].path), cases[i].path);
+        if (!cases[i].file.empty()) r->setResponseFile(folders.writable() + cases[i].file);
+        r->setMaxResponseBytes(cases[i].limit);
+        send(r);
+    }
+    ASSERT_TRUE(waitForCallbacks(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.path) + " " + c.file);
+        const Seen& s = receiver->seen[i];
+        EXPECT_EQ(s.succeed, c.succeed);
+        EXPECT_EQ(s.tooLarge, c.tooLarge);
+        EXPECT_EQ(s.fileFailed, c.fileFailed);
+        EXPECT_NE(s.error.find(c.error), std::string::npos) << s.error;
+        if (c.tooLarge) {
+            EXPECT_LE(s.length, c.limit);
+        } else {
+            EXPECT_EQ(s.length, c.length);
+        }
+        if (c.file.empty()) {
+            EXPECT_LE(s.body.size(), c.limit);
+            continue;
+        }
+        EXPECT_TRUE(s.body.empty());  // never held in memory
+        const std::string path = folders.writable() + c.file;
+        if (c.succeed) {
+            std::string written;
+            ASSERT_TRUE(eng::testing::TempFolders::readFile(path, written));
+            EXPECT_TRUE(written == big);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(path));  // a failed request leaves no file
+        }
+    }
+    // The endless body was cut off, not read to its end.
+    EXPECT_LT(server.chunkedBytesSent(), 2 * big.size() + 5000 + endless.size() / 2);
+    // A file that cannot be written is found before anything is fetched.
+    size_t fetchedBig = 0;
+    for (const testpeer::HttpRequestSeen& r : server.requests()) fetchedBig += r.path == "/big" ? 1 : 0;
+    EXPECT_EQ(fetchedBig, 2u);
 }
 
 }  // namespace

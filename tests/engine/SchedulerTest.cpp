@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/CompositeActions.h"
+#include "engine/IntervalActions.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -106,6 +108,33 @@ TEST_F(SchedulerTest, RemovingWithCleanupStopsSelectorsAndWithoutKeepsThemPaused
     kept->removeFromParent();
     ticker->release();
     kept->release();
+}
+
+TEST_F(SchedulerTest, AScreenClosedWithCleanupTakesTheTimersAndActionsOfItsWholeTreeAlong) {
+    eng::testing::stepFrames(1, dt);  // the fixture's own objects settle in the pool
+    const long before = eng::Ref::liveObjects();
+    eng::Node* screen = eng::Node::create();
+    Ticker* inner = Ticker::create();
+    eng::Node* holder = eng::Node::create();
+    holder->addChild(inner);
+    screen->addChild(holder);
+    scene->addChild(screen);
+    inner->schedule(eng::scheduleSelector(&Ticker::tick), 0.5f);
+    inner->scheduleUpdate();
+    inner->runAction(eng::RepeatForever::create(eng::DelayTime::create(1.0f)));
+    eng::testing::stepFrames(2, dt);
+    EXPECT_EQ(inner->updates.size(), 2u);
+    inner->retain();  // for the checks below
+    screen->removeFromParent();
+    EXPECT_FALSE(inner->isScheduled(eng::scheduleSelector(&Ticker::tick)));
+    EXPECT_FALSE(eng::Director::getInstance()->getScheduler()->isUpdateScheduled(inner));
+    EXPECT_EQ(inner->numberOfRunningActions(), 0u);
+    // The tree went with its last holder, the scene; neither the scheduler nor the actions hold it.
+    EXPECT_EQ(inner->retainCount(), 1u);
+    EXPECT_EQ(inner->getParent(), nullptr);
+    inner->release();
+    eng::testing::stepFrames(1, dt);
+    EXPECT_EQ(eng::Ref::liveObjects(), before) << "nothing holds the tree any more";
 }
 
 TEST_F(SchedulerTest, NodeScheduledBeforeEnteringTheSceneWaitsForIt) {

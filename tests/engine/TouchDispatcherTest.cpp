@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/KeypadDispatcher.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/TouchDelegate.h"
 #include "engine/TouchDispatcher.h"
@@ -148,6 +151,62 @@ TEST_F(TouchDispatcherTest, ARegisteredEngineObjectIsRetainedUntilRemoved) {
     dispatcher()->removeDelegate(t);
     EXPECT_EQ(t->retainCount(), 1u);
     t->release();
+}
+
+// A layer that counts the touches and keys it receives.
+class CountingLayer : public eng::Layer {
+public:
+    static CountingLayer* create() { return eng::initAndAutorelease(new CountingLayer); }
+    bool onTouchBegan(eng::Touch*) override {
+        ++touches;
+        return true;
+    }
+    void keyBackClicked() override { ++keys; }
+    int touches = 0;
+    int keys = 0;
+};
+
+TEST_F(TouchDispatcherTest, ANodeLeavingTheSceneTakesItsRegistrationsWithItHoweverTheyWereMade) {
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    eng::KeypadDispatcher* keys = eng::Director::getInstance()->getKeypadDispatcher();
+    struct Case {
+        const char* name;
+        bool touchEnabled;  // registered by the layer itself while in the scene
+        bool cleanup;       // removed with clean-up, or only moved out
+    };
+    for (const Case& c : {Case{"registered by hand", false, true}, Case{"registered by hand, moved out", false, false},
+                          Case{"touch-enabled", true, true}, Case{"touch-enabled, moved out", true, false}}) {
+        SCOPED_TRACE(c.name);
+        eng::Node* screen = eng::Node::create();
+        CountingLayer* layer = CountingLayer::create();
+        screen->addChild(layer);
+        scene->addChild(screen);
+        if (c.touchEnabled) {
+            layer->setTouchEnabled(true);
+        } else {
+            dispatcher()->addTargetedDelegate(layer, -5, true);
+            keys->addDelegate(layer);
+        }
+        eng::testing::tap(eng::Point(10, 10));
+        EXPECT_EQ(layer->touches, 1);
+        layer->retain();
+        const unsigned int held = layer->retainCount();
+        screen->removeFromParentAndCleanup(c.cleanup);
+        EXPECT_FALSE(dispatcher()->isRegistered(layer));
+        EXPECT_FALSE(keys->isRegistered(layer));
+        EXPECT_EQ(layer->retainCount(), held - 1) << "the dispatcher let go of it";
+        eng::testing::tap(eng::Point(10, 10));
+        eng::testing::pressBackKey();
+        EXPECT_EQ(layer->touches, 1);
+        EXPECT_EQ(layer->keys, 0);
+        // Back in the scene, a touch-enabled layer registers itself again.
+        scene->addChild(screen);
+        EXPECT_EQ(dispatcher()->isRegistered(layer), c.touchEnabled);
+        screen->removeFromParent();
+        layer->release();
+    }
+    EXPECT_EQ(dispatcher()->delegateCount(), 0u);
 }
 
 }  // namespace

@@ -171,4 +171,21 @@ TEST_F(DataFoldersTest, AFifoInPlaceOfADataFileIsUnreadableAndDoesNotBlock) {
     EXPECT_EQ(GameStore::GetInst()->getLastSelectedServerXMLId(), -1);  // the settings' defaults
 }
 
+// A phone kills an app in the middle of an update: the next start removes the
+// staging folder of the unpack and the temporary pack it left, and nothing else.
+TEST_F(DataFoldersTest, StartUpRemovesWhatAKilledUpdateLeft) {
+    folders.writeWritable(".unpacking-k1LLed/data/xml/pet.xml", std::string(100000, 'p'));
+    folders.writeWritable("_tmp/tmp.zip", "PK half a pack");
+    folders.writeWritable(".unpacking-abc/mine.txt", "not the unpacker's");
+    folders.writeWritable("data/kept.txt", "an installed file");
+    eng::testing::LogCapture log;
+    launch();
+    EXPECT_FALSE(fs::exists(folders.writable() + ".unpacking-k1LLed"));
+    EXPECT_FALSE(fs::exists(folders.writable() + "_tmp/tmp.zip"));
+    EXPECT_TRUE(fs::exists(folders.writable() + ".unpacking-abc/mine.txt"));
+    EXPECT_TRUE(fs::exists(folders.writable() + "data/kept.txt"));
+    EXPECT_TRUE(log.contains("[INFO] removed the staging folder " + folders.writable() + ".unpacking-k1LLed"));
+    EXPECT_TRUE(log.contains("[INFO] update: removed the temporary pack _tmp/tmp.zip left by an earlier update"));
+}
+
 }  // namespace

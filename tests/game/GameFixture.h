@@ -9,7 +9,6 @@
 
 #include "core/config/SystemConfig.h"
 #include "core/flow/GameWorld.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/testing/EngineReset.h"
@@ -24,7 +23,6 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::testing::resetEngine();
-        ClearPlaceholderCalls();
         eng::FileUtils::getInstance()->setResourceRoot(GAME_ASSETS_DIR);
     }
     void TearDown() override {

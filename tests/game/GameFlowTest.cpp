@@ -317,6 +317,8 @@ TEST_F(GameFlowTest, ForegroundInTheLoginStageOpensTheLoginScreenAnew) {
 }  // namespace
 
 #include "core/cvLoginSys.h"
+#include "network/MessageBuilder.h"
+#include "network/Packet.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
 
@@ -344,13 +346,20 @@ TEST_F(GameFlowTest, TheLoginScreenAsksForTheRoleListOnceTheLoginReplyHasCome) {
     world->setLoginAccountId(4242);
     cvLoginSys::m_Quit_start = true;
     frame();
-    EXPECT_EQ(PlaceholderCallCount("cvLoginSys::doAcquireCharacterList"), 0);  // no reply yet
+    // No reply yet: nothing is asked. A heartbeat sent now marks the place in
+    // the stream; the role list request must come after it.
+    Packet heartbeat;
+    ASSERT_TRUE(MessageBuilder::SerializMsg(&heartbeat, nullptr, 1001));
+    ASSERT_TRUE(kxMsgMgr::SendPacket(&heartbeat));
     cvLoginSys::m_IsDownRes = true;
     frame();
     EXPECT_FALSE(cvLoginSys::m_IsDownRes);
     EXPECT_FALSE(cvLoginSys::m_Quit_start);
-    ASSERT_TRUE(peer.waitForFrames(1));
-    EXPECT_EQ(peer.frames()[0].msgCmd, 1022u);
+    ASSERT_TRUE(peer.waitForFrames(2));
+    EXPECT_EQ(peer.frames()[0].msgCmd, 1001u);
+    EXPECT_EQ(peer.frames()[1].msgCmd, 1022u);
+    frame();
+    EXPECT_FALSE(peer.waitForFrames(3, std::chrono::milliseconds(100))) << "asked once";
     kxMsgMgr::OnCloseNet();
 }
 

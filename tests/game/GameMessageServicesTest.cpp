@@ -45,7 +45,6 @@ class GameMessageServicesTest : public GameWithPlayerTest {};
 TEST_F(GameMessageServicesTest, EachMessageReachesItsOwner) {
     auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
     ASSERT_NE(home, nullptr);
-    ClearPlaceholderCalls();
     cl::CltRoleInfo info;
     info.set_name("Lin");
     info.set_role_id(kRoleId);

@@ -3,7 +3,10 @@
 // and the stamina-recovery request that reaches a real server.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/AnalyticsKit.h"
@@ -29,6 +32,7 @@
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
 #include "protos/CltCombine.pb.h"
+#include "protos/CltInfoResult.pb.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -49,6 +53,29 @@ namespace {
 class GamePlayerServicesTest : public GameWithPlayerTest {
 protected:
     static eng::Node* open(const char* className) { return openScreen(className); }
+
+    // Connected to the peer, with a recovery due: stamina 3 of 10, the last
+    // recovery 60 s before the server's time (the clock at 1700000000 plus a
+    // 40-second offset); the timer starts and the clock moves on a second.
+    void makeRecoveryDue(testpeer::GameServerPeer& peer, eng::testing::ManualClock& clock) {
+        cvLoginSys::Xctiem = 40;
+        ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
+        ASSERT_TRUE(peer.waitForConnections(1));
+        player->setStamina(3);
+        player->setMaxStamina(10);
+        player->setTiliUpdataTime(1700000000 + 40 - 60);
+        player->StartTimer();
+        clock.set(1700000001);
+    }
+    // The server time a stamina-recovery request carries (its one item).
+    static uint32_t recoveryTime(const testpeer::Frame& sent) {
+        EXPECT_EQ(sent.msgCmd, 1032u);
+        cl::CltAttrModifyQue request;
+        EXPECT_TRUE(request.ParseFromString(sent.body));
+        EXPECT_EQ(request.sub_cmd(), cl::RA_MODIFY_SUB_CMD_TIME_LIFE);
+        EXPECT_EQ(request.ra_list_size(), 1);
+        return request.ra_list_size() == 1 && request.ra_list(0).label() == 0 ? request.ra_list(0).value() : 0;
+    }
 };
 
 TEST_F(GamePlayerServicesTest, TheRecordsRefreshTheScreensThatAreOpen) {
@@ -184,25 +211,41 @@ TEST_F(GamePlayerServicesTest, CurrenciesAreReportedAndTheSelectedRoleIsThePlaye
 
 TEST_F(GamePlayerServicesTest, TheTimerAsksTheServerToRecoverStamina) {
     eng::testing::ManualClock clock(1700000000);
-    cvLoginSys::Xctiem = 40;
     testpeer::GameServerPeer peer;
-    ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
-    ASSERT_TRUE(peer.waitForConnections(1));
-    player->setStamina(3);
-    player->setMaxStamina(10);
-    player->setTiliUpdataTime(1700000000 + 40 - 60);
-    player->StartTimer();
-    clock.set(1700000001);
+    ASSERT_NO_FATAL_FAILURE(makeRecoveryDue(peer, clock));
     for (int i = 0; i < 46; ++i) frame();
     ASSERT_TRUE(peer.waitForFrames(1));
-    const testpeer::Frame sent = peer.frames()[0];
-    EXPECT_EQ(sent.msgCmd, 1032u);
-    cl::CltAttrModifyQue request;
-    ASSERT_TRUE(request.ParseFromString(sent.body));
-    EXPECT_EQ(request.sub_cmd(), cl::RA_MODIFY_SUB_CMD_TIME_LIFE);
-    ASSERT_EQ(request.ra_list_size(), 1);
-    EXPECT_EQ(request.ra_list(0).label(), 0u);
-    EXPECT_EQ(request.ra_list(0).value(), 1700000041u);
+    EXPECT_EQ(recoveryTime(peer.frames()[0]), 1700000041u);
+    kxMsgMgr::CreateNewClient();
+}
+
+// The server refuses the recovery: the timer is free again, and asks once more
+// one interval after the refused request, not on every tick before it.
+TEST_F(GamePlayerServicesTest, ARefusedStaminaRecoveryIsAskedAgainAtTheNextInterval) {
+    eng::testing::ManualClock clock(1700000000);
+    testpeer::GameServerPeer peer;
+    cl::CltInfoResult refusal;
+    refusal.set_msg_cmd(1032);
+    refusal.set_sub_cmd(cl::RA_MODIFY_SUB_CMD_TIME_LIFE);
+    refusal.set_result(353);
+    peer.answer(1032, testpeer::encodeFrame(1000, refusal.SerializeAsString()));
+    ASSERT_NO_FATAL_FAILURE(makeRecoveryDue(peer, clock));
+    for (int i = 0; i < 46; ++i) frame();
+    ASSERT_TRUE(peer.waitForFrames(1));
+    cvTimerController* timer = player->GetTimerController();
+    for (int i = 0; i < 2000 && !timer->GetRecoverFlag(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    ASSERT_TRUE(timer->GetRecoverFlag()) << "the refusal frees the timer";
+
+    clock.set(1700000001 + 59);  // 59 s after the refused request
+    for (int i = 0; i < 46 * 2; ++i) frame();
+    EXPECT_FALSE(peer.waitForFrames(2, std::chrono::milliseconds(200)));
+    clock.set(1700000001 + 60);
+    for (int i = 0; i < 46; ++i) frame();
+    ASSERT_TRUE(peer.waitForFrames(2));
+    EXPECT_EQ(recoveryTime(peer.frames()[1]), 1700000101u);
     kxMsgMgr::CreateNewClient();
 }
 

@@ -9,7 +9,6 @@
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "protos/CltInstance.pb.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
@@ -24,7 +23,6 @@ protected:
         GameTest::SetUp();
         launch();
         ASSERT_TRUE(frame());
-        ClearPlaceholderCalls();
         kxActorMgr::GetInst()->AddPlayer(kxPlayer::Create());
     }
 };

@@ -4,6 +4,7 @@
 // refusals of registration and role creation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/config/GameStore.h"
 #include "core/config/SystemConfig.h"
 #include "core/cvLoginSys.h"
+#include "core/entity/cvPet.h"
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/mgr/kxActorMgr.h"
@@ -288,6 +290,35 @@ TEST_F(LoginSysTest, TheRoleListResultStartsTheGuideBattleOrTheNameInputOrSelect
     EXPECT_EQ(roleLogin.role_id(), 501u);
     EXPECT_EQ(roleLogin.rand_id(), 4242u);
     EXPECT_EQ(roleLogin.version(), 5u);
+}
+
+// A later login's role-list request that fails (no list comes back) selects
+// nothing of the earlier login's list; each selection makes the one player.
+TEST_F(LoginSysTest, ARoleSelectionUsesThisLoginsRoleListAndMakesTheOnePlayer) {
+    eng::Array* roles = eng::Array::create();
+    roles->addObject(eng::Integer::create(501));
+    cvLoginSys::acquireCharacterListResponse(roles);
+    cvLoginSys::acquireCharacterListResultResponse(0);
+    ASSERT_TRUE(game.waitForFrames(1));
+    kxPlayer* first = kxActorMgr::GetInst()->getOwnerPlayer();
+    ASSERT_NE(first, nullptr);
+    first->AddPet(cvPet::Create());
+
+    // The same role selected again: a new player without the old one's pets.
+    cvLoginSys::SetSelRoleId(501);
+    EXPECT_EQ(kxActorMgr::GetInst()->GetPlayerListSize(), 1);
+    kxPlayer* again = kxActorMgr::GetInst()->getOwnerPlayer();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetPetCount(), 0);
+
+    // The next login asks for its roles; the request fails.
+    cvLoginSys::doAcquireCharacterList();
+    EXPECT_EQ(cvLoginSys::mRoleList, nullptr);
+    ASSERT_TRUE(game.waitForFrames(2));
+    EXPECT_EQ(game.frames()[1].msgCmd, 1022u);
+    cvLoginSys::acquireCharacterListResultResponse(10);
+    EXPECT_NE(kxUIMgr::FindUI<cvInputNameLayer>(), nullptr);
+    EXPECT_FALSE(game.waitForFrames(3, std::chrono::milliseconds(300))) << "no role login for the old role";
 }
 
 TEST_F(LoginSysTest, TheRoleLoginEntersTheMainSceneOrTheFirstPetChoiceOrGoesBackToTheRoleList) {

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "battle/maps/cvStarChestsLayer.h"
+#include "battle/maps/cvStarConvertLayer.h"
+#include "battle/maps/cvStarFubenLayer.h"
+#include "battle/maps/cvStarrySkyLayer.h"
+#include "battle/maps/cvZoneMapLayer.h"
+#include "core/entity/kxSkyLv.h"
 #include "core/cvLoginSys.h"
 #include "core/entity/cvPet.h"
 #include "core/entity/cvTimerController.h"
@@ -19,14 +25,19 @@
 #include "core/mgr/kxActorMgr.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
+#include "engine/MenuItem.h"
 #include "network/MessageListener.h"
+#include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
+#include "protos/CltTask.pb.h"
 #include "screens/activities/cvLevelRewardLineLayer.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/home/cvMainScrollLayer.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/shop/cvStore40Layer.h"
+#include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
+#include "ui/widget/cvMoneyLine4Layer.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
@@ -34,12 +45,16 @@
 namespace {
 
 // One response and one screen it refreshes. The generic result that leads to
-// the response (msg_cmd, sub_cmd, result, append1) is given with it. The bag,
-// equipment, first-generation store, cultivation, player information,
-// merchant, market, achievements, spirit hall and arena screens are real:
-// their routes are shown by their own effects (tests/screens/ItemRepliesTest.cpp,
-// GrowthScreenResponsesTest.cpp, tests/game/SocialRoadTest.cpp,
-// tests/screens/spirit/SpiritRepliesTest.cpp, tests/screens/arena/ArenaTest.cpp).
+// the response (msg_cmd, sub_cmd, result, append1) is given with it. A row
+// sets the player's state up, opens the screen, changes the state the way the
+// server's update messages would, and then reads what the screen shows: the
+// screen must not show the change before the response, and must show
+// `after` once the response has run. The bag, equipment, first-generation
+// store, cultivation, player information, merchant, market, achievements,
+// spirit hall and arena screens have their routes shown by their own effects
+// (tests/screens/ItemRepliesTest.cpp, GrowthScreenResponsesTest.cpp,
+// tests/game/SocialRoadTest.cpp, tests/screens/spirit/SpiritRepliesTest.cpp,
+// tests/screens/arena/ArenaTest.cpp).
 struct RouteRow {
     int msgCmd;
     int subCmd;
@@ -47,32 +62,130 @@ struct RouteRow {
     int append1;
     std::function<void()> respond;
     const char* screen;
-    std::vector<std::string> calls;  // the operations run on the open screen, in order
-    bool closes = false;             // the response closes the screen instead
+    std::function<eng::Node*()> open;              // opens the screen
+    std::function<void()> setUp;                   // the state before the screen opens
+    std::function<void()> change;                  // what the server changed while it was open
+    std::function<std::string(eng::Node*)> shows;  // what the screen shows
+    std::string after;                             // what it shows after the response
+    bool closes = false;                           // the response closes the screen instead
 };
 
 using M = kxMainSys;
 
+kxPlayer* owner() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
+
+// The bundled star chapter 1 as the player's record, as message 1321 brings it.
+void starChapter(int state, int glory) {
+    cl::CltStarChapterUpdate update;
+    cl::CltStarChapter* data = update.add_data();
+    data->set_star_chapter_id(1);
+    data->set_glory_cond_id(static_cast<uint32_t>(glory));
+    data->set_boss_role_id(0);
+    data->set_victory_times(0);
+    data->set_state(static_cast<uint32_t>(state));
+    owner()->ParseCltSkyLvUpdata(update);
+}
+void starResets(int resets) {
+    cl::CltConstellationUpdate update;
+    cl::CltConstellation* data = update.add_data();
+    data->set_constellation_id(1);
+    data->set_reset_count(static_cast<uint32_t>(resets));
+    owner()->ParseCltStarrySkyUpdata(update);
+}
+// The bundled star chest 10013 in a state, as message 1160 brings it.
+void starChest(cl::TASK_TYPE_STATE state) {
+    cl::CltTaskUpdate update;
+    cl::CltTaskData* data = update.add_data();
+    data->set_task_id(10013);
+    data->set_count(0);
+    data->set_state_flag(static_cast<uint32_t>(state));
+    owner()->OnParseCltTaskUpdate(update);
+}
+std::string flag(bool on) { return on ? "1" : "0"; }
+
+// The star-sky page's first chapter button and the reset count.
+std::string starSkyShows(eng::Node* node) {
+    auto* sky = static_cast<cvStarrySkyLayer*>(node);
+    eng::MenuItem* button = sky->ChapterButton(sky->GetDayPage(), 0);
+    if (!button) return "(no button)";
+    return "enabled " + flag(button->isEnabled()) + ", glory star " +
+           flag(button->getChildByTag(cvStarrySkyLayer::kStarTag) != nullptr) + ", resets " + sky->mLabNum->getString();
+}
+// Chapter 1 not open yet, without its glory star, no reset used; then, while
+// the screen is open, the chapter opened, won with glory and one reset used.
+void starSkySetUp() {
+    starChapter(cl::STAR_CHAPTER_STATE_TYPE_NOT_OPEN, 1);
+    owner()->GetSkyLvById(1)->setSkyIsRongY(0);
+    starResets(0);
+}
+void starSkyChange() {
+    starChapter(cl::STAR_CHAPTER_STATE_TYPE_HAD_OPEN, 1);
+    owner()->GetSkyLvById(1)->setSkyIsRongY(1);
+    starResets(1);
+}
+// Opens a screen from the layout the registry gives for its class name.
+std::function<eng::Node*()> opens(const char* className) {
+    return [className] { return kxUIMgr::CreateUI(cvCcbMgr::PathOf(className), kxUIMgr::LAYOUT_CENTER); };
+}
+
 std::vector<RouteRow> routeRows() {
+    const auto zoneMap = [] { return kxUIMgr::CreateUI(cvZoneMapLayer::kLayoutFile, kxUIMgr::LAYOUT_CENTER); };
+    const auto stamina = [](eng::Node* n) {
+        return static_cast<cvZoneMapLayer*>(n)->mMoneyLine->mTextStamina->getString();
+    };
+    const auto starCoins = [](eng::Node* n) { return static_cast<cvStarConvertLayer*>(n)->mLabNowStarNum->getString(); };
+    const auto starCoinsSetUp = [] { owner()->setStarMoney(0); };
+    const auto starCoinsChange = [] { owner()->setStarMoney(77); };
+    const auto none = [] {};
     return {
-        // The zone map's refresh is its stamina bar (the zone map's own tests).
-        {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", {}},
-        {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvEquipmentInfoLayer", {}, true},
-        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillInfoLayer", {}, true},
-        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillChangeLayer", {}, true},
-        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillInfoLayer", {}, true},
-        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillChangeLayer", {}, true},
-        // The star-sky screens' redraws: their own tests.
-        {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", {}},
-        {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer", {}},
-        {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", {}},
-        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", {}},
-        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", {}},
-        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", {}},
+        {1032, 2, 0, 0, M::OnResponceBuysTili, "cvZoneMapLayer", zoneMap,
+         [] {
+             owner()->setMaxStamina(120);
+             owner()->setStamina(30);
+         },
+         [] { owner()->setStamina(77); }, stamina, "77/120"},
+        {1040, 5, 0, 0, M::OnResponcePetEquipment, "cvEquipmentInfoLayer", opens("cvEquipmentInfoLayer"), none, none,
+         nullptr, "", true},
+        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillInfoLayer", opens("cvSkillInfoLayer"), none, none, nullptr, "",
+         true},
+        {1040, 6, 0, 0, M::OnResponcePetSkillGH, "cvSkillChangeLayer", opens("cvSkillChangeLayer"), none, none, nullptr,
+         "", true},
+        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillInfoLayer", opens("cvSkillInfoLayer"), none, none, nullptr, "",
+         true},
+        {1040, 7, 0, 0, M::OnResponcePetSkillTQ, "cvSkillChangeLayer", opens("cvSkillChangeLayer"), none, none, nullptr,
+         "", true},
+        // The state asked: the page redrawn with its reset count and glory stars.
+        {1061, 9, 0, 0, M::OnResponseQueSLXK, "cvStarrySkyLayer", opens("cvStarrySkyLayer"), starSkySetUp,
+         starSkyChange, starSkyShows, "enabled 1, glory star 1, resets 1"},
+        // A reset: the same, and every glory star cleared.
+        {1061, 12, 0, 0, M::OnResponceSLXKQueRST, "cvStarrySkyLayer", opens("cvStarrySkyLayer"), starSkySetUp,
+         starSkyChange, starSkyShows, "enabled 1, glory star 0, resets 1"},
+        // A new glory condition drawn for the chapter shown.
+        {1061, 13, 0, 0, M::OnResponceSLXKQueCondRefresh, "cvStarFubenLayer", opens("cvStarFubenLayer"),
+         [] {
+             starChapter(cl::STAR_CHAPTER_STATE_TYPE_HAD_OPEN, 1);
+             cvStarFubenLayer::mapId = 1;
+         },
+         [] { starChapter(cl::STAR_CHAPTER_STATE_TYPE_HAD_OPEN, 4); },
+         [](eng::Node* n) { return static_cast<cvStarFubenLayer*>(n)->mLabRongYao->getString(); }, "Lose no pet."},
+        {1121, 2, 0, 0, M::OnResponceMysteriousBuy, "cvStarConvertLayer", opens("cvStarConvertLayer"), starCoinsSetUp,
+         starCoinsChange, starCoins, "77"},
+        {1121, 3, 0, 0, M::OnResponceMysteriousRefresh, "cvStarConvertLayer", opens("cvStarConvertLayer"),
+         starCoinsSetUp, starCoinsChange, starCoins, "77"},
+        {1121, 4, 0, 0, M::OnResponceMysteriousAutoRefresh, "cvStarConvertLayer", opens("cvStarConvertLayer"),
+         starCoinsSetUp, starCoinsChange, starCoins, "77"},
         // The draw results reach the shop: ShopDrawTest.
         // The task and activity screens' redraws: TaskResponsesTest.
-        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", {}},
-        {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", {}, true},
+        // The shown chest completed: its claim button is enabled.
+        {1161, 1, 0, 0, M::OnResponceTaskRW, "cvStarChestsLayer", opens("cvStarChestsLayer"),
+         [] { starChest(cl::TASK_TYPE_STATE_HAD_OPEN); }, [] { starChest(cl::TASK_TYPE_STATE_COMPLETED); },
+         [](eng::Node* n) {
+             auto* chests = static_cast<cvStarChestsLayer*>(n);
+             return chests->mLabName->getString() + ", claim " + flag(chests->mBtnGet->isEnabled());
+         },
+         "Star Chest, claim 1"},
+        {1360, 0, 0, 9, [] { M::OnResponceKeyGift(9, true); }, "cvInputRewardLayer", opens("cvInputRewardLayer"), none,
+         none, nullptr, "", true},
     };
 }
 
@@ -98,27 +211,28 @@ protected:
         player->AddPet(pet);
     }
 
-    // The operations recorded on screens of class `screen` since the last clear, in order.
-    static std::vector<std::string> callsOn(const std::string& screen) {
-        std::vector<std::string> calls;
-        const std::string prefix = screen + "::";
-        for (const std::string& call : PlaceholderCalls()) {
-            if (call.compare(0, prefix.size(), prefix) == 0) calls.push_back(call.substr(prefix.size()));
-        }
-        return calls;
-    }
-
     // Runs `respond` with the row's screen closed, then open: the screen is
-    // refreshed (or closed) only when it is open.
+    // redrawn (or closed) only when it is open, and only by the response.
     static void expectRefreshOnlyWhenOpen(const RouteRow& row, const std::function<void()>& respond) {
-        ClearPlaceholderCalls();
+        row.setUp();
         respond();
-        EXPECT_TRUE(callsOn(row.screen).empty()) << "closed: skipped";
-        ASSERT_NE(openScreen(row.screen), nullptr);
-        ClearPlaceholderCalls();
-        respond();
-        EXPECT_EQ(callsOn(row.screen), row.calls);
-        EXPECT_EQ(findScreen(row.screen) == nullptr, row.closes);
+        EXPECT_EQ(findScreen(row.screen), nullptr) << "closed: skipped, not opened";
+        kxLoadingControl::RemoveMask();
+        row.setUp();
+        eng::Node* screen = row.open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(findScreen(row.screen), screen);
+        if (row.closes) {
+            respond();
+            EXPECT_EQ(findScreen(row.screen), nullptr);
+        } else {
+            const std::string before = row.shows(screen);
+            row.change();
+            EXPECT_EQ(row.shows(screen), before) << "not redrawn before the response";
+            EXPECT_NE(before, row.after);
+            respond();
+            EXPECT_EQ(row.shows(screen), row.after);
+        }
         kxUIMgr::CloseAllUI();
         kxLoadingControl::RemoveMask();
     }
@@ -237,19 +351,20 @@ TEST_F(MainSysResponsesTest, TheMaskIsRemovedByTheResponsesThatShowedIt) {
     kxMainSys::OnResponcePetSkillUP();
     EXPECT_EQ(kxUIMgr::FindUI<kxLoadingControl>(), nullptr);
 
-    // A refused gift code only removes the mask.
+    // A refused gift code only removes the mask: the code's screen stays
+    // open and no reward shows.
+    eng::Node* input = openScreen("cvInputRewardLayer");
+    ASSERT_NE(input, nullptr);
     kxLoadingControl::CreateMask();
-    ClearPlaceholderCalls();
-    kxMainSys::OnResponceKeyGift(9, false);
+    kxMainSys::OnResponceKeyGift(1, false);
     EXPECT_EQ(kxUIMgr::FindUI<kxLoadingControl>(), nullptr);
+    EXPECT_EQ(findScreen("cvInputRewardLayer"), input);
     EXPECT_EQ(findScreen("cvRewardTipLayer"), nullptr);
-    EXPECT_TRUE(PlaceholderCalls().empty());
 }
 
 TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
     // A gift code accepted with its input screen already closed still shows
     // the rewards: the bundled gift 1 holds two.
-    ClearPlaceholderCalls();
     kxMainSys::OnResponceKeyGift(1, true);
     auto* rewards = static_cast<cvRewardTipLayer*>(findScreen("cvRewardTipLayer"));
     ASSERT_NE(rewards, nullptr);
@@ -268,7 +383,6 @@ TEST_F(MainSysResponsesTest, ResponsesThatOpenTheirScreenOpenItAndFillIt) {
     player->AddTask(claimed);
     cvLevelRewardLineLayer::lvTaskId = 50201;
     ASSERT_NE(openScreen("cvLevelRewardLayer"), nullptr);
-    ClearPlaceholderCalls();
     kxMainSys::OnResponceTaskRW();
     cvLevelRewardLineLayer::lvTaskId = 0;
     auto* claimedRewards = dynamic_cast<cvRewardTipLayer*>(findScreen("cvRewardTipLayer"));

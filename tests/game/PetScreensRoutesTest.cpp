@@ -54,6 +54,19 @@ TEST_F(PetScreensRoutesTest, TheFusionReplyPlaysTheResultAndReleasesThePetUpdate
     EXPECT_EQ(fusion->mCcbMoneyLine->mTextGold->getString(), "4321");
 }
 
+// A refused fusion lets the card detail's refresh go as well: the next pet
+// update reaches the card information screen again.
+TEST_F(PetScreensRoutesTest, ARefusedFusionReleasesThePetUpdateHold) {
+    player->setCurrentPetUpdateSate(1);
+    genericResult(1040, 3, 1200);
+    EXPECT_EQ(player->getCurrentPetUpdateSate(), 0);
+    EXPECT_EQ(kxUIMgr::FindUI<kxLoadingControl>(), nullptr);
+    genericResult(1040, 2, 1200);  // another refused pet request leaves the state alone
+    player->setCurrentPetUpdateSate(1);
+    genericResult(1040, 1, 1200);
+    EXPECT_EQ(player->getCurrentPetUpdateSate(), 1);
+}
+
 TEST_F(PetScreensRoutesTest, TheSmeltingRepliesShowTheFurnacesResult) {
     for (int subCmd : {3, 4}) {
         auto* furnace = dynamic_cast<cvRongluLayer*>(openScreen("cvRongluLayer"));

@@ -1,9 +1,9 @@
 #pragma once
 // The scene of the roads end to end: the game launched against a loopback
 // test server started in the process (with the starter team unless a road
-// sets its own options), the headless player's stand-in for the account
-// screens, frames that keep real time while a request waits behind the
-// loading mask, and the server's log.
+// sets its own options), the headless player who takes the player's part
+// at the account screens, frames that keep real time while a request waits
+// behind the loading mask, and the server's log.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -57,7 +57,7 @@ protected:
         GameTest::TearDown();
         if (server) server->Stop();
     }
-    // Frames (with the stand-in player's turn after each) until `done`, for at
+    // Frames (with the headless player's turn after each) until `done`, for at
     // most ten seconds of real time; replies come from the server's thread.
     bool playUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -135,7 +135,6 @@ TEST_F(TaskResponsesTest, AClaimRedrawsTheTaskListTheChestsAndTheLevelRewardsWit
         main->setTaskState(4);
         chest->setTaskState(4);
         level->setTaskState(4);
-        ClearPlaceholderCalls();
         genericResult(1, 1701);  // a refused claim redraws nothing
         auto* shown = dynamic_cast<cvTask40LineLayer*>(tasks->GetTableView()->cellAtIndex(0)->getChildByTag(10));
         ASSERT_NE(shown, nullptr);
@@ -172,7 +171,6 @@ TEST_F(TaskResponsesTest, AMealRedrawsTheInnAndATributeTheTribute) {
         EXPECT_EQ(inn->mLabIsOpen1->getString(), UiText("RET_TASK_ALREADY_REST"));
 
         player->setContinuousTributeDays(7);
-        ClearPlaceholderCalls();
         d.deliver(3);
         EXPECT_EQ(rewardPopupsShown(), 1);  // the seven-day target was reached
         EXPECT_TRUE(tribute->GetEffect()->isVisible());

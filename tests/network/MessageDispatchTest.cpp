@@ -115,10 +115,12 @@ public:
     }
     RECORD(OnResponceBuysTili)
     RECORD(OnResponceRecoverTili)
+    RECORD(OnResponceRecoverTiliRefused)
     RECORD(OnResponcePvpUpdata)
     RECORD(OnResponcePetBirth)
     RECORD(OnResponcePetSkillUP)
     RECORD(OnResponcePetXJ)
+    RECORD(OnResponcePetXJRefused)
     void OnResponcePetLevelUp(int a) override { calls.push_back("OnResponcePetLevelUp(" + std::to_string(a) + ")"); }
     RECORD(OnResponcePetEquipment)
     RECORD(OnResponcePetSkillGH)
@@ -414,11 +416,13 @@ TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
         {1032, 1, 0, 0, {"UpdateRoleInfo"}},
         {1032, 2, 0, 0, {"OnResponceBuysTili"}},
         {1032, 3, 0, 0, {"OnResponceRecoverTili"}},
+        {1032, 3, 353, 0, {"OnResponceRecoverTiliRefused"}},
         {1032, 4, 0, 0, {"OnResponcePvpUpdata"}},
         {1032, 2, 353, 0, {}},
         {1040, 1, 0, 0, {"OnResponcePetBirth"}},
         {1040, 2, 0, 0, {"OnResponcePetSkillUP", "RemoveMask"}},
         {1040, 3, 0, 0, {"OnResponcePetXJ", "RemoveMask"}},
+        {1040, 3, 1200, 0, {"OnResponcePetXJRefused"}},
         {1040, 4, 0, 1, {"OnResponcePetLevelUp(1)"}},
         {1040, 4, 7, 0, {"OnResponcePetLevelUp(0)"}},
         {1040, 1, 7, 0, {}},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -22,6 +23,7 @@ struct HttpServerPeer::Impl {
     int inProgress = 0;
     int maxInProgress = 0;
     bool stopping = false;
+    size_t chunkedSent = 0;
 
     void handle(const httplib::Request& request, httplib::Response& response) {
         HttpReply reply;
@@ -50,7 +52,23 @@ struct HttpServerPeer::Impl {
             changed.wait_for(lock, reply.delay, [this] { return stopping; });
         }
         response.status = reply.status;
-        response.set_content(reply.body, reply.contentType.c_str());
+        if (reply.chunked) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            response.set_chunked_content_provider(reply.contentType, [this, body](size_t offset, httplib::DataSink& sink) {
+                constexpr size_t kPiece = 16 * 1024;
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                const size_t n = std::min(kPiece, body->size() - offset);
+                if (!sink.write(body->data() + offset, n)) return false;  // the client went away
+                std::lock_guard<std::mutex> lock(mutex);
+                chunkedSent += n;
+                return true;
+            });
+        } else {
+            response.set_content(reply.body, reply.contentType.c_str());
+        }
         std::lock_guard<std::mutex> lock(mutex);
         --inProgress;
     }
@@ -100,6 +118,11 @@ std::vector<HttpRequestSeen> HttpServerPeer::requests() const {
 int HttpServerPeer::maxConcurrent() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->maxInProgress;
+}
+
+size_t HttpServerPeer::chunkedBytesSent() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->chunkedSent;
 }
 
 bool HttpServerPeer::waitForRequests(size_t count, std::chrono::milliseconds timeout) const {

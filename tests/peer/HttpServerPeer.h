@@ -10,6 +10,9 @@
 //   EXPECT_EQ(server.requests()[0].target, "/index.php?isTest=true");
 //
 // A reply with a delay holds its answer that long, or until the server stops.
+// A chunked reply is sent in pieces without a Content-Length, so a client
+// learns its length only as it arrives; the server stops sending when the
+// client goes away, and counts the body bytes it handed over.
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -23,6 +26,7 @@ struct HttpReply {
     std::string body;
     std::chrono::milliseconds delay{0};
     std::string contentType = "application/octet-stream";
+    bool chunked = false;
 };
 
 struct HttpRequestSeen {
@@ -55,6 +59,8 @@ public:
     std::vector<HttpRequestSeen> requests() const;
     // The most requests that were ever in progress at once.
     int maxConcurrent() const;
+    // Body bytes of chunked replies handed to the connections so far.
+    size_t chunkedBytesSent() const;
     bool waitForRequests(size_t count, std::chrono::milliseconds timeout = kWait) const;
 
 private:

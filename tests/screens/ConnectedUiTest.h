@@ -3,7 +3,6 @@
 // server, so that what a facade sends can be read back as the peer got it.
 #include <string>
 
-#include "core/utils/PlaceholderCalls.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
 #include "ui/UiFixture.h"
@@ -12,7 +11,6 @@ class ConnectedUiTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        ClearPlaceholderCalls();
         kxMsgMgr::CreateNewClient();
     }
     void TearDown() override {

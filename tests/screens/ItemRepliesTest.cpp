@@ -29,7 +29,6 @@
 #include "screens/bag/cvSuipianHeChengLayer.h"
 #include "screens/equipment/cvEquipmentInfoLayer.h"
 #include "screens/equipment/cvEquipmentInlayLayer.h"
-#include "screens/equipment/cvEquipmentRules.h"
 #include "screens/equipment/cvEquipmentLevelUpLayer.h"
 #include "screens/shop/cvStoreLayer.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -162,7 +161,7 @@ TEST_F(ItemRepliesTest, ALevelUpResultRedrawsTheLevelUpScreenAndThePopupBeneath)
     serverSends(1081, equipment(61, 4101, 2, 5));
     serverResults(1082, 2, 0);
     ASSERT_TRUE(pumpUntil([popup] { return popup->mLabelLevel->getString() == "15"; }));
-    EXPECT_EQ(screen->mLabelNeedMoney->getString(), std::to_string(cvEquipmentRules::LevelUpCost(15)));
+    EXPECT_EQ(screen->mLabelNeedMoney->getString(), "400");  // level 15
 }
 
 TEST_F(ItemRepliesTest, AnInlayResultRedrawsTheSocketsOfBothScreens) {

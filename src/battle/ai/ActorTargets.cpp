@@ -7,14 +7,15 @@
 #include "battle/ai/BattleHost.h"
 #include "battle/ai/Map.h"
 #include "battle/ai/Rect.h"
+#include "battle/ai/Saturation.h"
 
 namespace ai {
 
 void Actor::set_distance_evaluation_point(const Point& p) {
-    distanceEvaluation_ = static_cast<int>(get_moving_position().Distance(p));
+    distanceEvaluation_ = FloatToInt(get_moving_position().Distance(p));
 }
 
-int Actor::get_dis_between_end_point() const { return static_cast<int>(get_moving_position().Distance(endPoint_)); }
+int Actor::get_dis_between_end_point() const { return FloatToInt(get_moving_position().Distance(endPoint_)); }
 
 void Actor::SetDirectionByMotionVector(const Point& v) { SetDirection(v.Normalize()); }
 

@@ -7,6 +7,7 @@
 
 #include "battle/ai/BattleHost.h"
 #include "battle/ai/Map.h"
+#include "battle/ai/Saturation.h"
 
 namespace ai {
 
@@ -45,19 +46,19 @@ void Astar::InitWithMap(const Map* map) {
 
 int Astar::CalBlockCor(const Point& p, AstarPoint& block) const {
     if (!HasGrid()) return 0;
-    block.x = std::min(std::max(static_cast<int>(p.x / static_cast<float>(blockWidth_)), 0), width_ - 1);
-    block.y = std::min(std::max(static_cast<int>(p.y / static_cast<float>(blockHeight_)), 0), height_ - 1);
+    block.x = std::min(std::max(FloatToInt(p.x / static_cast<float>(blockWidth_)), 0), width_ - 1);
+    block.y = std::min(std::max(FloatToInt(p.y / static_cast<float>(blockHeight_)), 0), height_ - 1);
     return 1;
 }
 
 void Astar::CalBlockMidPointCor(Point& p, const AstarPoint& block) const {
-    p.x = static_cast<float>(blockWidth_ * block.x + blockWidth_ / 2);
-    p.y = static_cast<float>(blockHeight_ * block.y + blockHeight_ / 2);
+    p.x = static_cast<float>(SaturatingAdd(SaturatingMul(blockWidth_, block.x), blockWidth_ / 2));
+    p.y = static_cast<float>(SaturatingAdd(SaturatingMul(blockHeight_, block.y), blockHeight_ / 2));
 }
 
 bool Astar::IsValidPoint(const Point& p) const {
-    return p.x >= 0.0f && p.x < static_cast<float>(width_ * blockWidth_) && p.y >= 0.0f &&
-           p.y < static_cast<float>(height_ * blockHeight_);
+    return p.x >= 0.0f && p.x < static_cast<float>(SaturatingMul(width_, blockWidth_)) && p.y >= 0.0f &&
+           p.y < static_cast<float>(SaturatingMul(height_, blockHeight_));
 }
 
 bool Astar::IsValidMyPoint(const AstarPoint& block) const {
@@ -125,17 +126,17 @@ Point Astar::GetNearestPos(const Point& p) const {
 bool Astar::StraightFindPath(const Point& start, const Point& goal, std::vector<Point>& list, bool goalOnly) const {
     list.clear();
     if (!HasGrid()) return false;
-    int startX = static_cast<int>(start.x) / blockWidth_;
-    int startY = static_cast<int>(start.y) / blockHeight_;
-    int goalX = static_cast<int>(goal.x) / blockWidth_;
-    int goalY = static_cast<int>(goal.y) / blockHeight_;
+    int startX = FloatToInt(start.x) / blockWidth_;
+    int startY = FloatToInt(start.y) / blockHeight_;
+    int goalX = FloatToInt(goal.x) / blockWidth_;
+    int goalY = FloatToInt(goal.y) / blockHeight_;
     if (startX == goalX && startY == goalY) return false;
     float dx = goal.x - start.x;
     float dy = goal.y - start.y;
     float sx = dx >= 0.0f ? 1.0f : -1.0f;
     float sy = dy >= 0.0f ? 1.0f : -1.0f;
-    if (static_cast<int>(dx) != 0) {
-        float x = static_cast<float>(sx > 0.0f ? (startX + 1) * blockWidth_ : startX * blockWidth_);
+    if (FloatToInt(dx) != 0) {
+        float x = static_cast<float>((sx > 0.0f ? startX + 1LL : startX) * blockWidth_);
         for (; sx * (x - goal.x) < 0.0f; x += sx * static_cast<float>(blockWidth_)) {
             Point crossing(x, start.y + (x - start.x) * dy / dx);
             if (BeObstaclePoint(crossing)) {
@@ -146,8 +147,8 @@ bool Astar::StraightFindPath(const Point& start, const Point& goal, std::vector<
         }
     }
     std::vector<Point> horizontal;
-    if (static_cast<int>(dy) != 0) {
-        float y = static_cast<float>(sy > 0.0f ? (startY + 1) * blockHeight_ : startY * blockHeight_);
+    if (FloatToInt(dy) != 0) {
+        float y = static_cast<float>((sy > 0.0f ? startY + 1LL : startY) * blockHeight_);
         for (; sy * (y - goal.y) < 0.0f; y += sy * static_cast<float>(blockHeight_)) {
             Point crossing(start.x + (y - start.y) * dx / dy, y);
             if (BeObstaclePoint(crossing)) {
@@ -158,8 +159,8 @@ bool Astar::StraightFindPath(const Point& start, const Point& goal, std::vector<
         }
     }
     for (const Point& crossing : horizontal) {
-        int whole = static_cast<int>(crossing.x);
-        bool present = std::any_of(list.begin(), list.end(), [&](const Point& p) { return static_cast<int>(p.x) == whole; });
+        int whole = FloatToInt(crossing.x);
+        bool present = std::any_of(list.begin(), list.end(), [&](const Point& p) { return FloatToInt(p.x) == whole; });
         if (present) continue;
         auto at = std::find_if(list.begin(), list.end(),
                                [&](const Point& p) { return sx > 0.0f ? p.x > crossing.x : p.x < crossing.x; });
@@ -272,6 +273,11 @@ void Astar::GetPathResult(const AstarPathNode* goal, std::vector<Point>& list) c
 }
 
 bool Astar::Find(const Point& start, const Point& goal, std::vector<Point>& list, bool goalOnly) {
+    // A point that is not a number lies nowhere: no path leads to or from it.
+    if (std::isnan(start.x) || std::isnan(start.y) || std::isnan(goal.x) || std::isnan(goal.y)) {
+        list.clear();
+        return false;
+    }
     Point nearest = GetNearestPos(goal);
     if (StraightFindPath(start, nearest, list, goalOnly)) return true;
     AstarPoint from;

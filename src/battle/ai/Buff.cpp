@@ -3,6 +3,7 @@
 #include "battle/ai/Actor.h"
 #include "battle/ai/BattleEngine.h"
 #include "battle/ai/Loader.h"
+#include "battle/ai/Saturation.h"
 
 namespace ai {
 
@@ -55,10 +56,10 @@ void Buff::ExecuteAffectAction() {
     if (!carrier_) return;
     if (effectType_ == 1) {
         carrier_->changed_residual_health(amount_);
-        carrier_->changed_residual_health(percent_ * carrier_->GetMaxHealth() / 100);
+        carrier_->changed_residual_health(SaturatingMulDiv(percent_, carrier_->GetMaxHealth(), 100));
     } else if (effectType_ == 2) {
         carrier_->changed_residual_mana(amount_);
-        carrier_->changed_residual_mana(percent_ * carrier_->GetMaxMana() / 100);
+        carrier_->changed_residual_mana(SaturatingMulDiv(percent_, carrier_->GetMaxMana(), 100));
     }
 }
 

@@ -1,7 +1,8 @@
 #include "battle/ai/Geometry.h"
 
-#include <climits>
 #include <cmath>
+
+#include "battle/ai/Saturation.h"
 
 namespace ai {
 
@@ -9,13 +10,6 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * M_PI;
 constexpr double kPerspective = 0.999396097091676;
-
-int ClampToInt(double value) {
-    if (!(value == value)) return 0;  // NaN
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 }  // namespace
 
@@ -58,12 +52,12 @@ float get_speed_mutable_factor_by_actor_motion_vec(const Point& v) {
 
 int get_moved_time_slice_mult_dir_factor(int milliseconds, const Point& unitDirection) {
     double y = unitDirection.y;
-    return ClampToInt(milliseconds * std::sqrt(1.0 + kPerspective * y * y));
+    return FloatToInt(milliseconds * std::sqrt(1.0 + kPerspective * y * y));
 }
 
 int get_moved_distance_mult_dir_factor(int distance, const Point& unitDirection) {
     double y = unitDirection.y;
-    return ClampToInt(distance / std::sqrt(1.0 + kPerspective * y * y));
+    return FloatToInt(distance / std::sqrt(1.0 + kPerspective * y * y));
 }
 
 bool is_the_point_in_the_area_of_the_radiation_sector(const Point& origin, const Point& direction, const Point& point,
@@ -84,7 +78,7 @@ bool is_the_point_in_the_area_of_the_radiation_sector(const Point& origin, const
 
 int MovementMilliseconds(float length, int speed) {
     if (speed <= 0) return 0;
-    return ClampToInt(static_cast<double>(length / static_cast<float>(speed) * 1000.0f));
+    return FloatToInt(static_cast<double>(length / static_cast<float>(speed) * 1000.0f));
 }
 
 }  // namespace ai

@@ -12,6 +12,7 @@
 #include "battle/ai/Command.h"
 #include "battle/ai/Monster.h"
 #include "battle/ai/Player.h"
+#include "battle/ai/Saturation.h"
 #include "battle/ai/Skill.h"
 #include "battle/ai/State.h"
 #include "battle/ai/Supplier.h"
@@ -130,7 +131,7 @@ int LocalBattle::FindSortDistancesFromSkills(const Monster* monster) const {
 
 int LocalBattle::GetDistancesBetweenActors(const Actor* a, const Actor* b) const {
     if (!a || !b) return 0;
-    return static_cast<int>(std::fabs(a->get_moving_position_x() - b->get_moving_position_x()));
+    return FloatToInt(std::fabs(a->get_moving_position_x() - b->get_moving_position_x()));
 }
 
 int LocalBattle::AskMonsterDoAutoAttackForCurrentTarget(Monster* monster) {

@@ -1,6 +1,5 @@
 // The damage rules of the client-simulated battle.
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "battle/ai/BattleEngine.h"
@@ -12,6 +11,7 @@
 #include "battle/ai/DamageRoll.h"
 #include "battle/ai/LocalBattle.h"
 #include "battle/ai/Monster.h"
+#include "battle/ai/Saturation.h"
 #include "battle/ai/Skill.h"
 
 namespace ai {
@@ -30,19 +30,11 @@ bool IsOwnSide(const Actor* actor) {
     return actor && actor->GetFightPointIndex() >= 1 && actor->GetFightPointIndex() <= 9;
 }
 
-// A float damage as whole points, saturating instead of overflowing.
-int ToInt(double value) {
-    if (!(value == value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 // A pet's chance from its formation level: level / 100 as a fraction, grown
 // by its level and a growth value, all in floating point.
 float PetChance(int formationLevel, int level, int growth) {
     float c = static_cast<float>(formationLevel) / 100.0f;
-    return c + static_cast<float>(level - 1) * (c / 200.0f) + static_cast<float>(growth) * c / 100.0f;
+    return c + static_cast<float>(SaturatingSub(level, 1)) * (c / 200.0f) + static_cast<float>(growth) * c / 100.0f;
 }
 
 }  // namespace
@@ -63,8 +55,8 @@ int LocalBattle::GenerateSkillDamageForTargetEnemy(Actor* attacker, Actor* targe
     float base = 0.0f;
     bool missingRecord = false;
     if (normalAttack) {
-        double attack = static_cast<double>(ac.physicalAttack + Extra(a, kAttrWGQD));
-        double defence = static_cast<double>(tc.physicalDefence + Extra(a, kAttrWFHJ)) + 1000.0;
+        double attack = static_cast<double>(SaturatingAdd(ac.physicalAttack, Extra(a, kAttrWGQD)));
+        double defence = static_cast<double>(SaturatingAdd(tc.physicalDefence, Extra(a, kAttrWFHJ))) + 1000.0;
         base = defence != 0.0 ? static_cast<float>(attack * 1000.0 / defence) : 0.0f;
     } else if (!record) {
         host->ShowMessageBox("can not find skill " + std::to_string(skillId), "counting damage error");
@@ -86,17 +78,18 @@ int LocalBattle::GenerateSkillDamageForTargetEnemy(Actor* attacker, Actor* targe
     bool critical;
     if (IsOwnSide(attacker)) {
         int level = normalAttack ? GetPetCriticalStrikeLevel(a) : GetPetCriticalStrikeLevelForSkill(a);
-        int growth = normalAttack ? ac.agilityGrowth + Extra(a, kAttrLQCZ) : ac.enduranceGrowth + Extra(a, kAttrNXCZ);
+        int growth = normalAttack ? SaturatingAdd(ac.agilityGrowth, Extra(a, kAttrLQCZ))
+                                  : SaturatingAdd(ac.enduranceGrowth, Extra(a, kAttrNXCZ));
         critical = static_cast<float>(roll) <= PetChance(level, ac.level, growth) || pierce;
     } else {
         critical = roll <= (normalAttack ? ac.physicalCriticalChance : ac.skillCriticalChance) || pierce;
     }
     if (critical) {
         if (normalAttack) {
-            base += static_cast<float>(ac.physicalCriticalBonus + Extra(a, kAttrWGBJ));
+            base += static_cast<float>(SaturatingAdd(ac.physicalCriticalBonus, Extra(a, kAttrWGBJ)));
             physicalCritical = true;
         } else {
-            base += static_cast<float>(ac.skillCriticalBonus + Extra(a, kAttrNBZ));
+            base += static_cast<float>(SaturatingAdd(ac.skillCriticalBonus, Extra(a, kAttrNBZ)));
             skillCritical = true;
         }
     }
@@ -104,8 +97,8 @@ int LocalBattle::GenerateSkillDamageForTargetEnemy(Actor* attacker, Actor* targe
     // 4. The combo boost of an ultimate.
     if (base > 0.0f && record && record->type == kSkillUltimate && engine->IsUltimatePlaying()) {
         engine->AddComboCount();
-        int k = static_cast<int>(engine->GetComboCount() / 10.0 * 3.0);
-        int percent = std::min(130, static_cast<int>(k * 5.0 + 100.0));
+        int k = FloatToInt(engine->GetComboCount() / 10.0 * 3.0);
+        int percent = std::min(130, FloatToInt(k * 5.0 + 100.0));
         float boosted = base * static_cast<float>(percent) / 100.0f;
         host->SetUltimateSkillHitCount(base, boosted - base);
         base = boosted;
@@ -115,7 +108,7 @@ int LocalBattle::GenerateSkillDamageForTargetEnemy(Actor* attacker, Actor* targe
     roll = DamageRoll();
     float parryChance;
     if (IsOwnSide(target)) {
-        parryChance = PetChance(GetPetGeDangLevel(t), tc.level, tc.strengthGrowth + Extra(a, kAttrLQCZ));
+        parryChance = PetChance(GetPetGeDangLevel(t), tc.level, SaturatingAdd(tc.strengthGrowth, Extra(a, kAttrLQCZ)));
     } else {
         parryChance = static_cast<float>(tc.parryChance);
     }
@@ -151,7 +144,7 @@ int LocalBattle::GenerateSkillDamageForTargetEnemy(Actor* attacker, Actor* targe
 
     // 10. Life steal.
     if (base != 0.0f && ac.lifeStealLevel != 0) {
-        int heal = ToInt(-base * (ac.lifeStealLevel * 0.003 + 0.05));
+        int heal = FloatToInt(-base * (ac.lifeStealLevel * 0.003 + 0.05));
         Command steal;
         build_soldier_do_under_attack_command(&steal, attacker->GetUid(), attacker->GetKind(), attacker->GetUid(),
                                               attacker->GetKind(), skillId, 0, heal, kHitLifeSteal, 1, 0,
@@ -162,7 +155,7 @@ int LocalBattle::GenerateSkillDamageForTargetEnemy(Actor* attacker, Actor* targe
     // 11. The damage order.
     Command hit;
     build_soldier_do_under_attack_command(&hit, target->GetUid(), target->GetKind(), attacker->GetUid(),
-                                          attacker->GetKind(), skillId, 0, ToInt(base), hitKind, 1, 0, targetPosition,
+                                          attacker->GetKind(), skillId, 0, FloatToInt(base), hitKind, 1, 0, targetPosition,
                                           targetPosition);
     return Register(hit);
 }

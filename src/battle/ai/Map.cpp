@@ -1,9 +1,11 @@
 #include "battle/ai/Map.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/ai/Actor.h"
 #include "battle/ai/Astar.h"
+#include "battle/ai/Saturation.h"
 
 namespace ai {
 
@@ -39,21 +41,22 @@ void Map::SetGrid(int width, int height, int blockWidth, int blockHeight) {
     height_ = height;
     blockWidth_ = blockWidth;
     blockHeight_ = blockHeight;
-    pictureWidth_ = width * blockWidth;
-    pictureHeight_ = height * blockHeight;
+    pictureWidth_ = SaturatingMul(width, blockWidth);
+    pictureHeight_ = SaturatingMul(height, blockHeight);
 }
 
 bool Map::IsBeyondTheScopeOfTheMap(const Point& p) const {
-    int x = static_cast<int>(p.x);
-    int y = static_cast<int>(p.y);
+    if (std::isnan(p.x) || std::isnan(p.y)) return true;  // a point that is not a number lies nowhere on the map
+    int x = FloatToInt(p.x);
+    int y = FloatToInt(p.y);
     return x < 0 || y < 0 || x >= pictureWidth_ || y >= pictureHeight_;
 }
 
 bool Map::IsInTheRangeOfObstacleBlocked(const Point& p) const {
     if (IsBeyondTheScopeOfTheMap(p)) return true;
     if (blockWidth_ <= 0 || blockHeight_ <= 0 || width_ <= 0 || height_ <= 0) return false;
-    int bx = std::min(std::max(static_cast<int>(p.x / static_cast<float>(blockWidth_)), 0), width_ - 1);
-    int by = std::min(std::max(static_cast<int>(p.y / static_cast<float>(blockHeight_)), 0), height_ - 1);
+    int bx = std::min(std::max(FloatToInt(p.x / static_cast<float>(blockWidth_)), 0), width_ - 1);
+    int by = std::min(std::max(FloatToInt(p.y / static_cast<float>(blockHeight_)), 0), height_ - 1);
     size_t index = static_cast<size_t>(by) * static_cast<size_t>(width_) + static_cast<size_t>(bx);
     return index < obstacles_.size() && obstacles_[index] == 1;
 }

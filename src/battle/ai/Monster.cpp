@@ -9,6 +9,7 @@
 #include "battle/ai/BuffKind.h"
 #include "battle/ai/Loader.h"
 #include "battle/ai/Random.h"
+#include "battle/ai/Saturation.h"
 #include "battle/ai/Skill.h"
 #include "battle/ai/State.h"
 #include "battle/ai/Supplier.h"
@@ -38,13 +39,13 @@ bool Monster::IsCanBeTakeTheOffensiveForTarget(const Actor* target) const {
 
 bool Monster::IsEnterTheVisionRangeForTarget(const Actor* target) const {
     if (!target || visionRange_ <= 0) return false;
-    return static_cast<int>(get_moving_position().Distance(target->get_moving_position())) <= visionRange_;
+    return FloatToInt(get_moving_position().Distance(target->get_moving_position())) <= visionRange_;
 }
 
 int Monster::AcceptedTheHurtFromTheEnemy(const Actor* attacker, int damage) {
     Actor::AcceptedTheHurtFromTheEnemy(attacker, damage);
     int percent = GetMaxHealth() > 0
-                      ? static_cast<int>(static_cast<float>(GetHealth()) / static_cast<float>(GetMaxHealth()) * 100.0f)
+                      ? FloatToInt(static_cast<float>(GetHealth()) / static_cast<float>(GetMaxHealth()) * 100.0f)
                       : 0;
     for (Skill* skill : GetSkills()) {
         if (skill->IsActivatedOnce() || skill->GetHealthThreshold() < 1) continue;
@@ -72,8 +73,10 @@ void Monster::InitAttackSkillInfo() {
 }
 
 void Monster::GenerateAttackSkill() {
-    int total = 0;
-    for (const auto& entry : attackSkills_) total += entry.second.second;
+    // The weights come from the skill table: their sum saturates.
+    long long sum = 0;
+    for (const auto& entry : attackSkills_) sum += entry.second.second;
+    const int total = SaturateToInt(sum);
     BattleEngine* engine = GetEngine();
     int r = engine ? engine->RandBetween(0, total) : 0;
     int chosen = 0;
@@ -83,7 +86,7 @@ void Monster::GenerateAttackSkill() {
             chosen = entry.second.first;
             break;
         }
-        r -= weight;
+        r = SaturatingSub(r, weight);
     }
     if (chosen == 0 || HasBuffOfKind(kBuffSilence)) {
         skillToCast_ = GetNormalAttackSkillId();
@@ -131,7 +134,7 @@ void Monster::SetMonsterExtraProperty(int value, int id) {
 }
 
 void Monster::AddMonsterExtraProperty(int delta, int id) {
-    if (id >= 1 && id <= kExtraPropertyCount) extraProperties_[id - 1] += delta;
+    if (id >= 1 && id <= kExtraPropertyCount) extraProperties_[id - 1] = SaturatingAdd(extraProperties_[id - 1], delta);
 }
 
 int Monster::CountSameFriends(bool byJob) {
@@ -184,7 +187,7 @@ bool Monster::IsNeedToPatrolAgain() const {
 }
 
 bool Monster::IsBeyondTheSphereOfInfluence() const {
-    return GetMoveSpeed() >= 1 && static_cast<int>(get_moving_position().Distance(get_born_point())) >= sphereRadius_;
+    return GetMoveSpeed() >= 1 && FloatToInt(get_moving_position().Distance(get_born_point())) >= sphereRadius_;
 }
 
 Point Monster::GetRandomPatrolPoint() const {

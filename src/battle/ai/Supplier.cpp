@@ -1,6 +1,7 @@
 #include "battle/ai/Supplier.h"
 
 #include "battle/ai/Actor.h"
+#include "battle/ai/Saturation.h"
 
 namespace ai {
 
@@ -44,7 +45,7 @@ int Supplier::Update(int ms) {
 
 bool Supplier::IsCanPickUpWithTarget(const Actor* actor) const {
     if (!actor || expired_ || picked_) return false;
-    int distance = static_cast<int>(get_moving_position().Distance(actor->get_moving_position()));
+    int distance = FloatToInt(get_moving_position().Distance(actor->get_moving_position()));
     return distance < pickUpRadius_;
 }
 

@@ -31,9 +31,11 @@ cvBuffHeal* cvBuffHeal::create(cvBuffController* controller, int skillId, ai::Ac
 
 bool cvBuffHeal::init(int skillId) { return cvBuffObject::init(skillId); }
 
-void cvBuffHeal::EnterBuff() { Excute(nullptr); }
-
-void cvBuffHeal::UpdateBuff(float ms) { CountDown(ms); }
+void cvBuffHeal::EnterBuff() {
+    // Only a heal of count 0 heals at once (and then goes); a heal with a
+    // count waits for its heal step.
+    if (m_counter <= 0) Excute(nullptr);
+}
 
 bool cvBuffHeal::Excute(Buff_Param_Object* param) {
     (void)param;

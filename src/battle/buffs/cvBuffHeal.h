@@ -6,10 +6,11 @@
 // second `add` integer / 1000 when the first is 1 (0 otherwise); the number
 // is shown in green. It has no armature.
 //
-// It heals once when it enters, whatever its count, and then lasts like the
-// other kinds: its count (the skill's `round`, less one per heal) in
-// milliseconds plus one update, so a heal never stays for ever. A heal whose
-// count was 1 or less when it healed removes itself at once.
+// Its count is the skill's `round`, less one per heal. A heal of count 0
+// heals once when it enters and removes itself; one with a count does not
+// heal on entry and has no count-down of its own: it stays until it is
+// replaced, cleared or removed, healing only when its heal step is asked. A
+// heal whose count was 1 or less when it healed removes itself at once.
 #include "battle/buffs/cvBuffObject.h"
 
 class cvBuffHeal : public cvBuffObject {
@@ -17,7 +18,6 @@ public:
     static cvBuffHeal* create(cvBuffController* controller, int skillId, ai::Actor* caster);
     // The heal step (a parameter is not needed).
     bool Excute(Buff_Param_Object* param) override;
-    void UpdateBuff(float ms) override;
     bool UpdateBuffState() override { return true; }
     void EnterBuff() override;
 

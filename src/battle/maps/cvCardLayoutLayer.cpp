@@ -71,7 +71,8 @@ cvCardLayoutLayer::~cvCardLayoutLayer() {
                            reinterpret_cast<eng::Node**>(&mBtnFirstRow), reinterpret_cast<eng::Node**>(&mBtnSecondRow),
                            reinterpret_cast<eng::Node**>(&mBtnThirdRow), reinterpret_cast<eng::Node**>(&mBtnYJZB),
                            reinterpret_cast<eng::Node**>(&mBtnClose), reinterpret_cast<eng::Node**>(&mBtnAutoFormation),
-                           &mDragIcon};
+                           &mDragIcon, reinterpret_cast<eng::Node**>(&mPetsWidgetLayer),
+                           reinterpret_cast<eng::Node**>(&mPetsScroll)};
     for (eng::Node** node : nodes) eng::releaseAndClear(*node);
     for (const std::string& file : mArmatureFiles) eng::ArmatureDataManager::getInstance()->removeArmatureFileInfo(file);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);

@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/GuiWidget.h"
 #include "ui/GuideDispatcher.h"
 #include "ui/TouchEventLayer.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxScreenLoader.h"
 
 namespace eng {
+namespace gui {
+class ScrollView;
+}
 class Armature;
 class Dictionary;
 class Label;
@@ -36,6 +40,9 @@ public:
     static constexpr int kDragIconZ = 10086;
     static constexpr float kDragStart = 10.0f;
     static constexpr const char* kSheet = "img/ui/buzhenjiemian40/buzhenjiemian40.plist";
+    static constexpr const char* kPetsScrollName = "bgScroll";
+    static constexpr int kPetsItemRowTag = 1;
+    static constexpr int kPetsRowHeight = 105;
 
     static cvCardLayoutLayer* create();
     ~cvCardLayoutLayer() override;
@@ -78,6 +85,34 @@ public:
     void MoveDragIcon(const eng::Point& point);
     void MoveItemEnd(const eng::Point& point);
     void CancelDrag();
+
+    // --- the second pet list, of widgets, and small operations (nothing calls these)
+    // A widget layer under mNodeScrollView with the vertical scroll view
+    // "bgScroll" of the node's size, bouncing and coasting.
+    void createPetsScrollView();
+    // The player's pets, in the player's order: all, or by row (tag 1 job 1;
+    // 2 jobs 2 and 3; 3 jobs 4 and 2; any other none).
+    void ShowAllPets();
+    void ShowCurrentRacePets(int tag);
+    // n items two a row, each a widget holding a pet row, on an inner height
+    // of (n - 1) / 2 x 105 + 1 (the view's height at least); surplus items go
+    // from the end.
+    void SetPetObj(int n);
+    // Item i shows pet i.
+    void UpdatePetsItem(const std::vector<cvPet*>& pets);
+    // An item's touch: begun inside the row's icon area it stops the list's
+    // scrolling and drags a small card of the pet, dropped on the grid at the end.
+    void ScrollviewTouchCallBack(eng::Ref* item, eng::gui::TouchEventType type);
+    void CreateMovingPetIcon(int petId, const eng::Point& point);
+    // Every pet of the player sent with its position on the grid, 0 off it.
+    void SendFormateToSever();
+    bool CheckPetOn(int petId) const;
+    // The grid's touch layer takes touches again, at the screen's priority - 64.
+    void DelayTimeCallFunc_1();
+    // The touched position gets that pet (0 takes its pet off), sent at once.
+    void selRoleCallBack(int petId);
+    eng::gui::ScrollView* GetPetsScrollView() const { return mPetsScroll; }
+    eng::Node* GetDragIcon() const { return mDragIcon; }
 
     void OnBtnClose(eng::Ref* sender);
     void OnBtnAutoFormation(eng::Ref* sender);
@@ -135,6 +170,9 @@ protected:
     int mDragPetId = 0;
     int mFilter = 0;
     cvCardGrabTableView* mTable = nullptr;
+    eng::gui::TouchGroup* mPetsWidgetLayer = nullptr;  // retained
+    eng::gui::ScrollView* mPetsScroll = nullptr;       // retained
+    bool mScrollDragAllowed = false;
 };
 
 class cvCardLayoutLayerLoader : public kxScreenLoader<cvCardLayoutLayer, cvCardLayoutLayerLoader> {};

@@ -1,9 +1,8 @@
-// The early chapter list: its line record, its line cell, its table data and
-// the screen.
-#include "battle/maps/InstanceLineoObject.h"
+// The early chapter list: its line cell, its table data and the screen.
 #include "battle/maps/cvInstanceMainLayer.h"
 #include "battle/maps/cvInstanceOneLineLayer.h"
 #include "battle/maps/cvOneLineDataSource.h"
+#include "core/entity/InstanceLineoObject.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
 #include "engine/Array.h"
@@ -18,12 +17,6 @@ KX_REGISTER_LOADER("cvInstanceOneLineLayer", cvInstanceOneLineLayerLoader)
 
 namespace {
 constexpr const char* kFormationLayout = "data/ccb/chongwu/guanka/buzhen.ccbi";
-}
-
-InstanceLineoObject* InstanceLineoObject::create() {
-    InstanceLineoObject* record = new InstanceLineoObject;
-    record->autorelease();
-    return record;
 }
 
 // --- the line

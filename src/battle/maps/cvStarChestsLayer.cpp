@@ -206,5 +206,7 @@ void cvStarChestsLayer::OnBtnRight(eng::Ref* sender) {
 
 void cvStarChestsLayer::OnBtnGet(eng::Ref* sender) {
     (void)sender;
+    // No chest shown (the player has none): there is nothing to claim.
+    if (mTaskId == 0) return;
     kxMainSys::OnRequestCltTaskQue(mTaskId, 0);
 }

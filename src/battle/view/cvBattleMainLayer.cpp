@@ -21,6 +21,8 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
+#include "engine/GuiLabelAtlas.h"
+#include "engine/GuiWidgetReader.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
@@ -52,6 +54,9 @@ constexpr const char* kDamageDigits = "img/unpackimg/num/combo_hit_count.png";
 constexpr int kAngerIconTag = 2;
 constexpr int kNextRoundSound = 113;
 constexpr float kCameraSeconds = 3.5f;
+// The camera's move to the next round, run on the game layer, which outlives
+// this screen: its last step calls back into the screen.
+constexpr int kCameraActionTag = 0x43414d;
 const eng::Color3B kGrey(100, 100, 100);
 
 ai::BattleEngine* engine() { return GameWorld::GetInst()->GetBattleEngine(); }
@@ -92,6 +97,8 @@ cvBattleMainLayer* cvBattleMainLayer::create() {
 cvBattleMainLayer::~cvBattleMainLayer() {
     // A double-speed battle ends with its screen.
     eng::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    // A camera move still running would call back into this screen.
+    if (kxGameLayer::HasInst()) kxGameLayer::GetInst()->stopActionByTag(kCameraActionTag);
     eng::Node** nodes[] = {reinterpret_cast<eng::Node**>(&mTextRound), reinterpret_cast<eng::Node**>(&mTextTime),
                            &mBattleTimer, &mBtnThreeNode, &mBtnBackNode, &mNodeNext,
                            reinterpret_cast<eng::Node**>(&mIconNext), &mNodeSkillBtns, &mNodeCombo, &mNodeBiShaAni,
@@ -111,6 +118,7 @@ cvBattleMainLayer::~cvBattleMainLayer() {
         eng::releaseAndClear(mSpr_DaZhao_count[i]);
     }
     eng::releaseAndClear(mDragIcon);
+    eng::releaseAndClear(mOrderLineStencil);
 }
 
 // The HUD takes no touch itself: the battle map and the button agents do.
@@ -455,18 +463,19 @@ void cvBattleMainLayer::ShowCombo() {
     if (n == bm_combo_count || !mNodeCombo) return;
     if (n > 0) {
         mNodeCombo->stopAllActions();
-        eng::Node* widget = mNodeCombo->getChildByTag(kComboWidgetTag);
+        auto* widget = dynamic_cast<eng::gui::Widget*>(mNodeCombo->getChildByTag(kComboWidgetTag));
         if (!widget) {
-            // The combo widget: the sharp and the blurred count.
-            widget = eng::Node::create();
-            // "combo_num" (tag 1) and "mohu_num" (tag 2).
-            widget->addChild(eng::Label::create("", "Arial", 40.0f), 0, 1);
-            widget->addChild(eng::Label::create("", "Arial", 40.0f), 0, 2);
-            mNodeCombo->addChild(widget, 0, kComboWidgetTag);
+            // Without its file (one log line) the count is kept and nothing shows.
+            widget = eng::gui::WidgetReader::widgetFromFile(kComboFile);
+            if (widget) mNodeCombo->addChild(widget, 0, kComboWidgetTag);
         }
-        widget->setVisible(true);
-        for (eng::Ref* child : *widget->getChildren()) {
-            if (auto* label = dynamic_cast<eng::Label*>(child)) label->setString(std::to_string(n));
+        if (widget) {
+            widget->setVisible(true);
+            for (const char* name : {"combo_num", "mohu_num"}) {
+                if (auto* atlas = dynamic_cast<eng::gui::LabelAtlas*>(widget->findWidgetByName(name))) {
+                    atlas->setStringValue(std::to_string(n));
+                }
+            }
         }
     } else {
         mNodeCombo->runAction(eng::Sequence::create({eng::DelayTime::create(1.5f), eng::CallFunc::create([this] {
@@ -476,6 +485,43 @@ void cvBattleMainLayer::ShowCombo() {
                                                      })}));
     }
     bm_combo_count = n;
+}
+
+void cvBattleMainLayer::ComboAni(eng::gui::Widget* widget, bool flag) {
+    (void)flag;
+    if (!widget) return;
+    struct Copy {
+        const char* atlas;
+        const char* digits;
+        int width;
+        bool sharp;
+    };
+    const Copy copies[] = {{"combo_num", kComboDigitsFile, 100, true}, {"mohu_num", kComboBlurFile, 104, false}};
+    for (const Copy& c : copies) {
+        auto* atlas = dynamic_cast<eng::gui::LabelAtlas*>(widget->findWidgetByName(c.atlas));
+        if (!atlas) continue;
+        atlas->setOpacity(0);
+        auto* copy = dynamic_cast<eng::LabelAtlas*>(atlas->getChildByTag(kComboCopyTag));
+        if (!copy) {
+            copy = battle_screens::DigitLabel(atlas->getStringValue(), c.digits, c.width, 157);
+            copy->setAnchorPoint(eng::Point(1.0f, 0.5f));
+            atlas->addChild(copy, 0, kComboCopyTag);
+        }
+        // Each run starts from the widget's text, unseen.
+        copy->stopAllActions();
+        copy->setString(atlas->getStringValue());
+        copy->setOpacity(0);
+        copy->runAction(c.sharp ? eng::Sequence::create({eng::DelayTime::create(0.2f), eng::FadeTo::create(0.2f, 225),
+                                                       eng::FadeTo::create(0.1f, 255)})
+                              : eng::Sequence::create({eng::DelayTime::create(0.1f), eng::FadeTo::create(0.1f, 255),
+                                                       eng::FadeTo::create(0.2f, 0)}));
+    }
+    if (eng::gui::Widget* image = widget->findWidgetByName("Image_1")) {
+        image->stopAllActions();
+        image->setPosition(eng::Point(565.0f, 467.0f));
+        image->runAction(eng::Sequence::create({eng::MoveTo::create(0.1f, eng::Point(565.0f, 459.0f)),
+                                                eng::MoveTo::create(0.1f, eng::Point(565.0f, 467.0f))}));
+    }
 }
 
 void cvBattleMainLayer::SetUltimateSkillHitCount(float damage, float bonus) {
@@ -540,8 +586,10 @@ void cvBattleMainLayer::OnBtnNextRound(eng::Ref* sender) {
 void cvBattleMainLayer::ChangeCamera() {
     sShowNextRoundBtn = false;
     const float width = eng::Director::getInstance()->getWinSize().width;
-    kxGameLayer::GetInst()->runAction(eng::Sequence::create(
-        {eng::MoveBy::create(kCameraSeconds, eng::Point(-width, 0.0f)), eng::CallFunc::create([this] { NextRound(); })}));
+    eng::Action* move = eng::Sequence::create(
+        {eng::MoveBy::create(kCameraSeconds, eng::Point(-width, 0.0f)), eng::CallFunc::create([this] { NextRound(); })});
+    move->setTag(kCameraActionTag);
+    kxGameLayer::GetInst()->runAction(move);
 }
 
 void cvBattleMainLayer::NextRound() {

@@ -52,6 +52,12 @@ public:
     static constexpr const char* kInkArmatureFile = "img/s_ui/ink/ink.ExportJson";
     static constexpr const char* kPreviewArmatureFile = "img/ui/ui_effect/bishaji3/bishaji3.ExportJson";
     static constexpr const char* kComboFile = "img/combat/combo/lianji_1.ExportJson";
+    static constexpr const char* kComboDigitsFile = "img/combat/combo/lianji/lianjishuzi.png";
+    static constexpr const char* kComboBlurFile = "img/combat/combo/lianji/mohu2.png";
+    static constexpr int kComboCopyTag = 1;
+    static constexpr const char* kFireArmatureFile = "img/combat/huo/huo.ExportJson";
+    static constexpr int kOrderLineHolders = 5;
+    static constexpr int kFirstOrderLineHolderTag = 1001;
 
     static cvBattleMainLayer* create();
     ~cvBattleMainLayer() override;
@@ -111,6 +117,25 @@ public:
     void SetSkillIconUpOnBar();
     void CheckStartUltimateSkill();
     void SetSkillBarState();
+
+    // --- operations nothing calls
+    // The pet of an ultimate button joins the engine's ultimate list without
+    // the queue's checks.
+    void ShowPreAni(eng::Ref* sender);
+    // The combo widget's numbers fade in as sharp and blurred copies over
+    // their hidden atlases, and its picture bobs (the flag is not read).
+    void ComboAni(eng::gui::Widget* widget, bool flag);
+    // The order line: the bar sprite behind a clipping stencil that starts
+    // over nothing of it, and the fire at its end.
+    void CreateOrderLineProcess();
+    void ShowOrderLine();
+    // Hides the line and puts the stencil back to its start.
+    void HideOrderLine();
+    // The small head of a pet of the pet table in an order-line holder.
+    void SetIconInOrderLine(eng::Node* holder, int petTableId);
+    // The heads of the engine's waiting ultimates in the five holders, after
+    // the started ones (outside the guide battle).
+    void ShowBiShaJiOrderTips();
 
     // --- what the tests and the tutorial read
     int GetRemainingSeconds() const { return mRemainingSeconds; }
@@ -186,6 +211,7 @@ protected:
 
     eng::LabelAtlas* mDamageLabel = nullptr;
     eng::LayerColor* mCoolDownMask = nullptr;
+    eng::LayerColor* mOrderLineStencil = nullptr;  // retained
     eng::gui::TouchGroup* mTouchGroup = nullptr;
     eng::gui::Widget* mAgents[kSlots] = {};
     eng::Sprite* mDragIcon = nullptr;

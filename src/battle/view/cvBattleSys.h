@@ -103,6 +103,9 @@ public:
     static void OpenUIPVP();
     // The player's arena log: medal 10 and point 5 after a win, 0 and 3 after a loss.
     static void AddPvpLog();
+    // The open arena log row shows each entry of the player's arena log in
+    // turn (nothing calls it).
+    static void UpdateUILog();
     // The draw and defeat screen.
     static void OpenFailLayer();
     // The raid target joins the player's kill list.

@@ -20,6 +20,7 @@
 #include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
+#include "engine/Array.h"
 #include "protos/CltBattle.pb.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
@@ -204,3 +205,12 @@ void cvBattleSys::AddPvpLog() {
 }
 
 void cvBattleSys::OpenFailLayer() { battle_screens::OpenByName("cvPlanishLayer"); }
+
+void cvBattleSys::UpdateUILog() {
+    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    eng::Array* logs = player ? player->getRolePvpLogArray() : nullptr;
+    if (!logs) return;
+    for (eng::Ref* entry : *logs) {
+        if (auto* log = dynamic_cast<PvpleLog*>(entry)) kxBattleScreensPort::Get()->ShowPvpLogInOpenRow(log);
+    }
+}

@@ -13,11 +13,13 @@
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
 #include "engine/Armature.h"
+#include "engine/Array.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
+#include "engine/Integer.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -163,9 +165,11 @@ void cvSuccessLayer::ShowGoodsPicture(int slot, const char* picture, int id, int
         box->setAnchorPoint(eng::Point(0.5f, 0.5f));
         box->setPosition(eng::Point(cellSize.width / 2.0f, cellSize.height / 2.0f));
         cell->addChild(box);
-        // An invisible item of the box's size over it; its user object is the box.
+        // An invisible item of the box's size over it; its user object is the
+        // box. The box is the size of its root node: its layout's own node
+        // spans the window, and an item that large would take every tap.
         eng::MenuItem* item = eng::MenuItem::create(this, eng::menuSelector(&cvSuccessLayer::OnItemBoxTapped));
-        item->setContentSize(box->getContentSize());
+        item->setContentSize(box->mRootNode ? box->mRootNode->getContentSize() : box->getContentSize());
         item->setUserObject(box);
         eng::Menu* menu = eng::Menu::createWithItem(item);
         menu->setTouchPriority(getTouchPriority() - 128);
@@ -198,6 +202,33 @@ void cvSuccessLayer::showPetPicture(int index, int petId) {
 
 void cvSuccessLayer::ShowExperiencePicture(int value, int max) {
     if (mExperience) mExperience->setScaleX(max == 0 ? 0.0f : static_cast<float>(value / max));
+}
+
+void cvSuccessLayer::ShowItemInfoPanel(int index) {
+    showDetailOf(index >= 0 && index < kGridCells && mNodeGridRoot ? mNodeGridRoot->getChildByTag(kFirstCellTag + index)
+                                                                    : nullptr);
+}
+
+void cvSuccessLayer::GridTouchEventCallFunc(eng::Ref* sender, eng::gui::TouchEventType type) {
+    if (type == eng::gui::TOUCH_EVENT_ENDED) showDetailOf(dynamic_cast<eng::Node*>(sender));
+}
+
+void cvSuccessLayer::showDetailOf(eng::Node* cell) {
+    // The popup shown before goes, wherever it was added.
+    removeChildByTag(kDetailTag);
+    if (mScreenFixNode) mScreenFixNode->removeChildByTag(kDetailTag);
+    auto* pair = cell ? dynamic_cast<eng::Array*>(cell->getUserObject()) : nullptr;
+    if (!pair || pair->count() != 2 || !mScreenFixNode) return;
+    auto* id = dynamic_cast<eng::Integer*>(pair->objectAtIndex(0));
+    auto* kind = dynamic_cast<eng::Integer*>(pair->objectAtIndex(1));
+    if (!id || !kind) return;
+    eng::Node* detail = kxBattleScreensPort::Get()->CreateGoodsDetail(id->getValue(), kind->getValue());
+    if (!detail) return;
+    detail->setAnchorPoint(eng::Point(0.0f, 1.0f));
+    const eng::Point world = cell->getParent() ? cell->getParent()->convertToWorldSpace(cell->getPosition())
+                                               : cell->getPosition();
+    detail->setPosition(mScreenFixNode->convertToNodeSpace(world));
+    mScreenFixNode->addChild(detail, 0, kDetailTag);
 }
 
 void cvSuccessLayer::OnBtnTryAgain(eng::Ref* sender) {

@@ -2,6 +2,7 @@
 // The victory screen of a stage or raid battle: the stars won, experience,
 // gold and honour, up to five loot items and the won pets, and the next
 // chapter, a retry and a way back.
+#include "engine/GuiWidget.h"
 #include "ui/GuideDispatcher.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxScreenLoader.h"
@@ -17,6 +18,7 @@ public:
     static constexpr int kGridCells = 5;
     static constexpr int kFirstCellTag = 1001;
     static constexpr float kCellStep = 117.0f;
+    static constexpr int kDetailTag = 11001;
     static constexpr const char* kStarArmatureFile = "img/ui/ui_effect/winUI/winUI.ExportJson";
     static constexpr const char* kStarArmature = "winUI";
 
@@ -42,6 +44,13 @@ public:
     void showPetPicture(int index, int petId);
     // The experience bar (nothing calls it).
     void ShowExperiencePicture(int value, int max);
+    // The goods detail popup of loot cell `index` (0 .. 4) at the cell, in
+    // place of the one shown before; a cell whose user object is an array of
+    // two integers (item id, kind 1 goods or 2 equipment) has one (nothing
+    // calls it).
+    void ShowItemInfoPanel(int index);
+    // The same for a touched cell, when the touch ends on it (nothing calls it).
+    void GridTouchEventCallFunc(eng::Ref* sender, eng::gui::TouchEventType type);
 
     void OnBtnNext(eng::Ref* sender);
     void OnBtnClose(eng::Ref* sender);
@@ -68,6 +77,7 @@ public:
 protected:
     cvSuccessLayer() = default;
     void guideAfterDelay(int step);
+    void showDetailOf(eng::Node* cell);
 };
 
 class cvSuccessLayerLoader : public kxScreenLoader<cvSuccessLayer, cvSuccessLayerLoader> {};

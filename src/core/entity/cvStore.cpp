@@ -1,7 +1,7 @@
 #include "core/entity/cvStore.h"
 
-#include <ctime>
-
+#include "core/entity/cvSaleTime.h"
+#include "core/entity/kxPlayerServices.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/StringParsing.h"
 #include "engine/Array.h"
@@ -15,24 +15,8 @@
 
 namespace {
 
-constexpr size_t kTimeParts = 5;  // year, month, day, hour, minute
-constexpr int kDailyFrom = 3;     // a daily window compares from the hour
 constexpr int kAttrVip = 0;
 constexpr int kAttrLevel = 1;
-
-bool readTime(const std::string& text, std::vector<int>& out) {
-    StringToIntVec(text, ',', out);
-    return out.size() == kTimeParts;
-}
-
-// The first differing component from `from` on: negative when a is earlier,
-// positive when later, 0 when equal to the minute.
-int compareFrom(const std::vector<int>& a, const std::vector<int>& b, int from) {
-    for (size_t i = static_cast<size_t>(from); i < kTimeParts; ++i) {
-        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -76,7 +60,9 @@ int cvStore::GetCanBuyCount(int productId) const {
     const ProductTable_s* product = GetProductTable(productId);
     if (!product) return 0;
     if (product->limit_num == 0) return kUnlimited;
-    return product->limit_num - GetLlimitThingHavedBuyCount(productId);
+    // A player who has bought beyond the limit has none left, never a negative count.
+    const long long left = static_cast<long long>(product->limit_num) - GetLlimitThingHavedBuyCount(productId);
+    return left > 0 ? static_cast<int>(left) : 0;
 }
 
 bool cvStore::IsProductCanBuy(int productId, int level, int vipLevel) const {
@@ -104,20 +90,19 @@ bool cvStore::IsProductCanBuyByAttr(const std::vector<int>& attr, int level, int
 }
 
 bool cvStore::IsInTime(const std::string& begin, const std::string& end, int timeType) {
-    std::vector<int> from;
-    std::vector<int> to;
-    if (!readTime(begin, from) || !readTime(end, to)) return false;
-    std::tm local = eng::Clock::localNow();
-    std::vector<int> now = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
-    int start = timeType == 0 ? kDailyFrom : 0;
-    if (compareFrom(now, from, start) < 0) return false;
-    return compareFrom(now, to, start) <= 0;
+    // Sale windows are the server's: compare them with the server-corrected clock.
+    const long long serverNow = eng::Clock::secondsSince1970() + kxPlayerServices::Get()->ServerTimeOffset();
+    return IsInTime(begin, end, timeType, serverNow);
+}
+
+bool cvStore::IsInTime(const std::string& begin, const std::string& end, int timeType, long long now) {
+    return cvSaleTime::At(begin, end, timeType, now).open;
 }
 
 std::string cvStore::GetLimitTimeStr(const std::string& time, int kind) {
     std::vector<std::string> parts;
     SplitString(time, ',', &parts);
-    if (parts.size() < kTimeParts) return std::string();
+    if (parts.size() < 5) return std::string();
     if (kind == 0) return parts[3] + ":" + parts[4];
     if (kind == 2) return parts[0] + "-" + parts[1] + "-" + parts[2] + " " + parts[3] + ":" + parts[4];
     return std::string();

@@ -32,7 +32,8 @@ public:
     int GetLlimitThingHavedBuyCount(int productId) const;
     // The product record, or null.
     const ProductTable_s* GetProductTable(int productId) const;
-    // How many more may be bought: 999999 without a limit, 0 for an unknown product.
+    // How many more may be bought: 999999 without a limit, 0 for an unknown
+    // product or when the limit is used up (or exceeded).
     int GetCanBuyCount(int productId) const;
     // Whether the product may be bought now by a player of that level and VIP level.
     bool IsProductCanBuy(int productId, int level, int vipLevel) const;
@@ -40,11 +41,14 @@ public:
     // kind 1 the player level, any other kind is always met; a list shorter
     // than two numbers requires nothing.
     static bool IsProductCanBuyByAttr(const std::vector<int>& attr, int level, int vipLevel);
-    // Whether now (local time) lies within the window of two texts
-    // "year,month,day,hour,minute"; type 0 compares hour and minute only (a
-    // daily window). Both ends are inclusive to the minute; a malformed text
-    // answers false.
+    // Whether now, on the server-corrected clock, lies within the sale window
+    // of two texts "year,month,day,hour,minute" (cvSaleTime: type 0 a daily
+    // window of hour and minute, from the start minute to the end minute
+    // exclusive, across midnight when the end is earlier); a malformed text
+    // or an empty window answers false.
     static bool IsInTime(const std::string& begin, const std::string& end, int timeType);
+    // The same at a given moment, in seconds since 1970.
+    static bool IsInTime(const std::string& begin, const std::string& end, int timeType, long long now);
     // The display form of a time text: kind 0 "hour:minute", kind 2
     // "year-month-day hour:minute"; "" for other kinds or a short text.
     static std::string GetLimitTimeStr(const std::string& time, int kind);

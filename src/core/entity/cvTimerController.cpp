@@ -32,11 +32,18 @@ void cvTimerController::OnScheduleTime(float dt) {
     kxPlayer* player = kxOwnerPlayerPort::OwnerPlayer();
     if (!player) return;
     if (player->getStamina() < player->getMaxStamina() &&
-        serverTime >= static_cast<int64_t>(player->getTiliUpdataTime()) + kRecoverAfter && m_recoverFlag) {
+        serverTime >= static_cast<int64_t>(player->getTiliUpdataTime()) + kRecoverAfter && m_recoverFlag &&
+        serverTime >= m_notBefore) {
         services->RequestRecoverStamina(static_cast<int>(serverTime));
         m_recoverFlag = false;
+        m_requestedAt = serverTime;
     }
     TimerDealer(serverTime);
+}
+
+void cvTimerController::OnRecoverRefused() {
+    m_recoverFlag = true;
+    m_notBefore = m_requestedAt + kRecoverAfter;
 }
 
 void cvTimerController::TimerDealer(int64_t serverTime) { kxPlayerServices::Get()->RefreshTimedMarks(serverTime); }

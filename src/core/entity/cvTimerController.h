@@ -27,10 +27,15 @@ public:
     // reply sets it again.
     bool GetRecoverFlag() const { return m_recoverFlag; }
     void SetRecoverFlag(bool free) { m_recoverFlag = free; }
+    // The server refused the outstanding recovery: the next request goes
+    // out one interval (kRecoverAfter) after the refused one, not at once.
+    void OnRecoverRefused();
 
 protected:
     cvTimerController() = default;
 
 private:
     bool m_recoverFlag = true;
+    int64_t m_requestedAt = 0;  // server time of the last recovery request
+    int64_t m_notBefore = 0;    // no request before this server time
 };

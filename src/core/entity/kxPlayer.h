@@ -411,6 +411,10 @@ public:
     // The cache of the raid screen: per row the beaten carts, then free
     // carts chosen at random, six in all while at most six are beaten.
     void IniLiangChe();
+    // Marks each cached cart killed exactly when the kill list names it,
+    // keeping every entry where it stands; builds the cache when it was never
+    // built.
+    void UpdateLiangCheKills();
     // The cart id of entry n of a row; 0 when n is not an entry.
     int GetCheMapId(int mode, int n);
     bool GetIsKillById(int mode, int cartId);

@@ -1,6 +1,7 @@
 // The grain-cart raid's cache of target carts: two rows (modes 1 and 2) of
 // ten carts each, the beaten ones from the kill list and free ones chosen at
-// random each time the raid screen opens.
+// random each time the raid opens through its activity; after a fight only
+// the kill marks follow the kill list.
 #include <algorithm>
 #include <cstdlib>
 
@@ -98,4 +99,16 @@ bool kxPlayer::GetIsKillById(int mode, int cartId) {
 int kxPlayer::GetKillCount(int mode) {
     const std::vector<CheData_s>& row = m_cheCache[mode];
     return static_cast<int>(std::count_if(row.begin(), row.end(), [](const CheData_s& e) { return e.isKill; }));
+}
+
+void kxPlayer::UpdateLiangCheKills() {
+    if (m_cheCache[1].empty() && m_cheCache[2].empty()) {
+        IniLiangChe();
+        return;
+    }
+    for (auto& row : m_cheCache) {
+        for (CheData_s& entry : row.second) {
+            entry.isKill = std::find(m_killList.begin(), m_killList.end(), entry.id) != m_killList.end();
+        }
+    }
 }

@@ -80,7 +80,10 @@ bool GameWorld::IsBeInStage(int stage) { return GetInst()->m_currentStage == sta
 
 int GameWorld::NetworkClosed() {
     GameWorld* world = GetInst();
-    if (!world->m_waitForNetworkClosed.exchange(false)) world->m_requestedStage.store(GAME_STAGE_LOGIN);
+    if (!world->m_waitForNetworkClosed.exchange(false)) {
+        world->m_requestedStage.store(GAME_STAGE_LOGIN);
+        world->m_networkClosed.store(true);
+    }
     return 1;
 }
 
@@ -101,9 +104,16 @@ bool GameWorld::InitGameStage() {
 int GameWorld::Update(float dt) {
     if (g_services) g_services->PumpNetwork(dt);
 
+    if (m_networkClosed.exchange(false)) m_requestedStage.store(GAME_STAGE_LOGIN);
     int requested = m_requestedStage.load();
     if (m_currentStage != requested) {
         ExecuteGameStage(m_currentStage, GAME_STAGE_STEP_LEAVE, dt);
+        // The main scene's leave step removes the players itself; from a
+        // battle, the loading stage or any other they would outlive the login.
+        if (requested == GAME_STAGE_LOGIN && m_currentStage != GAME_STAGE_NONE &&
+            m_currentStage != GAME_STAGE_MAIN_SCENE && g_services) {
+            g_services->CleanupAllPlayers();
+        }
         m_previousStage = m_currentStage;
         m_currentStage = requested;
         CleanupGameCommonSceneCache();

@@ -10,9 +10,13 @@
 // the next frame. At most one change happens per frame, and every change
 // closes all open screens.
 //
+// A lost connection wins over every stage requested after it until the next
+// stage check, and the way back to the login stage ends the logged-in player
+// whichever stage it starts from: a new login builds a new one.
+//
 // Threads: everything runs on the main thread except `NetworkClosed`, which
-// the connection's listener calls on the network thread; the requested stage
-// and the wait-for-network-closed flag are atomic words.
+// the connection's listener calls on the network thread; the requested stage,
+// the pending close and the wait-for-network-closed flag are atomic words.
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -72,7 +76,9 @@ public:
     int ChangeToStageAndOpenLayer(int stage, int layer, eng::Ref* param);
     static bool IsBeInStage(int stage);
     // The connection closed (network thread): back to login unless a server
-    // switch waits for this close; the wait flag is cleared in every case.
+    // switch waits for this close; the wait flag is cleared in every case. A
+    // stage requested after the close (the loading stage's end, a reply
+    // handled in the next pump) does not undo it.
     static int NetworkClosed();
     static int NetworkError();
     static void SetBadNewsContent(const std::string& text);
@@ -149,6 +155,7 @@ private:
     int m_previousStage = GAME_STAGE_NONE;
     int m_currentStage = GAME_STAGE_NONE;
     std::atomic<int> m_requestedStage{GAME_STAGE_NONE};
+    std::atomic<bool> m_networkClosed{false};  // a close not yet seen by the stage check
     std::string m_badNewsContent;
     int m_battleIdentifier = 0;
     ai::BattleEngine* m_battleEngine = nullptr;

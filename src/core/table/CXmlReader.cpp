@@ -4,11 +4,13 @@
 
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "core/config/SystemConfig.h"
 #include "core/table/StringParsing.h"
 #include "core/table/XmlFieldList.h"
+#include "core/table/XmlTableScanner.h"
 #include "core/utils/MiscUtil.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -290,33 +292,104 @@ const CXmlReader::TableLoader* CXmlReader::FindLoader(const std::string& name) {
     return nullptr;
 }
 
+class CXmlReader::Records {
+public:
+    virtual ~Records() = default;
+    // Whether the document has a first element, its root.
+    virtual bool HasRoot() const = 0;
+    // Moves to the root's first child element named `name`; false when none.
+    virtual bool First(const char* name) = 0;
+    // Moves to the next sibling element of that name; false when none.
+    virtual bool Next() = 0;
+    // The values of the current record's fields, and its line in the file.
+    virtual void Collect(const XmlFieldIndex& index, std::vector<XmlFieldValue>& values) const = 0;
+    virtual int Line() const = 0;
+};
+
+// The records of a document in the plain form, read by the scanner.
+class CXmlReader::ScannedRecords : public CXmlReader::Records {
+public:
+    explicit ScannedRecords(const XmlTableScanner& document) : mDocument(document) {}
+    bool HasRoot() const override { return mDocument.Root() != XmlTableScanner::kNone; }
+    bool First(const char* name) override {
+        mName = name;
+        mCurrent = mDocument.FindChild(mDocument.Root(), name);
+        return mCurrent != XmlTableScanner::kNone;
+    }
+    bool Next() override {
+        mCurrent = mDocument.FindNextSibling(mCurrent, mName);
+        return mCurrent != XmlTableScanner::kNone;
+    }
+    void Collect(const XmlFieldIndex& index, std::vector<XmlFieldValue>& values) const override {
+        index.Collect(mDocument, mCurrent, values);
+    }
+    int Line() const override { return mDocument.Line(mCurrent); }
+
+private:
+    const XmlTableScanner& mDocument;
+    const char* mName = "";
+    int32_t mCurrent = XmlTableScanner::kNone;
+};
+
+// The records of any other document, parsed by TinyXML-2.
+class CXmlReader::TinyXmlRecords : public CXmlReader::Records {
+public:
+    explicit TinyXmlRecords(const tinyxml2::XMLDocument& document) : mRoot(document.FirstChildElement()) {}
+    bool HasRoot() const override { return mRoot != nullptr; }
+    bool First(const char* name) override {
+        mName = name;
+        mCurrent = mRoot->FirstChildElement(name);
+        return mCurrent != nullptr;
+    }
+    bool Next() override {
+        mCurrent = mCurrent->NextSiblingElement(mName);
+        return mCurrent != nullptr;
+    }
+    void Collect(const XmlFieldIndex& index, std::vector<XmlFieldValue>& values) const override {
+        index.Collect(mCurrent, mFound, values);
+    }
+    int Line() const override { return mCurrent->GetLineNum(); }
+
+private:
+    mutable std::vector<const tinyxml2::XMLElement*> mFound;
+    const tinyxml2::XMLElement* mRoot;
+    const char* mName = "";
+    const tinyxml2::XMLElement* mCurrent = nullptr;
+};
+
 void CXmlReader::LoadConfigXML(std::string name) {
     const std::string file = "data/xml/" + name + ".xml";
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(file);
     unsigned long size = 0;
-    unsigned char* data = files->getFileData(path, "r", &size);
+    std::unique_ptr<unsigned char[]> data(files->getFileData(path, "r", &size));
     if (!data || size == 0) {
-        delete[] data;
         MiscUtil::DetailErrorMessageBox("can not read " + name + ".xml", "error", path, __FILE__, __LINE__);
         return;
     }
-    std::string text(reinterpret_cast<const char*>(data), size);
-    delete[] data;
 
+    // A table in the plain form is read straight from the file's bytes;
+    // any other document is parsed by TinyXML-2, which reports its faults.
+    XmlTableScanner scanner;
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        eng::log("[ERROR] CXmlReader: %s is not well-formed: %s", path.c_str(), doc.ErrorStr());
-        MiscUtil::DetailErrorMessageBox("can not parse config.xml.syntax error", "error", path, __FILE__, __LINE__);
-        return;
+    std::unique_ptr<Records> records;
+    if (scanner.Scan(reinterpret_cast<char*>(data.get()), size)) {
+        records = std::make_unique<ScannedRecords>(scanner);
+    } else {
+        std::string text(reinterpret_cast<const char*>(data.get()), size);
+        data.reset();
+        if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+            eng::log("[ERROR] CXmlReader: %s is not well-formed: %s", path.c_str(), doc.ErrorStr());
+            MiscUtil::DetailErrorMessageBox("can not parse config.xml.syntax error", "error", path, __FILE__, __LINE__);
+            return;
+        }
+        records = std::make_unique<TinyXmlRecords>(doc);
     }
-    const Element* root = doc.FirstChildElement();
-    if (!root) {
+    if (!records->HasRoot()) {
         eng::log("[ERROR] CXmlReader: %s has no root element; the table stays empty", path.c_str());
         return;
     }
-    const Element* first = root->FirstChildElement(name.c_str());
-    if (!first) {
+    if (!records->First(name.c_str())) {
         eng::log("[ERROR] CXmlReader: %s has no <%s> record", path.c_str(), name.c_str());
         eng::MessageBox("can not find network", "error");
         return;
@@ -326,31 +399,34 @@ void CXmlReader::LoadConfigXML(std::string name) {
         eng::log("[WARN] CXmlReader: %s is not a table of the game; nothing stored", name.c_str());
         return;
     }
-    const int records = (this->*(loader->load))(first, loader->name, path);
-    if (records < 0) return;
+    const int count = (this->*(loader->load))(*records, path);
+    if (count < 0) return;
     ++mTablesReadWhole;
-    eng::log("[INFO] XML table %s: %d record%s (%s)", name.c_str(), records, records == 1 ? "" : "s", path.c_str());
+    eng::log("[INFO] XML table %s: %d record%s (%s)", name.c_str(), count, count == 1 ? "" : "s",
+             path.c_str());
 }
 
 template <class T>
-int CXmlReader::LoadRecords(std::map<int, T>& table, const Element* first, const char* name,
-                            const std::string& file) {
+int CXmlReader::LoadRecords(std::map<int, T>& table, Records& records, const std::string& file) {
     const XmlFieldList<T>& fields = T::Fields();
     int position = 0;
-    for (const Element* e = first; e; e = e->NextSiblingElement(name)) {
+    bool more = true;
+    for (; more; more = records.Next()) {
         ++position;
         T record;
         const char* failed = nullptr;
-        if (!fields.Read(e, record, failed, mFieldScratch)) {
+        records.Collect(fields.Index(), mFieldScratch);
+        if (!fields.Read(mFieldScratch, record, failed)) {
             eng::log("[ERROR] CXmlReader: %s record %d (line %d) has no readable <%s>; "
                      "it and the records after it are skipped",
-                     file.c_str(), position, e->GetLineNum(), failed);
+                     file.c_str(), position, records.Line(), failed);
             eng::MessageBox(std::string("can not find \"") + failed + "\"", "error");
             return -1;
         }
         AfterRead(record);
+        // Files list their records by rising id, so the end is tried first.
         const int id = record.id;
-        table[id] = std::move(record);
+        table.insert_or_assign(table.end(), id, std::move(record));
         ++mRecordsRead;
     }
     return position;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/table/CBaseXmlReader.h"
+#include "core/table/XmlFieldList.h"
 #include "core/table/ActivityTable_s.h"
 #include "core/table/ActorNameTable_s.h"
 #include "core/table/Arena_Reward_Table_s.h"
@@ -49,10 +50,6 @@
 #include "core/table/UiTextTable_s.h"
 #include "core/table/WorldMapTable_s.h"
 #include "core/table/ZoneMapTable_s.h"
-
-namespace tinyxml2 {
-class XMLElement;
-}
 
 class CXmlReader {
 public:
@@ -230,12 +227,16 @@ public:
     const SystemTable_s* GetSystem(int id) const { return Find(mSystemTable, id); }
 
 private:
-    using Element = tinyxml2::XMLElement;
+    // The record elements of the table being loaded, from a scanned document
+    // or from TinyXML-2's (defined in CXmlReader.cpp).
+    class Records;
+    class ScannedRecords;
+    class TinyXmlRecords;
     // Reads the records of one table; answers how many were read, or -1 when
     // a record failed (the records before it are kept).
     struct TableLoader {
         const char* name;
-        int (CXmlReader::*load)(const Element* first, const char* name, const std::string& file);
+        int (CXmlReader::*load)(Records& records, const std::string& file);
     };
 
     CXmlReader() = default;
@@ -248,12 +249,13 @@ private:
     }
     static const TableLoader* FindLoader(const std::string& name);
 
-    // Reads the record elements from `first` on into `table` (defined in CXmlReader.cpp).
+    // Reads the record elements, from the current one on, into `table`
+    // (defined in CXmlReader.cpp).
     template <class T>
-    int LoadRecords(std::map<int, T>& table, const Element* first, const char* name, const std::string& file);
+    int LoadRecords(std::map<int, T>& table, Records& records, const std::string& file);
     template <auto Table>
-    int LoadInto(const Element* first, const char* name, const std::string& file) {
-        return LoadRecords(this->*Table, first, name, file);
+    int LoadInto(Records& records, const std::string& file) {
+        return LoadRecords(this->*Table, records, file);
     }
 
     // The extra steps of a record once its fields are read, before it is stored.
@@ -300,7 +302,7 @@ private:
     CBaseXmlReader mBaseReader;
     CBaseXmlReader::Node* mCurrentNode = nullptr;
     std::string mBasePath = "data/xml/";
-    std::vector<const Element*> mFieldScratch;
+    std::vector<XmlFieldValue> mFieldScratch;
     int mTablesReadWhole = 0;
     int mRecordsRead = 0;
 

@@ -52,6 +52,27 @@ int StringToInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
+bool StringToIntChecked(const std::string& text, int& out) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    size_t i = 0;
+    size_t end = text.size();
+    while (i < end && blank(text[i])) ++i;
+    while (end > i && blank(text[end - 1])) --end;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == end) return false;
+    long long value = 0;
+    for (; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+        if (value > 1LL + INT_MAX) return false;  // past any int; stops before long long could overflow
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX || value < INT_MIN) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
 float StringToFloat(const std::string& text) {
     double value = std::strtod(text.c_str(), nullptr);
     if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();

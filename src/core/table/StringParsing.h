@@ -21,6 +21,11 @@ void StringToFloatVec(const std::string& text, char separator, std::vector<float
 // The leading decimal integer, as atoi reads it (0 when there is none);
 // values beyond the int range are clamped.
 int StringToInt(const std::string& text);
+// The whole text as a decimal integer (an optional sign and digits, blanks
+// around them allowed); false, with `out` unchanged, when the text is not
+// such a number or the number does not fit in an int. For numbers from a
+// peer or a file, where a wrapped or clamped value would be taken for true.
+bool StringToIntChecked(const std::string& text, int& out);
 // The leading decimal number, as strtod reads it, narrowed to float (0 when
 // there is none); values beyond the float range become infinities.
 float StringToFloat(const std::string& text);

@@ -6,6 +6,7 @@
 // field turned into a list by its own parser. The first field that fails, in
 // read order, is the one a failure names.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -13,6 +14,18 @@
 namespace tinyxml2 {
 class XMLElement;
 }
+
+class XmlTableScanner;
+
+// What a record holds for one of its fields: whether the element is there,
+// its text as TinyXML-2's GetText answers it (its first child past any
+// comments, when that child is text; null otherwise), and whether that text
+// is the element's very first child, as the integer query wants it.
+struct XmlFieldValue {
+    bool found = false;
+    const char* text = nullptr;
+    bool textFirst = false;
+};
 
 // The element names of a record in read order, and for each the slot where
 // its element is kept while a record is read (a name read twice has one slot).
@@ -25,11 +38,18 @@ public:
     // Fills `found` with the first child element of `record` for each slot,
     // null where the record has none, in one pass over the children.
     void Collect(const tinyxml2::XMLElement* record, std::vector<const tinyxml2::XMLElement*>& found) const;
+    // The same as values: from a TinyXML-2 element (finding the elements in
+    // `found`), and from an element of a scanned document.
+    void Collect(const tinyxml2::XMLElement* record, std::vector<const tinyxml2::XMLElement*>& found,
+                 std::vector<XmlFieldValue>& values) const;
+    void Collect(const XmlTableScanner& document, int32_t record, std::vector<XmlFieldValue>& values) const;
 
 private:
-    size_t FindSlot(const char* name, size_t hint) const;
+    size_t FindSlot(const char* name, size_t size, size_t hint) const;
+    bool SlotIs(size_t slot, const char* name, size_t size) const;
 
     std::vector<const char*> mSlotNames;
+    std::vector<size_t> mSlotSizes;
     std::vector<size_t> mFieldSlots;
 };
 
@@ -37,6 +57,8 @@ private:
 // element has no text, the text is not an integer or the integer does not fit
 // in 32 bits (StringTool::ParseInt32).
 bool ReadXmlInt(const tinyxml2::XMLElement* element, int& out);
+// The same for the text itself.
+bool ReadXmlIntText(const char* text, int& out);
 // The text of an element, "" when it has none.
 const char* ReadXmlText(const tinyxml2::XMLElement* element);
 
@@ -81,31 +103,40 @@ public:
 
     const std::vector<XmlField<T>>& Fields() const { return mFields; }
 
-    // Reads the fields of `record` in order into `out`. At the first field
-    // that fails it answers false with the field's name in `failed`.
-    // `scratch` is working room the caller keeps between records.
-    bool Read(const tinyxml2::XMLElement* record, T& out, const char*& failed,
-              std::vector<const tinyxml2::XMLElement*>& scratch) const {
-        mIndex.Collect(record, scratch);
+    // The slot of each field's element.
+    const XmlFieldIndex& Index() const { return mIndex; }
+
+    // Reads the fields in order into `out` from the values of a record's
+    // slots (XmlFieldIndex::Collect). At the first field that fails it
+    // answers false with the field's name in `failed`.
+    bool Read(const std::vector<XmlFieldValue>& values, T& out, const char*& failed) const {
         for (size_t i = 0; i < mFields.size(); ++i) {
             const XmlField<T>& f = mFields[i];
-            const tinyxml2::XMLElement* e = scratch[mIndex.SlotOf(i)];
-            if (!e) {
+            const XmlFieldValue& value = values[mIndex.SlotOf(i)];
+            if (!value.found) {
                 failed = f.name;
                 return false;
             }
             if (f.intMember) {
-                if (!ReadXmlInt(e, out.*(f.intMember))) {
+                if (!value.textFirst || !ReadXmlIntText(value.text, out.*(f.intMember))) {
                     failed = f.name;
                     return false;
                 }
             } else if (f.textMember) {
-                out.*(f.textMember) = ReadXmlText(e);
+                out.*(f.textMember) = value.text ? value.text : "";
             } else if (f.parseList) {
-                f.parseList(out, ReadXmlText(e));
+                f.parseList(out, value.text ? value.text : "");
             }
         }
         return true;
+    }
+    // The same from a TinyXML-2 record element. `scratch` is working room
+    // the caller keeps between records.
+    bool Read(const tinyxml2::XMLElement* record, T& out, const char*& failed,
+              std::vector<const tinyxml2::XMLElement*>& scratch) const {
+        std::vector<XmlFieldValue> values;
+        mIndex.Collect(record, scratch, values);
+        return Read(values, out, failed);
     }
 
 private:

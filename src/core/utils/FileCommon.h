@@ -19,13 +19,15 @@ public:
     // Creates the needed folders and writes the file, replacing it; false when
     // it could not be written.
     static bool SaveFile(const std::string& name, const unsigned char* bytes, unsigned long length);
-    // Unpacks the zip archive `name` into the writable folder. An archive with
-    // a hostile entry name (absolute, with a ".." part, a backslash or a NUL
-    // byte, starting with a drive letter, or longer than 512 bytes) is refused
-    // whole. The entries are written to a staging folder in the writable
-    // folder and moved into place only when every one was written, so an
-    // archive that fails (a damaged entry, a write error, more bytes than the
-    // unpack limit) leaves nothing behind and answers false.
+    // Unpacks the zip archive `name` into the writable folder, all at once
+    // (ZipUnpacker does it step by step, and says what is checked). An archive
+    // with a hostile entry name (absolute, with a ".." part, a backslash or a
+    // NUL byte, starting with a drive letter, longer than 512 bytes, or named
+    // like a staging folder) or declaring more bytes than the unpack limit or
+    // the free space is refused whole before anything is written. The entries
+    // are written to a staging folder in the writable folder and moved into
+    // place only when every one was written, so an archive that fails (a
+    // damaged entry, a write error) leaves nothing behind and answers false.
     static bool UnzippingData(const std::string& name);
 
     // Whether an entry name may be unpacked under the writable folder.

@@ -25,6 +25,8 @@ void HttpTraffic::requestSent(const HttpRequest& request) {
     e.headers = request.getHeaders();
     e.connectTimeout = request.getConnectTimeout();
     e.readTimeout = request.getReadTimeout();
+    e.responseFile = request.getResponseFile();
+    e.maxResponseBytes = request.getMaxResponseBytes();
     e.unansweredAtSend = exchanges_.size() - answered();
     exchanges_.push_back(e);
     requests_.push_back(&request);
@@ -40,6 +42,8 @@ void HttpTraffic::responseDelivered(const HttpResponse& response) {
         e.succeeded = response.isSucceed();
         e.code = response.getResponseCode();
         e.responseBody.assign(response.getResponseData().begin(), response.getResponseData().end());
+        e.responseLength = response.getResponseDataLength();
+        e.tooLarge = response.isTooLarge();
         e.error = response.getErrorBuffer();
         return;
     }

@@ -22,13 +22,17 @@ struct HttpExchange {
     std::vector<std::string> headers;
     int connectTimeout = 0;  // seconds, as the request asked
     int readTimeout = 0;
+    std::string responseFile;            // where the body was to be streamed; empty: kept in memory
+    unsigned long long maxResponseBytes = 0;
     // Requests sent earlier whose callbacks had not run when this one was sent.
     size_t unansweredAtSend = 0;
 
     bool answered = false;
     bool succeeded = false;
     long code = 0;
-    std::string responseBody;
+    std::string responseBody;            // empty for a body streamed to a file
+    unsigned long long responseLength = 0;
+    bool tooLarge = false;
     std::string error;
 };
 

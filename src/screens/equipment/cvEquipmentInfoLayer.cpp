@@ -10,6 +10,7 @@
 #include "core/table/EquipmentTable_s.h"
 #include "core/table/GoodsTable_s.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
@@ -278,7 +279,12 @@ void cvEquipmentInfoLayer::OnBtnTakeOn(eng::Ref* sender) {
     if (!equipment) return;
     const bool putOn = equipment->getHost_id() < 1;
     const EquipmentTable_s* record = equipment->GetLocalInfo();
-    const int slot = putOn ? (record ? record->type : 0) : 0;
+    if (putOn && !record) {
+        // Without its record the slot is unknown, and slot 0 would take equipment off.
+        eng::log("[ERROR] equipment %d has no table record; it cannot be put on", mEquipmentId);
+        return;
+    }
+    const int slot = putOn ? record->type : 0;
     kxMainSys::OnRequestPetEquipment(mPetId, mEquipmentId, slot);
     if (kxSpiritHallPort* hall = kxSpiritHallPort::Get()) hall->SetAttrsChangeList(mEquipmentId, putOn);
 }

@@ -2,6 +2,7 @@
 // The requests build an empty packet and send nothing; nothing calls the
 // responses.
 #include "engine/Array.h"
+#include "engine/Log.h"
 #include "network/Packet.h"
 #include "screens/friends/FriendObject.h"
 #include "screens/friends/FriendSystem.h"
@@ -20,9 +21,15 @@ bool dropEmptyPacket() {
     return true;
 }
 
-// A failed response shows its error text; whether it succeeded.
+// A failed response shows its error text; whether it succeeded. A response
+// without a result is a failure, never taken for the zero of success.
 template <class Response>
 bool succeeded(const Response& response) {
+    if (!response.has_result()) {
+        eng::log("[ERROR] friend response %s without a result: taken as a failure",
+                 response.GetDescriptor()->name().c_str());
+        return false;
+    }
     if (response.result() == 0) return true;
     kxUIMgr::EchoMessage(response.error_message());
     return false;

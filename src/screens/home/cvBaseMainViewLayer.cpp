@@ -16,6 +16,7 @@
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
+#include "engine/ClippingNode.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"
 #include "engine/InstantActions.h"
@@ -23,6 +24,7 @@
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
@@ -318,6 +320,30 @@ void cvBaseMainViewLayer::SetExpBarStatus() {
         fill = static_cast<float>(experience) / static_cast<float>(maxExp > 0 ? maxExp : 1);
     }
     mExpBar->setScaleX(fill);
+}
+
+void cvBaseMainViewLayer::CreateExpProcessBar() {
+    if (!mExpBar || !mExpBg) return;
+    eng::Node* parent = mExpBar->getParent();
+    // Once: a bar already in its clipping node is only filled again.
+    if (dynamic_cast<eng::ClippingNode*>(parent) && parent->getParent() == mExpBg) {
+        SetExpBarStatus();
+        return;
+    }
+    const eng::Size background = mExpBg->getContentSize();
+    eng::LayerColor* stencil =
+        eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), background.width * 2.0f, background.height * 2.0f);
+    stencil->setAnchorPoint(eng::Point(0.5f, 0.0f));
+    stencil->setPosition(eng::Point(-300.0f, background.height / 2.0f + 40.0f));
+    eng::ClippingNode* clip = eng::ClippingNode::create(stencil);
+    mExpBg->addChild(clip, -10);
+    const eng::Point world = parent ? parent->convertToWorldSpace(mExpBar->getPosition()) : mExpBar->getPosition();
+    mExpBar->retain();
+    mExpBar->removeFromParent();
+    mExpBar->setPosition(clip->convertToNodeSpace(world));
+    clip->addChild(mExpBar);
+    mExpBar->release();
+    SetExpBarStatus();
 }
 
 void cvBaseMainViewLayer::ChangeHeadImg() {

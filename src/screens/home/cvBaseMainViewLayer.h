@@ -157,6 +157,9 @@ public:
     void OnClickBag(eng::Ref* sender);
     void OnClickSetLineUp(eng::Ref* sender);
     void ConfirmCallbackFunc(bool yes, eng::Ref* param);
+    // The experience bar moved into a clipping node under its background,
+    // where it stays on screen, then filled (nothing calls it).
+    void CreateExpProcessBar();
     // The hint bubble with a random row of the tips table; nothing when the table is empty.
     void ShowUPTipsBox();
     void ShowUPTipsBoxCallfunc();

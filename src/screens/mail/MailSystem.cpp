@@ -2,6 +2,7 @@
 
 #include "core/mgr/kxActorMgr.h"
 #include "engine/Array.h"
+#include "engine/Log.h"
 #include "network/Packet.h"
 #include "screens/mail/Mail.h"
 #include "svcommon/protos/mail_operation.pb.h"
@@ -12,6 +13,18 @@ namespace {
 
 // The framework's request is not defined: the packet stays empty and goes nowhere.
 void dropEmptyPacket() { Packet packet; }
+
+// Whether a response succeeded: a result that is set and OK. A response
+// without a result is a failure, never taken for the zero of success.
+template <class Response>
+bool succeeded(const Response& response) {
+    if (!response.has_result()) {
+        eng::log("[ERROR] mail response %s without a result: taken as a failure",
+                 response.GetDescriptor()->name().c_str());
+        return false;
+    }
+    return response.result() == solvane::kOperationOK;
+}
 
 }  // namespace
 
@@ -35,7 +48,7 @@ std::vector<int64_t> MailSystem::DeleteMailRequest(eng::Array* mails) {
 }
 
 bool MailSystem::GetMailListResponse(const solvane::GetMailListResponse& response) {
-    if (response.result() != solvane::kOperationOK) return false;
+    if (!succeeded(response)) return false;
     eng::Array* mails = eng::Array::create();
     for (const solvane::MailInfo& info : response.mail_list()) {
         Mail* mail = Mail::create();
@@ -46,20 +59,20 @@ bool MailSystem::GetMailListResponse(const solvane::GetMailListResponse& respons
 }
 
 bool MailSystem::GetMailDetailResponse(const solvane::GetMailContentResponse& response) {
-    if (response.result() != solvane::kOperationOK) return false;
+    if (!succeeded(response)) return false;
     Mail* mail = Mail::create();
     mail->setMailInfo(response.mailinfo());
     return true;
 }
 
 bool MailSystem::GetMailAttachResponse(const solvane::GetAttachmentResponse& response) {
-    if (response.result() != solvane::kOperationOK) return false;
+    if (!succeeded(response)) return false;
     if (kxActorMgr::GetInst()->getOwnerPlayer()) kxUIMgr::EchoMessage(UiText("UI_Mail_FetchAttachSucceed"));
     return true;
 }
 
 bool MailSystem::DeleteMailResponse(const solvane::DeleteMailResponse& response) {
-    if (response.result() != solvane::kOperationOK) return false;
+    if (!succeeded(response)) return false;
     kxUIMgr::EchoMessage(UiText("UI_Mail_DeleteSucceed"));
     return true;
 }

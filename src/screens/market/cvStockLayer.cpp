@@ -377,11 +377,13 @@ void cvStockLayer::OnBtnSell(eng::Ref* sender) {
         FormatUiTextKey("UI_Stock_Sell_Tips2", {mCurEquipPrice}) +
         UiText(record->type_price == 1 ? "PLAYER_ATTR_YB" : "PLAYER_ATTR_GOLD");
     const std::string message = FormatUiTextKey("UI_Stock_Sell_Tips1", {name}) + "\n" + price;
+    mAskedTradeId = mCurEquipId;
+    mAskedPrice = mCurEquipPrice;
     ConfirmBox::ShowConfirm(message, UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,
                             static_cast<ConfirmBox::ConfirmCallback>(&cvStockLayer::OnConfirm), nullptr);
 }
 
 void cvStockLayer::OnConfirm(bool yes, eng::Ref* param) {
     (void)param;
-    if (yes) kxMainSys::OnRequestCltTradeMarketQue(kTradeBuy, mCurEquipId, mCurEquipPrice);
+    if (yes) kxMainSys::OnRequestCltTradeMarketQue(kTradeBuy, mAskedTradeId, mAskedPrice);
 }

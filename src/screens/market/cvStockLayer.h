@@ -131,6 +131,10 @@ protected:
     int mCurEquipSysId = 0;
     int mCurEquipPrice = 0;
     Side mSide = SIDE_NONE;
+    // The trade and price the open sell question showed: the confirm sends
+    // these, whatever a market update has changed since.
+    int mAskedTradeId = 0;
+    int mAskedPrice = 0;
     Tab mTab = TAB_GOODS;
     std::unique_ptr<GoodsLineDataSource> mLineSource;
     eng::TableView* mLineTable = nullptr;         // a child of "mNodeGoodList"

@@ -141,12 +141,22 @@ bool cvCardHeChengLayer::IsMoneyEnough() const {
     return player && cvPetFusionRules::IsGoldEnough(player->getGold(), mFusionCost);
 }
 
+bool cvCardHeChengLayer::IsFusionPairValid() const {
+    return mFirstPetId >= 0 && mSecondPetId >= 0 && mFirstPetId != mSecondPetId && cvPetScreens::Pet(mFirstPetId) &&
+           cvPetScreens::Pet(mSecondPetId);
+}
+
 void cvCardHeChengLayer::ChangeHechengState() {
     if (mFirstPetId >= 0 && mSecondPetId >= 0) {
-        if (mFirstPetId == mSecondPetId) return;
+        if (!IsFusionPairValid()) {
+            // One pet twice, or one the player no longer has: the figures of
+            // the last pair stay, but that pair cannot be sent.
+            if (mBtnXianJi) mBtnXianJi->setEnabled(false);
+            cvCardScreens::Show(mXJOKDisableSprite, true);
+            return;
+        }
         cvPet* first = cvPetScreens::Pet(mFirstPetId);
         cvPet* second = cvPetScreens::Pet(mSecondPetId);
-        if (!first || !second) return;
         const int rate = cvPetFusionRules::SuccessRate(cvPetFusionRules::StarOf(first), cvPetFusionRules::StarOf(second));
         cvCardScreens::SetText(mXJProbobility, cvCardScreens::Number(rate));
         cvCardScreens::Show(mXJProbobility, true);
@@ -166,7 +176,12 @@ void cvCardHeChengLayer::ChangeHechengState() {
 void cvCardHeChengLayer::OnBtnXianJi(eng::Ref* sender) {
     (void)sender;
     kxPlayer* player = cvPetScreens::Player();
-    if (!player || mFirstPetId < 0 || mSecondPetId < 0) return;
+    if (!player) return;
+    if (!IsFusionPairValid()) {
+        // A fusion that went through removed the second pet while the page stayed.
+        ChangeHechengState();
+        return;
+    }
     player->setCurrentPetUpdateSate(1);
     mResultPetId = mFirstPetId;
     kxMainSys::OnRequestPetXJ(mFirstPetId, mSecondPetId, mShengLingId, mBaoDiId, 0);

@@ -190,6 +190,8 @@ public:
     void ShowAnima(int petId);
     void CountCombineMoner(cvPet* first, cvPet* second);
     bool IsMoneyEnough() const;
+    // Both slots hold two different pets the player still has.
+    bool IsFusionPairValid() const;
     void ChangeHechengState();
 
     // --- the fusion page (1)

@@ -126,15 +126,17 @@ const std::vector<eng::Point>& cvLiangCheLayer::MapPoints() {
 }
 
 cvLiangCheLayer* cvLiangCheLayer::OpenLayer() {
+    // The activity's opening draws the carts anew.
+    if (kxPlayer* player = ownerPlayer()) player->IniLiangChe();
     return dynamic_cast<cvLiangCheLayer*>(battle_screens::OpenByName(kClassName));
 }
 
 void cvLiangCheLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     (void)node;
     (void)loader;
-    // Every opening (the activity's, or the main scene's after a raid battle)
-    // shows the kill list as it stands.
-    if (kxPlayer* player = ownerPlayer()) player->IniLiangChe();
+    // Every opening shows the kill list as it stands; the main scene's after a
+    // raid battle keeps the carts where the activity's opening put them.
+    if (kxPlayer* player = ownerPlayer()) player->UpdateLiangCheKills();
     SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();

@@ -35,7 +35,8 @@ public:
     eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
 
-    // Opens the screen (its opening builds the caches); null when it cannot.
+    // Builds the caches (the carts drawn anew) and opens the screen; null
+    // when it cannot. Any other opening only brings the kill marks up to date.
     static cvLiangCheLayer* OpenLayer();
     // The ten map points in design coordinates, index 0 to 9.
     static const std::vector<eng::Point>& MapPoints();

@@ -87,7 +87,17 @@ void cvDaojuBuyTipLayer::SetBuyNum(int quantity, int productId) {
     S::SetNumber(mLabDaojuPrice, product ? static_cast<long long>(quantity) * S::UnitPrice(*product) : 0);
 }
 
-void cvDaojuBuyTipLayer::ShowCanBuyNum() { S::SetNumber(mLabDayCanBuyNum, S::CanBuyCount(mBoughtProduct)); }
+void cvDaojuBuyTipLayer::ShowCanBuyNum() {
+    S::SetNumber(mLabDayCanBuyNum, S::CanBuyCount(mBoughtProduct));
+    ClampToRemaining(mBoughtProduct);
+}
+
+bool cvDaojuBuyTipLayer::ClampToRemaining(int productId) {
+    const int remaining = std::max(0, S::CanBuyCount(productId));
+    if (mQuantity <= remaining) return false;
+    SetBuyNum(remaining, productId);
+    return true;
+}
 
 void cvDaojuBuyTipLayer::AddNum() {
     const int productId = cvStoreDaojuLayer::BuygoodsId;
@@ -146,6 +156,12 @@ void cvDaojuBuyTipLayer::OnBtnBuy(eng::Ref* sender) {
     if (mQuantity < 1) {
         // Nothing remains to be bought: no request.
         eng::log("[INFO] shop product %d: nothing left to buy", mBoughtProduct);
+        kxUIMgr::EchoMessage(UiText("UI_Mall_NumLimit"));
+        return;
+    }
+    // The bought count may have changed since the quantity was chosen.
+    if (ClampToRemaining(mBoughtProduct)) {
+        eng::log("[INFO] shop product %d: only %d left; the quantity was lowered", mBoughtProduct, mQuantity);
         kxUIMgr::EchoMessage(UiText("UI_Mall_NumLimit"));
         return;
     }

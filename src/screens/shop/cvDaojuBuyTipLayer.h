@@ -36,7 +36,8 @@ public:
     void ShowIcon(int productId);
     // Remaining count, name, quantity and total price of the product.
     void SetBuyNum(int quantity, int productId);
-    // The remaining count of the product last bought, after a success.
+    // The remaining count of the product last bought, after a success; the
+    // quantity is lowered to it.
     void ShowCanBuyNum();
     void AddNum();
     void CutNum();
@@ -73,6 +74,8 @@ protected:
     void Pressed();
     // A limit toast: holding waits the toast's time x 1.2 before it repeats.
     void LimitToast(const char* key);
+    // Lowers the quantity to what remains of the product; true when it was above.
+    bool ClampToRemaining(int productId);
 
     int mQuantity = 1;
     float mSincePress = 0.0f;

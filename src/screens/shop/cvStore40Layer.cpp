@@ -4,14 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/cvLoginSys.h"
 #include "core/entity/kxLottery.h"
 #include "core/entity/kxPlayer.h"
 #include "core/kxMainSys.h"
+#include "core/kxServerClock.h"
 #include "core/table/CXmlReader.h"
 #include "core/table/LotteryTable_s.h"
 #include "engine/Array.h"
-#include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "screens/home/cvBaseMainViewLayer.h"
@@ -338,7 +337,7 @@ void cvStore40Layer::ShowTip() {
 
 void cvStore40Layer::ShowFreeTime() {
     if (mNodePos) mNodePos->removeChildByTag(kTipTag);
-    const long long serverNow = eng::Clock::secondsSince1970() + cvLoginSys::GetTimeServerCutSysTime();
+    const long long serverNow = kxServerClock::Now();
     kxPlayer* player = S::Player();
     eng::Array* records = player ? player->getChoukaArray() : nullptr;
     if (!records || records->count() == 0) return;

@@ -1,13 +1,11 @@
 #include "screens/shop/cvStoreDaojuLayer.h"
 
 #include <cstdint>
-#include <ctime>
-#include <vector>
 
+#include "core/entity/cvSaleTime.h"
+#include "core/kxServerClock.h"
 #include "core/table/GoodsTable_s.h"
 #include "core/table/ProductTable_s.h"
-#include "core/table/StringParsing.h"
-#include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
@@ -26,12 +24,6 @@ int cvStoreDaojuLayer::BuygoodsId = 0;
 namespace {
 
 using S = cvShopScreens;
-
-// The five numbers (year, month, day, hour, minute) of a sale-time text; false when fewer.
-bool parseTime(const std::string& text, std::vector<int>& numbers) {
-    StringToIntVec(text, ',', numbers);
-    return numbers.size() >= 5;
-}
 
 int productIdOf(eng::Ref* sender) {
     const eng::Node* node = dynamic_cast<eng::Node*>(sender);
@@ -127,40 +119,16 @@ void cvStoreDaojuLayer::SetDataInfo(int productId) {
 }
 
 void cvStoreDaojuLayer::showTime(const std::string& begin, const std::string& end, int timeType) {
-    std::vector<int> from;
-    std::vector<int> to;
-    if (!parseTime(end, to) || (timeType == 0 && !parseTime(begin, from))) {
-        eng::log("[ERROR] shop line %d: sale time \"%s\" - \"%s\" is not five numbers", mProductId, begin.c_str(),
-                 end.c_str());
+    // The shop record's own sale-time rule, on the server-corrected clock; a
+    // malformed or empty window is logged there and shown closed.
+    const cvSaleTime::State window = cvSaleTime::At(begin, end, timeType, kxServerClock::Now());
+    if (!window.valid) eng::log("[ERROR] shop line %d: its sale time is refused; shown closed", mProductId);
+    if (!window.open) {
         ShowClosed();
         return;
     }
-    const long long now = eng::Clock::secondsSince1970();
-    if (timeType == 0) {
-        const std::tm local = eng::Clock::localTime(now);
-        const int minuteOfDay = local.tm_hour * 60 + local.tm_min;
-        const int left = to[3] * 60 + to[4] - minuteOfDay;
-        if (minuteOfDay >= from[3] * 60 + from[4] && left >= 1) {
-            ShowLeft(0, left / 60, left % 60);
-        } else {
-            ShowClosed();
-        }
-        return;
-    }
-    std::tm endTime{};
-    endTime.tm_year = to[0] - 1900;
-    endTime.tm_mon = to[1] - 1;
-    endTime.tm_mday = to[2];
-    endTime.tm_hour = to[3];
-    endTime.tm_min = to[4];
-    endTime.tm_sec = 0;
-    endTime.tm_isdst = -1;
-    const long long left = eng::Clock::makeTime(endTime) - now;
-    if (left > 0) {
-        ShowLeft(left / 86400, (left % 86400) / 3600, (left % 3600) / 60);
-    } else {
-        ShowClosed();
-    }
+    const long long left = window.secondsLeft;
+    ShowLeft(left / 86400, (left % 86400) / 3600, (left % 3600) / 60);
 }
 
 void cvStoreDaojuLayer::ShowClosed() {

@@ -32,9 +32,11 @@ public:
     // The product's icon, fragment mark, and its limit or sale-time countdown.
     // A product the table lacks shows the line as unavailable.
     void SetDataInfo(int productId);
-    // The sale-time countdown: type 0 a daily window (hour and minute of the
-    // two texts), any other type an end date. A text of fewer than five
-    // numbers shows the line as outside its sale time.
+    // The sale-time countdown by the shop record's sale-time rule
+    // (cvSaleTime), on the server-corrected clock: type 0 a daily window
+    // (hour and minute of the two texts), any other type a dated window. A
+    // text that does not read, or an empty window, shows the line as outside
+    // its sale time.
     void showTime(const std::string& begin, const std::string& end, int timeType);
 
     void OnBtnBuy(eng::Ref* sender);

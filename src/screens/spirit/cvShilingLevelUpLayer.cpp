@@ -248,8 +248,13 @@ void cvShilingLevelUpLayer::CounttingLevelUpLingQi(int kind) {
 void cvShilingLevelUpLayer::SetLingQiCallfunc() {
     kxPlayer* player = cvItemScreens::Player();
     cvPet* pet = cvCardScreens::PlayerPet(mPetId);
-    const int stock = player ? player->getAnima() : 0;
-    if (stock == 0 || !pet) {
+    if (!player || !pet) {
+        // The pet has left the player (or there is none): nothing to pour into.
+        CounttingLevelUpLingQi(1);
+        return;
+    }
+    const int stock = player->getAnima();
+    if (stock == 0) {
         SetTips(2);
         CounttingLevelUpLingQi(1);
         return;

@@ -395,11 +395,14 @@ void cvShilingge40layer::OnBtnClosed(eng::Ref* sender) {
 
 void cvShilingge40layer::OnBtnLevelUp(eng::Ref* sender) {
     (void)sender;
+    // With no pet shown (a player without pets) there is nothing to level.
+    if (!cvCardScreens::PlayerPet(mCurPetId)) return;
     cvShilingLevelUpLayer::CreateWithEid(mCurPetId);
 }
 
 void cvShilingge40layer::OnBtnPetDetilInfo(eng::Ref* sender) {
     (void)sender;
+    if (!cvCardScreens::PlayerPet(mCurPetId)) return;
     cvShilingDetilInfoLayer::CreateWithEid(mCurPetId, true);
 }
 

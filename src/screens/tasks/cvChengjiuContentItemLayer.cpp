@@ -110,7 +110,8 @@ void cvChengjiuContentItemLayer::ShowTaskContent(kxTask* task) {
 
 void cvChengjiuContentItemLayer::ShowName(const std::string& name) {
     const std::vector<std::string> characters = StringTool::Get_SingleStr_ForStrs(name);
-    const size_t drawn = std::min({name.size() / 3, static_cast<size_t>(kNameSprites), characters.size()});
+    // One sprite per character (of one to four bytes), at most the seven sprites.
+    const size_t drawn = std::min(static_cast<size_t>(kNameSprites), characters.size());
     for (size_t k = 0; k < drawn; ++k) {
         eng::Sprite* sprite = mSp[k];
         if (!sprite) continue;

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/config/SystemConfig.h"
 #include "core/table/StringParsing.h"
 #include "core/utils/FileCommon.h"
+#include "core/utils/ZipUnpacker.h"
 #include "engine/Array.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
@@ -16,13 +18,15 @@
 #include "engine/Log.h"
 #include "screens/update/UpdateResPack.h"
 #include "ui/UiText.h"
+#include "ui/UiTextFormat.h"
+
+#ifndef GAME_PACK_BYTE_LIMIT
+#define GAME_PACK_BYTE_LIMIT 536870912ULL
+#endif
 
 namespace {
 
-constexpr int kListConnectTimeout = 3;
-constexpr int kListReadTimeout = 5;
-constexpr int kPackConnectTimeout = 5;
-constexpr int kPackReadTimeout = 90;
+unsigned long long g_packByteLimit = GAME_PACK_BYTE_LIMIT;
 
 // Sizes come from the server: sums are kept in the int range instead of overflowing.
 int clampedSum(long long a, long long b) {
@@ -76,6 +80,7 @@ void Downloader::ClearCache() {
     mStatus = DOWNLOAD_STATUS_IDLE;
     mPackList->removeAllObjects();
     mVersions.clear();
+    mUnpacker.reset();  // an unpack in progress is abandoned and leaves nothing
 }
 
 void Downloader::SetDownloaderStatus(DownloadStatus status, const std::string& tip) {
@@ -109,9 +114,20 @@ void Downloader::ReadLocalVersions() {
     // The whole file: a long history of stages is not cut short.
     std::string text(reinterpret_cast<const char*>(data), size);
     delete[] data;
-    std::vector<int> numbers;
-    StringToIntVec(text, ':', numbers);
-    for (size_t i = 0; i + 1 < numbers.size(); i += 2) mVersions[numbers[i]] = numbers[i + 1];
+    // Read with the same range-checked reader as the update list's numbers: a
+    // pair that does not read is dropped, so that stage is asked for anew.
+    std::vector<std::string> pieces;
+    SplitString(text, ':', &pieces);
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        int stage = 0;
+        int version = 0;
+        if (StringToIntChecked(pieces[i], stage) && StringToIntChecked(pieces[i + 1], version)) {
+            mVersions[stage] = version;
+        } else {
+            eng::log("[WARN] update: %s holds the pair \"%.24s:%.24s\", which is not two whole numbers; it is left out",
+                     kVersionFile, pieces[i].c_str(), pieces[i + 1].c_str());
+        }
+    }
 }
 
 void Downloader::SaveLocalVersion() {
@@ -131,13 +147,35 @@ int Downloader::GetPackListSize(eng::Array* packs) {
     return total;
 }
 
-void Downloader::SendRequest(const std::string& url, const char* tag, int connectTimeout, int readTimeout) {
+void Downloader::SetPackByteLimit(unsigned long long bytes) { g_packByteLimit = bytes; }
+
+unsigned long long Downloader::GetPackByteLimit() { return g_packByteLimit; }
+
+unsigned long long Downloader::PackByteCap(int listedSize) {
+    if (listedSize <= 0) return g_packByteLimit;
+    const unsigned long long listed = static_cast<unsigned long long>(listedSize);
+    return std::min(g_packByteLimit, listed + listed / 8 + kPackMarginBytes);
+}
+
+int Downloader::RemoveLeftovers() {
+    int removed = ZipUnpacker::RemoveLeftoverStagingFolders();
+    if (RemoveTempZip()) {
+        eng::log("[INFO] update: removed the temporary pack %s left by an earlier update", kTempZip);
+        ++removed;
+    }
+    return removed;
+}
+
+void Downloader::SendRequest(const std::string& url, const char* tag, int connectTimeout, int readTimeout,
+                             unsigned long long maxBytes, const std::string& responseFile) {
     eng::HttpRequest* request = eng::HttpRequest::create();
     request->setRequestType(eng::HttpRequest::Type::Get);
     request->setUrl(url);
     request->setTag(tag);
     request->setConnectTimeout(connectTimeout);
     request->setReadTimeout(readTimeout);
+    request->setMaxResponseBytes(maxBytes);
+    request->setResponseFile(responseFile);
     request->setResponseCallback(this, eng::httpResponseSelector(&Downloader::onHttpRequestCompleted));
     eng::HttpClient::getInstance()->send(request);
 }
@@ -147,10 +185,12 @@ void Downloader::RequestDownloadList(bool loadPacks) {
     mPackList->removeAllObjects();
     mTotalSize = 0;
     mDownloaded = 0;
+    mUnpacker.reset();
+    RemoveLeftovers();
     ReadLocalVersions();
     const std::string url =
         SystemConfig::GetInstance()->getUpdateUrl() + "?isTest=true&versionInfo=" + GetLocalVersionString();
-    SendRequest(url, kListTag, kListConnectTimeout, kListReadTimeout);
+    SendRequest(url, kListTag, kListConnectTimeout, kListReadTimeout, kListByteLimit);
     SetDownloaderStatus(DOWNLOAD_STATUS_WAITING, UiText("UI_Download_RequestList"));
 }
 
@@ -160,23 +200,40 @@ void Downloader::onHttpRequestCompleted(eng::HttpClient* client, eng::HttpRespon
         Fail(UiText("UI_Download_HttpFailed"));
         return;
     }
+    const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
+    if (response->isTooLarge()) {
+        eng::log("[WARN] update: the %s reply was refused: %s", tag.c_str(), response->getErrorBuffer().c_str());
+        Fail(UiText("UI_Download_TooLarge"));
+        return;
+    }
+    if (tag == kPackTag && response->isResponseFileFailed()) {
+        eng::log("[ERROR] update: the pack could not be saved: %s", response->getErrorBuffer().c_str());
+        Fail(UiText("UI_Download_SaveZipFailed"));
+        return;
+    }
     if (!response->isSucceed()) {
         Fail(UiText("UI_Download_HttpFailed") + ": " + response->getErrorBuffer());
         return;
     }
-    const std::vector<char>& data = response->getResponseData();
-    std::string body(data.begin(), data.end());
-    const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
     if (tag == kListTag) {
-        ParsePackList(body);
+        const std::vector<char>& data = response->getResponseData();
+        ParsePackList(std::string(data.begin(), data.end()));
     } else if (tag == kPackTag) {
-        // An empty pack is a failure, not a wait for a reply that never comes.
-        if (body.empty()) {
-            Fail(UiText("UI_Download_HttpFailed") + ": empty reply");
-            return;
-        }
-        ParseZipPack(body.data(), body.size());
+        HandlePackReply(response);
     }
+}
+
+void Downloader::HandlePackReply(eng::HttpResponse* response) {
+    if (!mCurPack) return;
+    // An empty pack is a failure, not a wait for a reply that never comes.
+    if (response->getResponseDataLength() == 0) {
+        RemoveTempZip();
+        Fail(UiText("UI_Download_HttpFailed") + ": empty reply");
+        return;
+    }
+    // The body was streamed into the temporary zip.
+    mZipPath = kTempZip;
+    AcceptSavedPack();
 }
 
 void Downloader::ParsePackList(const std::string& text) {
@@ -191,7 +248,16 @@ void Downloader::ParsePackList(const std::string& text) {
     const char* downUrl = root->Attribute("downUrl");
     for (const tinyxml2::XMLElement* e = root->FirstChildElement("zipInfo"); e; e = e->NextSiblingElement("zipInfo")) {
         UpdateResPack* pack = UpdateResPack::create();
-        pack->ParseFromXml(e);
+        std::string problem;
+        if (!pack->ParseFromXml(e, &problem)) {
+            // A wrapped or guessed number would be fetched, counted and recorded: the whole list is refused.
+            eng::log("[WARN] update: the update list's zipInfo %u has %s, which is not a whole number in range; "
+                     "the list is refused",
+                     mPackList->count() + 1, problem.c_str());
+            mPackList->removeAllObjects();
+            Fail(FormatUiTextKey("UI_Download_ParseListBadNumber", {problem}));
+            return;
+        }
         pack->setPackUrl(downUrl ? downUrl : "");
         mPackList->addObject(pack);
     }
@@ -213,14 +279,17 @@ void Downloader::LoadOnePack() {
     if (!pack) return;
     setCurPack(pack);
     mZipPath.clear();
-    SendRequest(pack->GetDownUrl(), kPackTag, kPackConnectTimeout, kPackReadTimeout);
+    // The body goes straight into the temporary zip; an earlier one must not
+    // stand in for it when the download fails.
+    RemoveTempZip();
+    FileCommon::MakeNeedDirs(kTempZip);
+    SendRequest(pack->GetDownUrl(), kPackTag, kPackConnectTimeout, kPackReadTimeout, PackByteCap(pack->getSize()),
+                FileCommon::GetExtendedDirPath() + kTempZip);
     mPackList->removeObjectAtIndex(0);
     SetDownloaderStatus(DOWNLOAD_STATUS_WAITING, UiText("UI_Download_LoadPack") + mCurPack->getPackName());
 }
 
-void Downloader::RemoveTempZip() const {
-    std::remove((FileCommon::GetExtendedDirPath() + kTempZip).c_str());
-}
+bool Downloader::RemoveTempZip() { return std::remove((FileCommon::GetExtendedDirPath() + kTempZip).c_str()) == 0; }
 
 void Downloader::ParseZipPack(const char* data, size_t length) {
     if (!mCurPack) return;
@@ -229,7 +298,17 @@ void Downloader::ParseZipPack(const char* data, size_t length) {
     RemoveTempZip();
     bool saved = FileCommon::SaveFile(mZipPath, reinterpret_cast<const unsigned char*>(data),
                                       static_cast<unsigned long>(length));
-    if (saved && FileCommon::IsFileExistedExtendedDir(mZipPath)) {
+    if (!saved) {
+        RemoveTempZip();
+        Fail(UiText("UI_Download_SaveZipFailed"));
+        return;
+    }
+    AcceptSavedPack();
+}
+
+void Downloader::AcceptSavedPack() {
+    if (!mCurPack) return;
+    if (FileCommon::IsFileExistedExtendedDir(mZipPath)) {
         mDownloaded = clampedSum(mDownloaded, mCurPack->getSize());
         SetDownloaderStatus(DOWNLOAD_STATUS_UNZIP, UiText("UI_Download_Unzipping"));
     } else {
@@ -240,9 +319,12 @@ void Downloader::ParseZipPack(const char* data, size_t length) {
 
 void Downloader::UnZipPack() {
     if (!mCurPack) return;
-    bool unpacked = FileCommon::UnzippingData(mZipPath);
+    if (!mUnpacker) mUnpacker = std::make_unique<ZipUnpacker>(mZipPath);
+    const ZipUnpacker::State state = mUnpacker->Step(kUnpackBytesPerFrame);
+    if (state == ZipUnpacker::State::Working) return;  // goes on next frame
+    mUnpacker.reset();
     RemoveTempZip();
-    if (!unpacked) {
+    if (state != ZipUnpacker::State::Succeeded) {
         Fail(UiText("UI_Download_UnzipFailed"));
         return;
     }

@@ -5,11 +5,20 @@
 // writable folder and records the installed versions in "versions.db" (one
 // line of stage:version pairs, "1:0:4:7").
 //
+// A pack's body is streamed by the HTTP client straight into the temporary
+// zip, never held in memory, and cut off past its cap: the size the list
+// gives it with a margin, and never more than the hard pack limit. A pack is
+// unpacked a bounded number of bytes a frame (ZipUnpacker), so a large one
+// does not hold a frame up. What an earlier process left (a staging folder of
+// an unpack, the temporary zip) is removed when a check starts, and at
+// start-up through RemoveLeftovers.
+//
 // Everything here runs on the main thread: the HTTP replies come back through
 // the engine's HTTP client in the frame loop, and the update stage calls
 // DoSliceUpdate once a frame. Each request keeps the downloader alive until its
 // reply has been handled.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/Ref.h"
@@ -21,6 +30,7 @@ class HttpResponse;
 }  // namespace eng
 
 class UpdateResPack;
+class ZipUnpacker;
 
 enum DownloadStatus {
     DOWNLOAD_STATUS_IDLE = 0,
@@ -39,6 +49,18 @@ public:
     static constexpr const char* kListTag = "GetList";
     static constexpr const char* kPackTag = "LoadPack";
     static constexpr float kEndPause = 2.0f;
+    // Seconds allowed to the list request and to a pack request (connection,
+    // and the whole exchange).
+    static constexpr int kListConnectTimeout = 3;
+    static constexpr int kListReadTimeout = 5;
+    static constexpr int kPackConnectTimeout = 5;
+    static constexpr int kPackReadTimeout = 90;
+    // The most bytes the list reply may bring.
+    static constexpr unsigned long long kListByteLimit = 4ULL * 1024 * 1024;
+    // Bytes a pack may bring beyond its listed size.
+    static constexpr unsigned long long kPackMarginBytes = 64ULL * 1024;
+    // Bytes unpacked per frame.
+    static constexpr unsigned long long kUnpackBytesPerFrame = 1024ULL * 1024;
 
     // The one instance; GetInst creates it on first use.
     static Downloader* inst;
@@ -76,6 +98,19 @@ public:
     // The sum of the listed sizes of the packs in the array (0 for none).
     static int GetPackListSize(eng::Array* packs);
 
+    // The hard limit of one pack's download (a setting of the build,
+    // GAME_PACK_BYTE_LIMIT, 512 MiB unless set).
+    static void SetPackByteLimit(unsigned long long bytes);
+    static unsigned long long GetPackByteLimit();
+    // The most bytes a pack listed at `listedSize` may bring: the listed size,
+    // an eighth more and kPackMarginBytes, within the hard limit; a pack
+    // listed without a size (0) is held to the hard limit alone.
+    static unsigned long long PackByteCap(int listedSize);
+    // Removes what an earlier process left of an update in the writable
+    // folder: the staging folders of an unpack and the temporary zip, with a
+    // log line each; answers how many were removed.
+    static int RemoveLeftovers();
+
     virtual const std::string& getCurrTip() const { return mCurrTip; }
     virtual void setCurrTip(const std::string& tip) { mCurrTip = tip; }
     virtual UpdateResPack* getCurPack() const { return mCurPack; }
@@ -89,7 +124,11 @@ public:
     void LoadOnePack();
     // Saves the current pack's zip as the temporary zip.
     void ParseZipPack(const char* data, size_t length);
-    // Unpacks the temporary zip into the writable folder.
+    // The current pack's zip is in the temporary zip: counts it and lets it be
+    // unpacked, or fails when the file is not there.
+    void AcceptSavedPack();
+    // Unpacks the temporary zip into the writable folder, at most
+    // kUnpackBytesPerFrame a call; the status stays 4 until it has ended.
     void UnZipPack();
     // Records the current pack's stage version once its last part is in.
     void LoadPackSucceed();
@@ -106,10 +145,13 @@ public:
 private:
     Downloader();
 
-    // Sends a GET with this downloader as the reply target.
-    void SendRequest(const std::string& url, const char* tag, int connectTimeout, int readTimeout);
+    // Sends a GET with this downloader as the reply target, its body held to
+    // `maxBytes` (streamed to `responseFile` when one is given).
+    void SendRequest(const std::string& url, const char* tag, int connectTimeout, int readTimeout,
+                     unsigned long long maxBytes, const std::string& responseFile = std::string());
     void Fail(const std::string& tip);
-    void RemoveTempZip() const;
+    static bool RemoveTempZip();
+    void HandlePackReply(eng::HttpResponse* response);
 
     DownloadStatus mStatus = DOWNLOAD_STATUS_IDLE;
     eng::Array* mPackList = nullptr;
@@ -117,6 +159,7 @@ private:
     std::map<int, int> mVersions;
     std::string mCurrTip;
     UpdateResPack* mCurPack = nullptr;
+    std::unique_ptr<ZipUnpacker> mUnpacker;  // the unpack in progress
     bool mLoadPacks = false;
     bool mNewest = false;
     int mTotalSize = 0;

@@ -31,8 +31,12 @@ public:
     virtual void setPartVersion(int value) { mPartVersion = value; }
 
     // Reads `size`, `version`, `stageId` and `path` of a `zipInfo` element (an
-    // absent or unreadable number reads 0, an absent text empty); true.
-    bool ParseFromXml(const tinyxml2::XMLElement* element);
+    // absent number reads 0, an absent text empty). A number is read whole
+    // with the range-checked reader that versions.db is read with: one that
+    // is not a whole number, does not fit in an int, or (the size) is below 0
+    // answers false, and `problem` (when given) names the attribute and its
+    // text; the pack is then not to be used.
+    bool ParseFromXml(const tinyxml2::XMLElement* element, std::string* problem = nullptr);
     // Pack URL "/" pack name: the address the pack is fetched from.
     std::string GetDownUrl() const;
 

@@ -1,6 +1,7 @@
 // The loopback game server against a bare client on 127.0.0.1: the login
 // road from registration to the first pet, the refusals with their result
-// codes, the generic answer, bad input, the log, and the data folder.
+// codes, the generic answer, bad input, the log, the data folder, the stage
+// battle's loot and the star sky's glory goal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "network/PacketId.h"
 #include "network/ResultCodes.h"
 #include "protos/CltAskLogin.pb.h"
+#include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
 #include "protos/CltLottery.pb.h"
@@ -156,6 +158,15 @@ protected:
         roleId = created.role_id();
     }
 
+    // A new role named `name` of a new account, in the game on `client`.
+    void roleInGame(RawClient& client, const char* account, const char* name) {
+        cl::CltAskLoginRep login;
+        uint32_t roleId = 0;
+        accountWithRole(client, account, name, login, roleId);
+        sendRoleLogin(client, login, roleId);
+        ASSERT_TRUE(skipToResult(client));
+    }
+
     std::unique_ptr<TestServer> server;
     std::mutex logMutex;
     std::vector<std::string> log;
@@ -208,7 +219,7 @@ TEST_F(TestServerTest, ServesTheLoginRoadFromRegistrationToTheFirstPet) {
     ASSERT_TRUE(ReadMessage(game, PACKET_ID_EQUIPMENT_UPDATE, equipment));
     cl::CltTaskUpdate tasks;
     ASSERT_TRUE(ReadMessage(game, PACKET_ID_TASK_UPDATE, tasks));
-    ASSERT_EQ(tasks.data_size(), 5);  // every task of the task table
+    ASSERT_EQ(tasks.data_size(), 14);  // every task of the task table
     EXPECT_EQ(tasks.data(0).task_id(), 10000u);
     EXPECT_EQ(tasks.data(0).state_flag(), static_cast<uint32_t>(cl::TASK_TYPE_STATE_HAD_OPEN));
     EXPECT_EQ(tasks.data(1).state_flag(), static_cast<uint32_t>(cl::TASK_TYPE_STATE_NOT_OPEN));  // after 10000
@@ -665,11 +676,7 @@ TEST_F(TestServerTest, RefusesToStartWithoutTables) {
 TEST_F(TestServerTest, DrawsAndSellsWithinLimitsAndPurses) {
     start();
     RawClient client;
-    cl::CltAskLoginRep login;
-    uint32_t roleId = 0;
-    accountWithRole(client, "SHOPPER", "Shopper", login, roleId);
-    sendRoleLogin(client, login, roleId);
-    ASSERT_TRUE(skipToResult(client));
+    roleInGame(client, "SHOPPER", "Shopper");
     sendPetBirth(client, 100, 0);  // the first pet brings the starting gold
     ASSERT_TRUE(skipToResult(client));
     // The next generic result, the frames before it counted by id.
@@ -713,6 +720,135 @@ TEST_F(TestServerTest, DrawsAndSellsWithinLimitsAndPurses) {
     EXPECT_EQ(resultOf(buy(2, 1)), static_cast<uint32_t>(testserver::kResultProductMoney));   // the money is spent
     EXPECT_EQ(resultOf(buy(999, 1)), static_cast<uint32_t>(testserver::kResultProductNotExist));
     EXPECT_EQ(resultOf(buy(3, 0)), static_cast<uint32_t>(testserver::kResultBadParameter));
+}
+
+// The frames of one request's answer up to its generic result, by id, and
+// the result.
+struct Answered {
+    std::map<uint32_t, std::vector<std::string>> bodies;
+    cl::CltInfoResult result;
+};
+
+Answered answer(RawClient& client, const std::function<bool(Packet*)>& build) {
+    Answered answered;
+    Packet packet;
+    EXPECT_TRUE(build(&packet));
+    EXPECT_TRUE(client.Send(packet));
+    RawClient::Frame frame;
+    while (client.Read(frame)) {
+        if (frame.msgCmd == PACKET_ID_INFO_RESULT) {
+            EXPECT_TRUE(answered.result.ParseFromString(frame.body));
+            break;
+        }
+        answered.bodies[frame.msgCmd].push_back(frame.body);
+    }
+    return answered;
+}
+
+// The {label, value} pairs of an item list.
+template <class Items>
+std::vector<std::pair<uint32_t, uint32_t>> pairs(const Items& items) {
+    std::vector<std::pair<uint32_t, uint32_t>> list;
+    for (const cl::CltItem& item : items) list.emplace_back(item.label(), item.value());
+    return list;
+}
+using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// A won stage battle is answered with the chapter's gold, experience and
+// anima and with every entry of its reward lists, by kind.
+TEST_F(TestServerTest, AWonStageBattleBringsTheChaptersRewardsOfEveryKind) {
+    start();
+    RawClient client;
+    roleInGame(client, "FIGHTER", "Fighter");
+    EXPECT_EQ(answer(client, [](Packet* p) { return MessageBuilder::OnRequestBattle(p, 10111); }).result.result(), 0u);
+    Answered report = answer(client, [](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, 10111, 3); });
+    EXPECT_EQ(report.result.result(), 0u);
+    ASSERT_EQ(report.bodies[PACKET_ID_BATTLE_REP].size(), 1u);
+    cl::CltBattleLoot loot;
+    ASSERT_TRUE(loot.ParseFromString(report.bodies[PACKET_ID_BATTLE_REP][0]));
+    // The bundled chapter 10111: 50 experience, 100 gold, 20 anima; goods
+    // 3001, 3301 and 3101, equipment 4001 and pet 1006 with their counts.
+    EXPECT_EQ(loot.exp(), 50u);
+    EXPECT_EQ(loot.gold(), 100u);
+    EXPECT_EQ(loot.anima(), 20u);
+    EXPECT_EQ(pairs(loot.goods()), (Pairs{{3001, 1}, {3301, 2}, {3101, 1}}));
+    EXPECT_EQ(pairs(loot.equipments()), (Pairs{{4001, 1}}));
+    EXPECT_EQ(pairs(loot.pets()), (Pairs{{1006, 1}}));
+    // A report of 0 stars wins nothing.
+    EXPECT_EQ(answer(client, [](Packet* p) { return MessageBuilder::OnRequestBattle(p, 10111); }).result.result(), 0u);
+    report = answer(client, [](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, 10111, 0); });
+    ASSERT_TRUE(loot.ParseFromString(report.bodies[PACKET_ID_BATTLE_REP].at(0)));
+    EXPECT_EQ(loot.gold(), 0u);
+    EXPECT_EQ(loot.goods_size() + loot.equipments_size() + loot.pets_size(), 0);
+}
+
+// A star chapter's glory condition is drawn anew in table order; a won
+// report meets it by the condition's value type (1 at least the single
+// value, 2 within the range, 3 one of the listed values), and is then
+// answered with the glory coins and rewards as well, the chapter won with glory.
+TEST_F(TestServerTest, AStarChapterWinMeetsItsGloryConditionByItsValueType) {
+    start();
+    RawClient client;
+    roleInGame(client, "GAZER", "Gazer");
+    Answered sky = answer(client, [](Packet* p) { return MessageBuilder::OnRequestCltQueSLXK(p, 0, 0); });
+    cl::CltStarChapterUpdate chapters;
+    ASSERT_TRUE(chapters.ParseFromString(sky.bodies[PACKET_ID_STAR_CHAPTER_UPDATE].at(0)));
+    ASSERT_GT(chapters.data_size(), 0);
+    const cl::CltStarChapter& first = chapters.data(0);
+    ASSERT_EQ(first.state(), static_cast<uint32_t>(cl::STAR_CHAPTER_STATE_TYPE_HAD_OPEN));
+    EXPECT_EQ(first.glory_cond_id(), 1u);
+    const int chapter = static_cast<int>(first.star_chapter_id());
+
+    struct Report {
+        uint32_t condition;  // drawn before the fight
+        int statistic;
+        bool glory;
+    };
+    // The bundled conditions: 1 at least 5, 2 from 1 to 3, 3 one of 1, 2, 3, 4 from 0 to 0.
+    const Report reports[] = {{1, 4, false}, {1, 5, true},  {2, 0, false}, {2, 3, true},
+                              {3, 2, true},  {3, 4, false}, {4, 0, true},  {4, 1, false}};
+    uint32_t drawn = 1;
+    for (const Report& r : reports) {
+        SCOPED_TRACE("condition " + std::to_string(r.condition) + ", statistic " + std::to_string(r.statistic));
+        while (drawn != r.condition) {
+            Answered refresh = answer(client, [chapter](Packet* p) {
+                return MessageBuilder::OnRequestCltSLXKQueCondRefresh(p, chapter, 0);
+            });
+            ASSERT_EQ(refresh.result.result(), 0u);
+            cl::CltStarChapterUpdate update;
+            ASSERT_TRUE(update.ParseFromString(refresh.bodies[PACKET_ID_STAR_CHAPTER_UPDATE].at(0)));
+            ASSERT_EQ(update.data_size(), 1);
+            EXPECT_EQ(update.data(0).glory_cond_id(), drawn % 4 + 1);  // 1, 2, 3, 4, then 1 again
+            drawn = update.data(0).glory_cond_id();
+        }
+        ASSERT_EQ(answer(client, [chapter](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, chapter); })
+                      .result.result(),
+                  0u);
+        const int statistic = r.statistic;
+        Answered won = answer(client, [chapter, statistic](Packet* p) {
+            return MessageBuilder::OnRequestCltSLXKQueRES(p, chapter, 1, statistic);
+        });
+        ASSERT_EQ(won.result.result(), 0u);
+        cl::CltStarChapterBonus bonus;
+        ASSERT_TRUE(bonus.ParseFromString(won.bodies[PACKET_ID_Starry_sky_REP].at(0)));
+        EXPECT_GT(bonus.star_coin(), 0u);
+        EXPECT_EQ(bonus.glory_star_coin() > 0, r.glory);
+        // Every bundled star chapter gives goods and equipment, and with
+        // glory goods and a pet.
+        EXPECT_EQ(bonus.goods_size(), 1);
+        EXPECT_EQ(bonus.equipments_size(), 1);
+        EXPECT_EQ(bonus.glory_goods_size(), r.glory ? 1 : 0);
+        EXPECT_EQ(pairs(bonus.glory_pets()), r.glory ? (Pairs{{1006, 1}}) : Pairs{});
+        cl::CltStarChapterUpdate state;
+        ASSERT_TRUE(state.ParseFromString(won.bodies[PACKET_ID_STAR_CHAPTER_UPDATE].at(0)));
+        EXPECT_EQ(state.data(0).state(), static_cast<uint32_t>(r.glory ? cl::STAR_CHAPTER_STATE_TYPE_GLORY_VICTORY
+                                                                        : cl::STAR_CHAPTER_STATE_TYPE_VICTORY));
+    }
+    EXPECT_TRUE(logged("glory goal met"));
+    // A chapter that is not shown has no condition to draw.
+    EXPECT_EQ(answer(client, [](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueCondRefresh(p, 999, 0); })
+                  .result.result(),
+              static_cast<uint32_t>(testserver::kResultBadParameter));
 }
 
 TEST(TestServerResultCodes, AreTheKeysOfTheClientsTable) {

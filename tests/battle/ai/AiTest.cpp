@@ -3,6 +3,11 @@
 // sleeping monsters, the guide battle's boss, and the player's leading actor.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "battle/ai/Aerobat.h"
 #include "battle/ai/BuffKind.h"
@@ -20,6 +25,7 @@ using battlekit::Fighter;
 class AiTest : public EngineTest {
 protected:
     void SetUp() override { BuildOneAgainstOne(); }
+    std::string GuideBossStory();
     // The last state line the monster reported.
     std::string LastState(int uid) const {
         std::string prefix = "state " + std::to_string(uid) + "/6 ";
@@ -97,7 +103,15 @@ TEST_F(AiTest, PetrifiedMonstersCannotMoveAndSleepingOnesDoNothing) {
     }
 }
 
-TEST_F(AiTest, TheGuideBossSpeaksThenPlaysItsUltimateOncePerRun) {
+// The guide battle's boss, told as short notes: its counter at the start,
+// the dialogue below 30 percent health, the ultimate on the next frame that
+// is not paused, and nothing more, neither later in that battle nor in a
+// second guide battle of the same run.
+std::string AiTest::GuideBossStory() {
+    std::string story;
+    auto note = [&story](const std::string& text) { story += text + "; "; };
+    auto count = [this](const char* call) { return std::to_string(host.CountCalls(call)); };
+    auto playing = [this] { return std::to_string(engine->IsUltimatePlaying() ? 1 : 0); };
     battlekit::AddStageSkills(host);
     battlekit::BattleSpec spec;
     spec.own = {Fighter::At(1)};
@@ -105,28 +119,47 @@ TEST_F(AiTest, TheGuideBossSpeaksThenPlaysItsUltimateOncePerRun) {
     Build(spec);
     host.battleMode = 1;
     ai::Monster* boss = M(21);
-    ASSERT_EQ(ai::LocalBattle::GetBossCounter(), 0);
+    note("counter " + std::to_string(ai::LocalBattle::GetBossCounter()));
     boss->SetHealth(300);  // 30 percent: not yet
     Step(16);
-    EXPECT_EQ(host.CountCalls("ShowDialog"), 0);
+    note("at 300 dialogues " + count("ShowDialog"));
     boss->SetHealth(200);
     Step(16);
-    EXPECT_EQ(host.CountCalls("ShowDialog 0"), 1);
-    EXPECT_FALSE(engine->IsUltimatePlaying());
+    note("at 200 dialogues " + count("ShowDialog 0") + " ultimate " + playing());
     host.paused = true;  // the dialogue pauses the battle
     Step(16);
-    EXPECT_FALSE(engine->IsUltimatePlaying());
+    note("paused ultimate " + playing());
     host.paused = false;
     Step(16);
-    EXPECT_TRUE(engine->IsUltimatePlaying());
-    EXPECT_EQ(engine->GetUltimateList(), std::vector<ai::Monster*>{boss});
-    EXPECT_EQ(boss->GetHealth(), 300);
-    EXPECT_EQ(host.CountCalls("ShowBiShaPreAni 1000305"), 1);
+    const bool bossListed = engine->GetUltimateList() == std::vector<ai::Monster*>{boss};
+    note("ultimate " + playing() + " boss listed " + std::to_string(bossListed ? 1 : 0) + " health " +
+         std::to_string(boss->GetHealth()) + " previews " + count("ShowBiShaPreAni 1000305"));
     engine->RemoveFromUltimateList(boss);
     boss->SetHealth(100);
     Step(16, 5);
-    EXPECT_EQ(host.CountCalls("ShowDialog"), 1);
-    EXPECT_FALSE(engine->IsUltimatePlaying());
+    note("later dialogues " + count("ShowDialog") + " ultimate " + playing());
+    Build(spec);
+    host.battleMode = 1;
+    M(21)->SetHealth(100);
+    Step(16, 5);
+    note("second battle dialogues " + count("ShowDialog") + " ultimate " + playing());
+    return story;
+}
+
+TEST_F(AiTest, TheGuideBossSpeaksThenPlaysItsUltimateOncePerRun) {
+    // The boss's counter lasts as long as the program, so the story is told
+    // in a fresh run of this test program (a child started anew, not forked),
+    // whatever ran before in this one and however often.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::fputs(GuideBossStory().c_str(), stderr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0),
+        "counter 0; at 300 dialogues 0; at 200 dialogues 1 ultimate 0; paused ultimate 0; "
+        "ultimate 1 boss listed 1 health 300 previews 1; later dialogues 1 ultimate 0; "
+        "second battle dialogues 1 ultimate 0; ");
 }
 
 TEST_F(AiTest, ThePlayersLeadingActorMovesAndPicksUpTreasures) {

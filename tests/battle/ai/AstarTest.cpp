@@ -65,20 +65,19 @@ TEST(AstarTest, AnObstacleOnTheLineFallsBackToTurningPointsAroundIt) {
 }
 
 TEST(AstarTest, TheSearchGivesUpAfter10000Expansions) {
-    // A wall across the grid with one gap at its far end: the search floods
-    // the near side before it finds the way round.
-    auto wall = [](int size) {
-        std::vector<std::pair<int, int>> blocked;
-        for (int y = 0; y < size - 1; ++y) blocked.emplace_back(size / 2, y);
-        return blocked;
-    };
+    // One row of free blocks: each expansion opens exactly the next block, so
+    // the goal n blocks away is opened by the n-th expansion. 10000 is the
+    // last expansion the budget allows; the goal one block further is lost.
+    auto row = Grid(10002, 1, {});
     std::vector<Point> path;
-    auto small = Grid(60, 60, wall(60));
-    EXPECT_TRUE(small->AStarFindPath({29, 0}, {31, 0}, path));
-    EXPECT_EQ(path.back(), Point(315, 5));
-    auto large = Grid(200, 200, wall(200));
-    EXPECT_FALSE(large->AStarFindPath({99, 0}, {101, 0}, path));
+    ASSERT_TRUE(row->AStarFindPath({0, 0}, {10000, 0}, path));
+    EXPECT_EQ(path, std::vector<Point>{Point(100005, 5)});  // a straight walk: only the goal
+    path.assign(1, Point(1, 1));
+    EXPECT_FALSE(row->AStarFindPath({0, 0}, {10001, 0}, path));
     EXPECT_TRUE(path.empty());
+    // The same distance from the other end: the budget is per search.
+    EXPECT_TRUE(row->AStarFindPath({10001, 0}, {1, 0}, path));
+    EXPECT_EQ(path, std::vector<Point>{Point(15, 5)});
 }
 
 TEST(AstarTest, AGridTooLargeForMemoryGetsNoPathsInsteadOfACrash) {

@@ -105,9 +105,12 @@ TEST_F(EngineTest, UltimatesStart1500MillisecondsApartAndNotDuringTheMapsAnimati
         return it == host.calls.rend() ? std::string() : *it;
     };
     battlekit::AddStageSkills(host);
-    Build(PetAgainst({Fighter::At(21), Fighter::At(22)}));
+    BattleSpec spec = PetAgainst({Fighter::At(21), Fighter::At(22)});
+    spec.own.push_back(Fighter::At(3).Ultimates({battlekit::kSkillStorm}));
+    Build(spec);
     engine->AddToUltimateList(M(1));
     engine->AddToUltimateList(M(2));
+    engine->AddToUltimateList(M(3));
     engine->StartPlayUltimatedSkill();
     ASSERT_TRUE(host.duringUltAni);  // the preview
     Step(100, 10);
@@ -117,16 +120,26 @@ TEST_F(EngineTest, UltimatesStart1500MillisecondsApartAndNotDuringTheMapsAnimati
     EXPECT_EQ(LastUltimateStarted(), "UseBiShaJi 1");
     EXPECT_TRUE(engine->IsNextUltimateMonster(M(1)));
     EXPECT_TRUE(engine->IsUltimateSkillTimeWaiting(M(2)));
+    // The second starts on the step that brings the spacing to exactly 1500 ms.
     Step(16, 93);  // 1488 ms
+    Step(11);      // 1499 ms
     EXPECT_EQ(host.CountCalls("UseBiShaJi"), 1);
-    host.duringUltAni = true;  // the map plays the first ultimate's animation
-    Step(16, 20);
-    EXPECT_EQ(host.CountCalls("UseBiShaJi"), 1);
-    host.duringUltAni = false;
-    Step(16);
+    EXPECT_EQ(engine->GetUltimateTimer(), 1);
+    Step(1);  // 1500 ms
     EXPECT_EQ(host.CountCalls("UseBiShaJi"), 2);
     EXPECT_EQ(LastUltimateStarted(), "UseBiShaJi 2");
     EXPECT_EQ(engine->GetUltimateTimer(), ai::BattleEngine::kUltimateSpacingMs);
+    // The third waits as long again, and then while the map plays an
+    // ultimate's animation.
+    Step(16, 93);
+    host.duringUltAni = true;
+    Step(12);  // 1500 ms
+    Step(16, 20);
+    EXPECT_EQ(host.CountCalls("UseBiShaJi"), 2);
+    host.duringUltAni = false;
+    Step(16);
+    EXPECT_EQ(host.CountCalls("UseBiShaJi"), 3);
+    EXPECT_EQ(LastUltimateStarted(), "UseBiShaJi 3");
 }
 
 TEST_F(EngineTest, TheGeneratorExistsBeforeTheLoaderRuns) {

@@ -1,8 +1,12 @@
 // Whole battles under the test kit: fought to their result without any view,
-// and repeatable.
+// repeatable, and pinned by a golden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -86,12 +90,10 @@ TEST(WholeBattleTest, NineAgainstNineAreFoughtOverThreeRounds) {
 
 // Everything a battle reports, once run with a seed, the test kit's
 // timings and a step sequence.
-std::vector<std::string> Replay(long seed, int hitMs, int endMs, const std::vector<int>& steps, int* result) {
+std::vector<std::string> Replay(long seed, const std::vector<int>& steps, int* result) {
     ai::SeedDamageRolls(seed);
     battlekit::RunOptions options;
     options.autoUltimates = true;
-    options.hitMs = hitMs;
-    options.endMs = endMs;
     BattleRun run(battlekit::NineAgainstNineInThreeRounds(), options);
     battlekit::AddStageSkills(run.Host());
     run.Start();
@@ -102,19 +104,67 @@ std::vector<std::string> Replay(long seed, int hitMs, int endMs, const std::vect
     return lines;
 }
 
-TEST(WholeBattleTest, TheSameSeedStepsAndTimingsReplayTheSameBattle) {
-    const std::vector<int> steps = {22, 23, 22, 21, 22, 45};
+// The battle of seed 3 stepped by 22 ms, pinned by its line count and the
+// 64-bit FNV-1a hash of its lines (each followed by a newline), so that any
+// change to what a battle does or reports shows here. After a deliberate
+// change to the battle's rules, write the new figures into the golden file
+// with one command and commit it:
+//
+//   UPDATE_BATTLE_GOLDEN=1 build/tests/battle/ai/test_battle_ai --gtest_filter='WholeBattleTest.TheBattleOfSeed3*'
+struct Golden {
+    size_t lines = 0;
+    uint64_t hash = 0;
+};
+
+Golden GoldenOf(const std::vector<std::string>& lines) {
+    Golden golden;
+    golden.lines = lines.size();
+    golden.hash = 14695981039346656037ull;
+    for (const std::string& line : lines) {
+        for (char c : line + "\n") {
+            golden.hash ^= static_cast<unsigned char>(c);
+            golden.hash *= 1099511628211ull;
+        }
+    }
+    return golden;
+}
+
+std::string Describe(const Golden& golden) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%zu 0x%016llx", golden.lines, static_cast<unsigned long long>(golden.hash));
+    return text;
+}
+
+TEST(WholeBattleTest, TheBattleOfSeed3SteppedBy22MillisecondsMatchesItsGolden) {
     int first = -1;
+    const Golden run = GoldenOf(Replay(3, {22}, &first));
+    EXPECT_EQ(first, 1);
+    const std::string path = GAME_SOURCE_DIR "/tests/battle/ai/WholeBattleGolden.txt";
+    if (const char* update = std::getenv("UPDATE_BATTLE_GOLDEN"); update && *update) {
+        std::ofstream out(path, std::ios::trunc);
+        out << "# The battle of seed 3 stepped by 22 ms (tests/battle/ai/WholeBattleTest.cpp): its line count and\n"
+               "# FNV-1a hash. Regenerate: UPDATE_BATTLE_GOLDEN=1 build/tests/battle/ai/test_battle_ai "
+               "--gtest_filter='WholeBattleTest.TheBattleOfSeed3*'\n"
+            << Describe(run) << "\n";
+        ASSERT_TRUE(out.good()) << path;
+        std::printf("golden written to %s: %s\n", path.c_str(), Describe(run).c_str());
+        return;
+    }
+    std::ifstream in(path);
+    std::string line;
+    std::string pinned;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] != '#') pinned = line;
+    }
+    ASSERT_FALSE(pinned.empty()) << "no golden in " << path;
+    EXPECT_EQ(Describe(run), pinned) << "the battle has changed; if that is meant, regenerate the golden (see above)";
+    // Run again in the same process: the same battle.
     int second = -1;
-    std::vector<std::string> a = Replay(3, 250, 650, steps, &first);
-    std::vector<std::string> b = Replay(3, 250, 650, steps, &second);
-    EXPECT_GE(first, 0);
-    EXPECT_EQ(first, second);
-    EXPECT_GT(a.size(), 1000u);
-    EXPECT_EQ(a, b);
+    EXPECT_EQ(Describe(GoldenOf(Replay(3, {22}, &second))), Describe(run));
+    EXPECT_EQ(second, first);
     // Another step sequence is another battle.
     int third = -1;
-    EXPECT_NE(Replay(3, 250, 650, {16, 17}, &third), a);
+    EXPECT_NE(Describe(GoldenOf(Replay(3, {22, 23, 22, 21, 22, 45}, &third))), Describe(run));
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST_F(BuffTest, TheCounterAttackHurtsTheAttackerItIsGiven) {
     EXPECT_EQ(numbers, 1);
 }
 
-TEST_F(BuffTest, AHealHealsOnEnteringAndThenGoes) {
+TEST_F(BuffTest, AHealHealsOnEnteringOnlyAtCountZeroAndOtherwiseStaysWithoutHealing) {
     // The caster's skill attack 90 x 500 / (30 + 500) = 84, at a rate of 0.5.
     model(1)->SetHealth(100);
     ASSERT_TRUE(buffs->InsertBuff(skillOf(BUFF_HEAL), model(2)));
@@ -268,11 +268,21 @@ TEST_F(BuffTest, AHealHealsOnEnteringAndThenGoes) {
     EXPECT_FALSE(holds(BUFF_HEAL)) << "a heal of round 0 heals once and goes";
 
     ASSERT_TRUE(insert(BUFF_LINGGUANG));
-    ASSERT_TRUE(buffs->InsertBuff(4100, model(2)));
+    ASSERT_TRUE(buffs->InsertBuff(skillOf(BUFF_HEAL), model(2)));
     EXPECT_EQ(model(1)->GetHealth(), 142 + 42 + 25) << "with the lingguang bonus";
-    EXPECT_TRUE(holds(BUFF_HEAL));
-    EXPECT_EQ(updatesUntilGone(BUFF_HEAL, 20), 2) << "its count runs out: it does not stay for ever";
+
+    // Round 3: no heal on entry; it stays until replaced, cleared or removed.
+    ASSERT_TRUE(buffs->InsertBuff(4100, model(2)));
     EXPECT_EQ(model(1)->GetHealth(), 142 + 42 + 25);
+    EXPECT_TRUE(holds(BUFF_HEAL));
+    // Its heal step, when asked, heals at most once per round tag.
+    EXPECT_TRUE(buffs->ExcuteBuff(nullptr, BUFF_HEAL));
+    EXPECT_EQ(model(1)->GetHealth(), 142 + 2 * (42 + 25));
+    buffs->ExcuteBuff(nullptr, BUFF_HEAL);
+    EXPECT_EQ(model(1)->GetHealth(), 142 + 2 * (42 + 25)) << "the same round heals once";
+    EXPECT_EQ(updatesUntilGone(BUFF_HEAL, 1000), 1000) << "no count-down of its own";
+    EXPECT_EQ(model(1)->GetHealth(), 142 + 2 * (42 + 25));
+    buffs->RemoveBuff(BUFF_HEAL);
 
     ASSERT_TRUE(insert(BUFF_POISON));
     EXPECT_FALSE(buffs->InsertBuff(4100, model(2))) << "poison blocks it";

@@ -2,12 +2,12 @@
 // to a cell, and its buttons to the formation screen and the loading stage.
 #include <gtest/gtest.h>
 
-#include "battle/maps/InstanceLineoObject.h"
 #include "battle/maps/MapsFixture.h"
 #include "battle/maps/cvCardLayoutLayer.h"
 #include "battle/maps/cvInstanceMainLayer.h"
 #include "battle/maps/cvInstanceOneLineLayer.h"
 #include "battle/maps/cvOneLineDataSource.h"
+#include "core/entity/InstanceLineoObject.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
 #include "engine/TableViewCell.h"

@@ -483,6 +483,14 @@ TEST_F(StarChestsTest, ClaimingSendsTheTaskRequestOfTheShownChest) {
     EXPECT_EQ(que.sys_id(), 801u);
 }
 
+TEST_F(StarChestsTest, WithoutAChestShownTheClaimSendsNothing) {
+    ASSERT_TRUE(connect());
+    auto* chests = battle_ui::Open<cvStarChestsLayer>("cvStarChestsLayer");
+    ASSERT_NE(chests, nullptr);
+    chests->OnBtnGet(nullptr);
+    EXPECT_FALSE(peer.waitForFrames(1, std::chrono::milliseconds(200)));
+}
+
 // --- the star-coin exchange
 
 class StarConvertTest : public StarSkyScreensTest {

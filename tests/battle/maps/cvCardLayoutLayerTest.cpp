@@ -14,12 +14,17 @@
 #include "battle/view/cvBattleSys.h"
 #include "core/entity/kxTask.h"
 #include "core/table/CXmlReader.h"
+#include "engine/Array.h"
+#include "engine/GuiScrollView.h"
 #include "engine/MenuItem.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/TableViewCell.h"
 #include "engine/testing/TouchInjector.h"
 #include "protos/CltBattle.pb.h"
+#include "screens/cards/cvLittleCardLayer.h"
 #include "screens/ConnectedUiTest.h"
 #include "ui/GuideManager.h"
+#include "ui/TouchEventLayer.h"
 #include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
@@ -229,6 +234,133 @@ TEST_F(FormationTest, TheRowFiltersListTheirPets) {
     EXPECT_EQ(screen->GetTable()->numberOfCells(), 3u);
 }
 
+// The second pet list, of widgets: two a row in the player's order, on an
+// inner height of (n - 1) / 2 x 105 + 1, never below the view's.
+TEST_F(FormationTest, TheWidgetListShowsThePlayersPetsTwoARowAndByRow) {
+    const int bases[] = {kFighter, kGuardian, kStriker, kHealer, kHealer, kFighter,
+                         kGuardian, kFighter, kFighter, kFighter, kFighter, kFighter};
+    for (int i = 0; i < 12; ++i) addPet(501 + i, bases[i], 0);
+    cvCardLayoutLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->createPetsScrollView();
+    eng::gui::ScrollView* scroll = screen->GetPetsScrollView();
+    ASSERT_NE(scroll, nullptr);
+    auto* layer = dynamic_cast<eng::gui::TouchGroup*>(scroll->getParent()->getParent());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getParent(), screen->mNodeScrollView);
+    EXPECT_EQ(layer->getRootWidget()->getChildByName("bgScroll"), scroll);
+    EXPECT_EQ(scroll->getContentSize(), screen->mNodeScrollView->getContentSize());
+    EXPECT_EQ(scroll->getDirection(), eng::gui::SCROLLVIEW_DIR_VERTICAL);
+    EXPECT_TRUE(scroll->isBounceEnabled());
+    EXPECT_TRUE(scroll->isInertiaScrollEnabled());
+
+    const auto items = [scroll] {
+        std::vector<eng::Node*> out;
+        for (eng::Ref* r : *scroll->getInnerContainer()->getChildren()) out.push_back(static_cast<eng::Node*>(r));
+        return out;
+    };
+    const auto shown = [&items] {
+        std::vector<int> ids;
+        for (eng::Node* item : items()) ids.push_back(static_cast<int>(reinterpret_cast<intptr_t>(item->getUserData())));
+        return ids;
+    };
+    screen->ShowAllPets();
+    ASSERT_EQ(items().size(), 12u);
+    EXPECT_EQ(shown(), (std::vector<int>{501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512}));
+    const float inner = 11 / 2 * 105 + 1;  // 526, above the view's 465
+    EXPECT_EQ(scroll->getInnerContainerSize().height, inner);
+    for (size_t i = 0; i < 12; ++i) {
+        eng::Node* item = items()[i];
+        const eng::Size size = item->getContentSize();
+        EXPECT_NE(item->getChildByTag(cvCardLayoutLayer::kPetsItemRowTag), nullptr) << i;
+        EXPECT_EQ(item->getPosition(), eng::Point((i % 2) * size.width, inner - (i / 2 + 1) * size.height)) << i;
+    }
+
+    eng::Node* first = items()[0];
+    screen->ShowCurrentRacePets(3);  // jobs 4 and 2
+    EXPECT_EQ(shown(), (std::vector<int>{502, 504, 505, 507}));
+    EXPECT_EQ(items()[0], first) << "surplus items go from the end";
+    EXPECT_EQ(scroll->getInnerContainerSize().height, screen->mNodeScrollView->getContentSize().height)
+        << "(4 - 1) / 2 x 105 + 1 is below the view's height";
+    EXPECT_EQ(items()[3]->getPosition().y, scroll->getInnerContainerSize().height - 2 * items()[3]->getContentSize().height);
+    screen->ShowCurrentRacePets(1);
+    EXPECT_EQ(shown(), (std::vector<int>{501, 506, 508, 509, 510, 511, 512}));
+    screen->ShowCurrentRacePets(2);
+    EXPECT_EQ(shown(), (std::vector<int>{502, 503, 507}));
+    screen->ShowCurrentRacePets(4);
+    EXPECT_TRUE(items().empty());
+}
+
+// A touch that begins on a widget row's icon area stops the list and drags
+// a small card of the pet; its end drops the pet on the grid as a drop from
+// the table does. A touch elsewhere on the row scrolls the list.
+TEST_F(FormationTest, ADragFromTheWidgetListCarriesASmallCardToTheGrid) {
+    for (int i = 0; i < 8; ++i) addPet(501 + i, kHealer, 0);
+    cvCardLayoutLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->createPetsScrollView();
+    screen->ShowAllPets();
+    eng::testing::stepFrames(1);
+    eng::gui::ScrollView* scroll = screen->GetPetsScrollView();
+    auto* item = static_cast<eng::Node*>(scroll->getInnerContainer()->getChildren()->objectAtIndex(1));
+    const eng::Point from = item->convertToWorldSpace(eng::Point(item->getContentSize().width / 2, item->getContentSize().height / 2));
+    eng::testing::touchBegan(from);
+    EXPECT_EQ(scroll->getDirection(), eng::gui::SCROLLVIEW_DIR_NONE) << "the list stops";
+    eng::testing::touchMoved(eng::Point(from.x - 30, from.y));
+    auto* card = dynamic_cast<cvLittleCardLayer*>(screen->GetDragIcon());
+    ASSERT_NE(card, nullptr) << "the small card follows the finger";
+    ASSERT_NE(card->getParent(), nullptr);
+    EXPECT_NE(dynamic_cast<TouchEventLayer*>(card->getParent()), nullptr) << "on the full-window touch layer";
+    const eng::Point to = cellCentre(screen, 8);
+    eng::testing::touchMoved(to);
+    const eng::Point at = card->getParent()->convertToWorldSpace(card->getPosition());
+    EXPECT_NEAR(at.x, to.x, 0.01f);
+    EXPECT_NEAR(at.y, to.y, 0.01f);
+    eng::testing::touchEnded(to);
+    EXPECT_EQ(card->getParent(), nullptr) << "the card goes at the end";
+    EXPECT_EQ(screen->GetDragIcon(), nullptr);
+    EXPECT_EQ(screen->GetPetAt(8), 502) << "the row's pet is dropped where the touch ended";
+    EXPECT_TRUE(screen->CheckPetOn(502));
+    EXPECT_FALSE(screen->CheckPetOn(501));
+    EXPECT_FALSE(screen->CheckPetOn(0));
+    EXPECT_EQ(scroll->getDirection(), eng::gui::SCROLLVIEW_DIR_VERTICAL);
+
+    kxLoadingControl::RemoveMask();  // as the answer would
+
+    // Outside the row's icon area (the row made smaller than its item): the list scrolls.
+    eng::Node* row = item->getChildByTag(cvCardLayoutLayer::kPetsItemRowTag);
+    row->setContentSize(eng::Size(40, 40));
+    row->setPosition(eng::Point(item->getContentSize().width - 20, item->getContentSize().height - 20));
+    const eng::Point corner = item->convertToWorldSpace(eng::Point(10, 10));
+    const float y = scroll->getInnerContainer()->getPositionY();
+    eng::testing::touchBegan(corner);
+    EXPECT_EQ(scroll->getDirection(), eng::gui::SCROLLVIEW_DIR_VERTICAL);
+    eng::testing::touchMoved(eng::Point(corner.x, corner.y + 30));
+    EXPECT_EQ(screen->GetDragIcon(), nullptr);
+    EXPECT_NE(scroll->getInnerContainer()->getPositionY(), y) << "the list scrolled";
+    eng::testing::touchEnded(cellCentre(screen, 9));
+    EXPECT_EQ(screen->GetPetAt(9), 0) << "no drop";
+}
+
+// The grid's touch layer, once off, takes the grid's touches again.
+TEST_F(FormationTest, TheDelayedCallSwitchesTheGridTouchesBackOn) {
+    addPet(501, kFighter, 1);
+    cvCardLayoutLayer* screen = open();
+    ASSERT_NE(screen, nullptr);
+    TouchEventLayer* layer = nullptr;
+    for (eng::Ref* child : *screen->getChildren()) {
+        if (auto* l = dynamic_cast<TouchEventLayer*>(child)) layer = l;
+    }
+    ASSERT_NE(layer, nullptr);
+    layer->UnregisterTouchEvent(nullptr, nullptr);
+    eng::testing::tap(cellCentre(screen, 1));
+    EXPECT_EQ(screen->GetPetAt(1), 501) << "the grid takes no touch";
+    screen->DelayTimeCallFunc_1();
+    EXPECT_EQ(dispatcher()->getPriority(layer), screen->getTouchPriority() - 64);
+    eng::testing::tap(cellCentre(screen, 1));
+    EXPECT_EQ(screen->GetPetAt(1), 0) << "a tap takes the pet off again";
+}
+
 TEST_F(FormationTest, TheTutorialGuidesAFourStarPetOntoItsCellAndThenToClose) {
     addPet(501, kFighter, 1);
     addPet(502, kStriker, 0);  // four stars, job 3: position 5
@@ -261,6 +393,25 @@ TEST_F(FormationTest, TheTutorialGuidesAFourStarPetOntoItsCellAndThenToClose) {
     screen->GuideLoop(21);
     EXPECT_TRUE(cvGuideProcessChecker::GetInst()->HasProcessTag(108007));
     EXPECT_EQ(guide->GetGuideTarget(), screen->mBtnClose);
+}
+
+TEST_F(FormationTest, AClosedFormationScreenLeavesNothingBehindThatHearsTouches) {
+    addPet(501, kFighter, 2);
+    eng::testing::stepFrames(1);
+    const std::vector<eng::TouchDelegate*> before = dispatcher()->delegatesInOrder();
+    cvCardLayoutLayer* screen = open();
+    eng::testing::stepFrames(1);
+    const eng::Point cell = cellCentre(screen, 2);
+    eng::testing::tapCentreOf(screen->mBtnYJZB);
+    eng::testing::stepFrames(1);
+    screen->removeFromParent();
+    eng::testing::stepFrames(2);  // the screen is gone with the frame's pool
+    EXPECT_EQ(dispatcher()->delegatesInOrder(), before);
+    eng::testing::tap(cell);
+    eng::testing::touchBegan(eng::Point(640, 360));
+    eng::testing::touchMoved(eng::Point(700, 300));
+    eng::testing::touchEnded(eng::Point(700, 300));
+    EXPECT_EQ(kxUIMgr::FindUI<cvCardLayoutLayer>(), nullptr);
 }
 
 // What the screen sends, read back from a loopback peer: one formation
@@ -339,6 +490,30 @@ TEST_F(FormationRequestsTest, ASwapADragToTheListAndATapSendOneRequestEach) {
     eng::testing::tap(cellCentre(screen, 1));
     EXPECT_EQ(screen->GetPetAt(1), 0);
     EXPECT_EQ(sent(), (Requests{{0, 501}}));
+}
+
+// Every pet sent with its grid position, 0 for those off the grid; and a pet
+// put at the touched position, or taken off it, sent at once.
+TEST_F(FormationRequestsTest, TheWholeGridIsSentAndTheTouchedPositionTakesAPet) {
+    addPet(501, kFighter, 2);
+    addPet(502, kGuardian, 5);
+    addPet(503, kGuardian, 0);
+    cvCardLayoutLayer* screen = battle_ui::Open<cvCardLayoutLayer>("cvCardLayoutLayer");
+    ASSERT_NE(screen, nullptr);
+    eng::testing::stepFrames(1);
+    screen->SendFormateToSever();
+    EXPECT_EQ(sent(), (Requests{{2, 501}, {5, 502}, {0, 503}}));
+
+    screen->selRoleCallBack(503);  // no position touched yet
+    EXPECT_EQ(sent(), Requests{});
+    eng::testing::tap(cellCentre(screen, 4));  // an empty cell: nothing sent, the position touched
+    screen->selRoleCallBack(503);
+    EXPECT_EQ(screen->GetPetAt(4), 503);
+    EXPECT_NE(screen->GetCell(4)->getChildByTag(cvCardLayoutLayer::kStandTag), nullptr) << "redrawn";
+    EXPECT_EQ(sent(), (Requests{{4, 503}}));
+    screen->selRoleCallBack(0);
+    EXPECT_EQ(screen->GetPetAt(4), 0);
+    EXPECT_EQ(sent(), (Requests{{0, 503}}));
 }
 
 TEST_F(FormationRequestsTest, TheAutomaticFormationTakesEveryPetOffThenSendsTheGridInOrder) {

@@ -21,7 +21,6 @@
 #include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/mgr/kxActorMgr.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/MessageBox.h"
@@ -40,7 +39,6 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        ClearPlaceholderCalls();
         eng::clearShownMessageBoxes();
         CXmlReader::GetInstance()->Read();
         kxCsvMgr::GetInst()->FindAllCsv();

@@ -13,7 +13,6 @@
 #include "core/flow/GameWorld.h"
 #include "core/mgr/kxActorMgr.h"
 #include "core/table/CXmlReader.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/AudioEngine.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/UiFixture.h"
@@ -24,7 +23,6 @@ class BattleViewTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        ClearPlaceholderCalls();
         ClientBattleMsg::Instance()->CleanupWaittingQueue();
         ClientBattleMsg::Instance()->SynchronizeCommandWithTheWaittingQueue(0.5f);
         ClientToucher::Instance()->Cleanup();

@@ -4,14 +4,19 @@
 
 #include "battle/ai/BattleEngine.h"
 #include "battle/ai/BattleHost.h"
+#include "battle/ai/Loader.h"
 #include "battle/view/ClientBattleHost.h"
+#include "battle/view/cvBattleMainLayer.h"
+#include "battle/view/kxGameMap.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
 #include "core/table/CXmlReader.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/testing/EngineReset.h"
+#include "ui/UiFixture.h"
+#include "ui/cvCcbMgr.h"
+#include "ui/kxUIMgr.h"
 
 namespace {
 
@@ -20,7 +25,6 @@ protected:
     void SetUp() override {
         eng::testing::resetEngine();
         eng::FileUtils::getInstance()->setResourceRoot(GAME_ASSETS_DIR);
-        ClearPlaceholderCalls();
     }
     void TearDown() override {
         GameWorld::g_battelTotalAnger = 0;
@@ -49,8 +53,8 @@ TEST_F(ClientBattleHostTest, TheEngineAsksTheGameWorldAndKeepsTheAngerThere) {
     ai::BattleEngine engine(0, 1, nullptr, nullptr);
     EXPECT_EQ(engine.ChangedResidualAnger(50), 3);
     EXPECT_EQ(GameWorld::g_battelTotalAnger, 300);
-    engine.AddComboCount();  // no battle map: the battle screen hears nothing
-    EXPECT_EQ(PlaceholderCallCount("cvBattleMainLayer::ShowCombo"), 0);
+    engine.AddComboCount();  // no battle map: nothing to show it
+    EXPECT_EQ(engine.GetComboCount(), 1);
 }
 
 TEST_F(ClientBattleHostTest, SkillRecordsComeFromTheSkillTable) {
@@ -70,6 +74,33 @@ TEST_F(ClientBattleHostTest, SkillRecordsComeFromTheSkillTable) {
     host->ShowMessageBox("can not find skill 5", "counting damage error");
     ASSERT_EQ(eng::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(eng::shownMessageBoxes()[0].title, "counting damage error");
+}
+
+// The battle screen hears of combos through the battle map only (HudTest
+// shows the count through the map): without a map, an open battle screen
+// shows none, while the engine counts.
+class ClientBattleHostScreenTest : public UiTest {
+protected:
+    void TearDown() override {
+        GameWorld::GetInst()->DeleteBattleEngine();
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(ClientBattleHostScreenTest, WithoutABattleMapTheOpenBattleScreenShowsNoCombo) {
+    struct NoData : ai::Loader {} loader;
+    GameWorld::GetInst()->CreateBattleEngine(&loader, nullptr);
+    ai::BattleEngine* engine = GameWorld::GetInst()->GetBattleEngine();
+    ASSERT_NE(engine, nullptr);
+    auto* hud = dynamic_cast<cvBattleMainLayer*>(
+        kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvBattleMainLayer"), kxUIMgr::LAYOUT_CENTER));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(kxGameMap::GetCurrGameMap(), nullptr);
+    engine->AddComboCount();
+    engine->AddComboCount();
+    EXPECT_EQ(engine->GetComboCount(), 2);
+    EXPECT_EQ(hud->mNodeCombo->getChildByTag(cvBattleMainLayer::kComboWidgetTag), nullptr);
+    EXPECT_EQ(hud->getbm_combo_count(), 0);
 }
 
 }  // namespace

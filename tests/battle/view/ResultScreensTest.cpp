@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/BattleUi.h"
 #include "battle/view/cvBattlePauseLayer.h"
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvPlanishLayer.h"
 #include "battle/view/cvSuccessLayer.h"
+#include "battle/view/kxBattleScreensPort.h"
+#include "core/entity/kxPlayer.h"
 #include "core/flow/GameStage.h"
 #include "core/flow/GameWorld.h"
+#include "core/mgr/kxActorMgr.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Director.h"
@@ -19,8 +23,10 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scheduler.h"
+#include "engine/testing/TouchInjector.h"
 #include "ui/UiFixture.h"
 #include "ui/UiText.h"
+#include "ui/widget/cvCommonItemBox.h"
 
 namespace {
 
@@ -105,6 +111,38 @@ TEST_F(ResultScreensTest, TheLootGridShowsFiveCellsAtMostAndCentresOnTheItems) {
     ASSERT_EQ(screen->mNodeRewardPet->getChildren()->count(), 3u);
     EXPECT_FLOAT_EQ(static_cast<eng::Node*>(screen->mNodeRewardPet->getChildren()->objectAtIndex(0))->getPositionX(), -117.0f);
     EXPECT_FLOAT_EQ(static_cast<eng::Node*>(screen->mNodeRewardPet->getChildren()->objectAtIndex(2))->getPositionX(), 117.0f);
+}
+
+// Each loot box answers a tap on the box as drawn with its own item, and
+// only there: the box's layout node spans the window, its drawn part is its
+// root node.
+TEST_F(ResultScreensTest, EachLootBoxOpensTheInformationOfItsOwnItem) {
+    struct Shown : kxBattleScreensPort {
+        void ShowItemInfo(int itemId) override { ids.push_back(itemId); }
+        std::vector<int> ids;
+    } port;
+    kxBattleScreensPort::Register(&port);
+    // A player in the middle of the tutorial: the screen points at nothing.
+    kxActorMgr::GetInst()->AddPlayer(kxPlayer::Create());
+    cvSuccessLayer* screen = victory();
+    screen->ShowGoodsPicture(0, "x.png", 3001, 1);
+    screen->ShowGoodsPicture(1, "x.png", 4001, 2);
+    frame();
+    const auto drawnBox = [screen](int slot) -> eng::Node* {
+        eng::Node* cell = screen->mNodeGridRoot->getChildByTag(cvSuccessLayer::kFirstCellTag + slot);
+        for (eng::Ref* r : *cell->getChildren()) {
+            if (auto* box = dynamic_cast<cvCommonItemBox*>(r)) return box->mRootNode;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(drawnBox(0), nullptr);
+    ASSERT_NE(drawnBox(1), nullptr);
+    eng::testing::tapCentreOf(drawnBox(0));
+    eng::testing::tapCentreOf(drawnBox(1));
+    eng::testing::tap(eng::Point(1200.0f, 650.0f));  // far from both
+    kxBattleScreensPort::Register(nullptr);
+    kxActorMgr::DeleteInst();
+    EXPECT_EQ(port.ids, (std::vector<int>{3001, 4001}));
 }
 
 TEST_F(ResultScreensTest, NextGoesToTheNextChaptersWorldOnlyWhenItIsOpen) {

@@ -14,8 +14,15 @@
 #include "battle/view/cvBattleSys.h"
 #include "core/flow/GameStage.h"
 #include "engine/Armature.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/ArmatureAnimation.h"
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/GuiLabelAtlas.h"
+#include "engine/LabelAtlas.h"
+#include "engine/LayerColor.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scheduler.h"
@@ -25,6 +32,7 @@
 #include "ui/cvDialogCreater.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/cvCcbMgr.h"
+#include "ui/kxGameLayer.h"
 
 namespace {
 
@@ -240,16 +248,175 @@ TEST_F(HudTest, TheComboWidgetShowsTheCountAndHidesAfterTheCombo) {
     cvBattleMainLayer* hud = start({1});
     engine()->AddComboCount();
     engine()->AddComboCount();
-    eng::Node* widget = hud->mNodeCombo->getChildByTag(cvBattleMainLayer::kComboWidgetTag);
-    ASSERT_NE(widget, nullptr);
+    auto* widget = dynamic_cast<eng::gui::Widget*>(hud->mNodeCombo->getChildByTag(cvBattleMainLayer::kComboWidgetTag));
+    ASSERT_NE(widget, nullptr) << "read from the combo's widget file";
     EXPECT_TRUE(widget->isVisible());
-    EXPECT_EQ(static_cast<eng::Label*>(widget->getChildByTag(1))->getString(), "2");
+    for (const char* name : {"combo_num", "mohu_num"}) {
+        auto* atlas = dynamic_cast<eng::gui::LabelAtlas*>(widget->findWidgetByName(name));
+        ASSERT_NE(atlas, nullptr) << name;
+        EXPECT_EQ(atlas->getStringValue(), "2") << name;
+    }
     EXPECT_EQ(hud->getbm_combo_count(), 2);
     engine()->ResetComboCount();
     eng::testing::stepSeconds(1.4);
     EXPECT_TRUE(widget->isVisible());
     eng::testing::stepSeconds(0.2);
     EXPECT_FALSE(widget->isVisible());
+}
+
+// The combo's numbers as copies from the sharp and the blurred digit sheets:
+// the sharp one appears from 0.2 s (225 at 0.4 s, 255 at 0.5 s), the blurred
+// one flashes from 0.1 s to 0.2 s and is gone at 0.4 s; the picture bobs.
+TEST_F(HudTest, TheComboAnimationFadesSharpAndBlurredCopiesOfTheCount) {
+    cvBattleMainLayer* hud = start({1});
+    for (int i = 0; i < 12; ++i) engine()->AddComboCount();
+    auto* widget = dynamic_cast<eng::gui::Widget*>(hud->mNodeCombo->getChildByTag(cvBattleMainLayer::kComboWidgetTag));
+    ASSERT_NE(widget, nullptr);
+    hud->ComboAni(widget, false);
+    auto* sharpAtlas = dynamic_cast<eng::gui::LabelAtlas*>(widget->findWidgetByName("combo_num"));
+    auto* blurAtlas = dynamic_cast<eng::gui::LabelAtlas*>(widget->findWidgetByName("mohu_num"));
+    ASSERT_NE(sharpAtlas, nullptr);
+    ASSERT_NE(blurAtlas, nullptr);
+    EXPECT_EQ(sharpAtlas->getOpacity(), 0);
+    EXPECT_EQ(blurAtlas->getOpacity(), 0);
+    auto* sharp = dynamic_cast<eng::LabelAtlas*>(sharpAtlas->getChildByTag(cvBattleMainLayer::kComboCopyTag));
+    auto* blur = dynamic_cast<eng::LabelAtlas*>(blurAtlas->getChildByTag(cvBattleMainLayer::kComboCopyTag));
+    ASSERT_NE(sharp, nullptr);
+    ASSERT_NE(blur, nullptr);
+    EXPECT_EQ(sharp->getString(), "12");
+    EXPECT_EQ(blur->getString(), "12");
+    EXPECT_EQ(sharp->getItemWidth(), 100);
+    EXPECT_EQ(blur->getItemWidth(), 104);
+    EXPECT_EQ(sharp->getItemHeight(), 157);
+    ASSERT_NE(sharp->getTexture(), nullptr) << "the bundled digit sheet";
+    EXPECT_NE(sharp->getTexture()->getFilePath().find("lianjishuzi.png"), std::string::npos);
+    ASSERT_NE(blur->getTexture(), nullptr);
+    EXPECT_NE(blur->getTexture()->getFilePath().find("mohu2.png"), std::string::npos);
+    EXPECT_EQ(sharp->getAnchorPoint(), eng::Point(1.0f, 0.5f));
+    EXPECT_EQ(sharp->getOpacity(), 0);
+    EXPECT_EQ(blur->getOpacity(), 0);
+    eng::gui::Widget* image = widget->findWidgetByName("Image_1");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getPosition(), eng::Point(565.0f, 467.0f));
+
+    // Frames of 1/45 s: at 3, 7 and 14 frames, and well after the end.
+    eng::testing::stepFrames(3);  // 0.067 s
+    EXPECT_EQ(sharp->getOpacity(), 0);
+    EXPECT_EQ(blur->getOpacity(), 0);
+    EXPECT_LT(image->getPositionY(), 467.0f);
+    EXPECT_GT(image->getPositionY(), 459.0f);
+    eng::testing::stepFrames(4);  // 0.156 s
+    EXPECT_EQ(sharp->getOpacity(), 0) << "the sharp copy waits 0.2 s";
+    EXPECT_GT(blur->getOpacity(), 100);
+    EXPECT_LT(blur->getOpacity(), 200);
+    EXPECT_GT(image->getPositionY(), 459.0f) << "on its way back";
+    eng::testing::stepFrames(7);  // 0.311 s
+    EXPECT_GT(sharp->getOpacity(), 90);
+    EXPECT_LT(sharp->getOpacity(), 160);
+    EXPECT_GT(blur->getOpacity(), 80);
+    EXPECT_LT(blur->getOpacity(), 150);
+    EXPECT_FLOAT_EQ(image->getPositionY(), 467.0f);
+    eng::testing::stepFrames(5);  // 0.422 s: past 225, on to 255
+    EXPECT_GE(sharp->getOpacity(), 225);
+    EXPECT_LT(sharp->getOpacity(), 255);
+    EXPECT_EQ(blur->getOpacity(), 0);
+    eng::testing::stepFrames(5);
+    EXPECT_EQ(sharp->getOpacity(), 255);
+
+    // Again with a new count: the same copies, unseen again, with the new text.
+    engine()->AddComboCount();
+    hud->ComboAni(widget, true);
+    EXPECT_EQ(sharpAtlas->getChildByTag(cvBattleMainLayer::kComboCopyTag), sharp);
+    EXPECT_EQ(sharpAtlas->getChildrenCount(), 2u) << "the renderer and one copy";
+    EXPECT_EQ(sharp->getString(), "13");
+    EXPECT_EQ(sharp->getOpacity(), 0);
+}
+
+// An ultimate button's pet joins the engine's list without the queue's checks.
+TEST_F(HudTest, ThePreviewButtonQueuesItsPetWithoutTheChecks) {
+    cvBattleMainLayer* hud = start({1, 2});
+    hud->ShowPreAni(hud->mBtnFinalSkill[0]);
+    hud->ShowPreAni(hud->mBtnFinalSkill[0]);
+    ASSERT_EQ(queued(), 2u) << "the same pet twice";
+    EXPECT_EQ(engine()->GetUltimateList()[1]->GetPetThisId(), 501);
+    engine()->StartPlayUltimatedSkill();
+    hud->ShowPreAni(hud->mBtnFinalSkill[1]);
+    EXPECT_EQ(queued(), 3u) << "while ultimates play";
+    hud->ShowPreAni(hud->mBtnFinalSkill[4]);  // an empty slot
+    hud->ShowPreAni(nullptr);
+    EXPECT_EQ(queued(), 3u);
+}
+
+// The order line: the bar sprite clipped by a stencil that starts beside it,
+// the fire at the bar's end, and the heads of the waiting ultimates.
+TEST_F(HudTest, TheOrderLineClipsItsBarAndShowsTheWaitingHeadsAfterTheStartedOnes) {
+    cvBattleMainLayer* hud = start({1, 2, 3});
+    eng::Sprite* bar = hud->mSprUltValue;
+    ASSERT_NE(bar, nullptr);
+    const eng::Size size = bar->getContentSize();
+    hud->CreateOrderLineProcess();
+    auto* clip = dynamic_cast<eng::ClippingNode*>(bar->getParent());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getParent(), hud->mNodeUltiMaskLayer);
+    EXPECT_EQ(clip->getPosition(), eng::Point(-size.width / 2, -size.height / 2));
+    EXPECT_EQ(bar->getPosition(), eng::Point(size.width / 2, size.height / 2));
+    auto* stencil = dynamic_cast<eng::LayerColor*>(clip->getStencil());
+    ASSERT_NE(stencil, nullptr);
+    EXPECT_EQ(stencil->getContentSize(), eng::Size(size.width, size.height * 3));
+    EXPECT_EQ(stencil->getPosition(), eng::Point(-size.width, 0));
+    EXPECT_EQ(stencil->getOpacity(), 0);
+    eng::Armature* fire = nullptr;
+    for (eng::Ref* child : *hud->mNodeUtlimateBar->getChildren()) {
+        if (auto* a = dynamic_cast<eng::Armature*>(child)) fire = a;
+    }
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->getName(), "huo");
+    EXPECT_EQ(fire->getAnimation()->getCurrentMovementID(), "huo");
+    EXPECT_EQ(fire->getPosition(), eng::Point(size.width / 2 - 8, 0));
+    EXPECT_EQ(fire->getScale(), 2.0f);
+    hud->CreateOrderLineProcess();
+    EXPECT_EQ(bar->getParent(), clip) << "once";
+
+    EXPECT_FALSE(hud->mNodeUtlimateBar->isVisible());
+    hud->ShowOrderLine();
+    EXPECT_TRUE(hud->mNodeUtlimateBar->isVisible());
+    stencil->setPosition(eng::Point(-10, 0));
+    hud->HideOrderLine();
+    EXPECT_FALSE(hud->mNodeUtlimateBar->isVisible());
+    EXPECT_EQ(stencil->getPosition(), eng::Point(-size.width, 0));
+
+    const auto heads = [hud] {
+        std::vector<size_t> n;
+        for (int tag = 1001; tag <= 1005; ++tag) n.push_back(hud->mNodeUtlimateBar->getChildByTag(tag)->getChildrenCount());
+        return n;
+    };
+    // Five waiting (the button's queue without its checks), of which one starts.
+    for (int i = 0; i < 5; ++i) hud->ShowPreAni(hud->mBtnFinalSkill[i % 3]);
+    hud->ShowBiShaJiOrderTips();
+    EXPECT_EQ(heads(), (std::vector<size_t>{1, 1, 1, 1, 1}));
+    auto* head = dynamic_cast<eng::Sprite*>(hud->mNodeUtlimateBar->getChildByTag(1002)->getChildren()->objectAtIndex(0));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getPosition(), eng::Point(0, 20));
+    EXPECT_EQ(head->getScale(), 0.3f);
+    engine()->ChangedResidualAnger(300);
+    engine()->StartPlayUltimatedSkill();
+    eng::testing::stepSeconds(1.5);  // the preview
+    engine()->UpdateUltimateWaitingList(0);
+    ASSERT_EQ(engine()->GetUltimateStartedList().size(), 1u);
+    ASSERT_EQ(engine()->GetUltimateWaitingList().size(), 4u);
+    hud->ShowBiShaJiOrderTips();
+    EXPECT_EQ(heads(), (std::vector<size_t>{0, 1, 1, 1, 1})) << "the waiting ones after the started one";
+    // Six waiting after the started one: holder k mod 5 from k = 1.
+    hud->ShowPreAni(hud->mBtnFinalSkill[0]);
+    hud->ShowPreAni(hud->mBtnFinalSkill[1]);
+    hud->ShowBiShaJiOrderTips();
+    EXPECT_EQ(heads(), (std::vector<size_t>{1, 2, 1, 1, 1}));
+
+    world()->setBattleMode(BATTLE_MODE_GUIDE);
+    hud->ShowBiShaJiOrderTips();
+    EXPECT_EQ(heads(), (std::vector<size_t>{0, 0, 0, 0, 0})) << "emptied, and no heads in the guide battle";
+    hud->SetIconInOrderLine(hud->mNodeUtlimateBar->getChildByTag(1001), 999999);
+    EXPECT_EQ(heads()[0], 0u) << "no pet record, no head";
 }
 
 TEST_F(HudTest, TheNextRoundShowsOnceAndAddsTwentyAnger) {
@@ -267,6 +434,19 @@ TEST_F(HudTest, TheNextRoundShowsOnceAndAddsTwentyAnger) {
     EXPECT_EQ(GameWorld::g_battelTotalAnger, 20) << "a second tap adds nothing";
     hud->ChangeCamera();
     EXPECT_FALSE(cvBattleMainLayer::IsNextRoundShown());
+}
+
+TEST_F(HudTest, ACameraMoveStillRunningWhenTheHudGoesCallsNothingBack) {
+    cvBattleMainLayer* hud = start({1});
+    kxGameLayer* layer = kxGameLayer::GetInst();
+    const unsigned int before = layer->numberOfRunningActions();
+    hud->ChangeCamera();
+    EXPECT_EQ(layer->numberOfRunningActions(), before + 1);
+    hud->removeFromParent();
+    eng::AutoreleasePool::current().clear();
+    EXPECT_EQ(kxUIMgr::FindUI<cvBattleMainLayer>(), nullptr);
+    EXPECT_EQ(layer->numberOfRunningActions(), before) << "the move went with its screen";
+    step(250);  // past the move's 3.5 s
 }
 
 TEST_F(HudTest, PauseAsksFirstAndDoesNothingInTheGuideBattle) {

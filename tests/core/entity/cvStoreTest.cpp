@@ -10,6 +10,7 @@
 #include "engine/Array.h"
 #include "engine/Clock.h"
 #include "engine/Integer.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/ManualClock.h"
 #include "protos/CltLottery.pb.h"
 #include "protos/CltMall.pb.h"
@@ -67,6 +68,9 @@ TEST_F(StoreTest, BoughtCountsComeFromTheProductUpdateAndSetTheLimit) {
     EXPECT_EQ(store->GetCanBuyCount(99), 0);
     store->AddHavedBuyThing(1, 40);
     EXPECT_EQ(store->GetCanBuyCount(1), cvStore::kUnlimited);
+    store->AddHavedBuyThing(3, 13);  // bought beyond the limit: none left, never a negative count
+    EXPECT_EQ(store->GetCanBuyCount(3), 0);
+    store->AddHavedBuyThing(3, 0);
 
     setLocalTime(2025, 6, 1, 12, 0);
     EXPECT_TRUE(store->IsProductCanBuy(1, 1, 0));
@@ -101,13 +105,14 @@ TEST_F(StoreTest, AnAttributeRequirementNeedsTwoNumbers) {
 TEST_F(StoreTest, ADailyWindowComparesHourAndMinuteADatedOneTheWholeDate) {
     const std::string begin = "2014,1,1,10,0";
     const std::string end = "2014,1,1,12,30";
+    // A window holds its start minute and closes as its end minute begins.
     struct Case {
         int year, month, day, hour, minute;
         bool daily, dated;
     } cases[] = {
-        {2014, 1, 1, 10, 0, true, true},    {2014, 1, 1, 12, 30, true, true}, {2014, 1, 1, 9, 59, false, false},
-        {2014, 1, 1, 12, 31, false, false}, {2020, 7, 9, 11, 15, true, false}, {2013, 12, 31, 11, 0, true, false},
-        {2014, 1, 2, 10, 0, true, false},
+        {2014, 1, 1, 10, 0, true, true},     {2014, 1, 1, 12, 29, true, true},  {2014, 1, 1, 12, 30, false, false},
+        {2014, 1, 1, 9, 59, false, false},   {2014, 1, 1, 12, 31, false, false}, {2020, 7, 9, 11, 15, true, false},
+        {2013, 12, 31, 11, 0, true, false},  {2014, 1, 2, 10, 0, true, false},
     };
     for (const Case& c : cases) {
         setLocalTime(c.year, c.month, c.day, c.hour, c.minute);
@@ -116,10 +121,62 @@ TEST_F(StoreTest, ADailyWindowComparesHourAndMinuteADatedOneTheWholeDate) {
         EXPECT_EQ(cvStore::IsInTime(begin, end, 0), c.daily) << "daily at " << at;
         EXPECT_EQ(cvStore::IsInTime(begin, end, 2), c.dated) << "dated at " << at;
     }
-    setLocalTime(2014, 1, 1, 11, 0);
-    EXPECT_FALSE(cvStore::IsInTime("2014,1,1,10", end, 2)) << "four numbers";
-    EXPECT_FALSE(cvStore::IsInTime(begin, "", 2));
-    EXPECT_FALSE(cvStore::IsInTime(begin, "2014,1,1,12,30,0", 0)) << "six numbers";
+}
+
+TEST_F(StoreTest, ADailyWindowWhoseEndIsEarlierCrossesMidnight) {
+    const std::string begin = "2014,1,1,22,0";
+    const std::string end = "2014,1,1,2,0";
+    struct Case {
+        int hour, minute;
+        bool open;
+    } cases[] = {{21, 59, false}, {22, 0, true}, {23, 59, true}, {0, 0, true}, {1, 59, true}, {2, 0, false}, {12, 0, false}};
+    for (const Case& c : cases) {
+        setLocalTime(2025, 6, 1, c.hour, c.minute);
+        EXPECT_EQ(cvStore::IsInTime(begin, end, 0), c.open) << c.hour << ":" << c.minute;
+    }
+}
+
+TEST_F(StoreTest, TheWindowIsReadOnTheServerCorrectedClock) {
+    setLocalTime(2014, 1, 1, 9, 30);  // the device is an hour behind the server
+    EXPECT_FALSE(cvStore::IsInTime("2014,1,1,10,0", "2014,1,1,12,30", 2));
+    services.serverTimeOffset = 3600;
+    EXPECT_TRUE(cvStore::IsInTime("2014,1,1,10,0", "2014,1,1,12,30", 2));
+    EXPECT_TRUE(cvStore::IsInTime("2014,1,1,10,0", "2014,1,1,12,30", 0));
+}
+
+TEST_F(StoreTest, ASaleTimeOfOtherThanFiveInRangeNumbersIsRefusedWithALogLine) {
+    setLocalTime(2026, 3, 4, 11, 0);
+    const std::string good = "2026,1,1,10,0";
+    const std::string goodEnd = "2026,12,31,12,0";
+    ASSERT_TRUE(cvStore::IsInTime(good, goodEnd, 2));
+    ASSERT_TRUE(cvStore::IsInTime(good, goodEnd, 0));
+    const char* bad[] = {"",
+                         "2026,1,1,10",
+                         "2026,1,1,12,30,0",
+                         "2026,x,5,10,5",
+                         "2026,13,40,10,5",
+                         "2026,2,29,10,0",
+                         "2026,1,1,24,0",
+                         "2026,1,1,10,60",
+                         "2026,1,1,-1,0",
+                         "99999999999,1,1,10,0",
+                         "2026,1,1,2147483647,0",
+                         "2026,1,1,10,5x"};
+    for (const char* text : bad) {
+        for (int timeType : {0, 2}) {
+            eng::testing::LogCapture log;
+            EXPECT_FALSE(cvStore::IsInTime(good, text, timeType)) << text << " as the end, type " << timeType;
+            EXPECT_FALSE(cvStore::IsInTime(text, goodEnd, timeType)) << text << " as the start, type " << timeType;
+            EXPECT_EQ(log.count("sale time"), 2u) << text;
+        }
+    }
+    // A leap day reads; an empty window (a daily one of equal times, a dated
+    // one ending before it starts) is refused.
+    EXPECT_TRUE(cvStore::IsInTime("2024,2,29,10,0", goodEnd, 2));
+    eng::testing::LogCapture log;
+    EXPECT_FALSE(cvStore::IsInTime("2026,1,1,11,0", "2027,1,1,11,0", 0));
+    EXPECT_FALSE(cvStore::IsInTime(goodEnd, good, 2));
+    EXPECT_EQ(log.count("sale time"), 2u);
 }
 
 TEST_F(StoreTest, TheTimeDisplayNeedsFiveParts) {

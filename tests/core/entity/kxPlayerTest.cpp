@@ -12,7 +12,6 @@
 #include "core/entity/kxOwnerPlayerPort.h"
 #include "core/entity/kxPlayer.h"
 #include "core/entity/kxSkill.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/String.h"

@@ -170,6 +170,59 @@ TEST_F(GameWorldTest, NetworkClosedGoesToLoginUnlessAServerSwitchWaits) {
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
 }
 
+// A close wins over what is requested after it until the stage check: the
+// loading stage's end, or a reply handled in the pump of the next frame.
+TEST_F(GameWorldTest, AStageRequestedAfterACloseDoesNotUndoIt) {
+    GameWorld::ChangeToStage(GAME_STAGE_LOADING);
+    world->Update(0.02f);
+    std::thread([] { GameWorld::NetworkClosed(); }).join();
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_BATTLE);  // the loading stage has ended
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+    world->Update(0.02f);
+    std::thread([] { GameWorld::NetworkClosed(); }).join();
+    services.onPump = [] { GameWorld::ChangeToStage(GAME_STAGE_LOADING); };  // a battle's start, read before the close
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+
+    // Once seen, the close is spent: the next request is carried out.
+    services.onPump = nullptr;
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+    world->Update(0.02f);
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+}
+
+// The main scene's leave step removes the players itself (the game's stage
+// steps); from every other stage the way to login removes them.
+TEST_F(GameWorldTest, TheWayBackToLoginRemovesThePlayersFromEveryStage) {
+    struct Row {
+        int from;
+        int removals;
+    };
+    for (const Row& row : {Row{GAME_STAGE_LOADING, 1}, Row{GAME_STAGE_MAIN_BATTLE, 1}, Row{GAME_STAGE_ROLE_LIST, 1},
+                           Row{GAME_STAGE_MAIN_SCENE, 0}}) {
+        GameWorld::ChangeToStage(row.from);
+        world->Update(0.02f);
+        services.calls.clear();
+        std::thread([] { GameWorld::NetworkClosed(); }).join();
+        world->Update(0.02f);
+        EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+        V expected{"leave " + std::to_string(row.from)};
+        if (row.removals) expected.push_back("players");
+        expected.insert(expected.end(), {"close all", "enter 1", "update 1"});
+        EXPECT_EQ(services.stageCalls(), expected) << row.from;
+    }
+    // Nothing to remove before the first stage.
+    GameWorld::DeleteInst();
+    world = GameWorld::GetInst();
+    services.calls.clear();
+    GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+    world->Update(0.02f);
+    EXPECT_EQ(services.stageCalls(), (V{"close all", "enter 1", "update 1"}));
+}
+
 TEST_F(GameWorldTest, NetworkErrorRequestsTheErrorStage) {
     GameWorld::NetworkError();
     world->Update(0.02f);

@@ -15,7 +15,6 @@
 #include "core/mgr/kxActorMgr.h"
 #include "core/mgr/kxBattleLineupPort.h"
 #include "core/table/CXmlReader.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Array.h"
 #include "engine/FileUtils.h"
@@ -46,7 +45,6 @@ protected:
     static void TearDownTestSuite() { CXmlReader::DeleteInstance(); }
     void SetUp() override {
         eng::testing::resetEngine();
-        ClearPlaceholderCalls();
         kxBattleLineupPort::Register(&map);
         mgr = kxActorMgr::GetInst();
         world()->setBattleRound(0);

@@ -92,7 +92,13 @@ TEST_F(SampleDataTest, ChaptersAndMonstersHoldTogether) {
             for (const std::string& list : {chapter->item_list, chapter->single_goods_list}) {
                 for (const auto& entry : Entries(list)) {
                     ASSERT_EQ(entry.size(), 4u) << "kind, id, count and a fourth number";
-                    EXPECT_NE(x->GetGoodsTable(entry[1]), nullptr) << "goods " << entry[1];
+                    // 0 a pet, 1 goods, 2 equipment.
+                    ASSERT_GE(entry[0], 0);
+                    ASSERT_LE(entry[0], 2);
+                    const bool found = entry[0] == 0   ? x->GetPetTable(entry[1]) != nullptr
+                                       : entry[0] == 1 ? x->GetGoodsTable(entry[1]) != nullptr
+                                                       : x->GetEquipmentTable(entry[1]) != nullptr;
+                    EXPECT_TRUE(found) << "kind " << entry[0] << ", id " << entry[1];
                 }
             }
             std::set<int> monsters;

@@ -79,6 +79,41 @@ TEST(StringParsingTest, NumberConverters) {
     EXPECT_EQ(floats, (std::vector<float>{1.5f, 0.0f, -2.0f}));
 }
 
+TEST(StringParsingTest, TheCheckedReaderTakesOnlyWholeNumbersThatFit) {
+    struct Case {
+        std::string text;
+        bool ok;
+        int value;  // when ok
+    };
+    const std::vector<Case> cases = {
+        {"0", true, 0},
+        {"12", true, 12},
+        {" -7 ", true, -7},
+        {"+3", true, 3},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"00000000000000000000042", true, 42},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999", false, 0},  // wraps to 1215752191 in a 32-bit reader
+        {"99999999999999999999999999", false, 0},
+        {"", false, 0},
+        {"  ", false, 0},
+        {"-", false, 0},
+        {"abc", false, 0},
+        {"12abc", false, 0},
+        {"1.5", false, 0},
+        {"0x10", false, 0},
+        {"1 2", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int out = 555;
+        EXPECT_EQ(StringToIntChecked(c.text, out), c.ok);
+        EXPECT_EQ(out, c.ok ? c.value : 555);
+    }
+}
+
 TEST(StringParsingTest, StringToPoint) {
     struct Case {
         std::string text;

@@ -99,6 +99,30 @@ TEST_F(ArenaPopupsTest, TheLogShowsTheNewestTenOnTop) {
     }
 }
 
+// The battle facade fills the arena log row open among the screens with
+// every entry of the player's log in turn: the last one stays.
+TEST_F(ArenaPopupsTest, TheFacadeFillsTheOpenLogRowWithEachEntryInTurn) {
+    cacheRole(31, "Ann");
+    cacheRole(32, "Bob");
+    cvBattleSys::UpdateUILog();  // no row open, no log: nothing
+    addLog(20001, 31, 3, 1700000000);
+    addLog(20001, 32, 0, 1700000000);
+    cvBattleSys::UpdateUILog();  // no row open: nothing
+    auto* row = open<cvPvpScrLineLayer>("cvPvpScrLineLayer");
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->mLabName, nullptr);
+    row->mLabName->setString("");
+    cvBattleSys::UpdateUILog();
+    EXPECT_EQ(textOf(row->mLabName), "Bob");
+    EXPECT_TRUE(row->mSprshu->isVisible()) << "the last fight was lost";
+    player->setRolePvpLogArray(eng::Array::create());
+    addLog(20001, 32, 0, 1700000000);
+    addLog(20001, 31, 3, 1700000000);
+    cvBattleSys::UpdateUILog();
+    EXPECT_EQ(textOf(row->mLabName), "Ann");
+    EXPECT_FALSE(row->mSprshu->isVisible());
+}
+
 TEST_F(ArenaPopupsTest, ALogRowShowsWholeMinutesAndTheFightFromThePlayersSide) {
     cvLoginSys::Xctiem = 100;
     const int now = 1700000000 + 100;

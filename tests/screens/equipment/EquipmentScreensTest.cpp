@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/entity/cvGoodsItem.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MenuItem.h"
@@ -183,6 +182,16 @@ TEST_F(EquipmentScreensTest, PutOnSendsTheTableTypeAsSlotAndTakeOffSlotZero) {
     EXPECT_EQ(hall.calls, (std::vector<std::pair<int, bool>>{{61, true}, {62, false}}));
 }
 
+TEST_F(EquipmentScreensTest, PuttingOnEquipmentWithoutATableRecordSendsNothing) {
+    // Slot 0 would be the take-off form of the same request.
+    giveEquipment({{64, 9999, 1, 1, 0, {{9, 5}}}});
+    cvEquipmentInfoLayer* popup = openInfo(64);
+    ASSERT_NE(popup, nullptr);
+    tapOn(popup->mBtnTakeOn);
+    EXPECT_TRUE(noMoreRequests());
+    EXPECT_TRUE(hall.calls.empty());
+}
+
 TEST_F(EquipmentScreensTest, ThePopupOpensLevelUpAndInlayOverItselfAndClosesOnATouchOutsideItsButtons) {
     cvEquipmentInfoLayer* popup = openInfo(61);
     tapOn(popup->mBtnOnLevelUp);
@@ -227,7 +236,6 @@ TEST_F(EquipmentScreensTest, ThePopupsTutorialChoosesItsBranchByTheCurrentTask) 
         kxUIMgr::CreateUI(cvCcbMgr::mCcbMgr->GetPath("cvShilingge40layer"), kxUIMgr::LAYOUT_CENTER));
     ASSERT_NE(hallScreen, nullptr);
     GuideManager::GetInst()->AddRegisterGuide(hallScreen, "cvShilingge40layer", -1);
-    ClearPlaceholderCalls();
     startTutorialTask(108001);
     openInfo(61);
     eng::testing::stepFrames(2);
@@ -339,7 +347,7 @@ TEST_F(EquipmentScreensTest, TheLevelUpScreenWritesTheNameDownwardsAndSendsItsRe
     giveEquipment({{61, 4101, 2, 5, 0, {{9, 42}, {1, 520}, {11, 7}}, {3201, 0, 3203}}});
     screen->RefleshPanelInfo();
     EXPECT_EQ(screen->mNameNode->getChildrenCount(), 1u);
-    EXPECT_EQ(text(screen->mLabelNeedMoney), std::to_string(cvEquipmentRules::LevelUpCost(15)));
+    EXPECT_EQ(text(screen->mLabelNeedMoney), "400");  // level 15: int(39900 x (14 / 99)^2.5 + 100)
     tapOn(screen->mBtnClosed);
     EXPECT_EQ(kxUIMgr::FindUI<cvEquipmentLevelUpLayer>(), nullptr);
 }

@@ -213,6 +213,22 @@ TEST_F(FriendSystemTest, FrameworkResponsesShowTheirTextsAndStoreTheRemark) {
     EXPECT_TRUE(FriendSystem::OnGetCharacterCommonInfoResponse(solvane::GetCharacterCommonInfoResponse()));
 }
 
+TEST_F(FriendSystemTest, AFrameworkResponseWithoutAResultIsAFailure) {
+    allowErrors = true;
+    EXPECT_FALSE(FriendSystem::AddFriendResponse(solvane::AddFriendResponse()));
+    EXPECT_FALSE(FriendSystem::DeleteFriendResponse(solvane::DeleteFriendResponse()));
+    EXPECT_FALSE(FriendSystem::AddBlackResponse(solvane::AddBlackResponse()));
+    EXPECT_FALSE(FriendSystem::DeleteBlackResponse(solvane::DeleteBlackResponse()));
+    EXPECT_FALSE(FriendSystem::GetFriendListResponse(solvane::GetFriendListResponse()));
+    EXPECT_FALSE(FriendSystem::FindCharacterResponse(solvane::FindCharacterResponse()));
+    solvane::SavePersonalRemarkResponse remark;
+    remark.set_personal_remark("never set");
+    EXPECT_FALSE(FriendSystem::SavePersonalRemarkResponse(remark));
+    EXPECT_NE(player->getPersonalRemark(), "never set");
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_EQ(log.count("without a result: taken as a failure"), 7u);
+}
+
 TEST_F(FriendSystemTest, AFindCharacterReplyWithoutAPlayerSaysSo) {
     solvane::FindCharacterResponse found;
     found.set_result(solvane::kOperationOK);

@@ -72,7 +72,6 @@ class HomeTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        useWorldMapStandIn();
         kxHomeLinksPort::Register(&links);
         player = kxPlayer::Create();
         kxActorMgr::GetInst()->AddPlayer(player);
@@ -88,10 +87,6 @@ protected:
         kxHomeLinksPort::Register(nullptr);
         WidgetTest::TearDown();
     }
-
-    // The world map is not part of the build yet: while its layout is not
-    // bundled, a stand-in screen's layout takes its registry path.
-    void useWorldMapStandIn();
 
     // Reads the tables the home screen uses (those written by the test first).
     static void readTables() {

@@ -12,8 +12,10 @@
 #include "core/flow/GameWorld.h"
 #include "core/kxStaminaPurchase.h"
 #include "engine/Armature.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "engine/LabelAtlas.h"
+#include "engine/LayerColor.h"
 #include "engine/MenuItem.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
@@ -118,6 +120,44 @@ TEST_F(HomeScreenTest, ThePlayerBlock) {
     home->RefreshUI();
     EXPECT_FLOAT_EQ(home->mExpBar->getScaleX(), 0.0f);
     EXPECT_EQ(home->GetLevelAtlas()->getString(), "4");
+}
+
+// The experience bar into a clipping node behind its background's other
+// children: an opaque white stencil twice the background's size, anchored at
+// its bottom centre at (-300, half the height + 40); the bar stays where it
+// was on screen and is filled.
+TEST_F(HomeScreenTest, TheExperienceBarMovesIntoItsClippingNodeWhereItStood) {
+    writeTable("level.xml",
+               "  <level><id>3</id><exp_min>100</exp_min><exp_max>400</exp_max><life>130</life></level>\n");
+    player->setLevel(3);
+    player->setExperience(300);
+    openHome();
+    ASSERT_NE(home->mExpBar, nullptr);
+    ASSERT_NE(home->mExpBg, nullptr);
+    const eng::Point before = home->mExpBar->getParent()->convertToWorldSpace(home->mExpBar->getPosition());
+    home->mExpBar->setScaleX(1.0f);
+    home->CreateExpProcessBar();
+    auto* clip = dynamic_cast<eng::ClippingNode*>(home->mExpBar->getParent());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getParent(), home->mExpBg);
+    EXPECT_EQ(clip->getZOrder(), -10);
+    auto* stencil = dynamic_cast<eng::LayerColor*>(clip->getStencil());
+    ASSERT_NE(stencil, nullptr);
+    const eng::Size background = home->mExpBg->getContentSize();
+    EXPECT_EQ(stencil->getContentSize(), eng::Size(background.width * 2, background.height * 2));
+    EXPECT_EQ(stencil->getColor(), eng::Color3B(255, 255, 255));
+    EXPECT_EQ(stencil->getOpacity(), 255);
+    EXPECT_EQ(stencil->getAnchorPoint(), eng::Point(0.5f, 0.0f));
+    EXPECT_EQ(stencil->getPosition(), eng::Point(-300.0f, background.height / 2 + 40.0f));
+    const eng::Point after = clip->convertToWorldSpace(home->mExpBar->getPosition());
+    EXPECT_NEAR(after.x, before.x, 0.01f);
+    EXPECT_NEAR(after.y, before.y, 0.01f);
+    EXPECT_FLOAT_EQ(home->mExpBar->getScaleX(), 0.5f) << "(300 - 100) / 400";
+
+    player->setExperience(200);
+    home->CreateExpProcessBar();
+    EXPECT_EQ(home->mExpBar->getParent(), clip) << "once";
+    EXPECT_FLOAT_EQ(home->mExpBar->getScaleX(), 0.25f);
 }
 
 TEST_F(HomeScreenTest, ThePriceOfStaminaRisesEveryThreePurchasesAndStopsAtEighteen) {

@@ -224,4 +224,14 @@ TEST_F(MailTest, TheMailResponsesAnswerWhetherTheySucceeded) {
     EXPECT_EQ(toasts(), (std::vector<std::string>{UiText("UI_Mail_FetchAttachSucceed"), UiText("UI_Mail_DeleteSucceed")}));
 }
 
+TEST_F(MailTest, AMailResponseWithoutAResultIsAFailure) {
+    allowErrors = true;
+    EXPECT_FALSE(MailSystem::GetMailListResponse(solvane::GetMailListResponse()));
+    EXPECT_FALSE(MailSystem::GetMailDetailResponse(solvane::GetMailContentResponse()));
+    EXPECT_FALSE(MailSystem::GetMailAttachResponse(solvane::GetAttachmentResponse()));
+    EXPECT_FALSE(MailSystem::DeleteMailResponse(solvane::DeleteMailResponse()));
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_EQ(log.count("without a result: taken as a failure"), 4u);
+}
+
 }  // namespace

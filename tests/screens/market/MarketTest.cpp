@@ -314,6 +314,28 @@ TEST_F(MarketTest, SellingAnOwnItemAsksAndSendsTheMarketsBuyPrice) {
     EXPECT_EQ(market->getCurEquipPrice(), 40);
 }
 
+TEST_F(MarketTest, TheConfirmSendsThePriceTheQuestionShowedEvenAfterAnUpdate) {
+    giveStandardMarket();
+    giveGoods({{11, 3001, 4}, {12, 3601, 2}});
+    cvStockLayer* market = openMarket();
+    ASSERT_NE(market, nullptr);
+    market->Refresh();
+    tapItem(gridItem(market, 0, 1));  // the ore: the market pays 45
+    ASSERT_EQ(market->getCurEquipPrice(), 45);
+    tapOn(market->mIconSell);
+    EXPECT_EQ(confirmText(), FormatUiTextKey("UI_Stock_Sell_Tips1", {"Iron Ore"}) + "\n" +
+                                 FormatUiTextKey("UI_Stock_Sell_Tips2", {45}) + UiText("PLAYER_ATTR_GOLD"));
+    // A market update arrives while the question is open.
+    giveMarket({{5, 20, 58}});
+    market->Refresh();
+    ASSERT_EQ(market->getCurEquipPrice(), 20);
+    ASSERT_TRUE(answerConfirm(true));
+    const cl::CltTradeMarketQue sell = nextRequest<cl::CltTradeMarketQue>(1200);
+    EXPECT_EQ(sell.sub_cmd(), cl::TRADE_QUE_TYPE_BUY);
+    EXPECT_EQ(sell.append1(), 5u);
+    EXPECT_EQ(sell.append2(), 45u);
+}
+
 TEST_F(MarketTest, AGapBetweenItemsOnlyClearsTheMarks) {
     giveStandardMarket();
     giveGoods({{11, 3001, 4}, {12, 3601, 2}});

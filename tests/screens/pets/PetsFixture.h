@@ -13,7 +13,6 @@
 #include "core/entity/cvEquipItem.h"
 #include "core/entity/cvGoodsItem.h"
 #include "core/table/CXmlReader.h"
-#include "core/utils/PlaceholderCalls.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
 #include "protos/CltPet.pb.h"
@@ -43,7 +42,6 @@ class PetsTest : public CardsTest {
 protected:
     void SetUp() override {
         CardsTest::SetUp();
-        ClearPlaceholderCalls();
         kxMsgMgr::CreateNewClient();
         writeIconSheets();
         writeGoods({{5001, 1, 4, 1, ""}, {5002, 1, 5, 1, ""}, {5003, 1, 4, 1, ""}, {5004, 1, 1, 1, ""},

@@ -387,6 +387,34 @@ TEST_F(WorkshopFusionTest, ThePairShowsRateAndCostAndTheButtonFollowsTheGoldForE
     EXPECT_FALSE(screen->GetSecondLabels()[0]->isVisible());
 }
 
+TEST_F(WorkshopFusionTest, AnEqualOrMissingPetDisablesTheButtonAndSendsNothing) {
+    player->setGold(100000);
+    pick(1, 21);
+    pick(2, 22);
+    ASSERT_TRUE(screen->mBtnXianJi->isEnabled());
+
+    // The same pet in both slots: the figures stay, the button does not.
+    pick(2, 21);
+    EXPECT_EQ(screen->GetSecondPetId(), 21);
+    EXPECT_EQ(screen->mXJProbobility->getString(), "54");
+    EXPECT_FALSE(screen->mBtnXianJi->isEnabled());
+    EXPECT_TRUE(screen->mXJOKDisableSprite->isVisible());
+    screen->OnBtnXianJi(nullptr);
+    expectNothingSent();
+
+    // A fusion that went through: the server removed the second pet, the page
+    // stayed, and a second press must not send the pair again.
+    pick(2, 22);
+    ASSERT_TRUE(screen->mBtnXianJi->isEnabled());
+    tapOn(screen->mBtnXianJi);
+    EXPECT_EQ(nextPetQue().append1(), 22u);
+    player->RemovePetById(22);
+    screen->OnBtnXianJi(nullptr);
+    expectNothingSent();
+    EXPECT_FALSE(screen->mBtnXianJi->isEnabled());
+    EXPECT_TRUE(screen->mXJOKDisableSprite->isVisible());
+}
+
 TEST_F(WorkshopFusionTest, TheConsumablesGridChoosesOnePillOfEachListAndTheRequestCarriesThem) {
     cvDanYaoDataSource* source = screen->GetPillSource();
     EXPECT_EQ(source->GetList(0), (std::vector<int>{501, 503}));

@@ -1,7 +1,8 @@
 // The grain-cart raid: the caches of both modes from a seeded generator, the
 // carts on the map points with their kill marks, the caches rebuilt at each
-// opening, the mode switch, the reward panel and its parse, the single and
-// team attacks with their requests, and the team's matching screen.
+// opening through the activity and only their kill marks after a fight, the
+// mode switch, the reward panel and its parse, the single and team attacks
+// with their requests, and the team's matching screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -108,7 +109,7 @@ TEST_F(RaidTest, TheCachesHoldTheKilledCartsFirstAndFourFreePointsFewerAtRandom)
     EXPECT_EQ(player->GetCheMapId(1, 8), 0) << "no entry: map id 0";
 }
 
-TEST_F(RaidTest, TheCartsStandOnTheirMapPointsWithTheirKillMarksAndAreRebuiltAtEachOpening) {
+TEST_F(RaidTest, TheCartsStandOnTheirMapPointsWithTheirKillMarksAndStayThereAfterAFight) {
     player->AddKillList(10002);
     cvLiangCheLayer* raid = openRaid();
     ASSERT_NE(raid, nullptr);
@@ -127,14 +128,30 @@ TEST_F(RaidTest, TheCartsStandOnTheirMapPointsWithTheirKillMarksAndAreRebuiltAtE
         EXPECT_EQ(cart->getCurMapId(), killed ? 0 : mapId);
         EXPECT_EQ(cvCheLineLayer::MapIdOf(cart->mBtnChe), cart->getCurMapId());
     }
-    // A cart beaten since (a won raid battle) shows killed at the next opening,
-    // whichever way the screen opens.
+    // A cart beaten since (a won raid battle): the main scene reopens the
+    // screen with every cart where it stood and the beaten one killed.
     const int beaten = raid->GetCart(3)->getCurMapId();
+    std::vector<std::pair<int, eng::Point>> before;
+    for (int i = 0; i < cvLiangCheLayer::kCartCount; ++i) {
+        before.emplace_back(player->GetCheMapId(1, i), raid->GetCart(i)->getPosition());
+    }
     player->AddKillList(beaten);
     raid->OnBtnClose(nullptr);
     ASSERT_NE(kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvLiangCheLayer"), kxUIMgr::LAYOUT_CENTER), nullptr);
     raid = kxUIMgr::FindUI<cvLiangCheLayer>();
     EXPECT_TRUE(player->GetIsKillById(1, beaten));
+    for (int i = 0; i < cvLiangCheLayer::kCartCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(player->GetCheMapId(1, i), before[static_cast<size_t>(i)].first);
+        EXPECT_EQ(raid->GetCart(i)->getPosition(), before[static_cast<size_t>(i)].second);
+        EXPECT_EQ(raid->GetCart(i)->mIconKill->isVisible(), i == 0 || i == 3);
+        EXPECT_EQ(raid->GetCart(i)->mBtnBattle->isEnabled(), i != 0 && i != 3);
+    }
+    // The next opening through the activity draws the carts again: the killed ones first.
+    raid->OnBtnClose(nullptr);
+    raid = openRaid();
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(player->GetCheMapId(1, 1), beaten);
     EXPECT_TRUE(raid->GetCart(1)->mIconKill->isVisible()) << "killed carts come first";
 
     // The mode switch: team mode, battle mode 5; the mode outlives the screen.

@@ -188,6 +188,17 @@ TEST_F(FirstGenerationStoreTest, TheBuyPopupSellsAtTheDiscountAndLocksWhatCannot
     EXPECT_FALSE(buy->mBuyItemImage->isEnabled());
     buy->removeFromParent();
 
+    player->GetStore()->AddHavedBuyThing(5, 3);  // more than the limit: none left, not "no limit"
+    store->OnTableItemClick(2, 5);
+    buy = kxUIMgr::FindUI<cvGoodsBuyLayer>();
+    EXPECT_EQ(buy->GetMaxCount(), 0);
+    EXPECT_EQ(text(buy->mCanBuyCount), "Can buy 0 more");
+    buy->OnAddClick(nullptr);
+    EXPECT_EQ(text(buy->mCountLabel), "0");
+    buy->OnBuyClick(nullptr);
+    EXPECT_TRUE(noMoreRequests());
+    buy->removeFromParent();
+
     player->setLevel(0);  // below the products' level requirement
     store->OnTableItemClick(0, 1);
     buy = kxUIMgr::FindUI<cvGoodsBuyLayer>();

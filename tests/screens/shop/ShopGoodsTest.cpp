@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cvLoginSys.h"
 #include "core/entity/cvStore.h"
 #include "engine/Array.h"
 #include "engine/Control.h"
@@ -71,6 +72,15 @@ protected:
         data->set_buys(static_cast<uint32_t>(count));
         player->GetStore()->ParseProductUpdate(update);
     }
+    // The generic result of a successful purchase, as the server sends it.
+    static void purchaseSucceeded() {
+        cl::CltInfoResult done;
+        done.set_msg_cmd(1121);
+        done.set_sub_cmd(1);
+        done.set_result(0);
+        const std::string body = done.SerializeAsString();
+        g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size()));
+    }
     // Holds the control down for `seconds` of 0.1 s ticks, then lets it go.
     static void hold(eng::ControlButton* button, double seconds) {
         const eng::Point at = centreOf(button);
@@ -127,6 +137,7 @@ TEST_F(ShopGoodsTest, TheSaleWindowCountsDown) {
         std::string end;
         bool open;
         std::vector<std::string> left;  // days, hours, minutes
+        int serverAhead = 0;            // seconds the server's clock runs ahead of the device's
     };
     const std::string daily = "2026,1,1,10,0";
     const std::string dailyEnd = "2026,1,1,22,0";
@@ -138,10 +149,29 @@ TEST_F(ShopGoodsTest, TheSaleWindowCountsDown) {
         {"an end 1 d 2 h 5 m away", start, 2, "2026,1,1,0,0", "2026,3,5,10,5", true, {"1", "2", "5"}},
         {"an end passed", start, 2, "2026,1,1,0,0", "2026,3,4,7,59", false, {}},
         {"a short sale time", start, 2, "", "2026,3", false, {}},
+        // A daily window whose end is earlier than its start runs to its end of the next day.
+        {"23:00 in 22:00-02:00", localSeconds(2026, 3, 4, 23, 0), 0, "2026,1,1,22,0", "2026,1,1,2,0", true,
+         {"0", "3", "0"}},
+        {"01:00 in 22:00-02:00", localSeconds(2026, 3, 4, 1, 0), 0, "2026,1,1,22,0", "2026,1,1,2,0", true,
+         {"0", "1", "0"}},
+        {"02:00 in 22:00-02:00", localSeconds(2026, 3, 4, 2, 0), 0, "2026,1,1,22,0", "2026,1,1,2,0", false, {}},
+        // The same rule as the shop record: a dated sale not yet begun is closed.
+        {"a sale not yet begun", start, 2, "2026,3,5,0,0", "2026,3,6,0,0", false, {}},
+        {"an end far away", start, 2, "2026,1,1,0,0", "9999,12,31,23,59", true, {"2912380", "15", "59"}},
+        // Anything but five in-range numbers is refused.
+        {"a month that is not a number", start, 2, "2026,1,1,0,0", "2027,x,5,10,5", false, {}},
+        {"month 13, day 40", start, 2, "2026,1,1,0,0", "2026,13,40,10,5", false, {}},
+        {"six numbers", start, 2, "2026,1,1,0,0", "2026,3,5,10,5,0", false, {}},
+        {"an hour beyond the int range", start, 0, daily, "2026,1,1,99999999999,0", false, {}},
+        // The server's clock decides: 21:30 on the device is 22:30 on the server.
+        {"21:30 an hour behind the server", localSeconds(2026, 3, 4, 21, 30), 0, daily, dailyEnd, false, {}, 3600},
+        {"09:30 an hour behind the server", localSeconds(2026, 3, 4, 9, 30), 0, daily, dailyEnd, true, {"0", "11", "30"},
+         3600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         clock.set(c.now);
+        cvLoginSys::Xctiem = c.serverAhead;
         setProducts(Product(149001, 0, 50, 0, 0, 3001, c.timeType, c.begin, c.end));
         cvStoreDaojuLayer* cell = firstCell();
         ASSERT_NE(cell, nullptr);
@@ -153,6 +183,7 @@ TEST_F(ShopGoodsTest, TheSaleWindowCountsDown) {
                                                 textOf(cell->mLabTimesyFenNum)}),
                       c.left);
         }
+        cvLoginSys::Xctiem = 0;
         kxUIMgr::CloseAllUI();
         frame();
     }
@@ -267,15 +298,44 @@ TEST_F(ShopGoodsTest, TheBuySendsTheQuantityAndASuccessRedrawsTheRemainingCount)
     EXPECT_NE(kxUIMgr::FindUI<cvDaojuBuyTipLayer>(), nullptr);  // the dialog stays
     EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "5");
     bought(149001, 2);
-    cl::CltInfoResult done;
-    done.set_msg_cmd(1121);
-    done.set_sub_cmd(1);
-    done.set_result(0);
-    const std::string body = done.SerializeAsString();
-    g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size()));
+    purchaseSucceeded();
     EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "3");
     tapOn(dialog->mBtnClose);
     EXPECT_EQ(kxUIMgr::FindUI<cvDaojuBuyTipLayer>(), nullptr);
+}
+
+TEST_F(ShopGoodsTest, AfterASuccessTheQuantityIsClampedToWhatRemainsAndNoMoreIsBought) {
+    cvDaojuBuyTipLayer* dialog = openDialogOf(149001, Product(149001, 0, 50, 0, 3, 3001));
+    ASSERT_NE(dialog, nullptr);
+    tapOn(dialog->mBtnAdd);
+    tapOn(dialog->mBtnAdd);
+    ASSERT_EQ(dialog->GetQuantity(), 3);
+    tapOn(dialog->mBtnBuy);
+    EXPECT_EQ(nextRequest<cl::CltMallQue>(1121).append1(), 3u);
+    bought(149001, 3);
+    purchaseSucceeded();
+    EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "0");
+    EXPECT_EQ(dialog->GetQuantity(), 0);
+    EXPECT_EQ(textOf(dialog->mLabDaojuNum), "0");
+    EXPECT_EQ(textOf(dialog->mLabDaojuPrice), "0");
+    tapOn(dialog->mBtnBuy);
+    EXPECT_TRUE(noMoreRequests());
+}
+
+TEST_F(ShopGoodsTest, AQuantityAboveWhatRemainsWhenPressedIsRefused) {
+    // The bought count can change under the open dialog (another purchase's
+    // update arriving after its result): the press checks again.
+    cvDaojuBuyTipLayer* dialog = openDialogOf(149001, Product(149001, 0, 50, 0, 3, 3001));
+    ASSERT_NE(dialog, nullptr);
+    tapOn(dialog->mBtnAdd);
+    ASSERT_EQ(dialog->GetQuantity(), 2);
+    bought(149001, 2);
+    tapOn(dialog->mBtnBuy);
+    EXPECT_TRUE(noMoreRequests());
+    EXPECT_EQ(dialog->GetQuantity(), 1);
+    EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "1");
+    tapOn(dialog->mBtnBuy);
+    EXPECT_EQ(nextRequest<cl::CltMallQue>(1121).append1(), 1u);
 }
 
 // --- recharge panel

@@ -12,6 +12,7 @@
 #include "engine/TableViewCell.h"
 #include "game/GameBattleScreens.h"
 #include "screens/cards/cvCardScreens.h"
+#include "screens/cards/cvLittleCardLayer.h"
 #include "screens/spirit/SpiritScreensFixture.h"
 #include "screens/pets/cvChooseShiLingLayer.h"
 #include "screens/spirit/cvChouKa5LianLayer.h"
@@ -253,6 +254,19 @@ TEST_F(DrawAndChooserTest, TheFormationListsRowsArePetRowsWithTheInLineUpCaption
     // A drag out of the list starts on the row's icon area.
     ASSERT_NE(row->mLayerIconArea, nullptr);
     EXPECT_EQ(GameBattleScreens::GetInst()->PetRowIconArea(row), row->mLayerIconArea);
+}
+
+// The formation's dragged card is the small pet card, filled with the pet.
+TEST_F(DrawAndChooserTest, TheFormationsDraggedCardShowsThePet) {
+    givePets({{51, 1003, 7}});
+    cvLittleCardLayer* card = cvSpiritScreens::Read<cvLittleCardLayer>("cvLittleCardLayer");
+    ASSERT_NE(card, nullptr);
+    GameBattleScreens::GetInst()->ShowPetCard(card, cvCardScreens::PlayerPet(51));
+    EXPECT_EQ(card->GetPetThisId(), 51);
+    EXPECT_EQ(text(card->mLeve), "Lv7");
+    GameBattleScreens::GetInst()->ShowPetCard(card, nullptr);
+    GameBattleScreens::GetInst()->ShowPetCard(nullptr, cvCardScreens::PlayerPet(51));
+    EXPECT_EQ(card->GetPetThisId(), 51);
 }
 
 TEST_F(DrawAndChooserTest, TheSealStoneNodeShowsTheSlotsOfTheLevelsRecipeThatTheBagHolds) {

@@ -15,6 +15,8 @@
 #include "screens/equipment/cvEquipmentInfoLayer.h"
 #include "screens/spirit/SpiritScreensFixture.h"
 #include "screens/spirit/cvSL40ViewDataSource.h"
+#include "screens/spirit/cvShilingDetilInfoLayer.h"
+#include "screens/spirit/cvShilingLevelUpLayer.h"
 #include "screens/spirit/cvShilingge40layer.h"
 #include "ui/UiText.h"
 
@@ -85,6 +87,18 @@ TEST_F(SpiritHallTest, ShowMainPetDrawsStarsNameNumbersJobAndTalentAndANewPetIgn
     hall->SetCurPetId(99);
     hall->ShowMainPet();
     EXPECT_EQ(hall->GetLevelLabel()->getString(), "3");
+}
+
+TEST_F(SpiritHallTest, WithoutPetsTheLevelUpAndStatusButtonsOpenNothing) {
+    cvShilingge40layer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_EQ(hall->GetCurPetId(), 0);
+    tapOn(hall->mBtnLevelUp);
+    hall->OnBtnPetDetilInfo(nullptr);
+    frame();
+    EXPECT_EQ(kxUIMgr::FindUI<cvShilingLevelUpLayer>(), nullptr);
+    EXPECT_EQ(kxUIMgr::FindUI<cvShilingDetilInfoLayer>(), nullptr);
+    EXPECT_TRUE(toasts().empty());
 }
 
 TEST_F(SpiritHallTest, TouchingAPortraitShowsThatPet) {

@@ -145,4 +145,17 @@ TEST_F(SpiritLevelUpTest, AnEmptyStockOrAPetAtThePlayersLevelToastsAndSendsNothi
     }
 }
 
+TEST_F(SpiritLevelUpTest, APetThatLeftThePlayerPoursNothingAndToastsNothing) {
+    cvShilingLevelUpLayer* popup = openFor(10, 0, 1000);
+    ASSERT_NE(popup, nullptr);
+    player->RemovePetById(41);
+    eng::testing::touchBegan(agentCentre(popup));
+    frame();
+    EXPECT_TRUE(popup->IsPourStopped());
+    EXPECT_TRUE(toasts().empty());
+    eng::testing::touchEnded(agentCentre(popup));
+    frame();
+    EXPECT_TRUE(noMoreRequests());
+}
+
 }  // namespace

@@ -168,16 +168,25 @@ TEST_F(ChengjiuTest, WithoutCategoryOneTheListOpensEmpty) {
 TEST_F(ChengjiuTest, TheNameIsDrawnOneCharacterASpriteUpToSeven) {
     const std::string nine = "\xe5\x8b\x87\xe5\x8b\x87\xe5\x8b\x87\xe5\x8b\x87\xe5\x8b\x87\xe5\x8b\x87\xe5\x8b\x87"
                              "\xe5\x8b\x87\xe5\x8b\x87";  // nine three-byte characters
-    writeTasks({{10000, 4, 1, nine, "1,1,1;", ""}, {10001, 4, 1, "abc", "1,1,1;", ""}});
+    writeTasks({{10000, 4, 1, nine, "1,1,1;", ""}, {10001, 4, 1, "abc", "1,1,1;", ""},
+                {10002, 4, 1, "Hunter", "1,1,1;", ""}, {10003, 4, 1, "A\xe5\x8b\x87" "b", "1,1,1;", ""},
+                {10004, 4, 1, "Vanquisher", "1,1,1;", ""}});
     cvChengjiuContentItemLayer* row = looseRow();
     ASSERT_NE(row, nullptr);
     row->ShowTaskContent(give(10000, 2));
     EXPECT_EQ(letters(row), std::vector<std::string>(7, "\xe5\x8b\x87"));
     const eng::Node* letter = row->mSp[0]->getChildByTag(cvChengjiuContentItemLayer::kLetterTag);
     EXPECT_FLOAT_EQ(letter->getPositionY(), row->mSp[0]->getContentSize().height / 2.0f + 10.0f);
-    row->ShowTaskContent(give(10001, 2));  // nine bytes over three: one letter, the first
-    EXPECT_EQ(letters(row), (std::vector<std::string>{"a"}));
+    // Characters are counted, not bytes over three.
+    row->ShowTaskContent(give(10001, 2));
+    EXPECT_EQ(letters(row), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(row->mLabContent->getString(), "About abc");
+    row->ShowTaskContent(give(10002, 2));
+    EXPECT_EQ(letters(row), (std::vector<std::string>{"H", "u", "n", "t", "e", "r"}));
+    row->ShowTaskContent(give(10003, 2));
+    EXPECT_EQ(letters(row), (std::vector<std::string>{"A", "\xe5\x8b\x87", "b"}));
+    row->ShowTaskContent(give(10004, 2));
+    EXPECT_EQ(letters(row), (std::vector<std::string>{"V", "a", "n", "q", "u", "i", "s"}));
 }
 
 TEST_F(ChengjiuTest, StatesSetTheMarkAndTheClaimButton) {

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "core/config/SystemConfig.h"
+#include "core/utils/FileCommon.h"
 #include "engine/Array.h"
 #include "engine/testing/HttpTraffic.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/ZipBuilder.h"
 #include "peer/HttpServerPeer.h"
 #include "screens/update/Downloader.h"
@@ -384,12 +386,12 @@ TEST_F(DownloaderTest, AFailedSaveNeverUnpacksAnEarlierZipNorRecordsTheVersion) 
 
 TEST_F(DownloaderTest, PackRecordsReadTheirAttributesWithDefaults) {
     d->ParsePackList("<r downUrl=\"http://h/p\"><zipInfo size=\"5\" version=\"2\" stageId=\"9\" path=\"x/y.zip\"/>"
-                     "<other/><zipInfo/><zipInfo size=\"many\"/></r>");
+                     "<other/><zipInfo/><zipInfo size=\" 0 \" version=\"-3\" stageId=\"+2147483647\"/></r>");
     ASSERT_EQ(d->GetPackList()->count(), 3u);
     auto* first = dynamic_cast<UpdateResPack*>(d->GetPackList()->objectAtIndex(0));
     auto* bare = dynamic_cast<UpdateResPack*>(d->GetPackList()->objectAtIndex(1));
-    auto* junk = dynamic_cast<UpdateResPack*>(d->GetPackList()->objectAtIndex(2));
-    ASSERT_TRUE(first && bare && junk);
+    auto* edge = dynamic_cast<UpdateResPack*>(d->GetPackList()->objectAtIndex(2));
+    ASSERT_TRUE(first && bare && edge);
     EXPECT_EQ(first->getSize(), 5);
     EXPECT_EQ(first->getPartVersion(), 2);
     EXPECT_EQ(first->getPartNo(), 9);
@@ -397,13 +399,214 @@ TEST_F(DownloaderTest, PackRecordsReadTheirAttributesWithDefaults) {
     EXPECT_EQ(bare->getSize(), 0);
     EXPECT_EQ(bare->getPackName(), "");
     EXPECT_EQ(bare->GetDownUrl(), "http://h/p/");
-    EXPECT_EQ(junk->getSize(), 0);
+    EXPECT_EQ(edge->getSize(), 0);
+    EXPECT_EQ(edge->getPartVersion(), -3);
+    EXPECT_EQ(edge->getPartNo(), 2147483647);
     EXPECT_EQ(Downloader::GetPackListSize(d->GetPackList()), 5);
     EXPECT_EQ(Downloader::GetPackListSize(nullptr), 0);
     // Listed sizes too large to add up stay in range instead of overflowing.
     d->ClearCache();
     d->ParsePackList("<r><zipInfo size=\"2147483647\"/><zipInfo size=\"2147483647\"/></r>");
     EXPECT_EQ(d->GetTotalSize(), 2147483647);
+}
+
+// A number of the list that is not a whole number in the int range refuses the
+// whole list: nothing is fetched, counted or recorded.
+TEST_F(DownloaderTest, ANumberOfTheListThatDoesNotReadRefusesTheList) {
+    struct Case {
+        std::string attributes;  // of the second zipInfo
+        std::string named;       // what the tip names
+    };
+    const std::vector<Case> cases = {
+        {"size=\"10\" version=\"1\" stageId=\"99999999999\"", "stageId=\"99999999999\""},  // would wrap to 1215752191
+        {"size=\"abc\" version=\"1\" stageId=\"3\"", "size=\"abc\""},
+        {"size=\"10\" version=\"-99999999999\" stageId=\"3\"", "version=\"-99999999999\""},
+        {"size=\"-5\" version=\"1\" stageId=\"3\"", "size=\"-5\""},
+        {"size=\"12abc\" version=\"1\" stageId=\"3\"", "size=\"12abc\""},
+        {"size=\"10\" version=\"1.5\" stageId=\"3\"", "version=\"1.5\""},
+        {"size=\"10\" version=\"1\" stageId=\"\"", "stageId=\"\""},
+        {"size=\"10\" version=\"1\" stageId=\"" + std::string(40, '9') + "\"",
+         "stageId=\"" + std::string(24, '9') + "...\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        folders.writeWritable("versions.db", "1:5");
+        server.serve("/index.php", {200, "<list downUrl=\"" + server.url("/packs") +
+                                             "\"><zipInfo size=\"10\" version=\"2\" stageId=\"2\" path=\"good.zip\"/>"
+                                             "<zipInfo " + c.attributes + " path=\"bad.zip\"/></list>"});
+        steps.clear();
+        const size_t before = server.requests().size();
+        ASSERT_TRUE(runUpdate());
+        EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
+        EXPECT_EQ(d->getCurrTip(), "The update list could not be read: " + c.named + " is not a whole number in range.");
+        EXPECT_EQ(server.requests().size(), before + 1);  // the list only
+        EXPECT_EQ(d->GetPackList()->count(), 0u);
+        EXPECT_EQ(d->GetTotalSize(), 0);
+        EXPECT_EQ(read("versions.db"), "1:5");
+        d->ClearCache();
+    }
+    // versions.db is read with the same reader: a pair that does not read is left out.
+    folders.writeWritable("versions.db", "1:3:2:99999999999:4:x:5:6");
+    d->ReadLocalVersions();
+    EXPECT_EQ(d->GetVersionMap(), (std::map<int, int>{{1, 3}, {5, 6}}));
+}
+
+// Left by a process killed during an update: the staging folder of an unpack
+// and the temporary pack. They go when a check starts and before each unpack;
+// names that only look alike stay.
+TEST_F(DownloaderTest, WhatAnEarlierUpdateLeftIsRemovedBeforeTheCheckAndBeforeEachUnpack) {
+    folders.writeWritable(".unpacking-Ab12Cd/data/big.bin", std::string(200000, 'b'));
+    folders.writeWritable("_tmp/tmp.zip", eng::testing::buildZip({{"stale.txt", "from a killed update"}}));
+    folders.writeWritable(".unpacking-abc", "a look-alike file");
+    serveList({{10, 1, 2, "a.zip"}, {10, 1, 3, "b.zip"}});
+    servePack("a.zip", {{"a.txt", "A"}});
+    servePack("b.zip", {{"b.txt", "B"}});
+    eng::testing::LogCapture log;
+    d->RequestDownloadList(true);
+    EXPECT_FALSE(exists(".unpacking-Ab12Cd"));
+    EXPECT_FALSE(exists("_tmp/tmp.zip"));
+    EXPECT_TRUE(log.contains("update: removed the temporary pack _tmp/tmp.zip left by an earlier update"));
+    // Another process's unpack, killed while this one downloads the second pack.
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] {
+        if (!ended()) d->DoSliceUpdate(kDt);
+        return exists("a.txt") || ended();
+    }));
+    folders.writeWritable(".unpacking-Zz9Zz9/x.bin", "x");
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] {
+        if (!ended()) d->DoSliceUpdate(kDt);
+        return ended();
+    }));
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
+    EXPECT_FALSE(exists(".unpacking-Zz9Zz9"));
+    EXPECT_EQ(writtenFiles(), (std::vector<std::string>{".unpacking-abc", "a.txt", "b.txt", "versions.db"}));
+}
+
+// A pack goes straight into the temporary zip, never into memory, held to its
+// listed size with a margin and to the hard limit.
+TEST_F(DownloaderTest, APackIsStreamedToTheTemporaryZipAndCappedNearItsListedSize) {
+    const unsigned long long hard = Downloader::GetPackByteLimit();
+    EXPECT_GE(hard, 256ull * 1024 * 1024);
+    struct Cap {
+        int listed;
+        unsigned long long cap;
+    };
+    for (const Cap& c : std::vector<Cap>{{10, 10 + 1 + 65536},
+                                         {800000, 800000 + 100000 + 65536},
+                                         {0, hard},  // no size listed: the hard limit alone
+                                         {2147483647, hard}}) {
+        EXPECT_EQ(Downloader::PackByteCap(c.listed), c.cap) << c.listed;
+    }
+
+    const std::string zip = eng::testing::buildZip({{"p.txt", "pack"}});
+    // Listed a little below its real size: within the margin.
+    const int listed = static_cast<int>(zip.size()) - 20;
+    serveList({{listed, 1, 2, "p.zip"}});
+    server.serve("/packs/p.zip", {200, zip});
+    eng::testing::HttpTraffic traffic;
+    ASSERT_TRUE(runUpdate());
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
+    EXPECT_EQ(read("p.txt"), "pack");
+    ASSERT_EQ(traffic.exchanges().size(), 2u);
+    const eng::testing::HttpExchange& list = traffic.exchanges()[0];
+    EXPECT_EQ(list.responseFile, "");
+    EXPECT_EQ(list.maxResponseBytes, Downloader::kListByteLimit);
+    const eng::testing::HttpExchange& pack = traffic.exchanges()[1];
+    EXPECT_EQ(pack.responseFile, folders.writable() + "_tmp/tmp.zip");
+    EXPECT_EQ(pack.maxResponseBytes, Downloader::PackByteCap(listed));
+    EXPECT_EQ(pack.responseBody, "");  // not held in memory
+    EXPECT_EQ(pack.responseLength, zip.size());
+}
+
+// A reply beyond its cap is cut off, whether its length is declared up front
+// or known only as it arrives, and refused with its own tip.
+TEST_F(DownloaderTest, AReplyBeyondItsCapIsRefusedWithItsOwnTip) {
+    const unsigned long long hard = Downloader::GetPackByteLimit();
+    const std::string threeMiB = eng::testing::buildZip({{"big.bin", std::string(1000, 'z')}}) +
+                                 std::string(3 * 1024 * 1024, 'z');
+    const std::string tooLong = "<list>" + std::string(Downloader::kListByteLimit, ' ') + "</list>";
+    struct Case {
+        const char* name;
+        testpeer::HttpReply list;  // empty body: one pack p.zip listed at `listed`
+        int listed;
+        testpeer::HttpReply pack;
+        unsigned long long hardLimit;
+    };
+    using Reply = testpeer::HttpReply;
+    const std::chrono::milliseconds now(0);
+    const std::vector<Case> cases = {
+        {"a pack listed at 10 bytes", {}, 10, Reply{200, threeMiB}, hard},
+        {"the same sent in chunks", {}, 10, Reply{200, threeMiB, now, "application/zip", true}, hard},
+        {"no size listed, past the hard limit", {}, 0, Reply{200, threeMiB, now, "application/zip", true},
+         1024 * 1024},
+        {"a list past its limit", Reply{200, tooLong, now, "text/xml", true}, 0, Reply{}, hard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folders.writeWritable("versions.db", "1:5");
+        Downloader::SetPackByteLimit(c.hardLimit);
+        if (c.list.body.empty()) {
+            serveList({{c.listed, 3, 2, "p.zip"}});
+        } else {
+            server.serve("/index.php", c.list);
+        }
+        server.serve("/packs/p.zip", c.pack);
+        eng::testing::LogCapture log;
+        steps.clear();
+        const bool ran = runUpdate();
+        Downloader::SetPackByteLimit(hard);
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
+        EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_TooLarge"));
+        EXPECT_EQ(d->getCurrTip(), "The update server sent more data than expected.");
+        EXPECT_TRUE(log.contains("update: the ")) << "a log line says what was refused";
+        EXPECT_TRUE(log.contains("bytes"));
+        EXPECT_EQ(d->GetDownloadedSize(), 0);
+        EXPECT_EQ(writtenFiles(), std::vector<std::string>{"versions.db"});  // no zip, nothing unpacked
+        EXPECT_EQ(read("versions.db"), "1:5");
+        d->ClearCache();
+    }
+}
+
+// A large pack is unpacked a slice a frame, with the stage's order of tips
+// kept; one that declares more than the unpack limit is refused before
+// anything is written.
+TEST_F(DownloaderTest, APackIsUnpackedOverSeveralFramesAndADeclaredBombIsRefused) {
+    const std::string zeros(3 * 1024 * 1024 + 5, '\0');
+    const std::string zip = eng::testing::buildZip({{"data/zeros.bin", zeros}, {"data/small.txt", "s"}});
+    serveList({{static_cast<int>(zip.size()), 1, 2, "z.zip"}});
+    server.serve("/packs/z.zip", {200, zip});
+    int unpackFrames = 0;
+    d->RequestDownloadList(true);
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] {
+        if (d->GetStatus() == DOWNLOAD_STATUS_UNZIP) {
+            ++unpackFrames;
+            EXPECT_FALSE(exists("data/zeros.bin"));  // in place only when the whole pack is
+            EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_Unzipping"));
+        }
+        if (!ended()) d->DoSliceUpdate(kDt);
+        return ended();
+    }));
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
+    EXPECT_GE(unpackFrames, 4);  // 3 MiB and a little, 1 MiB a frame
+    EXPECT_LE(unpackFrames, 6);
+    EXPECT_TRUE(read("data/zeros.bin") == zeros);
+    EXPECT_EQ(read("versions.db"), "1:0:2:1");
+
+    const unsigned long long limit = FileCommon::GetUnzipByteLimit();
+    FileCommon::SetUnzipByteLimit(1024 * 1024);
+    std::filesystem::remove_all(folders.writable() + "data");
+    d->ClearCache();
+    eng::testing::LogCapture log;
+    steps.clear();
+    serveList({{static_cast<int>(zip.size()), 2, 2, "z.zip"}});
+    const bool ran = runUpdate();
+    FileCommon::SetUnzipByteLimit(limit);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
+    EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_UnzipFailed"));
+    EXPECT_TRUE(log.contains("unpacks to more than 1048576 bytes (it declares 3145734)"));
+    EXPECT_EQ(writtenFiles(), std::vector<std::string>{"versions.db"});
+    EXPECT_EQ(read("versions.db"), "1:0:2:1");
 }
 
 }  // namespace

@@ -1,0 +1,308 @@
+#include "core/utils/ZipUnpacker.h"
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "core/utils/FileCommon.h"
+#include "engine/Log.h"
+#include "engine/ZipFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned int kChunk = 20192;
+constexpr const char* kStagingPrefix = ".unpacking-";
+constexpr size_t kStagingPrefixLength = 11;
+constexpr size_t kStagingSuffixLength = 6;  // the XXXXXX of mkdtemp
+
+// The staging folders of the unpackers alive in this process.
+std::set<std::string>& LiveStagingFolders() {
+    static std::set<std::string> folders;
+    return folders;
+}
+
+// The first piece of an entry name ("a" of "a/b/c.txt").
+std::string FirstPiece(const std::string& entry) { return entry.substr(0, entry.find('/')); }
+
+// Creates the folders that `entry` needs under `base` (which ends with "/").
+bool MakeFoldersUnder(const std::string& base, const std::string& entry) {
+    std::string folder = base;
+    size_t start = 0;
+    for (size_t slash = entry.find('/'); slash != std::string::npos; slash = entry.find('/', start)) {
+        folder += entry.substr(start, slash - start + 1);
+        start = slash + 1;
+        if (!FileCommon::MakeDir(folder)) return false;
+    }
+    return true;
+}
+
+// Moves to entry `i` of the archive (entries are visited in order) and reads
+// its name and declared size; false, with a log line, when the archive is
+// damaged there.
+bool NextEntry(eng::ZipFile& zip, unsigned long i, const std::string& name, std::string& entry,
+               unsigned long long* size = nullptr) {
+    bool moved = i == 0 ? zip.goToFirstEntry() : zip.goToNextEntry();
+    if (moved && zip.getCurrentEntryInfo(&entry, size)) return true;
+    eng::log("[ERROR] the archive %s is damaged (entry %lu)", name.c_str(), i);
+    return false;
+}
+
+unsigned long long SaturatingSum(unsigned long long a, unsigned long long b) {
+    return a > ULLONG_MAX - b ? ULLONG_MAX : a + b;
+}
+
+}  // namespace
+
+ZipUnpacker::ZipUnpacker(const std::string& name) : mName(name), mFolder(FileCommon::GetExtendedDirPath()) {}
+
+ZipUnpacker::~ZipUnpacker() {
+    if (mOut) std::fclose(mOut);
+    if (mEntryOpen && mZip) mZip->closeCurrentEntry();
+    RemoveStaging();
+}
+
+bool ZipUnpacker::IsStagingFolderName(const std::string& name) {
+    if (name.size() != kStagingPrefixLength + kStagingSuffixLength) return false;
+    if (name.compare(0, kStagingPrefixLength, kStagingPrefix) != 0) return false;
+    for (size_t i = kStagingPrefixLength; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+int ZipUnpacker::RemoveLeftoverStagingFolders() {
+    const std::string folder = FileCommon::GetExtendedDirPath();
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        std::error_code statError;
+        // Only a real folder: a link of that name is not followed.
+        if (!fs::is_directory(fs::symlink_status(path, statError))) continue;
+        if (!IsStagingFolderName(path.filename().string())) continue;
+        if (LiveStagingFolders().count(path.string() + "/") > 0) continue;
+        leftovers.push_back(path);
+    }
+    int removed = 0;
+    for (const fs::path& path : leftovers) {
+        std::error_code removeError;
+        fs::remove_all(path, removeError);
+        if (removeError) {
+            eng::log("[WARN] the staging folder %s left by an earlier unpack cannot be removed: %s",
+                     path.string().c_str(), removeError.message().c_str());
+        } else {
+            eng::log("[INFO] removed the staging folder %s left by an earlier unpack", path.string().c_str());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+ZipUnpacker::State ZipUnpacker::Step(unsigned long long budget) {
+    if (budget == 0) budget = 1;  // every step gets on
+    unsigned long long spent = 0;
+    if (mPhase == Phase::Check) {
+        if (!Check()) {
+            End(false);
+            return mState;
+        }
+        mPhase = Phase::Write;
+    }
+    if (mPhase == Phase::Write) {
+        if (!Write(budget, spent)) {
+            End(false);
+            return mState;
+        }
+    }
+    if (mPhase == Phase::Move) End(MoveIntoPlace());
+    return mState;
+}
+
+bool ZipUnpacker::Check() {
+    mZip = std::make_unique<eng::ZipFile>(mFolder + mName);
+    if (!mZip->isOpen() || !mZip->getEntryCount(&mEntries)) {
+        eng::log("[ERROR] cannot open the archive %s", mName.c_str());
+        return false;
+    }
+    // Every name and size is checked before anything is written.
+    for (unsigned long i = 0; i < mEntries; ++i) {
+        std::string entry;
+        unsigned long long size = 0;
+        if (!NextEntry(*mZip, i, mName, entry, &size)) return false;
+        if (!FileCommon::IsSafeEntryName(entry)) {
+            eng::log("[ERROR] the archive %s has an entry that would be written outside its folder; nothing unpacked",
+                     mName.c_str());
+            return false;
+        }
+        if (IsStagingFolderName(FirstPiece(entry))) {
+            eng::log("[ERROR] the archive %s has an entry named like an unpacking folder (%s); nothing unpacked",
+                     mName.c_str(), FirstPiece(entry).c_str());
+            return false;
+        }
+        mDeclared = SaturatingSum(mDeclared, size);
+    }
+    const unsigned long long limit = FileCommon::GetUnzipByteLimit();
+    if (mDeclared > limit) {
+        eng::log("[ERROR] the archive %s unpacks to more than %llu bytes (it declares %llu); nothing unpacked",
+                 mName.c_str(), limit, mDeclared);
+        return false;
+    }
+    std::error_code ec;
+    const fs::space_info space = fs::space(mFolder, ec);
+    if (!ec && mDeclared > space.available) {
+        eng::log("[ERROR] the archive %s unpacks to %llu bytes but only %llu are free in %s; nothing unpacked",
+                 mName.c_str(), mDeclared, static_cast<unsigned long long>(space.available), mFolder.c_str());
+        return false;
+    }
+    mAllowed = mDeclared;
+
+    RemoveLeftoverStagingFolders();
+    // The entries go to a staging folder beside them and are moved into place
+    // only when every one was written: a failed archive leaves nothing behind.
+    std::string staging = mFolder + kStagingPrefix + "XXXXXX";
+    if (!::mkdtemp(&staging[0])) {
+        eng::log("[ERROR] cannot unpack %s: no staging folder in %s", mName.c_str(), mFolder.c_str());
+        return false;
+    }
+    mStaging = staging + "/";
+    LiveStagingFolders().insert(mStaging);
+    mBuffer.resize(kChunk);
+    return true;
+}
+
+bool ZipUnpacker::OpenNextEntry(unsigned long long& spent) {
+    if (!NextEntry(*mZip, mNextEntry, mName, mEntryName)) return false;
+    ++mNextEntry;
+    spent = SaturatingSum(spent, kEntryCost);
+    if (!MakeFoldersUnder(mStaging, mEntryName)) {
+        eng::log("[ERROR] unpacking %s from %s failed: its folder cannot be made", mEntryName.c_str(), mName.c_str());
+        return false;
+    }
+    if (!mEntryName.empty() && mEntryName.back() == '/') return true;  // a folder entry
+    if (!mZip->openCurrentEntry()) {
+        eng::log("[ERROR] unpacking %s from %s failed: the entry cannot be opened", mEntryName.c_str(), mName.c_str());
+        return false;
+    }
+    mEntryOpen = true;
+    const std::string target = mStaging + mEntryName;
+    mOut = std::fopen(target.c_str(), "wb");
+    if (!mOut) {
+        eng::log("[ERROR] cannot write %s", target.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ZipUnpacker::FinishEntry() {
+    bool ok = std::fclose(mOut) == 0;
+    mOut = nullptr;
+    ok = mZip->closeCurrentEntry() && ok;  // also checks the entry's CRC
+    mEntryOpen = false;
+    if (!ok) eng::log("[ERROR] unpacking %s from %s failed", mEntryName.c_str(), mName.c_str());
+    return ok;
+}
+
+bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
+    while (spent < budget) {
+        if (!mEntryOpen) {
+            if (mNextEntry >= mEntries) {
+                mPhase = Phase::Move;
+                return true;
+            }
+            if (!OpenNextEntry(spent)) return false;
+            continue;
+        }
+        const int n = mZip->readCurrentEntry(mBuffer.data(), kChunk);
+        if (n < 0) {
+            eng::log("[ERROR] unpacking %s from %s failed: the entry cannot be read", mEntryName.c_str(), mName.c_str());
+            return false;
+        }
+        if (n == 0) {
+            if (!FinishEntry()) return false;
+            continue;
+        }
+        const unsigned long long bytes = static_cast<unsigned long long>(n);
+        if (bytes > mAllowed - mWritten) {
+            eng::log("[ERROR] the archive %s unpacks to more than the %llu bytes it declares; nothing unpacked",
+                     mName.c_str(), mAllowed);
+            return false;
+        }
+        if (std::fwrite(mBuffer.data(), 1, static_cast<size_t>(n), mOut) != static_cast<size_t>(n)) {
+            eng::log("[ERROR] unpacking %s from %s failed: it cannot be written", mEntryName.c_str(), mName.c_str());
+            return false;
+        }
+        mWritten += bytes;
+        spent = SaturatingSum(spent, bytes);
+    }
+    return true;
+}
+
+// Moves everything unpacked under the staging folder to the same place in
+// the writable folder, replacing files of the same name. Every place is
+// checked first, so a file cannot meet a folder of its name half-way through.
+bool ZipUnpacker::MoveIntoPlace() {
+    std::error_code ec;
+    std::vector<fs::path> items;
+    for (fs::recursive_directory_iterator it(mStaging, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path rel = it->path().lexically_relative(mStaging);
+        const fs::path target = fs::path(mFolder) / rel;
+        const bool isFolder = it->is_directory(ec);
+        std::error_code missing;
+        const fs::file_status st = fs::status(target, missing);
+        if (fs::exists(st) && fs::is_directory(st) != isFolder) {
+            eng::log("[ERROR] the archive %s holds %s, which is a %s in its folder; nothing unpacked", mName.c_str(),
+                     rel.string().c_str(), isFolder ? "file" : "folder");
+            return false;
+        }
+        items.push_back(rel);
+    }
+    if (ec) {
+        eng::log("[ERROR] unpacking %s failed: %s", mName.c_str(), ec.message().c_str());
+        return false;
+    }
+    for (const fs::path& rel : items) {
+        const fs::path from = fs::path(mStaging) / rel;
+        const fs::path to = fs::path(mFolder) / rel;
+        if (fs::is_directory(from, ec)) {
+            fs::create_directory(to, ec);
+        } else {
+            fs::rename(from, to, ec);
+        }
+        if (ec) {
+            eng::log("[ERROR] unpacking %s failed at %s: %s", mName.c_str(), rel.string().c_str(), ec.message().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void ZipUnpacker::End(bool succeeded) {
+    if (mOut) {
+        std::fclose(mOut);
+        mOut = nullptr;
+    }
+    if (mEntryOpen) {
+        mZip->closeCurrentEntry();
+        mEntryOpen = false;
+    }
+    mZip.reset();
+    RemoveStaging();
+    mBuffer.clear();
+    mBuffer.shrink_to_fit();
+    mPhase = Phase::Ended;
+    mState = succeeded ? State::Succeeded : State::Failed;
+}
+
+void ZipUnpacker::RemoveStaging() {
+    if (mStaging.empty()) return;
+    std::error_code ec;
+    fs::remove_all(mStaging, ec);
+    LiveStagingFolders().erase(mStaging);
+    mStaging.clear();
+}

@@ -1,0 +1,259 @@
+// The step-by-step unpacker: what it checks before writing anything, how its
+// work is spread over steps, and the staging folders it removes and spares.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/utils/FileCommon.h"
+#include "core/utils/ZipUnpacker.h"
+#include "engine/testing/EngineReset.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolders.h"
+#include "engine/testing/ZipBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// `n` bytes that deflate poorly, different for each seed.
+std::string Noise(size_t n, unsigned seed) {
+    std::string out(n, '\0');
+    uint32_t x = seed * 2654435761u + 1;
+    for (char& c : out) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    return out;
+}
+
+// Sets the unpacked size every entry declares in the archive's central
+// directory (the sizes the unpacker checks) to `size`.
+void DeclareSizes(std::string& zip, uint32_t size, size_t onlyEntry = SIZE_MAX) {
+    size_t entry = 0;
+    for (size_t at = zip.find("PK\x01\x02"); at != std::string::npos; at = zip.find("PK\x01\x02", at + 4), ++entry) {
+        if (onlyEntry != SIZE_MAX && entry != onlyEntry) continue;
+        for (int i = 0; i < 4; ++i) zip[at + 24 + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+    }
+}
+
+class ZipUnpackerTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng::testing::resetEngine(); }
+    void TearDown() override {
+        FileCommon::SetUnzipByteLimit(savedLimit);
+        eng::testing::resetEngine();
+    }
+
+    void writeZip(const std::string& name, const Entries& entries) {
+        ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + name, eng::testing::buildZip(entries)));
+    }
+    // The names directly in the writable folder.
+    std::vector<std::string> topNames() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(folders.writable())) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // Real folders of the staging form directly in the writable folder.
+    size_t stagingFolders() const {
+        size_t n = 0;
+        for (const std::string& name : topNames()) {
+            const bool folder = fs::is_directory(fs::symlink_status(folders.writable() + name));
+            n += folder && ZipUnpacker::IsStagingFolderName(name) ? 1 : 0;
+        }
+        return n;
+    }
+    std::string read(const std::string& name) const {
+        std::string text;
+        return eng::testing::TempFolders::readFile(folders.writable() + name, text) ? text : "(missing)";
+    }
+
+    eng::testing::TempFolders folders;
+    const unsigned long long savedLimit = FileCommon::GetUnzipByteLimit();
+};
+
+TEST_F(ZipUnpackerTest, TheFormOfAStagingFolderIsExactlyTheOneItMakes) {
+    struct Case {
+        std::string name;
+        bool staging;
+    };
+    const std::vector<Case> cases = {
+        {".unpacking-Ab12Cd", true}, {".unpacking-zzzzzz", true}, {".unpacking-000000", true},
+        {".unpacking-abc", false},   {".unpacking-abcdefg", false}, {".unpacking-ab_def", false},
+        {".unpacking-", false},      {"x.unpacking-abcdef", false}, {".Unpacking-abcdef", false},
+        {".unpacking-abcde/", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZipUnpacker::IsStagingFolderName(c.name), c.staging) << c.name;
+}
+
+TEST_F(ZipUnpackerTest, TheDeclaredTotalIsCheckedAgainstTheLimitAndTheFreeSpaceBeforeAnythingIsWritten) {
+    const std::string zeros(300000, '\0');
+    const std::string three = eng::testing::buildZip({{"a.bin", zeros}, {"b.bin", zeros}, {"c.bin", zeros}});
+    // Each entry declaring nearly 4 GiB: together more than the disk holds.
+    const fs::space_info space = fs::space(folders.writable());
+    const size_t huge = static_cast<size_t>(space.available / 0xFFFFFFF0ull) + 2;
+    Entries many;
+    for (size_t i = 0; i < huge; ++i) many.push_back({"big" + std::to_string(i) + ".bin", "tiny"});
+    std::string beyondTheDisk = eng::testing::buildZip(many);
+    DeclareSizes(beyondTheDisk, 0xFFFFFFF0u);
+    // Declaring 10 bytes for an entry of 300000.
+    std::string understated = three;
+    DeclareSizes(understated, 10, 1);
+
+    struct Case {
+        const char* what;
+        const std::string& zip;
+        unsigned long long limit;
+        const char* logged;  // empty: the failure comes while writing
+        unsigned long long declared;
+    };
+    const std::vector<Case> cases = {
+        {"over the limit", three, 800000, "unpacks to more than 800000 bytes (it declares 900000); nothing unpacked",
+         900000},
+        {"over the free space", beyondTheDisk, ULLONG_MAX, "are free in", huge * 0xFFFFFFF0ull},
+        {"more than it declares", understated, ULLONG_MAX, "", 600010},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "pack.zip", c.zip));
+        FileCommon::SetUnzipByteLimit(c.limit);
+        eng::testing::LogCapture log;
+        ZipUnpacker unpacker("pack.zip");
+        if (*c.logged) {
+            // The first step already knows: nothing at all is written.
+            EXPECT_EQ(unpacker.Step(1024), ZipUnpacker::State::Failed);
+            EXPECT_EQ(unpacker.GetBytesWritten(), 0u);
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+        while (unpacker.Step(1024) == ZipUnpacker::State::Working) {
+        }
+        EXPECT_EQ(unpacker.GetDeclaredBytes(), c.declared);
+        EXPECT_EQ(unpacker.GetState(), ZipUnpacker::State::Failed);
+        EXPECT_LE(unpacker.GetBytesWritten(), unpacker.GetDeclaredBytes());
+        EXPECT_EQ(topNames(), std::vector<std::string>{"pack.zip"});  // no staging folder, no file
+    }
+}
+
+TEST_F(ZipUnpackerTest, AnUnpackIsSpreadOverStepsOfItsBudgetAndPlacedOnlyAtTheEnd) {
+    Entries entries = {{"data/", ""}, {"data/empty.txt", ""}};
+    for (unsigned i = 0; i < 5; ++i) entries.push_back({"data/f" + std::to_string(i) + ".bin", Noise(300000, i)});
+    writeZip("pack.zip", entries);
+    constexpr unsigned long long kBudget = 100000;
+    ZipUnpacker unpacker("pack.zip");
+    int steps = 0;
+    unsigned long long before = 0;
+    while (unpacker.Step(kBudget) == ZipUnpacker::State::Working) {
+        ++steps;
+        ASSERT_LT(steps, 1000);
+        EXPECT_LE(unpacker.GetBytesWritten() - before, kBudget + 20192);  // at most one read past the budget
+        before = unpacker.GetBytesWritten();
+        EXPECT_EQ(stagingFolders(), 1u);
+        EXPECT_FALSE(fs::exists(folders.writable() + "data"));  // nothing in place before the end
+    }
+    EXPECT_EQ(unpacker.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_GE(steps, 12);  // 1.5 MB in steps of about 100 kB
+    EXPECT_EQ(unpacker.GetBytesWritten(), 1500000u);
+    EXPECT_EQ(unpacker.GetDeclaredBytes(), 1500000u);
+    for (unsigned i = 0; i < 5; ++i) {
+        EXPECT_TRUE(read("data/f" + std::to_string(i) + ".bin") == Noise(300000, i)) << i;
+    }
+    EXPECT_EQ(read("data/empty.txt"), "");
+    EXPECT_EQ(stagingFolders(), 0u);
+
+    // Many empty entries are spread over steps as well.
+    Entries empties;
+    for (int i = 0; i < 100; ++i) empties.push_back({"e/" + std::to_string(i), ""});
+    writeZip("empties.zip", empties);
+    ZipUnpacker many("empties.zip");
+    int manySteps = 0;
+    while (many.Step(ZipUnpacker::kEntryCost * 10) == ZipUnpacker::State::Working) ++manySteps;
+    EXPECT_EQ(many.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_GE(manySteps, 9);
+    EXPECT_TRUE(fs::exists(folders.writable() + "e/99"));
+}
+
+TEST_F(ZipUnpackerTest, AnAbandonedUnpackLeavesNothingBehind) {
+    writeZip("pack.zip", {{"a.bin", Noise(200000, 1)}, {"b.bin", Noise(200000, 2)}});
+    {
+        ZipUnpacker unpacker("pack.zip");
+        ASSERT_EQ(unpacker.Step(50000), ZipUnpacker::State::Working);
+        EXPECT_EQ(stagingFolders(), 1u);
+    }
+    EXPECT_EQ(topNames(), std::vector<std::string>{"pack.zip"});
+}
+
+TEST_F(ZipUnpackerTest, StagingFoldersOfAnEarlierProcessAreRemovedAndLiveOnesSpared) {
+    folders.writeWritable(".unpacking-Ab12Cd/data/big.bin", Noise(1000, 3));
+    fs::create_directories(folders.writable() + ".unpacking-zzzzzz");
+    // Names that only look alike, and a link of the form: not the unpacker's.
+    const std::vector<std::string> alike = {".unpacking-abc", ".unpacking-abcdefg", ".unpacking-ab_def",
+                                            "x.unpacking-abcdef"};
+    for (const std::string& name : alike) folders.writeWritable(name + "/kept.txt", "kept");
+    folders.writeWritable(".unpacking-QQQQQQ", "a file, not a folder");
+    const fs::path outside = fs::path(folders.writable()).parent_path().parent_path() / "outside";
+    fs::create_directories(outside);
+    eng::testing::TempFolders::writeFile((outside / "precious.txt").string(), "precious");
+    fs::create_directory_symlink(outside, folders.writable() + ".unpacking-LINK00");
+
+    writeZip("pack.zip", {{"new.txt", "new"}});
+    eng::testing::LogCapture log;
+    ASSERT_TRUE(FileCommon::UnzippingData("pack.zip"));
+    EXPECT_TRUE(log.contains("removed the staging folder " + folders.writable() + ".unpacking-Ab12Cd"));
+    std::vector<std::string> expected = alike;
+    expected.insert(expected.end(), {".unpacking-LINK00", ".unpacking-QQQQQQ", "new.txt", "pack.zip"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(topNames(), expected);
+    EXPECT_EQ(read("x.unpacking-abcdef/kept.txt"), "kept");
+    EXPECT_TRUE(fs::exists(outside / "precious.txt"));
+
+    // The staging folder of an unpack in progress is not a leftover.
+    writeZip("slow.zip", {{"a.bin", Noise(100000, 4)}, {"b.bin", Noise(100000, 5)}});
+    ZipUnpacker live("slow.zip");
+    ASSERT_EQ(live.Step(10000), ZipUnpacker::State::Working);
+    EXPECT_EQ(ZipUnpacker::RemoveLeftoverStagingFolders(), 0);
+    EXPECT_EQ(stagingFolders(), 1u);
+    while (live.Step(10000) == ZipUnpacker::State::Working) {
+    }
+    EXPECT_EQ(live.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_TRUE(read("b.bin") == Noise(100000, 5));
+}
+
+TEST_F(ZipUnpackerTest, OnlyEntriesOfTheStagingFormAreRefused) {
+    struct Case {
+        Entries entries;
+        bool unpacked;
+    };
+    const std::vector<Case> cases = {
+        {{{".unpacking-abc", "a file of a look-alike name"}}, true},
+        {{{".unpacking-abcdefg/x.txt", "x"}}, true},
+        {{{"a/.unpacking-abcdef/x.txt", "nested: not in the way"}}, true},
+        {{{"ok.txt", "ok"}, {".unpacking-abcdef/x.txt", "x"}}, false},
+        {{{".unpacking-ABC123", "a file of the form"}}, false},
+        {{{".unpacking-ABC123/", ""}}, false},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.back().first);
+        const std::string name = "case" + std::to_string(i++) + ".zip";
+        writeZip(name, c.entries);
+        eng::testing::LogCapture log;
+        EXPECT_EQ(FileCommon::UnzippingData(name), c.unpacked);
+        EXPECT_EQ(log.contains("named like an unpacking folder"), !c.unpacked);
+        EXPECT_EQ(stagingFolders(), 0u);
+        if (c.unpacked) {
+            EXPECT_TRUE(fs::exists(folders.writable() + c.entries.back().first));
+            fs::remove_all(folders.writable() + c.entries.back().first.substr(0, c.entries.back().first.find('/')));
+        }
+    }
+}
+
+}  // namespace
