@@ -36,4 +36,22 @@ std::vector<double> inTurn(benchmark::State& state, const std::vector<std::funct
     return seconds;
 }
 
+std::vector<double> inTurnTimedByParts(benchmark::State& state, const std::vector<std::function<double()>>& parts) {
+    std::vector<double> seconds(parts.size(), 0.0);
+    size_t first = 0;
+    for (auto _ : state) {
+        double total = 0;
+        for (size_t turn = 0; turn < parts.size(); ++turn) {
+            const size_t which = (first + turn) % parts.size();
+            const double spent = parts[which]();
+            if (spent < 0) return seconds;
+            seconds[which] += spent;
+            total += spent;
+        }
+        first = (first + 1) % parts.size();
+        state.SetIterationTime(total);
+    }
+    return seconds;
+}
+
 }  // namespace bench

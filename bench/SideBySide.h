@@ -19,5 +19,9 @@ double threadCpu();
 // sum. A part answers false to stop (after state.SkipWithError). Answers
 // the seconds spent in each part over all iterations.
 std::vector<double> inTurn(benchmark::State& state, const std::vector<std::function<bool()>>& parts);
+// The same with parts that time themselves, so that their set-up and
+// clean-up stay out of the figures: each answers the wall-clock seconds of
+// what it measures, or a negative number to stop.
+std::vector<double> inTurnTimedByParts(benchmark::State& state, const std::vector<std::function<double()>>& parts);
 
 }  // namespace bench

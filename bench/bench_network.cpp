@@ -91,17 +91,18 @@ public:
     StampingListener(NetClientListener* next, bool cpu) : next_(next), cpu_(cpu) {}
     void OnConnected() override { next_->OnConnected(); }
     void OnConnectTimeout() override { next_->OnConnectTimeout(); }
-    void OnRecv(const void* frame, int body_length) override {
+    bool OnRecv(const void* frame, int body_length) override {
         // Stamped before the frame enters the queue: the main thread may
         // dispatch it at once and read the stamps.
         queuedAt.store(bench::now(), std::memory_order_release);
         if (cpu_) cpuAt.store(bench::threadCpu(), std::memory_order_release);
-        next_->OnRecv(frame, body_length);
+        const bool taken = next_->OnRecv(frame, body_length);
         {
             std::lock_guard<std::mutex> guard(mutex_);
             ++queued_;
         }
         arrived_.notify_one();
+        return taken;
     }
     void OnConnectClose() override { next_->OnConnectClose(); }
     void OnConnectionError(unsigned int code, int value) override { next_->OnConnectionError(code, value); }

@@ -28,7 +28,7 @@ class Waiter : public NetClientListener {
 public:
     void OnConnected() override { bump(connects_); }
     void OnConnectTimeout() override { receiver_.OnConnectTimeout(); }
-    void OnRecv(const void* frame, int body_length) override { receiver_.OnRecv(frame, body_length); }
+    bool OnRecv(const void* frame, int body_length) override { return receiver_.OnRecv(frame, body_length); }
     void OnConnectClose() override {
         receiver_.OnConnectClose();
         bump(closes_);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ServerRoad.h"
 #include "base/config/GameStore.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -71,6 +72,77 @@ std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries,
     return ReadWhole(path);
 }
 
+// Two big-endian bytes.
+std::string Be16(unsigned int value) {
+    return {static_cast<char>((value >> 8) & 0xff), static_cast<char>(value & 0xff)};
+}
+
+// A JPEG segment: its marker, its length (two bytes of its own included) and
+// its payload.
+std::string Segment(unsigned char marker, const std::string& payload) {
+    return std::string("\xFF", 1) + static_cast<char>(marker) + Be16(static_cast<unsigned>(payload.size()) + 2) +
+           payload;
+}
+
+// A start-of-frame payload: precision, height, width, one component.
+std::string FramePayload(unsigned int width, unsigned int height) {
+    return std::string(1, '\x08') + Be16(height) + Be16(width) + std::string("\x01\x01\x11\x00", 4);
+}
+
+// The image target's seeds, each behind the byte that chooses its route (see
+// FuzzImage.cpp): the pictures of assets/ as they are and as files; PNG
+// headers after the signature and JPEG segments after the start marker, good
+// ones and ones the readers refuse.
+void ImageSeeds(const fs::path& to) {
+    const auto seed = [&to](const std::string& name, char route, const std::string& bytes) {
+        Write(to / name, std::string(1, route) + bytes);
+    };
+    bool asFile = false;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets / "img")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+        const std::string bytes = ReadWhole(entry.path());
+        std::string name = entry.path().lexically_relative(kAssets / "img").string();
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        seed("raw-" + name, '\0', bytes);
+        if (!asFile) seed("file-" + name, '\3', bytes);
+        asFile = true;
+    }
+    const std::string png = eng::testing::pngBytes(64, 32);
+    seed("png-64x32", '\1', png.substr(8));
+    std::string ihdr = png.substr(8, 25);  // length, "IHDR", its 13 bytes and their CRC
+    seed("png-ihdr-only", '\1', ihdr);
+    std::string wide = ihdr;
+    wide.replace(8, 4, std::string("\x80\x00\x00\x00", 4));  // a width beyond 31 bits
+    seed("png-too-wide", '\1', wide);
+    std::string empty = ihdr;
+    empty.replace(12, 4, std::string(4, '\0'));  // no rows
+    seed("png-no-height", '\1', empty);
+    std::string other = ihdr;
+    other.replace(4, 4, "IDAT");
+    seed("png-not-ihdr", '\1', other);
+    seed("png-cut", '\1', ihdr.substr(0, 12));
+
+    const std::string jfif = Segment(0xE0, std::string("JFIF\0\x01\x01\x00\x00\x01\x00\x01\x00\x00", 14));
+    const std::string quantisation = Segment(0xDB, std::string(65, '\x01'));
+    const std::string huffman = Segment(0xC4, std::string(29, '\x02'));
+    const std::string end("\xFF\xD9", 2);
+    seed("jpeg-baseline", '\2', jfif + Segment(0xC0, FramePayload(64, 32)) + end);
+    seed("jpeg-tables-first", '\2', jfif + quantisation + huffman + Segment(0xC2, FramePayload(640, 480)) + end);
+    seed("jpeg-fill-and-restart", '\2',
+         std::string("\xFF\xFF\xFF\xD0\xFF\x01", 6) + Segment(0xC1, FramePayload(1, 1)));
+    seed("jpeg-largest", '\2', Segment(0xCF, FramePayload(65535, 65535)));
+    seed("jpeg-no-width", '\2', jfif + Segment(0xC0, FramePayload(0, 32)));
+    seed("jpeg-short-frame", '\2', Segment(0xC0, FramePayload(64, 32).substr(0, 4)));
+    seed("jpeg-scan-first", '\2', jfif + Segment(0xDA, std::string(10, '\0')) + Segment(0xC0, FramePayload(8, 8)));
+    seed("jpeg-end-first", '\2', end + Segment(0xC0, FramePayload(8, 8)));
+    seed("jpeg-bad-length", '\2', std::string("\xFF\xE1\x00\x01", 4) + Segment(0xC0, FramePayload(8, 8)));
+    seed("jpeg-cut", '\2', jfif.substr(0, 9));
+    seed("file-header.jpg", '\3', eng::testing::jpegHeaderBytes(64, 32));
+    seed("raw-header.jpg", '\0', eng::testing::jpegHeaderBytes(64, 32));
+}
+
 std::string SettingsFile() {
     eng::testing::TempFolders folders;
     GameStore* store = GameStore::GetInst();
@@ -113,14 +185,26 @@ int main(int argc, char** argv) {
     }
     Write(out / "dispatch" / "result", std::string("\0\0\0", 3) + result.SerializeAsString());
     Write(out / "dispatch" / "raw", std::string("\x01\x00\x00\x00\x80", 5));
+    // The main scene's: every message the test server sends on the login
+    // road, and the ids of the table with empty bodies.
+    const fuzz::ServerRoad road = fuzz::PlayServerRoad(kAssets.string());
+    for (size_t i = 0; i < road.messages.size(); ++i) {
+        const fuzz::ServerMessage& m = road.messages[i];
+        const int index = m.msgCmd - MessageListener::kFirstMsgCmd;
+        const std::string seed = {'\0', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
+        Write(out / "dispatch_main" / ("road-" + std::to_string(i) + "-" + std::to_string(m.msgCmd)), seed + m.body);
+    }
+    for (int index = 0; index < MessageListener::kMsgCount; ++index) {
+        const std::string seed = {'\0', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
+        Write(out / "dispatch_main" / std::to_string(MessageListener::kFirstMsgCmd + index), seed);
+    }
 
     Write(out / "config" / "config.xml", ReadWhole(kAssets / "config.xml"));
     Write(out / "settings" / "UserDefault.xml", SettingsFile());
     CopyAll(kAssets / "data" / "csv", ".csv", out / "csv");
     CopyAll(kAssets / "data" / "xml", ".xml", out / "tables");
     CopyAll(kAssets / "data" / "ccb", ".ccbi", out / "layout");
-    CopyAll(kAssets / "img", ".png", out / "image");
-    Write(out / "image" / "header.jpg", eng::testing::jpegHeaderBytes(64, 32));
+    ImageSeeds(out / "image");
 
     const std::string config = ReadWhole(kAssets / "config.xml");
     const std::string table = ReadWhole(kAssets / "data" / "xml" / "pet.xml");

@@ -5,9 +5,12 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <set>
@@ -33,6 +36,10 @@ namespace {
 // A frame the client could not have sent: the server refuses what the
 // client's own connection refuses.
 constexpr uint32_t kMaxFrameLength = static_cast<uint32_t>(NetClient::kMaxFrameLength);
+// A body is read in pieces of at most this many bytes, so that the room it
+// takes grows with the bytes that came, not with the length its header
+// announced; room beyond it is given back once the frame is handled.
+constexpr size_t kReadPiece = 64 * 1024;
 
 std::string requestName(uint32_t msgCmd) {
     if (msgCmd == PACKET_ID_HEARTBEAT) return "heartbeat";
@@ -56,14 +63,21 @@ std::string describe(const Answer& answer) {
 // Everything below runs on the server's thread unless it says otherwise.
 struct TestServer::Impl {
     struct Connection {
-        Connection(tcp::socket accepted, size_t number) : socket(std::move(accepted)), id(number) {}
+        Connection(tcp::socket accepted, size_t number)
+            : socket(std::move(accepted)), id(number), idle(socket.get_executor()) {}
         tcp::socket socket;
         size_t id;
         uint8_t header[PacketHeader::kSize] = {};
-        std::vector<uint8_t> body;
+        uint32_t msgCmd = 0;      // of the frame being received
+        size_t bodyLength = 0;    // that its header announced
+        std::vector<uint8_t> body;  // what has come of it
         std::deque<std::vector<uint8_t>> out;
+        size_t outBytes = 0;
+        size_t counted = 0;  // this connection's part of bufferedBytes
         bool writing = false;
         bool closed = false;
+        boost::asio::steady_timer idle;
+        uint64_t activity = 0;  // bumped by every read; tells a stale idle wait
         Session session;
     };
     using ConnectionPtr = std::shared_ptr<Connection>;
@@ -101,19 +115,46 @@ struct TestServer::Impl {
     void accept(tcp::acceptor& acceptor, const char* what) {
         acceptor.async_accept([this, &acceptor, what](const boost::system::error_code& error, tcp::socket socket) {
             if (error || stopping) return;
-            auto connection = std::make_shared<Connection>(std::move(socket), ++connectionCount);
+            const size_t number = ++connectionCount;
             boost::system::error_code ignored;
+            if (connections.size() >= static_cast<size_t>(std::max(1, options.maxConnections))) {
+                log("[testserver] #" + std::to_string(number) + " refused: " + std::to_string(connections.size()) +
+                    " connections are open, the most served at once");
+                socket.shutdown(tcp::socket::shutdown_both, ignored);
+                socket.close(ignored);
+                accept(acceptor, what);
+                return;
+            }
+            auto connection = std::make_shared<Connection>(std::move(socket), number);
             connection->socket.set_option(tcp::no_delay(true), ignored);
+            // The body is read as it comes, each piece when the socket has it.
+            connection->socket.non_blocking(true, ignored);
             connections.insert(connection);
+            openConnections = connections.size();
             log(*connection, std::string("connected to the ") + what + " port");
             readHeader(connection);
             accept(acceptor, what);
         });
     }
 
+    // Closes the connection once no byte has come from it for the idle time.
+    void watchIdle(const ConnectionPtr& connection) {
+        const uint64_t activity = ++connection->activity;
+        if (options.idleSeconds <= 0) return;
+        connection->idle.expires_after(std::chrono::seconds(options.idleSeconds));
+        connection->idle.async_wait([this, connection, activity](const boost::system::error_code& error) {
+            if (error || connection->closed || connection->activity != activity) return;
+            log(*connection, "nothing received for " + std::to_string(options.idleSeconds) +
+                                 " s; closing the connection");
+            close(connection);
+        });
+    }
+
     void readHeader(const ConnectionPtr& connection) {
+        watchIdle(connection);
         boost::asio::async_read(connection->socket, boost::asio::buffer(connection->header),
                                 [this, connection](const boost::system::error_code& error, size_t) {
+                                    if (connection->closed) return;
                                     if (error) return ended(connection, error);
                                     const PacketHeader header = PacketHeader::FromWire(connection->header);
                                     if (header.frame_length < PacketHeader::kSize ||
@@ -123,18 +164,51 @@ struct TestServer::Impl {
                                                              "); closing the connection");
                                         return close(connection);
                                     }
-                                    connection->body.resize(header.frame_length - PacketHeader::kSize);
-                                    readBody(connection, header.msg_cmd);
+                                    connection->msgCmd = header.msg_cmd;
+                                    connection->bodyLength = header.frame_length - PacketHeader::kSize;
+                                    connection->body.clear();
+                                    readBody(connection);
                                 });
     }
 
-    void readBody(const ConnectionPtr& connection, uint32_t msgCmd) {
-        boost::asio::async_read(connection->socket, boost::asio::buffer(connection->body),
-                                [this, connection, msgCmd](const boost::system::error_code& error, size_t) {
-                                    if (error) return ended(connection, error);
-                                    received(connection, msgCmd);
-                                    if (!connection->closed) readHeader(connection);
-                                });
+    // Reads what the socket holds of the body, a piece at a time, until the
+    // whole body has come.
+    void readBody(const ConnectionPtr& connection) {
+        if (connection->body.size() == connection->bodyLength) return handleFrame(connection);
+        watchIdle(connection);
+        connection->socket.async_wait(tcp::socket::wait_read, [this, connection](const boost::system::error_code& error) {
+            if (connection->closed) return;
+            if (error) return ended(connection, error);
+            const size_t want = std::min(kReadPiece, connection->bodyLength - connection->body.size());
+            boost::system::error_code failure;
+            const size_t got = connection->socket.read_some(boost::asio::buffer(piece.data(), want), failure);
+            if (failure == boost::asio::error::would_block || failure == boost::asio::error::try_again) {
+                return readBody(connection);
+            }
+            if (failure) return ended(connection, failure);
+            connection->body.insert(connection->body.end(), piece.data(), piece.data() + got);
+            recount(*connection);
+            readBody(connection);
+        });
+    }
+
+    void handleFrame(const ConnectionPtr& connection) {
+        received(connection, connection->msgCmd);
+        if (connection->body.capacity() > kReadPiece) {
+            std::vector<uint8_t>().swap(connection->body);
+        } else {
+            connection->body.clear();
+        }
+        recount(*connection);
+        if (!connection->closed) readHeader(connection);
+    }
+
+    // Brings bufferedBytes up to what the connection holds now.
+    void recount(Connection& connection) {
+        const size_t now = connection.closed ? 0 : connection.body.capacity() + connection.outBytes;
+        bufferedBytes += now;
+        bufferedBytes -= connection.counted;
+        connection.counted = now;
     }
 
     void received(const ConnectionPtr& connection, uint32_t msgCmd) {
@@ -154,6 +228,8 @@ struct TestServer::Impl {
         }
         log(*connection, "send " + describe(answer));
         connection->out.emplace_back(packet.GetData(), packet.GetData() + packet.GetLength());
+        connection->outBytes += connection->out.back().size();
+        recount(*connection);
         if (!connection->writing) writeNext(connection);
     }
 
@@ -171,7 +247,9 @@ struct TestServer::Impl {
                                          return;
                                      }
                                      if (error) return ended(connection, error);
+                                     connection->outBytes -= connection->out.front().size();
                                      connection->out.pop_front();
+                                     recount(*connection);
                                      writeNext(connection);
                                  });
     }
@@ -188,10 +266,14 @@ struct TestServer::Impl {
         connection->closed = true;
         // A write in progress still reads its bytes: its handler drops them.
         if (!connection->writing) connection->out.clear();
+        std::vector<uint8_t>().swap(connection->body);
+        recount(*connection);
+        connection->idle.cancel();
         boost::system::error_code ignored;
         connection->socket.shutdown(tcp::socket::shutdown_both, ignored);
         connection->socket.close(ignored);
         connections.erase(connection);
+        openConnections = connections.size();
     }
 
     void closeAll() {
@@ -209,6 +291,9 @@ struct TestServer::Impl {
     tcp::acceptor loginAcceptor{io};
     tcp::acceptor gameAcceptor{io};
     std::set<ConnectionPtr> connections;
+    std::vector<uint8_t> piece = std::vector<uint8_t>(kReadPiece);  // each read lands here first
+    std::atomic<size_t> openConnections{0};
+    std::atomic<size_t> bufferedBytes{0};
     size_t connectionCount = 0;
     bool stopping = false;
     std::atomic<int> loginPort{0};
@@ -277,6 +362,14 @@ int TestServer::LoginPort() const {
 
 int TestServer::GamePort() const {
     return impl_->gamePort;
+}
+
+size_t TestServer::OpenConnections() const {
+    return impl_->openConnections;
+}
+
+size_t TestServer::BufferedBytes() const {
+    return impl_->bufferedBytes;
 }
 
 void TestServer::CloseConnections() {

@@ -47,6 +47,12 @@ struct TestServerOptions {
     // numbers and knows the ultimate skill 2008 ("Howl"), so that a stage
     // battle can be won; empty (the default) gives the one chosen pet as it is.
     std::vector<int> starterTeam;
+    // Connections served at once; a connection accepted beyond it is closed
+    // at once. Below 1: one.
+    int maxConnections = 256;
+    // A connection from which no byte has come for this many seconds is
+    // closed; 0 (or less) keeps connections however long they are silent.
+    int idleSeconds = 60;
     // One call per log line (each frame received and sent, connections,
     // refused input); never a password or its digest. Null: the engine's
     // log. Called on the server's thread and on the thread that starts it.
@@ -80,6 +86,13 @@ public:
     // clients read the end of the stream. The listeners stay open. Any
     // thread; returns once the connections are closed.
     void CloseConnections();
+
+    // Connections open now. Any thread.
+    size_t OpenConnections() const;
+    // Bytes the server holds for its connections: the room of the frames
+    // being received (which grows as their bytes arrive, not as their
+    // headers announce) and the frames waiting to be written. Any thread.
+    size_t BufferedBytes() const;
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 // The loopback game server as a program of its own: serves the login road
 // on 127.0.0.1 until it receives SIGINT or SIGTERM.
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@ namespace {
 void printHelp() {
     std::printf(
         "usage: testserver [--data DIR] [--port N] [--game-port N] [--guide-battle]\n"
+        "                  [--max-connections N] [--idle-seconds N]\n"
         "                  [--starter-team ID,ID,...] [--help]\n"
         "\n"
         "A game server for tests and the headless demo, on 127.0.0.1 only. It\n"
@@ -30,6 +32,11 @@ void printHelp() {
         "  --guide-battle   answer the first role list of an account without a role\n"
         "                   with RET_LOGIN_NOT_EXIST (the new-player guide battle)\n"
         "                   instead of an empty list (role creation at once)\n"
+        "  --max-connections N\n"
+        "                   connections served at once; one more is closed at once\n"
+        "                   (default 256)\n"
+        "  --idle-seconds N a connection that sends nothing for N seconds is\n"
+        "                   closed; 0 keeps silent connections (default 60)\n"
         "  --starter-team ID,ID,...\n"
         "                   pets of the pet table that a new role gets besides the\n"
         "                   one it chose; every pet of such a role is trained and\n"
@@ -42,15 +49,18 @@ void printHelp() {
         "message name; never a password or its digest). SIGINT or SIGTERM stops it.\n");
 }
 
-bool parsePort(const char* text, int& out) {
+// A whole number from 0 to `most`, digits only.
+bool parseNumber(const char* text, unsigned long most, int& out) {
     if (!text || !*text || text[0] == '-' || text[0] == '+') return false;
     char* end = nullptr;
+    errno = 0;
     const unsigned long value = std::strtoul(text, &end, 10);
-    if (*end != '\0' || value > 65535) return false;
+    if (*end != '\0' || errno == ERANGE || value > most) return false;
     out = static_cast<int>(value);
     return true;
 }
 
+bool parsePort(const char* text, int& out) { return parseNumber(text, 65535, out); }
 // "1002,1003": pet ids, each a whole number above 0.
 bool parseTeam(const char* text, std::vector<int>& out) {
     out.clear();
@@ -83,7 +93,9 @@ int main(int argc, char** argv) {
             options.guideBattle = true;
             continue;
         }
-        if ((arg == "--data" || arg == "--port" || arg == "--game-port" || arg == "--starter-team") && i + 1 >= argc) {
+        const bool valued = arg == "--data" || arg == "--port" || arg == "--game-port" || arg == "--max-connections" ||
+                            arg == "--idle-seconds" || arg == "--starter-team";
+        if (valued && i + 1 >= argc) {
             std::fprintf(stderr, "testserver: %s needs a value (see --help)\n", arg.c_str());
             return 2;
         }
@@ -98,6 +110,17 @@ int main(int argc, char** argv) {
             int& port = arg == "--port" ? options.loginPort : options.gamePort;
             if (!parsePort(argv[++i], port)) {
                 std::fprintf(stderr, "testserver: %s needs a port from 0 to 65535, not '%s'\n", arg.c_str(), argv[i]);
+                return 2;
+            }
+        } else if (arg == "--max-connections") {
+            if (!parseNumber(argv[++i], 100000, options.maxConnections) || options.maxConnections < 1) {
+                std::fprintf(stderr, "testserver: --max-connections needs a number from 1 to 100000, not '%s'\n",
+                             argv[i]);
+                return 2;
+            }
+        } else if (arg == "--idle-seconds") {
+            if (!parseNumber(argv[++i], 86400, options.idleSeconds)) {
+                std::fprintf(stderr, "testserver: --idle-seconds needs a number from 0 to 86400, not '%s'\n", argv[i]);
                 return 2;
             }
         } else {

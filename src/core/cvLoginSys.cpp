@@ -10,6 +10,7 @@
 #include "base/table/CXmlReader.h"
 #include "base/table/ServerlistTable_s.h"
 #include "base/utils/Md5Digest.h"
+#include "core/LoginAnswerWatch.h"
 #include "core/cvLoginServices.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
@@ -20,6 +21,7 @@
 #include "network/MessageBuilder.h"
 #include "network/MessageListener.h"
 #include "network/Packet.h"
+#include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "state/entity/cvCommonTipsCtrller.h"
 #include "state/entity/kxPlayer.h"
@@ -150,7 +152,9 @@ bool cvLoginSys::sendLogin(const char* user, const std::string& passwordForm) {
     if (!connectLoginServer()) return false;
     mTempPwd = passwordForm;
     Packet packet;
-    if (MessageBuilder::CreateUserLoginRequest(&packet, user, passwordForm.c_str())) kxMsgMgr::SendPacket(&packet);
+    if (MessageBuilder::CreateUserLoginRequest(&packet, user, passwordForm.c_str()) && kxMsgMgr::SendPacket(&packet)) {
+        LoginAnswerWatch::Watch(PACKET_ID_ASK_LOGIN_QUE);
+    }
     mLoginLocalTime = localSeconds();
     return true;
 }
@@ -187,8 +191,9 @@ void cvLoginSys::doRegister(const char* user, const char* password) {
         return;
     }
     Packet packet;
-    if (MessageBuilder::CreateRegisterUserRequest(&packet, mTempUser_QS.c_str(), form.c_str())) {
-        kxMsgMgr::SendPacket(&packet);
+    if (MessageBuilder::CreateRegisterUserRequest(&packet, mTempUser_QS.c_str(), form.c_str()) &&
+        kxMsgMgr::SendPacket(&packet)) {
+        LoginAnswerWatch::Watch(PACKET_ID_REGISTER_QUE);
     }
 }
 
@@ -248,6 +253,7 @@ void cvLoginSys::DoQuitStartLogin() {
 }
 
 void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_time, int ran_key, int version) {
+    LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
     if (!ok) return;
     cvLoginServices* services = cvLoginServices::Get();
     services->ReportLogin(mTempUser, 1);
@@ -274,7 +280,13 @@ void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_t
     WriteCurrentSelectedSever();
 }
 
+void cvLoginSys::loginResultResponse(int result) {
+    (void)result;
+    LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
+}
+
 void cvLoginSys::registerResponse(bool ok, int result) {
+    LoginAnswerWatch::Answered(PACKET_ID_REGISTER_QUE);
     if (!ok) {
         if (m_Quit_start) {
             // A new generated account; when no retry is left, the refusal is shown.
@@ -307,7 +319,9 @@ void cvLoginSys::doAcquireCharacterList() {
     // earlier login would select a role of that login when this one fails.
     eng::releaseAndClear(mRoleList);
     Packet packet;
-    if (MessageBuilder::CreateAcquireCharacterRequest(&packet)) kxMsgMgr::SendPacket(&packet);
+    if (MessageBuilder::CreateAcquireCharacterRequest(&packet) && kxMsgMgr::SendPacket(&packet)) {
+        LoginAnswerWatch::Watch(PACKET_ID_GET_ROLE_QUE);
+    }
 }
 
 void cvLoginSys::acquireCharacterListResponse(eng::Array* roleIds) {
@@ -317,6 +331,7 @@ void cvLoginSys::acquireCharacterListResponse(eng::Array* roleIds) {
 }
 
 void cvLoginSys::acquireCharacterListResultResponse(int result) {
+    LoginAnswerWatch::Answered(PACKET_ID_GET_ROLE_QUE);
     kxLoadingControl::RemoveMask();
     if (result == kResultNoRole) {
         cvLoginServices::Get()->OpenGuideBattle();
@@ -509,6 +524,7 @@ void cvLoginSys::doDeleteCharacter(int roleId) {
 }
 
 void cvLoginSys::Reset() {
+    LoginAnswerWatch::Forget();
     mTempUser.clear();
     mTempPwd.clear();
     mTempRememberPwd = false;

@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Action.h"
@@ -91,16 +92,21 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 }
 
 void Node::insertChildSorted(Node* child) {
-    unsigned int index = children_->count();
-    for (unsigned int i = 0; i < children_->count(); ++i) {
-        Node* other = static_cast<Node*>(children_->objectAtIndex(i));
-        if (other->zOrder_ > child->zOrder_ ||
-            (other->zOrder_ == child->zOrder_ && other->orderOfArrival_ > child->orderOfArrival_)) {
-            index = i;
-            break;
-        }
+    // The children are sorted by z, then arrival: the child goes after every
+    // one that sorts before it. Most often that is every child (a new
+    // arrival of the highest z); otherwise the place is found by halving.
+    const auto before = [](const Ref* a, const Ref* b) {
+        const Node* x = static_cast<const Node*>(a);
+        const Node* y = static_cast<const Node*>(b);
+        return x->zOrder_ < y->zOrder_ || (x->zOrder_ == y->zOrder_ && x->orderOfArrival_ < y->orderOfArrival_);
+    };
+    const std::vector<Ref*>& children = children_->data();
+    if (children.empty() || !before(child, children.back())) {
+        children_->addObject(child);
+        return;
     }
-    children_->insertObject(child, index);
+    const auto place = std::upper_bound(children.begin(), children.end(), child, before);
+    children_->insertObject(child, static_cast<unsigned int>(place - children.begin()));
 }
 
 Node* Node::getChildByTag(int tag) const {

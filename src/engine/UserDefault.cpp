@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -33,7 +35,15 @@ UserDefault::UserDefault() { load(); }
 void UserDefault::load() {
     std::string path = getFilePath();
     std::string content;
-    if (!FileUtils::getInstance()->readFile(path, content)) return;  // first start: empty store
+    if (!FileUtils::getInstance()->readFile(path, content)) {
+        // Nothing there is a first start; anything else was not read (and logged).
+        std::error_code error;
+        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
+            fileState_ = FileState::Unreadable;
+        }
+        return;
+    }
+    fileState_ = FileState::Unreadable;
     tinyxml2::XMLDocument doc;
     if (doc.Parse(content.data(), content.size()) != tinyxml2::XML_SUCCESS) {
         log("[ERROR] the settings file %s is unreadable (%s); starting with empty settings", path.c_str(),
@@ -41,7 +51,12 @@ void UserDefault::load() {
         return;
     }
     const tinyxml2::XMLElement* root = doc.FirstChildElement("userDefaultRoot");
-    if (!root) return;
+    if (!root) {
+        log("[ERROR] the settings file %s holds no userDefaultRoot element; starting with empty settings",
+            path.c_str());
+        return;
+    }
+    fileState_ = FileState::Read;
     for (const tinyxml2::XMLElement* e = root->FirstChildElement("entry"); e; e = e->NextSiblingElement("entry")) {
         const char* key = e->Attribute("key");
         const char* value = e->Attribute("value");

@@ -30,6 +30,12 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
 
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+    // What became of the file when the store was made: read, not there yet
+    // (a first start), or there and not read (the store then starts empty,
+    // with a log line).
+    enum class FileState { Read, Missing, Unreadable };
+    FileState getFileState() const { return fileState_; }
     // Writes the store to its file; false when the file could not be written.
     bool flush();
 
@@ -38,6 +44,7 @@ private:
     void load();
 
     std::map<std::string, std::string> values_;
+    FileState fileState_ = FileState::Missing;
 };
 
 }  // namespace eng

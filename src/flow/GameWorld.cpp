@@ -94,10 +94,11 @@ int GameWorld::NetworkError() {
 
 void GameWorld::SetBadNewsContent(const std::string& text) { GetInst()->m_badNewsContent = text; }
 
-void GameWorld::InitGameStage() {
-    if (g_gameStageInitialised) return;
+bool GameWorld::InitGameStage() {
+    if (g_gameStageInitialised) return false;
     g_gameStageInitialised = true;
     GameStore::GetInst()->LoadRMS();
+    return true;
 }
 
 int GameWorld::Update(float dt) {

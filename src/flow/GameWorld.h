@@ -82,8 +82,9 @@ public:
     static int NetworkClosed();
     static int NetworkError();
     static void SetBadNewsContent(const std::string& text);
-    // The first call in the process loads the persisted settings.
-    void InitGameStage();
+    // The first call in the process loads the persisted settings (and
+    // answers true); later calls do nothing.
+    bool InitGameStage();
     int Update(float dt);
     void LeaveCurrentStage();
     void ExecuteGameStage(int stage, int step, float dt);

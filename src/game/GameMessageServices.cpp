@@ -57,6 +57,8 @@ void GameMessageServices::createCharacterResultResponse(int result) {
 
 void GameMessageServices::selectCharacterResponse(bool ok) { cvLoginSys::selectCharacterResponse(ok); }
 
+void GameMessageServices::loginResultResponse(int result) { cvLoginSys::loginResultResponse(result); }
+
 void GameMessageServices::registerResponse(bool ok, int result) { cvLoginSys::registerResponse(ok, result); }
 
 bool GameMessageServices::IsQuickStarting() { return cvLoginSys::m_Quit_start; }

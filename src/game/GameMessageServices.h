@@ -12,6 +12,7 @@ public:
     void RemoveMask() override;
 
     void loginResponse(int64_t cltId, int cltState, int svrTime, int ranKey, int version) override;
+    void loginResultResponse(int result) override;
     void acquireCharacterListResponse(eng::Array* roleIds) override;
     void acquireCharacterListResultResponse(int result) override;
     void createCharacterResponse(int roleId) override;

@@ -13,6 +13,7 @@
 #include "battle/view/cvPlanishLayer.h"
 #include "battle/view/kxEffectMgr.h"
 #include "battle/view/kxGameMap.h"
+#include "core/LoginAnswerWatch.h"
 #include "core/kxLoadingSys.h"
 #include "core/kxMainSys.h"
 #include "engine/Array.h"
@@ -114,10 +115,12 @@ void GameStages::ExecuteGameStage(int stage, int step, float dt) {
 void GameStages::Login(int step) {
     if (step == GAME_STAGE_STEP_ENTER) {
         GameWorld::GetInst()->CleanupWhenChangeScene();
+        LoginAnswerWatch::Forget();  // requests of an earlier stage are not waited for
         OpenScreen("cvLoginLayer");
         kxSoundPlayerMgr::GetInst()->startBackGroundMusic();
     } else if (step == GAME_STAGE_STEP_UPDATE) {
         if (cvLoginLayer* login = kxUIMgr::FindUI<cvLoginLayer>()) login->Update();
+        LoginAnswerWatch::Update();
     }
 }
 

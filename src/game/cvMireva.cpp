@@ -121,8 +121,10 @@ void cvMireva::GameStart() {
     }
     cvDataeyesMgr::GetInstence()->InitDataeyesMgr(AnalyticsApplicationKey(), kAnalyticsChannel);
     eng::log("[INFO] start-up: analytics started");
-    GameWorld::GetInst()->InitGameStage();
-    eng::log("[INFO] start-up: settings loaded");
+    const bool settingsRead = GameWorld::GetInst()->InitGameStage();
+    eng::log("%s", SettingsLine(settingsRead, eng::UserDefault::getInstance()->getFileState(),
+                                eng::UserDefault::getFilePath())
+                       .c_str());
     cvLoginSys::initSeverList();
     eng::log("[INFO] start-up: server list built, %u servers", cvLoginSys::mSeverList->count());
     mScene->addChild(kxGameLayer::GetInst(), kGameLayerOrder);
@@ -132,6 +134,19 @@ void cvMireva::GameStart() {
     eng::log("[INFO] start-up: login stage requested");
     scheduleUpdate();
     eng::log("[INFO] start-up: frame update scheduled");
+}
+
+std::string cvMireva::SettingsLine(bool readNow, eng::UserDefault::FileState state, const std::string& path) {
+    if (!readNow) return "[INFO] start-up: settings not read again: they are read once per process";
+    switch (state) {
+        case eng::UserDefault::FileState::Read:
+            return "[INFO] start-up: settings loaded: " + path;
+        case eng::UserDefault::FileState::Missing:
+            return "[INFO] start-up: settings not read: no file " + path + " yet; the defaults are used";
+        case eng::UserDefault::FileState::Unreadable:
+            break;
+    }
+    return "[WARN] start-up: settings not read: " + path + " cannot be read; the defaults are used";
 }
 
 void cvMireva::update(float dt) { GameWorld::GetInst()->Update(dt); }

@@ -2,7 +2,10 @@
 // The root node of the game: it owns the game's one scene, loads every table
 // and service at start-up in a fixed order, requests the login stage and
 // drives the game flow once a frame; `ShutdownGame` tears it all down.
+#include <string>
+
 #include "engine/Node.h"
+#include "engine/UserDefault.h"
 
 namespace eng {
 class Scene;
@@ -30,6 +33,11 @@ public:
 
     // The seed given to the random generator at construction.
     unsigned int GetRandomSeed() const { return mSeed; }
+
+    // The start-up line on the persisted settings: whether this start read
+    // them (`readNow`; they are read once per process) and what became of
+    // the settings file at `path`.
+    static std::string SettingsLine(bool readNow, eng::UserDefault::FileState state, const std::string& path);
 
 protected:
     cvMireva();

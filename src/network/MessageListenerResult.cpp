@@ -26,6 +26,7 @@ void routeLogin(const Outcome& o) {
     MessageListenerServices* s = services();
     switch (o.msgCmd) {
         case PACKET_ID_ASK_LOGIN_QUE:
+            s->loginResultResponse(o.result);
             if (o.ok) {
                 kxMsgMgr::OnOpenSocketAlive(true);
             } else if (s->IsQuickStarting()) {

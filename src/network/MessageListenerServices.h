@@ -64,6 +64,8 @@ public:
         (void)ranKey;
         (void)version;
     }
+    // The generic result of a login, whatever its code.
+    virtual void loginResultResponse(int result) { (void)result; }
     // Takes the role ids, engine integer objects in the reply's order.
     virtual void acquireCharacterListResponse(eng::Array* roleIds) { (void)roleIds; }
     virtual void acquireCharacterListResultResponse(int result) { (void)result; }

@@ -3,13 +3,27 @@
 // appends each received message, and the main thread, which takes them all
 // once a frame and dispatches them by message id. It is the only container
 // the two threads share; its lock is never held while a handler runs.
+//
+// The queue has a bound, counted in bytes: each message is charged its body
+// and kMessageOverhead for the buffer that holds it. A message that would
+// take the queue past its bound is refused, and the connection's listener
+// closes the connection, so that a server sending faster than the game can
+// dispatch cannot take the client's memory.
+#include <cstddef>
 #include <functional>
 
 class MessageProcessor {
 public:
-    // Appends a copy of the body as a RecvBuffer, under the lock; a null
-    // body is dropped. Network thread.
-    static void RecvMessage(int msg_cmd, const void* body, int length);
+    // What a queued message is charged beyond its body.
+    static constexpr size_t kMessageOverhead = 64;
+    // The bound unless one is set: far more than a server sends in a frame.
+    static constexpr size_t kDefaultLimit = size_t{64} << 20;
+
+    // Appends a copy of the body as a RecvBuffer, under the lock, and
+    // answers true; a null body is dropped (true as well). False, queuing
+    // nothing, when the message would take the queue past its bound.
+    // Network thread.
+    static bool RecvMessage(int msg_cmd, const void* body, int length);
     // Called with each message's id and body length just before it is
     // dispatched. Main thread.
     using Watcher = std::function<void(int msg_cmd, int length)>;
@@ -19,4 +33,18 @@ public:
     // given) and deletes it. Messages that arrive meanwhile wait for the
     // next call. Main thread.
     static void ProcessMessage(const Watcher& watcher = Watcher());
+
+    // The bound of the queue in bytes charged; 0 restores the default.
+    // Main thread; the network thread reads it.
+    static void SetLimit(size_t bytes);
+    // Any thread.
+    static size_t GetLimit();
+
+    // What the queue holds now (not what a pump has taken out).
+    struct Held {
+        size_t messages = 0;
+        size_t bytes = 0;  // charged, as for the bound
+    };
+    // Any thread.
+    static Held Queued();
 };

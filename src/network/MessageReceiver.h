@@ -14,8 +14,9 @@ public:
     // Raises the connect time-out flag. Network thread.
     void OnConnectTimeout() override;
     // Queues the message: msg_cmd from the header, the body behind it.
-    // Network thread.
-    void OnRecv(const void* frame, int body_length) override;
+    // False, with a log line, when the receive queue is full: the
+    // connection then closes. Network thread.
+    bool OnRecv(const void* frame, int body_length) override;
     // GameWorld::NetworkClosed: back to login unless a server switch waits
     // for this close. Network thread.
     void OnConnectClose() override;

@@ -229,19 +229,22 @@ void NetClient::handle_readable(uint64_t attempt, const boost::system::error_cod
 
 // Network thread. Hands every complete frame in the receive buffer to the
 // listener, in order, keeping the incomplete rest. False when a header's
-// length is refused (the connection is then closed) or the connection went
-// meanwhile.
+// length is refused or the listener refuses a frame (the connection is then
+// closed), or the connection went meanwhile.
 bool NetClient::deliver_frames(uint64_t attempt) {
-    const FrameCutter::Result result =
-        FrameCutter::Cut(recv_buffer_, kMaxFrameLength, header_, [this, attempt](const uint8_t* frame, int body_length) {
+    bool refused = false;
+    const FrameCutter::Result result = FrameCutter::Cut(
+        recv_buffer_, kMaxFrameLength, header_, [this, attempt, &refused](const uint8_t* frame, int body_length) {
             body_length_ = body_length;
-            if (NetClientListener* l = listener()) l->OnRecv(frame, body_length);
-            return attempt == attempt_ && !closed_;
+            if (NetClientListener* l = listener()) refused = !l->OnRecv(frame, body_length);
+            return !refused && attempt == attempt_ && !closed_;
         });
     if (result == FrameCutter::Result::BadLength) {
         eng::log("[ERROR] NetClient: frame length %d (message %u) outside %d to %d; closing the connection",
                  FrameCutter::FrameLength(header_), hostWord(header_[2]), kHeaderSize, kMaxFrameLength);
         do_close();
+    } else if (refused && attempt == attempt_) {
+        do_close();  // the listener has said why
     }
     return result == FrameCutter::Result::Waiting;
 }

@@ -11,8 +11,10 @@ public:
     // OnConnectionError). Network thread.
     virtual void OnConnectTimeout() = 0;
     // One whole frame: the 16 header bytes followed by `body_length` body
-    // bytes. The bytes are valid only during the call. Network thread.
-    virtual void OnRecv(const void* frame, int body_length) = 0;
+    // bytes. The bytes are valid only during the call. False when the
+    // listener cannot take the frame (it says why in the log): the
+    // connection is then closed, as for a frame too long. Network thread.
+    virtual bool OnRecv(const void* frame, int body_length) = 0;
     // The connection was closed (by either side, or by a read or write
     // error, or a bad frame header); once per connection. The client still
     // answers IsConnected() true during this call, and false once it has

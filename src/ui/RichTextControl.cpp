@@ -110,20 +110,27 @@ void RichTextControl::setString(const std::string& text) {
 bool RichTextControl::SetParagraph(eng::Array* paragraph) {
     if (!paragraph || paragraph->count() % 2 != 0) return false;
     Clear();
-    for (unsigned int i = 0; i < paragraph->count(); i += 2) {
+    // Every line is aligned as the next one starts, and the last one at the
+    // end: aligning it again after each section would cost the length of
+    // the line each time, and end in the same places.
+    mLayingOutParagraph = true;
+    bool whole = true;
+    for (unsigned int i = 0; i < paragraph->count() && whole; i += 2) {
         auto* section = dynamic_cast<eng::String*>(paragraph->objectAtIndex(i));
+        auto* newLine = dynamic_cast<eng::Bool*>(paragraph->objectAtIndex(i + 1));
         if (!section) {
             reportParagraph("text array error at elem %u, should be string", i, __LINE__);
-            return false;
-        }
-        auto* newLine = dynamic_cast<eng::Bool*>(paragraph->objectAtIndex(i + 1));
-        if (!newLine) {
+            whole = false;
+        } else if (!newLine) {
             reportParagraph("text array error at elem %u, should be boolean", i + 1, __LINE__);
-            return false;
+            whole = false;
+        } else {
+            Append(section->getString(), newLine->getValue());
         }
-        Append(section->getString(), newLine->getValue());
     }
-    return true;
+    mLayingOutParagraph = false;
+    AlignLastLine();
+    return whole;
 }
 
 void RichTextControl::Append(const std::string& section, bool newLine) {
@@ -375,8 +382,13 @@ void RichTextControl::CreateNewLine() {
 
 void RichTextControl::AlignLineText(unsigned int index) {
     if (index >= mLines.size()) return;
-    AlignLineHorizontally(mLines[index]);
-    AlignLineVertically(mLines[index]);
+    // Placement leaves the nodes left- and bottom-aligned already.
+    if (mHAlignment != eng::TextHAlignment::Left) AlignLineHorizontally(mLines[index]);
+    if (mVAlignment != eng::TextVAlignment::Bottom) AlignLineVertically(mLines[index]);
+}
+
+void RichTextControl::AlignLastLine() {
+    if (!mLayingOutParagraph && !mLines.empty()) AlignLineText(static_cast<unsigned int>(mLines.size() - 1));
 }
 
 void RichTextControl::AlignLineHorizontally(RichTextControlLineInfo& line) {

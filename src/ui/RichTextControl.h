@@ -119,6 +119,9 @@ public:
     void AddSpacer(float widthFactor, int size, int style);
     void CreateNewLine();
     void AlignLineText(unsigned int index);
+    // Aligns the last line, as the parser does after each section; while a
+    // whole paragraph is laid out, only once at its end.
+    void AlignLastLine();
 
 protected:
     RichTextControl();
@@ -149,4 +152,5 @@ protected:
     eng::Ref* mTarget = nullptr;
     eng::CallFuncOSelector mSelector = nullptr;
     bool mTouchEnabled = false;
+    bool mLayingOutParagraph = false;  // the last line waits for the paragraph's end
 };

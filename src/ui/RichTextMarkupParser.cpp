@@ -128,7 +128,7 @@ bool RichTextMarkupParser::Parse(const std::string& section, RichTextControl* la
         return false;
     }
     ParseSection(section.substr(1, section.size() - 2), label);
-    if (label->GetLinesCount() > 0) label->AlignLineText(label->GetLinesCount() - 1);
+    label->AlignLastLine();
     return true;
 }
 

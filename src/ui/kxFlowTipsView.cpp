@@ -17,6 +17,7 @@ kxFlowTipsView* kxFlowTipsView::Create(std::string text) {
 }
 
 bool kxFlowTipsView::InitWithTitle(std::string text) {
+    mStartFrame = eng::Director::getInstance()->getTotalFrames();
     eng::Size win = eng::Director::getInstance()->getWinSize();
     if (!initWithColor(eng::Color4B(0, 0, 0, 150), win.width, win.height)) return false;
     const float third = static_cast<float>(static_cast<int>(win.width / 3.0f));

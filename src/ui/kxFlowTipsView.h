@@ -27,9 +27,12 @@ public:
     void Hide(eng::Node* node);
 
     eng::Label* getLabel() const { return mLabel; }
+    // The director's frame count when the toast was created.
+    unsigned long long getStartFrame() const { return mStartFrame; }
 
 protected:
     kxFlowTipsView() = default;
 
     eng::Label* mLabel = nullptr;  // a child
+    unsigned long long mStartFrame = 0;
 };

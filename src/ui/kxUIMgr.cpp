@@ -5,6 +5,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -79,6 +80,24 @@ eng::Point kxUIMgr::LayoutUI(eng::Node* node, int flags) {
 void kxUIMgr::EchoMessage(const std::string& text) { EchoMessage(text, GetInst()->mEchoMessageTime); }
 
 void kxUIMgr::EchoMessage(const std::string& text, float seconds) {
+    // The toasts started in this frame are those on the UI layer that say so.
+    static unsigned long long s_frameLogged = 0;  // the frame whose dropped toasts were logged
+    const unsigned long long frame = eng::Director::getInstance()->getTotalFrames();
+    int started = 0;
+    for (eng::Ref* child : *GetUILayer()->getChildren()) {
+        auto* toast = dynamic_cast<kxFlowTipsView*>(child);
+        if (!toast || toast->getStartFrame() != frame) continue;
+        if (toast->getLabel()->getString() == text) return;  // merged with that one
+        ++started;
+    }
+    if (started >= kMaxToastsPerFrame) {
+        if (s_frameLogged != frame + 1) {
+            s_frameLogged = frame + 1;
+            eng::log("[WARN] toasts: more than %d in one frame; the rest of this frame's are not shown",
+                     kMaxToastsPerFrame);
+        }
+        return;
+    }
     if (kxFlowTipsView* tips = kxFlowTipsView::Create(text)) tips->ShowInUINode(GetUILayer(), seconds);
 }
 

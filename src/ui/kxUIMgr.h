@@ -46,7 +46,12 @@ public:
     }
     static kxUILayer* GetUILayer() { return kxUILayer::GetInst(); }
 
-    // A toast for getEchoMessageTime() seconds, or for the given time.
+    // A toast for getEchoMessageTime() seconds, or for the given time. At
+    // most kMaxToastsPerFrame toasts start in one frame, and a text whose
+    // toast started in this frame already is not shown again: a burst of
+    // results from the server cannot bury the screen (or the frame) under
+    // toasts.
+    static constexpr int kMaxToastsPerFrame = 4;
     static void EchoMessage(const std::string& text);
     static void EchoMessage(const std::string& text, float seconds);
     float getEchoMessageTime() const { return mEchoMessageTime; }

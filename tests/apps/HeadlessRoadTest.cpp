@@ -100,9 +100,13 @@ TEST_F(HeadlessRoadTest, AQuickStartGoesToTheMainSceneAndASecondRunLogsIntoItsAc
     }
     // The bundled data holds every record and picture of the road.
     EXPECT_FALSE(contains(first, "[ERROR]")) << first;
+    // The first run finds no settings; the second reads those the first saved.
+    const std::string settings = folders.writable() + "UserDefault.xml";
+    EXPECT_TRUE(contains(first, "[INFO] start-up: settings not read: no file " + settings + " yet")) << first;
 
     const std::string second = run("--quick-start " + writable() + " " + servers(), status);
     ASSERT_EQ(status, 0) << second;
+    EXPECT_TRUE(contains(second, "[INFO] start-up: settings loaded: " + settings)) << second;
     EXPECT_TRUE(contains(second, "sent 1020 CltAskLoginQue"));
     EXPECT_FALSE(contains(second, "CltRegisterQue"));
     EXPECT_FALSE(contains(second, "CltCreateRole"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,48 @@ TEST_F(NodeTest, ChildrenSortByZThenArrival) {
     EXPECT_EQ(tagsOf(parent), (std::vector<int>{4, 5, 2, 1, 3}));
     parent->getChildByTag(3)->setZOrder(-5);
     EXPECT_EQ(tagsOf(parent), (std::vector<int>{3, 4, 5, 2, 1}));
+}
+
+// Thousands of children added, moved and removed in a seeded order keep the
+// order a stable sort by z would give: equal z in arrival order, a moved
+// child last of its new z.
+TEST_F(NodeTest, ManyChildrenKeepTheOrderOfZThenArrival) {
+    struct Entry {
+        int z;
+        unsigned long long arrival;
+        int tag;
+    };
+    std::vector<Entry> model;
+    unsigned long long arrivals = 0;
+    eng::Node* parent = eng::Node::create();
+    std::mt19937 random(38);
+    for (int tag = 0; tag < 3000; ++tag) {
+        const int z = static_cast<int>(random() % 7) - 3;
+        parent->addChild(eng::Node::create(), z, tag);
+        model.push_back({z, ++arrivals, tag});
+        if (tag % 5 == 4) {  // move an earlier child to another z
+            const int moved = static_cast<int>(random() % static_cast<unsigned>(tag));
+            const int toZ = static_cast<int>(random() % 7) - 3;
+            eng::Node* child = parent->getChildByTag(moved);
+            if (!child) continue;
+            parent->reorderChild(child, toZ);
+            for (Entry& e : model) {
+                if (e.tag == moved) e = {toZ, ++arrivals, moved};
+            }
+        }
+        if (tag % 7 == 6) {  // remove an earlier one
+            const int removed = static_cast<int>(random() % static_cast<unsigned>(tag));
+            parent->removeChildByTag(removed);
+            model.erase(std::remove_if(model.begin(), model.end(), [&](const Entry& e) { return e.tag == removed; }),
+                        model.end());
+        }
+    }
+    std::stable_sort(model.begin(), model.end(), [](const Entry& a, const Entry& b) {
+        return a.z < b.z || (a.z == b.z && a.arrival < b.arrival);
+    });
+    std::vector<int> expected;
+    for (const Entry& e : model) expected.push_back(e.tag);
+    EXPECT_EQ(tagsOf(parent), expected);
 }
 
 TEST_F(NodeTest, ChildLookupAndRemoval) {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "EngineFixture.h"
 #include "engine/FileUtils.h"
@@ -69,6 +74,46 @@ TEST_F(UserDefaultTest, CorruptFileStartsEmptyWithALogLine) {
     eng::testing::LogCapture capture;
     EXPECT_EQ(store()->getStringForKey("username", "x"), "x");
     EXPECT_TRUE(capture.contains("settings file"));
+}
+
+// The store says what became of its file: read, not there yet, or there and
+// not read (each of those with a log line).
+TEST_F(UserDefaultTest, TheStoreSaysWhetherItsFileWasRead) {
+    struct Case {
+        const char* what;
+        const char* content;  // null: no file; "<dir>": a folder in its place
+        eng::UserDefault::FileState state;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, eng::UserDefault::FileState::Missing, nullptr},
+        {"a good file", "<userDefaultRoot><entry key=\"a\" value=\"1\"/></userDefaultRoot>",
+         eng::UserDefault::FileState::Read, nullptr},
+        {"an empty store", "<userDefaultRoot/>", eng::UserDefault::FileState::Read, nullptr},
+        {"broken XML", "<userDefaultRoot><entry", eng::UserDefault::FileState::Unreadable, "is unreadable"},
+        {"another root", "<settings/>", eng::UserDefault::FileState::Unreadable, "holds no userDefaultRoot"},
+        {"a folder", "<dir>", eng::UserDefault::FileState::Unreadable, "UserDefault.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        const std::string path = eng::UserDefault::getFilePath();
+        std::remove(path.c_str());
+        ::rmdir(path.c_str());
+        if (c.content && std::string(c.content) == "<dir>") {
+            ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        } else if (c.content) {
+            folders.writeWritable("UserDefault.xml", c.content);
+        }
+        eng::testing::LogCapture capture;
+        EXPECT_EQ(store()->getFileState(), c.state);
+        if (c.logged) {
+            EXPECT_TRUE(capture.contains(c.logged));
+        } else {
+            EXPECT_TRUE(capture.lines().empty());
+        }
+    }
+    ::rmdir(eng::UserDefault::getFilePath().c_str());
 }
 
 // Only a damaged file holds an integer beyond 32 bits: it answers the

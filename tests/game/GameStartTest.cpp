@@ -34,7 +34,10 @@ std::vector<std::string> startUpSteps(const eng::testing::LogCapture& log) {
     for (const auto& line : log.lines()) {
         if (line.compare(0, tag.size(), tag) != 0) continue;
         std::string step = line.substr(tag.size());
-        steps.push_back(step.substr(0, step.find_first_of(",:")));
+        step = step.substr(0, step.find_first_of(",:"));
+        // Whether the settings were read depends on the folder and the process (SettingsLine).
+        if (step.compare(0, 9, "settings ") == 0) step = "settings";
+        steps.push_back(step);
     }
     return steps;
 }
@@ -44,9 +47,28 @@ TEST_F(GameTest, LaunchRunsTheStartUpStepsInOrder) {
     launch();
     EXPECT_EQ(startUpSteps(log), (std::vector<std::string>{
                                      "configuration read", "director set up", "root node created", "CSV tables loaded",
-                                     "XML tables loaded", "analytics started", "settings loaded", "server list built",
+                                     "XML tables loaded", "analytics started", "settings", "server list built",
                                      "game layer and UI layer added", "login stage requested", "frame update scheduled"}));
     EXPECT_TRUE(eng::shownMessageBoxes().empty());
+}
+
+// The settings line says what happened to the settings file.
+TEST(GameStartSettings, TheLineSaysWhatBecameOfTheSettingsFile) {
+    using State = eng::UserDefault::FileState;
+    const std::string path = "/w/UserDefault.xml";
+    const struct {
+        bool readNow;
+        State state;
+        const char* line;
+    } cases[] = {
+        {true, State::Read, "[INFO] start-up: settings loaded: /w/UserDefault.xml"},
+        {true, State::Missing, "[INFO] start-up: settings not read: no file /w/UserDefault.xml yet; the defaults are used"},
+        {true, State::Unreadable,
+         "[WARN] start-up: settings not read: /w/UserDefault.xml cannot be read; the defaults are used"},
+        {false, State::Read, "[INFO] start-up: settings not read again: they are read once per process"},
+        {false, State::Missing, "[INFO] start-up: settings not read again: they are read once per process"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cvMireva::SettingsLine(c.readNow, c.state, path), c.line);
 }
 
 TEST_F(GameTest, LaunchSetsUpTheDirectorAndTheScene) {

@@ -120,6 +120,7 @@ TEST_F(LoginSysTest, InputChecksAnswerWithTheirTextsBeforeAnyNetworkUse) {
         {"channel login without ticket", [] { cvLoginSys::UCdoLogin("uc", "", false); }, "UI_Login_InputPwd"},
     };
     for (const InputCase& c : cases) {
+        ASSERT_TRUE(frame());  // each in a frame of its own: a frame shows a text once
         size_t before = toasts().size();
         c.act();
         ASSERT_EQ(toasts().size(), before + 1) << c.what;

@@ -108,6 +108,33 @@ TEST_F(NetClientTest, BadFrameLengthClosesTheConnectionOnce) {
     EXPECT_EQ(listener.frames().size(), closes);
 }
 
+// A frame the listener cannot take closes the connection once; the frames
+// behind it, though already read, reach nobody.
+TEST_F(NetClientTest, AFrameTheListenerRefusesClosesTheConnectionOnce) {
+    struct Refusing : NetClientListener {
+        explicit Refusing(NetClientListener* next) : next_(next) {}
+        void OnConnected() override { next_->OnConnected(); }
+        void OnConnectTimeout() override { next_->OnConnectTimeout(); }
+        bool OnRecv(const void* frame, int body_length) override {
+            next_->OnRecv(frame, body_length);
+            return body_length != 3;  // "bad"
+        }
+        void OnConnectClose() override { next_->OnConnectClose(); }
+        void OnConnectionError(unsigned int code, int value) override { next_->OnConnectionError(code, value); }
+        void ShowErrorString(const char* text) override { next_->ShowErrorString(text); }
+        NetClientListener* next_;
+    } refusing(&listener);
+    client->SetRecvListener(&refusing);
+    connectToPeer();
+    peer.send(encodeFrame(1000, "ok") + encodeFrame(1001, "bad") + encodeFrame(1002, "late"));
+    ASSERT_TRUE(listener.waitFor("close"));
+    ASSERT_TRUE(peer.waitForDisconnects(1));
+    client->CloseConnect();
+    EXPECT_TRUE(waitUntil([this]() { return !client->IsConnected(); }));
+    EXPECT_EQ(listener.events(), (Events{"connected", "recv 1000 2", "recv 1001 3", "close"}));
+    client->SetRecvListener(&listener);
+}
+
 TEST_F(NetClientTest, ClosingTwiceOrAfterThePeerClosedNotifiesOnce) {
     connectToPeer();
     client->CloseConnect();

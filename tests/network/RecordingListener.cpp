@@ -53,10 +53,10 @@ void RecordingListener::OnConnectTimeout() {
     if (next_) next_->OnConnectTimeout();
 }
 
-void RecordingListener::OnRecv(const void* frame, int body_length) {
+bool RecordingListener::OnRecv(const void* frame, int body_length) {
     // Passed on before it is recorded: a test that saw the frame knows it
     // has reached the next listener.
-    if (next_) next_->OnRecv(frame, body_length);
+    const bool taken = next_ ? next_->OnRecv(frame, body_length) : true;
     const PacketHeader header = PacketHeader::FromWire(frame);
     std::function<void()> hook;
     {
@@ -67,6 +67,7 @@ void RecordingListener::OnRecv(const void* frame, int body_length) {
     }
     changed_.notify_all();
     if (hook) hook();
+    return taken;
 }
 
 void RecordingListener::OnConnectClose() {

@@ -34,7 +34,7 @@ public:
 
     void OnConnected() override;
     void OnConnectTimeout() override;
-    void OnRecv(const void* frame, int body_length) override;
+    bool OnRecv(const void* frame, int body_length) override;
     void OnConnectClose() override;
     void OnConnectionError(unsigned int code, int value) override;
     void ShowErrorString(const char* text) override;

@@ -277,6 +277,45 @@ TEST_F(RichTextTest, LinesAlignInTheLabelAndWithinTheLine) {
     EXPECT_EQ(l->GetLines()[0].nodes[0]->getPositionX(), 20.0f + 15.0f);
 }
 
+// A paragraph laid out at once aligns each line when it is done; section by
+// section, the last line is aligned after every section. Both end with every
+// node in the same place, in every alignment, wrapped or on one line.
+TEST_F(RichTextTest, AParagraphLaidOutAtOnceEndsWhereSectionBySectionDoes) {
+    const std::string text = "ab <t|s:40|Cd> ef\ngh <t|c:ff0000|ijkl> <t|s:60|M>no pq<t|t:U|rs> tuvw xyz";
+    const eng::TextHAlignment horizontal[] = {eng::TextHAlignment::Left, eng::TextHAlignment::Center,
+                                              eng::TextHAlignment::Right};
+    const eng::TextVAlignment vertical[] = {eng::TextVAlignment::Top, eng::TextVAlignment::Center,
+                                            eng::TextVAlignment::Bottom};
+    for (float width : {90.0f, 0.0f}) {
+        for (eng::TextHAlignment h : horizontal) {
+            for (eng::TextVAlignment v : vertical) {
+                RichTextControl* atOnce = label(width, 300);
+                RichTextControl* bySection = label(width, 300);
+                for (RichTextControl* l : {atOnce, bySection}) {
+                    l->set_horizontal_alignment(h);
+                    l->set_vertical_alignment(v);
+                }
+                atOnce->setString(text);
+                eng::Array* pairs = RichTextMarkupParser::ParseSpecialFormatString(text);
+                for (unsigned int i = 0; i < pairs->count(); i += 2) {
+                    bySection->Append(static_cast<eng::String*>(pairs->objectAtIndex(i))->getString(), false);
+                }
+                const auto& lines = atOnce->GetLines();
+                ASSERT_EQ(lines.size(), bySection->GetLines().size());
+                ASSERT_GT(lines.size(), width > 0 ? 3u : 1u);
+                for (size_t n = 0; n < lines.size(); ++n) {
+                    ASSERT_EQ(lines[n].nodes.size(), bySection->GetLines()[n].nodes.size());
+                    for (size_t k = 0; k < lines[n].nodes.size(); ++k) {
+                        EXPECT_EQ(lines[n].nodes[k]->getPosition(), bySection->GetLines()[n].nodes[k]->getPosition())
+                            << "width " << width << ", alignment " << static_cast<int>(h) << "/" << static_cast<int>(v)
+                            << ", line " << n << ", node " << k;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RichTextTest, ResizingKeepsTheTextUnderTheTopEdge) {
     RichTextControl* l = label(100, 100);
     l->setString("<t|a>");

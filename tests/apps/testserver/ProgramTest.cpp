@@ -62,7 +62,11 @@ TEST(TestServerProgram, NamesItsPortsServesAndStopsOnSigterm) {
     char port[] = "--port";
     char zero[] = "0";
     char gamePort[] = "--game-port";
-    char* argv[] = {program, port, zero, gamePort, zero, nullptr};
+    char most[] = "--max-connections";
+    char one[] = "1";
+    char idle[] = "--idle-seconds";
+    char thirty[] = "30";
+    char* argv[] = {program, port, zero, gamePort, zero, most, one, idle, thirty, nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
@@ -86,6 +90,10 @@ TEST(TestServerProgram, NamesItsPortsServesAndStopsOnSigterm) {
     cl::CltInfoResult result;
     ASSERT_TRUE(ReadMessage(client, PACKET_ID_INFO_RESULT, result));
     EXPECT_EQ(result.result(), testserver::kResultUnknownAccount);
+    // One connection at most: a second is closed at once.
+    RawClient second;
+    ASSERT_TRUE(second.Connect(login));
+    EXPECT_TRUE(second.ReadsEnd());
 
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     int status = -1;
@@ -99,6 +107,7 @@ TEST(TestServerProgram, NamesItsPortsServesAndStopsOnSigterm) {
     close(out[0]);
     EXPECT_NE(output.find("recv 1020 CltAskLoginQue"), std::string::npos) << output;
     EXPECT_NE(output.find("[testserver] stopped"), std::string::npos) << output;
+    EXPECT_NE(output.find("#2 refused: 1 connections are open"), std::string::npos) << output;
 }
 
 }  // namespace

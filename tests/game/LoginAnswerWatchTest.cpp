@@ -1,0 +1,153 @@
+// The account screens' requests against a loopback peer: a registration, a
+// login or a role list whose connection closes, or that gets no answer in
+// ten seconds, ends as a failed connect does (one log line, the connection
+// closed, no mask, the connect-failed text, the login stage); an answered
+// request is left alone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "GameFixture.h"
+#include "base/config/GameStore.h"
+#include "base/config/SystemConfig.h"
+#include "core/LoginAnswerWatch.h"
+#include "core/cvLoginSys.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/ManualClock.h"
+#include "flow/GameStage.h"
+#include "network/PacketId.h"
+#include "network/kxMsgMgr.h"
+#include "peer/GameServerPeer.h"
+#include "protos/CltInfoResult.pb.h"
+#include "ui/UiText.h"
+#include "ui/kxLoadingControl.h"
+
+namespace {
+
+class LoginAnswerWatchTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        launch();
+        ASSERT_TRUE(frame());
+        GameStore::GetInst()->LoadRMS();
+        SystemConfig* config = SystemConfig::GetInstance();
+        config->setLoginIp(peer.host());
+        config->setLoginPort(peer.port());
+        cvLoginSys::mCurrentSelectedSever = 1;
+    }
+    // Frames (each leaving the network a millisecond) until `done`, at most `most`.
+    bool framesUntil(const std::function<bool()>& done, int most = 2000) {
+        for (int i = 0; i < most; ++i) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!frame()) return false;
+        }
+        return done();
+    }
+    bool toastShown(const std::string& text) {
+        for (const std::string& t : toasts()) {
+            if (t == text) return true;
+        }
+        return false;
+    }
+
+    eng::testing::ManualClock clock;
+    eng::testing::LogCapture log;
+    testpeer::GameServerPeer peer;
+};
+
+struct Request {
+    const char* what;
+    int msgCmd;
+    const char* name;
+    std::function<void()> send;
+};
+
+std::vector<Request> requests() {
+    return {
+        {"registration", PACKET_ID_REGISTER_QUE, "CltRegisterQue", [] { cvLoginSys::doRegister("alice", "secret1"); }},
+        {"login", PACKET_ID_ASK_LOGIN_QUE, "CltAskLoginQue", [] { cvLoginSys::doLogin("alice", "secret1", true); }},
+        {"role list", PACKET_ID_GET_ROLE_QUE, "CltGetRoleQue",
+         [] {
+             if (cvLoginSys::connectLoginServer()) cvLoginSys::doAcquireCharacterList();
+         }},
+    };
+}
+
+TEST_F(LoginAnswerWatchTest, ARequestWhoseConnectionClosesEndsInTheConnectFailedText) {
+    size_t connections = 0;
+    for (const Request& r : requests()) {
+        SCOPED_TRACE(r.what);
+        log.clear();
+        r.send();
+        kxLoadingControl::CreateMask();  // as the account form does
+        ASSERT_TRUE(peer.waitForConnections(++connections));
+        ASSERT_TRUE(peer.waitForFrames(connections));
+        EXPECT_EQ(LoginAnswerWatch::Watched(), r.msgCmd);
+        peer.closeConnection();
+        const std::string line =
+            std::string("[ERROR] login: the connection closed before the ") + r.name + " (" + std::to_string(r.msgCmd) +
+            ") was answered";
+        ASSERT_TRUE(framesUntil([&] { return log.contains(line); })) << line;
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame());
+        EXPECT_EQ(log.count("[ERROR] login: "), 1u);
+        EXPECT_TRUE(toastShown(UiText("UI_Network_ConnectFailed")));
+        EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
+        EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+        EXPECT_EQ(LoginAnswerWatch::Watched(), 0);
+        for (int i = 0; i < 60; ++i) ASSERT_TRUE(frame());  // the toast goes
+    }
+}
+
+TEST_F(LoginAnswerWatchTest, ARequestWithoutAnAnswerForTenSecondsEndsInTheConnectFailedText) {
+    size_t connections = 0;
+    for (const Request& r : requests()) {
+        SCOPED_TRACE(r.what);
+        log.clear();
+        cvLoginSys::m_Quit_start = true;  // a quick start ends with it
+        r.send();
+        kxLoadingControl::CreateMask();
+        ASSERT_TRUE(peer.waitForConnections(++connections));
+        ASSERT_TRUE(peer.waitForFrames(connections));
+        clock.advanceMilliseconds(LoginAnswerWatch::kAnswerSeconds * 1000 - 1);
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+        EXPECT_FALSE(log.contains("[ERROR] login: "));
+        EXPECT_TRUE(kxMsgMgr::IsServerConect());
+        clock.advanceMilliseconds(1);
+        ASSERT_TRUE(frame());
+        EXPECT_EQ(log.count(std::string("[ERROR] login: no answer to the ") + r.name + " (" +
+                            std::to_string(r.msgCmd) + ") in 10 s; closing the connection"),
+                  1u);
+        ASSERT_TRUE(peer.waitForDisconnects(connections));
+        EXPECT_TRUE(framesUntil([] { return !kxMsgMgr::IsServerConect(); }));
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame());
+        EXPECT_EQ(log.count("[ERROR] login: "), 1u);
+        EXPECT_TRUE(toastShown(UiText("UI_Network_ConnectFailed")));
+        EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
+        EXPECT_FALSE(cvLoginSys::m_Quit_start);
+        EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+        for (int i = 0; i < 60; ++i) ASSERT_TRUE(frame());
+    }
+}
+
+// A refused login is answered: however long the player then waits, the
+// connection stays and nothing more is said.
+TEST_F(LoginAnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
+    cl::CltInfoResult refused;
+    refused.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
+    refused.set_result(1027);
+    peer.answer(PACKET_ID_ASK_LOGIN_QUE, testpeer::encodeFrame(PACKET_ID_INFO_RESULT, refused.SerializeAsString()));
+    cvLoginSys::doLogin("alice", "secret1", true);
+    ASSERT_TRUE(framesUntil([] { return LoginAnswerWatch::Watched() == 0; }));
+    clock.advanceMilliseconds(60 * 1000);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_FALSE(log.contains("[ERROR] login: "));
+    EXPECT_TRUE(kxMsgMgr::IsServerConect());
+    EXPECT_FALSE(toastShown(UiText("UI_Network_ConnectFailed")));
+}
+
+}  // namespace
