@@ -40,6 +40,7 @@ public:
     static Armature* create(const std::string& name);
     ~Armature() override;
 
+    using NodeRGBA::init;
     bool init(const std::string& name);
 
     const std::string& getName() const { return name_; }

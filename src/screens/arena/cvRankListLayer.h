@@ -24,6 +24,7 @@ public:
     void onTouchEnded(eng::Touch* touch) override;
 
     void createRankListView();
+    using kxCcbControl::UpdatePanel;
     void UpdatePanel();
     void CheckShowReward();
     eng::TableView* GetTable() const { return mTable; }

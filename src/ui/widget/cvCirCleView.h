@@ -22,6 +22,7 @@ public:
 
     static cvCirCleView* create(const eng::Size& size);
     ~cvCirCleView() override;
+    using eng::gui::Layout::init;
     bool init(const eng::Size& size);
 
     void update(float dt) override;
