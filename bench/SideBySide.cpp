@@ -18,22 +18,16 @@ double threadCpu() {
 }
 
 std::vector<double> inTurn(benchmark::State& state, const std::vector<std::function<bool()>>& parts) {
-    std::vector<double> seconds(parts.size(), 0.0);
-    size_t first = 0;
-    for (auto _ : state) {
-        double total = 0;
-        for (size_t turn = 0; turn < parts.size(); ++turn) {
-            const size_t which = (first + turn) % parts.size();
+    // Each part timed around its own call; a part that fails ends the run.
+    std::vector<std::function<double()>> timed;
+    for (const std::function<bool()>& part : parts) {
+        timed.push_back([&part] {
             const double start = now();
-            if (!parts[which]()) return seconds;
-            const double spent = now() - start;
-            seconds[which] += spent;
-            total += spent;
-        }
-        first = (first + 1) % parts.size();
-        state.SetIterationTime(total);
+            if (!part()) return -1.0;
+            return now() - start;
+        });
     }
-    return seconds;
+    return inTurnTimedByParts(state, timed);
 }
 
 std::vector<double> inTurnTimedByParts(benchmark::State& state, const std::vector<std::function<double()>>& parts) {
