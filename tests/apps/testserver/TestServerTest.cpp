@@ -1,7 +1,8 @@
 // The loopback game server against a bare client on 127.0.0.1: the login
 // road from registration to the first pet, the refusals with their result
 // codes, the generic answer, bad input, the log, the data folder, the stage
-// battle's loot and the star sky's glory goal.
+// battle's loot and the star sky's glory goal. The connections' limits are
+// tested in TestServerConnectionsTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "RawClient.h"
 #include "ServerWorld.h"
 #include "TestServer.h"
+#include "TestServerFixture.h"
 #include "engine/testing/TempFolders.h"
 #include "flow/GameWorld.h"
 #include "network/MessageBuilder.h"
@@ -33,15 +35,10 @@
 #include "protos/CltRepository.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "protos/CltTask.pb.h"
-
 using testserver::TestServer;
 using testserver::TestServerOptions;
 
 namespace {
-
-// Password forms as the client sends them: the MD5 of "secret1", and another.
-const char* const kDigest = "e52d98c459819a11775936d8dfbb7929";
-const char* const kOtherDigest = "0123456789abcdef0123456789abcdef";
 
 // The value of attribute `label` in an attribute list, -1 when absent.
 long long attr(const cl::CltAttrUpdate& update, int label) {
@@ -51,127 +48,6 @@ long long attr(const cl::CltAttrUpdate& update, int label) {
     }
     return value;
 }
-
-class TestServerTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        if (server) server->Stop();
-    }
-
-    void start(TestServerOptions options = TestServerOptions()) {
-        if (options.dataFolder.empty()) options.dataFolder = GAME_ASSETS_DIR;
-        options.log = [this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex);
-            log.push_back(line);
-        };
-        server = std::make_unique<TestServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->Start(error)) << error;
-    }
-
-    // Whether a log line holds `text`.
-    bool logged(const std::string& text) {
-        std::lock_guard<std::mutex> lock(logMutex);
-        return std::any_of(log.begin(), log.end(),
-                           [&text](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-
-    // The next frame must be the generic result of `msgCmd` with `result`.
-    ::testing::AssertionResult expectResult(RawClient& client, int msgCmd, uint32_t result) {
-        cl::CltInfoResult info;
-        ::testing::AssertionResult read = ReadMessage(client, PACKET_ID_INFO_RESULT, info);
-        if (!read) return read;
-        if (info.msg_cmd() != static_cast<uint32_t>(msgCmd) || info.result() != result) {
-            return ::testing::AssertionFailure() << "result {" << info.msg_cmd() << ", " << info.result()
-                                                 << "} while waiting for {" << msgCmd << ", " << result << "}";
-        }
-        lastResult = info;
-        return ::testing::AssertionSuccess();
-    }
-
-    // Reads up to and including the next generic result.
-    bool skipToResult(RawClient& client) {
-        RawClient::Frame frame;
-        while (client.Read(frame)) {
-            if (frame.msgCmd == PACKET_ID_INFO_RESULT) return true;
-        }
-        return false;
-    }
-
-    void sendRegister(RawClient& client, const char* account, const char* digest) {
-        Packet packet;
-        ASSERT_TRUE(MessageBuilder::CreateRegisterUserRequest(&packet, account, digest));
-        ASSERT_TRUE(client.Send(packet));
-    }
-
-    void sendLogin(RawClient& client, const char* account, const char* digest) {
-        Packet packet;
-        ASSERT_TRUE(MessageBuilder::CreateUserLoginRequest(&packet, account, digest));
-        ASSERT_TRUE(client.Send(packet));
-    }
-
-    void sendRoleList(RawClient& client, uint32_t accountId) {
-        GameWorld::GetInst()->setLoginAccountId(accountId);
-        Packet packet;
-        ASSERT_TRUE(MessageBuilder::CreateAcquireCharacterRequest(&packet));
-        ASSERT_TRUE(client.Send(packet));
-    }
-
-    void sendCreateRole(RawClient& client, const char* name) {
-        Packet packet;
-        ASSERT_TRUE(MessageBuilder::CreateNewCharacterRequest(&packet, 0, 0, name));
-        ASSERT_TRUE(client.Send(packet));
-    }
-
-    void sendRoleLogin(RawClient& client, const cl::CltAskLoginRep& login, uint32_t roleId) {
-        Packet packet;
-        ASSERT_TRUE(MessageBuilder::CreateSelCharacterRequest(&packet, static_cast<int>(login.clt_id()),
-                                                              static_cast<int>(roleId), static_cast<int>(login.ran_key()),
-                                                              static_cast<int>(login.version())));
-        ASSERT_TRUE(client.Send(packet));
-    }
-
-    void sendPetBirth(RawClient& client, int code, int index) {
-        Packet packet;
-        ASSERT_TRUE(MessageBuilder::CreatePetBirthRequest(&packet, code, index));
-        ASSERT_TRUE(client.Send(packet));
-    }
-
-    // A registered account, logged in on `client`.
-    void registerAndLogin(RawClient& client, const char* account, cl::CltAskLoginRep& login) {
-        ASSERT_TRUE(client.Connect(server->LoginPort()));
-        sendRegister(client, account, kDigest);
-        ASSERT_TRUE(expectResult(client, PACKET_ID_REGISTER_QUE, 0));
-        sendLogin(client, account, kDigest);
-        ASSERT_TRUE(ReadMessage(client, PACKET_ID_ASK_LOGIN_REP, login));
-        ASSERT_TRUE(expectResult(client, PACKET_ID_ASK_LOGIN_QUE, 0));
-    }
-
-    // An account with a role named `name`, logged in on `client`.
-    void accountWithRole(RawClient& client, const char* account, const char* name, cl::CltAskLoginRep& login,
-                         uint32_t& roleId) {
-        registerAndLogin(client, account, login);
-        sendCreateRole(client, name);
-        cl::CltCreateRoleRep created;
-        ASSERT_TRUE(ReadMessage(client, PACKET_ID_CREATE_ROLE_REP, created));
-        ASSERT_TRUE(expectResult(client, PACKET_ID_CREATE_ROLE, 0));
-        roleId = created.role_id();
-    }
-
-    // A new role named `name` of a new account, in the game on `client`.
-    void roleInGame(RawClient& client, const char* account, const char* name) {
-        cl::CltAskLoginRep login;
-        uint32_t roleId = 0;
-        accountWithRole(client, account, name, login, roleId);
-        sendRoleLogin(client, login, roleId);
-        ASSERT_TRUE(skipToResult(client));
-    }
-
-    std::unique_ptr<TestServer> server;
-    std::mutex logMutex;
-    std::vector<std::string> log;
-    cl::CltInfoResult lastResult;
-};
 
 // The whole road of a new player, on a login port and a game port of its
 // own, and the same account entering again with its first pet.
@@ -499,119 +375,6 @@ TEST_F(TestServerTest, LogsFramesWithoutThePassword) {
     EXPECT_TRUE(logged("[testserver] #1 send 1000 CltInfoResult (msg_cmd 1020, result 1027)"));
     EXPECT_FALSE(logged(kDigest));
     EXPECT_FALSE(logged(kOtherDigest));
-}
-
-TEST_F(TestServerTest, ClosesConnectionsOnRequest) {
-    start();
-    RawClient client;
-    cl::CltAskLoginRep login;
-    registerAndLogin(client, "CLOSED", login);
-    server->CloseConnections();
-    EXPECT_TRUE(client.ReadsEnd());
-    // The listener stays: the account logs in again.
-    RawClient again;
-    ASSERT_TRUE(again.Connect(server->LoginPort()));
-    sendLogin(again, "CLOSED", kDigest);
-    EXPECT_TRUE(ReadMessage(again, PACKET_ID_ASK_LOGIN_REP, login));
-}
-
-// Polls `ready` every 5 ms for at most `wait`.
-bool eventually(const std::function<bool()>& ready, std::chrono::milliseconds wait = RawClient::kWait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-// A header announcing a frame of 4 MiB (the longest allowed), and the
-// first `bodyBytes` of its body.
-std::string announcedFrame(size_t bodyBytes) {
-    PacketHeader header = PacketHeader::ForBody(PACKET_ID_ASK_LOGIN_QUE, 0);
-    header.frame_length = 4u << 20;
-    char bytes[PacketHeader::kSize];
-    header.ToWire(bytes);
-    return std::string(bytes, sizeof(bytes)) + std::string(bodyBytes, 'x');
-}
-
-// 200 connections that announce 4 MiB each and send a kilobyte of it: the
-// server holds what came, not what was announced, and still serves a new
-// client; once they go, it holds next to nothing.
-TEST_F(TestServerTest, HoldsWhatCameOfAnnouncedBodiesAndServesNewClients) {
-    constexpr size_t kConnections = 200;
-    constexpr size_t kSent = 1000;
-    start();
-    std::vector<std::unique_ptr<RawClient>> stalled;
-    for (size_t i = 0; i < kConnections; ++i) {
-        stalled.push_back(std::make_unique<RawClient>());
-        ASSERT_TRUE(stalled.back()->Connect(server->LoginPort())) << i;
-        ASSERT_TRUE(stalled.back()->SendBytes(announcedFrame(kSent))) << i;
-    }
-    ASSERT_TRUE(eventually([&] { return server->BufferedBytes() >= kConnections * kSent; }))
-        << server->BufferedBytes() << " bytes held";
-    EXPECT_EQ(server->OpenConnections(), kConnections);
-    EXPECT_LE(server->BufferedBytes(), 2 * kConnections * kSent);  // not 200 x 4 MiB
-    RawClient client;
-    cl::CltAskLoginRep login;
-    registerAndLogin(client, "NEWCOMER", login);
-    stalled.clear();
-    EXPECT_TRUE(eventually([&] { return server->OpenConnections() == 1; }));
-    EXPECT_LT(server->BufferedBytes(), kSent);  // the newcomer's last request
-}
-
-// Beyond its most connections the server closes a new one at once; a place
-// that comes free is taken again.
-TEST_F(TestServerTest, ClosesConnectionsBeyondItsMost) {
-    TestServerOptions options;
-    options.maxConnections = 3;
-    start(options);
-    std::vector<std::unique_ptr<RawClient>> open;
-    for (int i = 0; i < 3; ++i) {
-        open.push_back(std::make_unique<RawClient>());
-        ASSERT_TRUE(open.back()->Connect(server->LoginPort()));
-    }
-    ASSERT_TRUE(eventually([&] { return server->OpenConnections() == 3; }));
-    RawClient fourth;
-    ASSERT_TRUE(fourth.Connect(server->LoginPort()));
-    EXPECT_TRUE(fourth.ReadsEnd());
-    EXPECT_TRUE(logged("[testserver] #4 refused: 3 connections are open, the most served at once"));
-    open.pop_back();
-    ASSERT_TRUE(eventually([&] { return server->OpenConnections() == 2; }));
-    RawClient fifth;
-    cl::CltAskLoginRep login;
-    registerAndLogin(fifth, "FIFTH", login);
-}
-
-// A connection silent for the idle time is closed, also one in the middle
-// of a frame; one that keeps sending is kept.
-TEST_F(TestServerTest, ClosesConnectionsSilentForTheIdleTime) {
-    TestServerOptions options;
-    options.idleSeconds = 1;
-    start(options);
-    RawClient halfHeader;
-    ASSERT_TRUE(halfHeader.Connect(server->LoginPort()));
-    ASSERT_TRUE(halfHeader.SendBytes(announcedFrame(0).substr(0, 8)));
-    RawClient halfBody;
-    ASSERT_TRUE(halfBody.Connect(server->LoginPort()));
-    ASSERT_TRUE(halfBody.SendBytes(announcedFrame(100)));
-    RawClient busy;
-    cl::CltAskLoginRep login;
-    registerAndLogin(busy, "BUSY", login);
-    const auto started = std::chrono::steady_clock::now();
-    // The busy client sends a request every 200 ms while the others wait.
-    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(1600)) {
-        sendLogin(busy, "BUSY", kDigest);
-        ASSERT_TRUE(ReadMessage(busy, PACKET_ID_ASK_LOGIN_REP, login));
-        ASSERT_TRUE(expectResult(busy, PACKET_ID_ASK_LOGIN_QUE, 0));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    EXPECT_TRUE(halfHeader.ReadsEnd());
-    EXPECT_TRUE(halfBody.ReadsEnd());
-    EXPECT_TRUE(logged("nothing received for 1 s; closing the connection"));
-    EXPECT_TRUE(eventually([&] { return server->OpenConnections() == 1; }));
-    sendLogin(busy, "BUSY", kDigest);
-    EXPECT_TRUE(ReadMessage(busy, PACKET_ID_ASK_LOGIN_REP, login));
 }
 
 // A data folder of its own: birth rows numbered by the client's codes, and
