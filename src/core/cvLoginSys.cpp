@@ -2,6 +2,8 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -275,7 +277,9 @@ void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_t
     mLocalVersion = services->InstalledVersion();
     m_IsDownRes = true;
     eng::log("[INFO] [%d-%d]", mLocalVersion, mVersion);
-    Xctiem = mSvr_time - now;
+    // The server's time is the peer's word: an offset beyond the int range
+    // stops at its nearer end.
+    Xctiem = static_cast<int>(std::clamp<long long>(static_cast<long long>(mSvr_time) - now, INT_MIN, INT_MAX));
     mLoginLocalTime = now;
     WriteCurrentSelectedSever();
 }

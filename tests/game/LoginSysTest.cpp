@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -251,6 +252,14 @@ TEST_F(LoginSysTest, TheLoginReplyKeepsItsValuesAndTheServerTimeOffset) {
     clock.set(1700000500);
     cvLoginSys::loginResponse(true, 77, 3, 1700000000, 4242, 1);
     EXPECT_EQ(cvLoginSys::GetTimeServerCutSysTime(), -500);
+
+    // A server time that would put the offset beyond the int range (a hostile
+    // reply) gives the nearer end of it.
+    cvLoginSys::loginResponse(true, 77, 3, INT_MIN, 4242, 1);
+    EXPECT_EQ(cvLoginSys::GetTimeServerCutSysTime(), INT_MIN);
+    clock.set(-1700000000);
+    cvLoginSys::loginResponse(true, 77, 3, INT_MAX, 4242, 1);
+    EXPECT_EQ(cvLoginSys::GetTimeServerCutSysTime(), INT_MAX);
 }
 
 TEST_F(LoginSysTest, TheRoleListResultStartsTheGuideBattleOrTheNameInputOrSelectsTheFirstRole) {
