@@ -1,76 +1,34 @@
 #include "engine/ArmatureFileReader.h"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/FileUtils.h"
+#include "engine/JsonFileChecks.h"
 #include "engine/Log.h"
 
 namespace eng {
 namespace {
 
-using Json = nlohmann::json;
-
 // Walks one parsed file; the first fault found is kept as the reason.
-class Walker {
+class Walker : public JsonFileChecks {
 public:
     bool file(const Json& root, std::vector<ArmatureData>& out);
-    const std::string& reason() const { return reason_; }
 
 private:
-    bool fail(const std::string& where, const std::string& what) {
-        reason_ = where.empty() ? what : where + ": " + what;
-        return false;
-    }
-    bool onlyKeys(const Json& object, const std::string& where, std::initializer_list<const char*> keys);
-    bool text(const Json& object, const char* key, const std::string& where, bool required, std::string& out);
-    bool number(const Json& object, const char* key, const std::string& where, bool required, double& out);
     bool pair(const Json& object, const char* key, const std::string& where, Size& out);
     bool armature(const Json& item, const std::string& where, ArmatureData& out);
     bool bone(const Json& item, const std::string& where, const ArmatureData& armature, BoneData& out);
     bool movement(const Json& item, const std::string& where, const ArmatureData& armature, MovementData& out);
     bool events(const Json& list, const std::string& where, const ArmatureData& armature, MovementData& out);
     bool tracks(const Json& map, const std::string& where, const ArmatureData& armature, MovementData& out);
-
-    std::string reason_;
 };
-
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 bool hasBone(const ArmatureData& armature, const std::string& name) {
     for (const BoneData& b : armature.bones) {
         if (b.name == name) return true;
     }
     return false;
-}
-
-bool Walker::onlyKeys(const Json& object, const std::string& where, std::initializer_list<const char*> keys) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; });
-        if (!known) return fail(where, "unknown key " + inQuotes(it.key()));
-    }
-    return true;
-}
-
-bool Walker::text(const Json& object, const char* key, const std::string& where, bool required, std::string& out) {
-    auto it = object.find(key);
-    if (it == object.end()) return required ? fail(where, std::string("no ") + inQuotes(key)) : true;
-    if (!it->is_string()) return fail(where, inQuotes(key) + " is not a text");
-    out = it->get<std::string>();
-    if (required && out.empty()) return fail(where, inQuotes(key) + " is empty");
-    return true;
-}
-
-bool Walker::number(const Json& object, const char* key, const std::string& where, bool required, double& out) {
-    auto it = object.find(key);
-    if (it == object.end()) return required ? fail(where, std::string("no ") + inQuotes(key)) : true;
-    if (!it->is_number()) return fail(where, inQuotes(key) + " is not a number");
-    out = it->get<double>();
-    if (!std::isfinite(out)) return fail(where, inQuotes(key) + " is not a finite number");
-    return true;
 }
 
 bool Walker::pair(const Json& object, const char* key, const std::string& where, Size& out) {
@@ -217,12 +175,6 @@ bool Walker::tracks(const Json& map, const std::string& where, const ArmatureDat
     return true;
 }
 
-// The line of a byte offset, for parse errors.
-size_t lineOf(const std::string& text, size_t offset) {
-    offset = std::min(offset, text.size());
-    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
-}
-
 }  // namespace
 
 bool ArmatureFileReader::readFile(const std::string& path, std::vector<ArmatureData>& out) {
@@ -235,14 +187,8 @@ bool ArmatureFileReader::readFile(const std::string& path, std::vector<ArmatureD
 }
 
 bool ArmatureFileReader::readText(const std::string& text, const std::string& source, std::vector<ArmatureData>& out) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The message carries the position; the line is easier to find.
-        log("[ERROR] armature file %s:%zu: not JSON (%s)", source.c_str(), lineOf(text, error.byte), error.what());
-        return false;
-    }
+    JsonFileChecks::Json root;
+    if (!JsonFileChecks::parse(text, "armature", source, root)) return false;
     Walker walker;
     if (!walker.file(root, out)) {
         log("[ERROR] armature file %s: %s", source.c_str(), walker.reason().c_str());

@@ -1,88 +1,46 @@
 #include "engine/GuiWidgetReader.h"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/GuiImageView.h"
 #include "engine/GuiLabelAtlas.h"
 #include "engine/GuiWidget.h"
+#include "engine/JsonFileChecks.h"
 #include "engine/Log.h"
 
 namespace eng {
 namespace gui {
 namespace {
 
-using Json = nlohmann::json;
-
 // Deeper trees are refused rather than walked.
 constexpr int kMaxDepth = 32;
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
-
 // Builds the widgets of one parsed file; the first fault found is kept as the reason.
-class Builder {
+class Builder : public JsonFileChecks {
 public:
     Widget* file(const Json& root);
-    const std::string& reason() const { return reason_; }
 
 private:
-    Widget* fail(const std::string& where, const std::string& what) {
-        reason_ = where.empty() ? what : where + ": " + what;
+    Widget* refuse(const std::string& where, const std::string& what) {
+        fail(where, what);
         return nullptr;
     }
-    bool onlyKeys(const Json& object, const std::string& where, const std::vector<const char*>& keys);
-    bool text(const Json& object, const char* key, const std::string& where, bool required, std::string& out);
     bool pair(const Json& object, const char* key, const std::string& where, bool size, float& a, float& b);
     Widget* widget(const Json& item, const std::string& where, int depth);
-
-    std::string reason_;
 };
-
-bool Builder::onlyKeys(const Json& object, const std::string& where, const std::vector<const char*>& keys) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; });
-        if (!known) {
-            fail(where, "unknown key " + inQuotes(it.key()));
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Builder::text(const Json& object, const char* key, const std::string& where, bool required, std::string& out) {
-    auto it = object.find(key);
-    if (it == object.end()) {
-        if (required) fail(where, std::string("no ") + inQuotes(key));
-        return !required;
-    }
-    if (!it->is_string()) {
-        fail(where, inQuotes(key) + " is not a text");
-        return false;
-    }
-    out = it->get<std::string>();
-    if (required && out.empty()) {
-        fail(where, inQuotes(key) + " is empty");
-        return false;
-    }
-    return true;
-}
 
 // [a, b] of two finite numbers, both 0 or more for a size; absent keeps a and b.
 bool Builder::pair(const Json& object, const char* key, const std::string& where, bool size, float& a, float& b) {
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-        fail(where, inQuotes(key) + " is not a pair of numbers");
-        return false;
+        return fail(where, inQuotes(key) + " is not a pair of numbers");
     }
     const double x = (*it)[0].get<double>(), y = (*it)[1].get<double>();
     if (!std::isfinite(x) || !std::isfinite(y) || (size && (x < 0.0 || y < 0.0))) {
-        fail(where, inQuotes(key) + (size ? " has a negative or endless side" : " is not finite"));
-        return false;
+        return fail(where, inQuotes(key) + (size ? " has a negative or endless side" : " is not finite"));
     }
     a = static_cast<float>(x);
     b = static_cast<float>(y);
@@ -90,16 +48,16 @@ bool Builder::pair(const Json& object, const char* key, const std::string& where
 }
 
 Widget* Builder::file(const Json& root) {
-    if (!root.is_object()) return fail("", "the file is not a JSON object");
+    if (!root.is_object()) return refuse("", "the file is not a JSON object");
     if (!onlyKeys(root, "", {"widget"})) return nullptr;
     auto top = root.find("widget");
-    if (top == root.end()) return fail("", "no \"widget\"");
+    if (top == root.end()) return refuse("", "no \"widget\"");
     return widget(*top, "the root widget", 1);
 }
 
 Widget* Builder::widget(const Json& item, const std::string& where, int depth) {
-    if (!item.is_object()) return fail(where, "not a JSON object");
-    if (depth > kMaxDepth) return fail(where, "widgets nest deeper than " + std::to_string(kMaxDepth));
+    if (!item.is_object()) return refuse(where, "not a JSON object");
+    if (depth > kMaxDepth) return refuse(where, "widgets nest deeper than " + std::to_string(kMaxDepth));
     std::string kind;
     if (!text(item, "class", where, true, kind)) return nullptr;
     std::string name;
@@ -120,7 +78,7 @@ Widget* Builder::widget(const Json& item, const std::string& where, int depth) {
         std::string file;
         if (!text(item, "file", here, true, file)) return nullptr;
         ImageView* image = ImageView::create();
-        if (!image->loadTexture(file)) return fail(here, "the picture " + inQuotes(file) + " cannot be loaded");
+        if (!image->loadTexture(file)) return refuse(here, "the picture " + inQuotes(file) + " cannot be loaded");
         out = image;
     } else if (kind == "LabelAtlas") {
         keys.insert(keys.end(), {"charMap", "itemSize", "startChar", "text"});
@@ -131,16 +89,16 @@ Widget* Builder::widget(const Json& item, const std::string& where, int depth) {
             !text(item, "text", here, false, value)) {
             return nullptr;
         }
-        if (!item.contains("itemSize")) return fail(here, "no \"itemSize\"");
+        if (!item.contains("itemSize")) return refuse(here, "no \"itemSize\"");
         if (!pair(item, "itemSize", here, true, w, h)) return nullptr;
-        if (start.size() != 1) return fail(here, "\"startChar\" is not one character");
+        if (start.size() != 1) return refuse(here, "\"startChar\" is not one character");
         LabelAtlas* atlas = LabelAtlas::create();
         if (!atlas->setProperty(value, charMap, static_cast<int>(w), static_cast<int>(h), start)) {
-            return fail(here, "the character map " + inQuotes(charMap) + " cannot be loaded");
+            return refuse(here, "the character map " + inQuotes(charMap) + " cannot be loaded");
         }
         out = atlas;
     } else {
-        return fail(here, "unknown class " + inQuotes(kind));
+        return refuse(here, "unknown class " + inQuotes(kind));
     }
     out->setName(name);
     Point position = out->getPosition();
@@ -151,12 +109,12 @@ Widget* Builder::widget(const Json& item, const std::string& where, int depth) {
     out->setAnchorPoint(anchor);
     auto visible = item.find("visible");
     if (visible != item.end()) {
-        if (!visible->is_boolean()) return fail(here, "\"visible\" is not true or false");
+        if (!visible->is_boolean()) return refuse(here, "\"visible\" is not true or false");
         out->setVisible(visible->get<bool>());
     }
     auto children = item.find("children");
     if (children != item.end()) {
-        if (!children->is_array()) return fail(here, "\"children\" is not a list");
+        if (!children->is_array()) return refuse(here, "\"children\" is not a list");
         for (size_t i = 0; i < children->size(); ++i) {
             Widget* child = widget((*children)[i], here + ": child " + std::to_string(i + 1), depth + 1);
             if (!child) return nullptr;
@@ -164,11 +122,6 @@ Widget* Builder::widget(const Json& item, const std::string& where, int depth) {
         }
     }
     return out;
-}
-
-size_t lineOf(const std::string& text, size_t offset) {
-    offset = std::min(offset, text.size());
-    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
 }
 
 }  // namespace
@@ -183,13 +136,8 @@ Widget* WidgetReader::widgetFromFile(const std::string& path) {
 }
 
 Widget* WidgetReader::widgetFromText(const std::string& text, const std::string& source) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        log("[ERROR] widget file %s:%zu: not JSON (%s)", source.c_str(), lineOf(text, error.byte), error.what());
-        return nullptr;
-    }
+    JsonFileChecks::Json root;
+    if (!JsonFileChecks::parse(text, "widget", source, root)) return nullptr;
     Builder builder;
     Widget* widget = builder.file(root);
     if (!widget) log("[ERROR] widget file %s: %s", source.c_str(), builder.reason().c_str());
