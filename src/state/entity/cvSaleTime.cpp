@@ -1,6 +1,5 @@
 #include "state/entity/cvSaleTime.h"
 
-#include <charconv>
 #include <ctime>
 #include <vector>
 
@@ -13,18 +12,6 @@ namespace {
 constexpr size_t kParts = 5;
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr long long kSecondsPerMinute = 60;
-
-// A whole decimal number of digits only, spaces around it allowed.
-bool readNumber(const std::string& piece, int& out) {
-    const size_t first = piece.find_first_not_of(' ');
-    if (first == std::string::npos) return false;
-    const size_t last = piece.find_last_not_of(' ');
-    const char* begin = piece.data() + first;
-    const char* end = piece.data() + last + 1;
-    if (*begin < '0' || *begin > '9') return false;
-    const std::from_chars_result r = std::from_chars(begin, end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
 
 bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -62,13 +49,13 @@ bool cvSaleTime::Read(const std::string& text, Moment& out, std::string* why) {
     if (pieces.size() != kParts) return fail("not five numbers");
     int n[kParts];
     for (size_t i = 0; i < kParts; ++i) {
-        if (!readNumber(pieces[i], n[i])) return fail("\"" + pieces[i] + "\" is not a whole number");
+        if (!StringToIntChecked(pieces[i], n[i])) return fail("\"" + pieces[i] + "\" is not a whole number");
     }
     if (n[0] < 1970 || n[0] > 9999) return fail("year out of range");
     if (n[1] < 1 || n[1] > 12) return fail("month out of range");
     if (n[2] < 1 || n[2] > daysIn(n[0], n[1])) return fail("day out of range");
-    if (n[3] > 23) return fail("hour out of range");
-    if (n[4] > 59) return fail("minute out of range");
+    if (n[3] < 0 || n[3] > 23) return fail("hour out of range");
+    if (n[4] < 0 || n[4] > 59) return fail("minute out of range");
     out = Moment{n[0], n[1], n[2], n[3], n[4]};
     return true;
 }

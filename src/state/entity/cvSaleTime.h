@@ -19,7 +19,8 @@ public:
         long long secondsLeft = 0;  // while open: until the window closes
     };
 
-    // Exactly five whole decimal numbers: year 1970 to 9999, month 1 to 12,
+    // Exactly five whole decimal numbers (as StringToIntChecked reads them):
+    // year 1970 to 9999, month 1 to 12,
     // a day of that month, hour 0 to 23, minute 0 to 59. False otherwise,
     // with the reason in `why`.
     static bool Read(const std::string& text, Moment& out, std::string* why = nullptr);
