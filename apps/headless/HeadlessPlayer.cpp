@@ -75,8 +75,7 @@ bool HeadlessPlayer::PressNext(cvDialogCreater* dialog) {
 
 bool HeadlessPlayer::DragUp(const eng::Node* node, float distance) {
     if (!node) return false;
-    const eng::Point start =
-        node->convertToWorldSpace(eng::Point(node->getContentSize().width / 2, node->getContentSize().height / 2));
+    const eng::Point start = eng::testing::centreOf(node);
     eng::testing::touchBegan(start);
     eng::testing::touchMoved(eng::Point(start.x, start.y + distance / 2));
     eng::testing::touchEnded(eng::Point(start.x, start.y + distance));

@@ -46,8 +46,7 @@ constexpr size_t kMaxTaps = 80;
 constexpr int kSwipeFrames = 45;
 
 bool centreInWindow(const eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    const eng::Point centre = node->convertToWorldSpace(eng::Point(size.width / 2, size.height / 2));
+    const eng::Point centre = eng::testing::centreOf(node);
     const eng::Size win = eng::Director::getInstance()->getWinSize();
     return centre.x >= 0 && centre.y >= 0 && centre.x < win.width && centre.y < win.height;
 }
@@ -297,7 +296,7 @@ bool ScreenTourTest::swipe(eng::Node* screen, int towards) {
         horizontal = table->getDirection() == eng::ScrollViewDirection::Horizontal;
     }
     const eng::Size& size = view->getContentSize();
-    const eng::Point from = view->convertToWorldSpace(eng::Point(size.width / 2, size.height / 2));
+    const eng::Point from = eng::testing::centreOf(view);
     // Towards the far end the content moves left (or up), towards the start right (or down).
     const float sign = towards == kTowardsTheEnd ? 1.0f : -1.0f;
     const eng::Point way = horizontal ? eng::Point(-sign * size.width / 2, 0) : eng::Point(0, sign * size.height / 2);

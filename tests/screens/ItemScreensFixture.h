@@ -253,10 +253,7 @@ protected:
         return screen;
     }
     // The centre of a node in world space.
-    static eng::Point centreOf(const eng::Node* node) {
-        const eng::Size& size = node->getContentSize();
-        return node->convertToWorldSpace(eng::Point(size.width / 2.0f, size.height / 2.0f));
-    }
+    static eng::Point centreOf(const eng::Node* node) { return eng::testing::centreOf(node); }
     static void tapOn(const eng::Node* node) { eng::testing::tap(centreOf(node)); }
     // Whether the sprite shows the named frame (a sheet loaded again makes new
     // frame objects of the same picture).

@@ -73,10 +73,14 @@ void pressBackKey() { Director::getInstance()->getKeypadDispatcher()->dispatchKe
 
 void pressMenuKey() { Director::getInstance()->getKeypadDispatcher()->dispatchKey(KeypadDispatcher::Key::Menu); }
 
+Point centreOf(const Node* node) {
+    const Size& size = node->getContentSize();
+    return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+}
+
 bool tapCentreOf(const Node* node, int id) {
     if (!node) return false;
-    const Size& size = node->getContentSize();
-    tap(node->convertToWorldSpace(Point(size.width / 2, size.height / 2)), id);
+    tap(centreOf(node), id);
     return true;
 }
 

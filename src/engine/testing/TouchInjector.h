@@ -13,6 +13,8 @@ void touchEnded(const Point& at, int id = 0);
 void touchCancelled(int id = 0);
 // Began then ended at the same place.
 void tap(const Point& at, int id = 0);
+// The centre of the node's content, in world points.
+Point centreOf(const Node* node);
 // A tap at the centre of the node's content (in world points); false for a null node.
 bool tapCentreOf(const Node* node, int id = 0);
 void pressBackKey();

@@ -166,7 +166,7 @@ TEST_F(FormationTest, APetDraggedOutOfTheListLandsOnTheGrid) {
     ASSERT_NE(cell, nullptr);
     eng::Node* row = cell->getChildByTag(cvCardLayoutData::kRowTag);
     ASSERT_TRUE(row->isVisible());
-    const eng::Point from = row->convertToWorldSpace(eng::Point(row->getContentSize().width / 2, row->getContentSize().height / 2));
+    const eng::Point from = eng::testing::centreOf(row);
     eng::testing::touchBegan(from);
     eng::testing::touchMoved(eng::Point(from.x - 30, from.y));
     EXPECT_TRUE(table->IsDragging());
@@ -303,7 +303,7 @@ TEST_F(FormationTest, ADragFromTheWidgetListCarriesASmallCardToTheGrid) {
     eng::testing::stepFrames(1);
     eng::gui::ScrollView* scroll = screen->GetPetsScrollView();
     auto* item = static_cast<eng::Node*>(scroll->getInnerContainer()->getChildren()->objectAtIndex(1));
-    const eng::Point from = item->convertToWorldSpace(eng::Point(item->getContentSize().width / 2, item->getContentSize().height / 2));
+    const eng::Point from = eng::testing::centreOf(item);
     eng::testing::touchBegan(from);
     EXPECT_EQ(scroll->getDirection(), eng::gui::SCROLLVIEW_DIR_NONE) << "the list stops";
     eng::testing::touchMoved(eng::Point(from.x - 30, from.y));
@@ -377,7 +377,7 @@ TEST_F(FormationTest, TheTutorialGuidesAFourStarPetOntoItsCellAndThenToClose) {
     EXPECT_EQ(row->getTag(), cvCardLayoutData::kRowTag + 1) << "the second row of the first cell";
 
     // The drag through the tutorial's overlay, dropped near the target cell.
-    const eng::Point from = row->convertToWorldSpace(eng::Point(row->getContentSize().width / 2, row->getContentSize().height / 2));
+    const eng::Point from = eng::testing::centreOf(row);
     eng::testing::touchBegan(from);
     eng::testing::touchMoved(eng::Point(from.x - 30, from.y));
     const eng::Point near = cellCentre(screen, 5);
@@ -452,9 +452,7 @@ protected:
         kxLoadingControl::RemoveMask();  // as the answers would
         return requests;
     }
-    static eng::Point centreOf(eng::Node* node) {
-        return node->convertToWorldSpace(eng::Point(node->getContentSize().width / 2, node->getContentSize().height / 2));
-    }
+    static eng::Point centreOf(const eng::Node* node) { return eng::testing::centreOf(node); }
     static eng::Point cellCentre(cvCardLayoutLayer* screen, int position) {
         return centreOf(screen->GetCell(position)->getParent()->getChildByTag(cvCardLayoutLayer::kFrameTag));
     }

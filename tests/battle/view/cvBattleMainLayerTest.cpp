@@ -61,9 +61,7 @@ protected:
             kxUIMgr::CreateUI(cvCcbMgr::mCcbMgr->GetPath("cvBattleMainLayer"), kxUIMgr::LAYOUT_CENTER));
     }
     static ai::BattleEngine* engine() { return world()->GetBattleEngine(); }
-    static eng::Point centreOf(eng::Node* node) {
-        return node->convertToWorldSpace(eng::Point(node->getContentSize().width / 2, node->getContentSize().height / 2));
-    }
+    static eng::Point centreOf(const eng::Node* node) { return eng::testing::centreOf(node); }
     // Drags the slot's agent by (dx, dy) and ends (or cancels) the touch.
     static void drag(cvBattleMainLayer* hud, int slot, float dx, float dy, bool cancel = false) {
         const eng::Point from = centreOf(hud->GetButtonAgent(slot));

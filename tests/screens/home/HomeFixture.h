@@ -121,10 +121,7 @@ protected:
     }
 
     // The centre of a node's content in world points.
-    static eng::Point centreOf(const eng::Node* node) {
-        const eng::Size& s = node->getContentSize();
-        return node->convertToWorldSpace(eng::Point(s.width / 2.0f, s.height / 2.0f));
-    }
+    static eng::Point centreOf(const eng::Node* node) { return eng::testing::centreOf(node); }
     // A tap at a node's centre; a frame first and after, as a finger gives it.
     static void tap(const eng::Node* node) {
         ASSERT_NE(node, nullptr);

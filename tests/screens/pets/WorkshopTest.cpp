@@ -56,10 +56,7 @@ protected:
         eng::TableViewCell* cell = table->cellAtIndex(row);
         return cell ? dynamic_cast<cvItemSoltLayer*>(cell->getChildByTag(firstTag + i)) : nullptr;
     }
-    static eng::Point centreOf(const eng::Node* node) {
-        const eng::Size& s = node->getContentSize();
-        return node->convertToWorldSpace(eng::Point(s.width / 2, s.height / 2));
-    }
+    static eng::Point centreOf(const eng::Node* node) { return eng::testing::centreOf(node); }
     static eng::Point worldPositionOf(const eng::Node* node) {
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
