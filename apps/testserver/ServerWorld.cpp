@@ -47,6 +47,14 @@ constexpr std::pair<cl::PET_ATTR, uint32_t> kTrainingNumbers[] = {
 constexpr int kStarterUltimate = 2008;
 
 // The first formation place a job may stand on that no pet holds, 0 when none.
+// One goods stack of a role: its stack id, goods id and count.
+void addGoods(cl::CltGoodsUpdate& update, int goodsId, const std::pair<uint32_t, uint32_t>& stack) {
+    cl::GoodsData* data = update.add_goods_data();
+    data->set_id(stack.first);
+    data->set_sys_id(static_cast<uint32_t>(goodsId));
+    data->set_repeat_num(stack.second);
+}
+
 uint32_t firstFreePlace(int job, const std::vector<uint32_t>& taken) {
     for (uint32_t place = 1; place <= 9; ++place) {
         const bool allowed = (job == 1 && place <= 3) || (job == 2 && place >= 4) || (job == 3 && place >= 4 && place <= 6) ||
@@ -261,7 +269,11 @@ void ServerWorld::SendRoleState(const Role& role, Reply& reply) const {
         FillPet(role, pet, *message);
         add(reply, PACKET_ID_PET, std::move(message));
     }
-    add(reply, PACKET_ID_GOODS_UPDATE, std::make_unique<cl::CltGoodsUpdate>());
+    // Every goods stack the role holds; the role holds no equipment (battle
+    // loot is reported, not kept).
+    auto goods = std::make_unique<cl::CltGoodsUpdate>();
+    for (const auto& entry : role.goods) addGoods(*goods, entry.first, entry.second);
+    add(reply, PACKET_ID_GOODS_UPDATE, std::move(goods));
     add(reply, PACKET_ID_EQUIPMENT_UPDATE, std::make_unique<cl::CltEquipmentUpdate>());
 
     auto tasks = std::make_unique<cl::CltTaskUpdate>();
@@ -393,10 +405,7 @@ Reply ServerWorld::Mall(Session& session, int msgCmd, const uint8_t* body, int l
     stack.second += count * static_cast<uint32_t>(product.goods_stacks > 0 ? product.goods_stacks : 1);
 
     auto goods = std::make_unique<cl::CltGoodsUpdate>();
-    cl::GoodsData* data = goods->add_goods_data();
-    data->set_id(stack.first);
-    data->set_sys_id(static_cast<uint32_t>(product.goods_id));
-    data->set_repeat_num(stack.second);
+    addGoods(*goods, product.goods_id, stack);
     add(reply, PACKET_ID_GOODS_UPDATE, std::move(goods));
     auto attrs = std::make_unique<cl::CltAttrUpdate>();
     addItem(*attrs, cl::RA_GOLD, role->gold);

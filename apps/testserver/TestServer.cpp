@@ -221,6 +221,7 @@ struct TestServer::Impl {
     }
 
     void send(const ConnectionPtr& connection, const Answer& answer) {
+        if (connection->closed) return;
         Packet packet;
         if (!packet.SerializeMessage(answer.message.get(), answer.msgCmd)) {
             log(*connection, "cannot frame " + describe(answer));
@@ -230,6 +231,11 @@ struct TestServer::Impl {
         connection->out.emplace_back(packet.GetData(), packet.GetData() + packet.GetLength());
         connection->outBytes += connection->out.back().size();
         recount(*connection);
+        if (options.maxUnsentBytes != 0 && connection->outBytes > options.maxUnsentBytes) {
+            log(*connection, std::to_string(connection->outBytes) + " bytes not yet written, more than the most (" +
+                                 std::to_string(options.maxUnsentBytes) + "); closing the connection");
+            return close(connection);
+        }
         if (!connection->writing) writeNext(connection);
     }
 

@@ -18,6 +18,7 @@
 //
 // All socket work runs on the server's own thread; the operations below say
 // where they may be called.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ namespace testserver {
 
 struct TestServerOptions {
     static constexpr int kSameListener = -1;
+    // 16 MiB: four frames of the longest length.
+    static constexpr size_t kDefaultMaxUnsentBytes = 16u << 20;
 
     // The folder that holds "data/xml/" and "config.xml" (the bundled
     // sample data is the assets folder).
@@ -53,6 +56,10 @@ struct TestServerOptions {
     // A connection from which no byte has come for this many seconds is
     // closed; 0 (or less) keeps connections however long they are silent.
     int idleSeconds = 60;
+    // A connection that holds more than this many bytes of frames not yet
+    // written (a client that sends and never reads) is closed; 0 holds
+    // however many there are.
+    size_t maxUnsentBytes = kDefaultMaxUnsentBytes;
     // One call per log line (each frame received and sent, connections,
     // refused input); never a password or its digest. Null: the engine's
     // log. Called on the server's thread and on the thread that starts it.

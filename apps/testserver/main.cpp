@@ -16,7 +16,7 @@ namespace {
 void printHelp() {
     std::printf(
         "usage: testserver [--data DIR] [--port N] [--game-port N] [--guide-battle]\n"
-        "                  [--max-connections N] [--idle-seconds N]\n"
+        "                  [--max-connections N] [--idle-seconds N] [--max-unsent-bytes N]\n"
         "                  [--starter-team ID,ID,...] [--help]\n"
         "\n"
         "A game server for tests and the headless demo, on 127.0.0.1 only. It\n"
@@ -37,6 +37,10 @@ void printHelp() {
         "                   (default 256)\n"
         "  --idle-seconds N a connection that sends nothing for N seconds is\n"
         "                   closed; 0 keeps silent connections (default 60)\n"
+        "  --max-unsent-bytes N\n"
+        "                   a connection holding more than N bytes of replies not\n"
+        "                   yet written (a client that does not read) is closed;\n"
+        "                   0 holds any number (default 16777216, 16 MiB)\n"
         "  --starter-team ID,ID,...\n"
         "                   pets of the pet table that a new role gets besides the\n"
         "                   one it chose; every pet of such a role is trained and\n"
@@ -94,7 +98,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const bool valued = arg == "--data" || arg == "--port" || arg == "--game-port" || arg == "--max-connections" ||
-                            arg == "--idle-seconds" || arg == "--starter-team";
+                            arg == "--idle-seconds" || arg == "--max-unsent-bytes" || arg == "--starter-team";
         if (valued && i + 1 >= argc) {
             std::fprintf(stderr, "testserver: %s needs a value (see --help)\n", arg.c_str());
             return 2;
@@ -123,6 +127,14 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "testserver: --idle-seconds needs a number from 0 to 86400, not '%s'\n", argv[i]);
                 return 2;
             }
+        } else if (arg == "--max-unsent-bytes") {
+            int most = 0;
+            if (!parseNumber(argv[++i], 0x7fffffff, most)) {
+                std::fprintf(stderr, "testserver: --max-unsent-bytes needs a number from 0 to 2147483647, not '%s'\n",
+                             argv[i]);
+                return 2;
+            }
+            options.maxUnsentBytes = static_cast<size_t>(most);
         } else {
             std::fprintf(stderr, "testserver: unknown option '%s' (see --help)\n", arg.c_str());
             return 2;

@@ -43,6 +43,7 @@ void Array::addObject(Ref* object) {
     if (!object) return;
     object->retain();
     data_.push_back(object);
+    ++revision_;
 }
 
 void Array::addObjectsFromArray(const Array* other) {
@@ -59,6 +60,7 @@ void Array::insertObject(Ref* object, unsigned int index) {
     } else {
         data_.insert(data_.begin() + index, object);
     }
+    ++revision_;
 }
 
 void Array::removeObject(Ref* object) {
@@ -70,6 +72,7 @@ void Array::removeObjectAtIndex(unsigned int index) {
     if (index >= data_.size()) return;
     Ref* object = data_[index];
     data_.erase(data_.begin() + index);
+    ++revision_;
     object->release();
 }
 
@@ -80,11 +83,15 @@ void Array::removeLastObject() {
 void Array::removeAllObjects() {
     std::vector<Ref*> old;
     old.swap(data_);
+    ++revision_;
     for (Ref* o : old) o->release();
 }
 
 void Array::exchangeObjectAtIndex(unsigned int a, unsigned int b) {
-    if (a < data_.size() && b < data_.size()) std::swap(data_[a], data_[b]);
+    if (a < data_.size() && b < data_.size()) {
+        std::swap(data_[a], data_[b]);
+        ++revision_;
+    }
 }
 
 void Array::replaceObjectAtIndex(unsigned int index, Ref* object) {
@@ -92,6 +99,7 @@ void Array::replaceObjectAtIndex(unsigned int index, Ref* object) {
     object->retain();
     Ref* old = data_[index];
     data_[index] = object;
+    ++revision_;
     old->release();
 }
 

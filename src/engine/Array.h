@@ -38,6 +38,9 @@ public:
     std::vector<Ref*>::const_iterator begin() const { return data_.begin(); }
     std::vector<Ref*>::const_iterator end() const { return data_.end(); }
     const std::vector<Ref*>& data() const { return data_; }
+    // Counts the changes of the contents: an index kept beside the array
+    // knows from it whether the array has changed since it was built.
+    unsigned long long revision() const { return revision_; }
 
     static constexpr unsigned int kNotFound = 0xffffffffu;
 
@@ -46,6 +49,7 @@ protected:
 
 private:
     std::vector<Ref*> data_;
+    unsigned long long revision_ = 0;
 };
 
 }  // namespace eng

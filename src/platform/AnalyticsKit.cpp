@@ -19,6 +19,7 @@ void record(const char* call, const Args&... args) {
     const char* separator = "";
     ((line << separator << args, separator = ", "), ...);
     line << ")";
+    if (calls().size() >= AnalyticsKit::kKeptCalls) calls().erase(calls().begin());
     calls().push_back(line.str());
 }
 

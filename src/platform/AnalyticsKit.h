@@ -2,8 +2,9 @@
 // Stand-in for the analytics kit the game reports to: six groups of static
 // calls (the account, levels, tasks, virtual currency, coins and items). There
 // is no kit on this machine: each call is recorded in memory as
-// "group.call(arguments)", arguments joined by ", ", for tests to read.
-// Main thread only.
+// "group.call(arguments)", arguments joined by ", ", for tests to read; the
+// last kKeptCalls calls are kept. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ namespace platform {
 
 class AnalyticsKit {
 public:
+    // The most calls kept; a call beyond it drops the oldest.
+    static constexpr size_t kKeptCalls = 10000;
+
     // The account group.
     static void AccountLogin(const std::string& accountId);
     static void AccountSetAccountType(int type);
@@ -42,7 +46,7 @@ public:
     static void ItemGet(const std::string& item, const std::string& type, int count, const std::string& reason);
     static void ItemConsume(const std::string& item, const std::string& type, int count, const std::string& reason);
 
-    // The calls recorded since the last Reset, oldest first.
+    // The calls recorded since the last Reset (the last kKeptCalls), oldest first.
     static const std::vector<std::string>& Calls();
     static int CallCount(const std::string& call);
     static void Reset();

@@ -24,7 +24,11 @@ State& state() {
     return s;
 }
 
-void record(const std::string& call) { state().calls.push_back(call); }
+void record(const std::string& call) {
+    std::vector<std::string>& calls = state().calls;
+    if (calls.size() >= ChannelSdk::kKeptCalls) calls.erase(calls.begin());
+    calls.push_back(call);
+}
 
 std::string flag(bool on) { return on ? "true" : "false"; }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Stand-in for the channel game SDK's native interface: account login with the
 // channel, payment, the floating menu and exit. There is no SDK on this
-// machine: every call is recorded (in memory, never logged), and the SDK's
-// answers are given by a test, which calls the callbacks the game handed over
-// as the SDK would, or sets the session ticket the SDK would hold.
+// machine: every call is recorded (in memory, the last kKeptCalls of them,
+// never logged), and the SDK's answers are given by a test, which calls the
+// callbacks the game handed over as the SDK would, or sets the session ticket
+// the SDK would hold.
 //
 // Main thread only (on the phone the SDK calls back through the Java side;
 // here the test calls back from its own code).
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace platform {
 
 class ChannelSdk {
 public:
+    // The most calls kept; a call beyond it drops the oldest.
+    static constexpr size_t kKeptCalls = 10000;
+
     // A result of the SDK: a code (0 success; the SDK's negative codes
     // otherwise) and a message.
     using ResultCallback = void (*)(int code, const char* message);
@@ -62,7 +67,8 @@ public:
     static void pay(const PayOrder& order, PayCallback callback);
 
     // --- the test's side
-    // The calls made since the last Reset, oldest first, as "name(arguments)";
+    // The calls made since the last Reset (the last kKeptCalls), oldest
+    // first, as "name(arguments)";
     // tickets are not recorded.
     static const std::vector<std::string>& Calls();
     // The last settings and order given.

@@ -82,6 +82,39 @@ TEST_F(ContainersTest, ArrayKeepsOrderAndAnswersOutOfRangeWithNull) {
     EXPECT_EQ(static_cast<eng::Integer*>(a->lastObject())->getValue(), 9);
 }
 
+// Every change of the contents counts in the revision; reading does not.
+TEST_F(ContainersTest, ArrayRevisionCountsEveryChange) {
+    eng::Array* a = eng::Array::create();
+    eng::Ref* one = eng::Integer::create(1);
+    eng::Ref* two = eng::Integer::create(2);
+    unsigned long long seen = a->revision();
+    const auto changed = [&] {
+        const bool moved = a->revision() != seen;
+        seen = a->revision();
+        return moved;
+    };
+    a->addObject(one);
+    EXPECT_TRUE(changed());
+    a->insertObject(two, 0);
+    EXPECT_TRUE(changed());
+    a->exchangeObjectAtIndex(0, 1);
+    EXPECT_TRUE(changed());
+    a->replaceObjectAtIndex(0, two);
+    EXPECT_TRUE(changed());
+    a->removeObject(two);
+    EXPECT_TRUE(changed());
+    a->addObjectsFromArray(eng::Array::createWithArray(a));
+    EXPECT_TRUE(changed());
+    a->removeLastObject();
+    EXPECT_TRUE(changed());
+    a->removeAllObjects();
+    EXPECT_TRUE(changed());
+    a->objectAtIndex(0);
+    a->indexOfObject(one);
+    a->addObject(nullptr);  // ignored
+    EXPECT_FALSE(changed());
+}
+
 TEST_F(ContainersTest, DictionaryRetainsValuesAndReleasesReplacedOnes) {
     int deaths = 0;
     eng::Dictionary* d = eng::Dictionary::create();

@@ -20,12 +20,25 @@
 #include "RoadFixture.h"
 #include "core/cvLoginSys.h"
 #include "engine/Array.h"
+#include "engine/Control.h"
 #include "engine/Integer.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/testing/TouchInjector.h"
 #include "flow/GameStage.h"
+#include "screens/home/cvBaseMainViewLayer.h"
+#include "screens/shop/cvDaojuBuyTipLayer.h"
+#include "screens/shop/cvStore40Layer.h"
+#include "screens/shop/cvStoreDaojuLayer.h"
+#include "state/entity/cvBag.h"
+#include "state/entity/cvEquipItem.h"
+#include "state/entity/cvGoodsItem.h"
 #include "state/entity/cvPet.h"
+#include "state/entity/cvStore.h"
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
 #include "ui/kxLoadingControl.h"
+#include "ui/kxUIMgr.h"
 
 namespace {
 
@@ -129,5 +142,86 @@ INSTANTIATE_TEST_SUITE_P(ClosedByTheServer, ReconnectRoadTest,
                                            LostIn{"Battle", GAME_STAGE_MAIN_BATTLE},
                                            LostIn{"MainScene", GAME_STAGE_MAIN_SCENE}),
                          [](const ::testing::TestParamInfo<LostIn>& info) { return std::string(info.param.name); });
+
+// What the role holds survives the lost connection: two bundles bought in
+// the shop by taps (as the shop road buys them) are in the bag after the next
+// login, as the server's purchase reply put them there, and the money and the
+// limit stay counted.
+class ReconnectBagRoadTest : public ReconnectRoadTest {
+protected:
+    // Goods stacks as {stack id, goods id, count} and equipment items as
+    // {id, equipment id}, sorted.
+    static std::vector<std::vector<int>> goods() {
+        std::vector<std::vector<int>> stacks;
+        for (eng::Ref* r : *owner()->GetBag()->GetGoodsArray()) {
+            const auto* item = static_cast<cvGoodsItem*>(r);
+            stacks.push_back({item->GetUniqueId(), item->GetSysytemId(), item->GetCount()});
+        }
+        std::sort(stacks.begin(), stacks.end());
+        return stacks;
+    }
+    static std::vector<std::vector<int>> equipment() {
+        std::vector<std::vector<int>> items;
+        for (eng::Ref* r : *owner()->GetBag()->GetEquipmentArray()) {
+            const auto* item = static_cast<cvEquipItem*>(r);
+            items.push_back({item->getId(), item->getSys_id()});
+        }
+        std::sort(items.begin(), items.end());
+        return items;
+    }
+    // A tap on the centre of the node, then a frame.
+    void tap(const eng::Node* node) {
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(eng::testing::tapCentreOf(node));
+        frame();
+    }
+};
+
+TEST_F(ReconnectBagRoadTest, GoodsBoughtBeforeTheConnectionIsLostAreInTheBagAfterTheNextLogin) {
+    quickStart();
+    ASSERT_TRUE(play([] { return GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE); }, 2000));
+    ASSERT_TRUE(
+        play([] { return owner() && owner()->getChoukaArray() && owner()->getChoukaArray()->count() == 4; }, 500));
+    const int moneyBefore = owner()->getMoney();
+    ASSERT_TRUE(goods().empty()) << "a new role holds no goods";
+
+    // The store, the goods cell of product 2 (limit 5, ten potions a bundle,
+    // 400 each), two bundles bought in the quantity dialog.
+    frame();
+    cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>();
+    ASSERT_NE(home, nullptr);
+    tap(home->mBtnStore);
+    cvStore40Layer* shop = kxUIMgr::FindUI<cvStore40Layer>();
+    ASSERT_NE(shop, nullptr);
+    frame();
+    cvStoreDaojuLayer* cell = shop->mCccbdaoju[1];
+    ASSERT_EQ(cell->GetProductId(), 2);
+    tap(cell->mBtnBuy);
+    cvDaojuBuyTipLayer* dialog = kxUIMgr::FindUI<cvDaojuBuyTipLayer>();
+    ASSERT_NE(dialog, nullptr);
+    frame();
+    tap(dialog->mBtnAdd);
+    tap(dialog->mBtnBuy);
+    ASSERT_TRUE(play([&] { return dialog->mLabDayCanBuyNum->getString() == "3"; }, 500));
+    tap(dialog->mBtnClose);
+    tap(shop->mBtnClose);
+    const std::vector<std::vector<int>> held = goods();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0][1], 3001);
+    EXPECT_EQ(held[0][2], 20) << "two bundles of ten";
+    const std::vector<std::vector<int>> worn = equipment();
+    EXPECT_TRUE(worn.empty()) << "nothing gives the role equipment";
+
+    server->CloseConnections();
+    ASSERT_TRUE(play([] { return GameWorld::IsBeInStage(GAME_STAGE_LOGIN); }, 2000));
+
+    // The same account and role: the server's goods and equipment again.
+    quickStart();
+    ASSERT_TRUE(play([] { return GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE); }, 2000));
+    ASSERT_TRUE(play([] { return owner() && owner()->GetStore()->GetLlimitThingHavedBuyCount(2) == 2; }, 500));
+    EXPECT_EQ(owner()->getMoney(), moneyBefore - 800);
+    EXPECT_EQ(goods(), held);
+    EXPECT_EQ(equipment(), worn);
+}
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "state/entity/cvStore.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "base/table/CXmlReader.h"
 #include "base/table/StringParsing.h"
 #include "engine/Array.h"
@@ -41,7 +45,9 @@ cvStore::~cvStore() {
 
 void cvStore::ParseProductUpdate(const cl::CltProductUpdate& update) {
     for (const cl::ProductData& data : update.product_data()) {
-        AddHavedBuyThing(static_cast<int>(data.sys_id()), static_cast<int>(data.buys()));
+        // A count beyond the int range is kept as the largest int, never as a negative one.
+        const int bought = static_cast<int>(std::min<uint32_t>(data.buys(), INT_MAX));
+        AddHavedBuyThing(static_cast<int>(data.sys_id()), bought);
     }
 }
 
@@ -60,9 +66,10 @@ int cvStore::GetCanBuyCount(int productId) const {
     const ProductTable_s* product = GetProductTable(productId);
     if (!product) return 0;
     if (product->limit_num == 0) return kUnlimited;
-    // A player who has bought beyond the limit has none left, never a negative count.
+    // A player who has bought beyond the limit has none left, never a negative
+    // count; a remainder beyond the int range is the largest int.
     const long long left = static_cast<long long>(product->limit_num) - GetLlimitThingHavedBuyCount(productId);
-    return left > 0 ? static_cast<int>(left) : 0;
+    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
 }
 
 bool cvStore::IsProductCanBuy(int productId, int level, int vipLevel) const {

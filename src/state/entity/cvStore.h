@@ -24,7 +24,8 @@ public:
     static cvStore* Create();
     ~cvStore() override;
 
-    // Message 1120: the bought count of every listed product.
+    // Message 1120: the bought count of every listed product (a count beyond
+    // the int range is kept as the largest int).
     void ParseProductUpdate(const cl::CltProductUpdate& update);
     // Stores the bought count of a product, replacing an earlier one.
     void AddHavedBuyThing(int productId, int count);
@@ -33,7 +34,7 @@ public:
     // The product record, or null.
     const ProductTable_s* GetProductTable(int productId) const;
     // How many more may be bought: 999999 without a limit, 0 for an unknown
-    // product or when the limit is used up (or exceeded).
+    // product or when the limit is used up (or exceeded), at most the largest int.
     int GetCanBuyCount(int productId) const;
     // Whether the product may be bought now by a player of that level and VIP level.
     bool IsProductCanBuy(int productId, int level, int vipLevel) const;

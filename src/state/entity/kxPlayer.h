@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Array.h"
@@ -206,7 +207,10 @@ public:
     // Own pets and opponent pets (cvPet), other players (cvRoleCache), the
     // arena log (PvpleLog), stocks (StockInfo) and merchant goods (MysteriousManInfo).
     virtual eng::Array* getPetsArray() const { return m_petsArray; }
-    virtual void setPetsArray(eng::Array* array) { eng::assignRetained(m_petsArray, array); }
+    virtual void setPetsArray(eng::Array* array) {
+        eng::assignRetained(m_petsArray, array);
+        m_petIndexedArray = nullptr;
+    }
     virtual eng::Array* getPetsEnemyArray() const { return m_petsEnemyArray; }
     virtual void setPetsEnemyArray(eng::Array* array) { eng::assignRetained(m_petsEnemyArray, array); }
     virtual eng::Array* getRoleCacheArray() const { return m_roleCacheArray; }
@@ -308,7 +312,9 @@ public:
     bool UpdataStarrySky(kxStarrySky* sky);
     bool UpdataSkyLv(kxSkyLv* level);
 
-    // Own pets, keyed by instance id.
+    // Own pets, keyed by instance id: a lookup answers the first pet of the
+    // array with that id, in constant time (an index by id, rebuilt once
+    // after the array has changed).
     bool AddPet(cvPet* pet);
     void CleanupPetList();
     cvPet* GetPetById(int petId) const;
@@ -429,6 +435,12 @@ private:
     void StartLeg(const eng::Point& from, const eng::Point& to);
     static float LegTime(const eng::Point& leg);
     eng::Array* CreatedArray(eng::Array*& slot, unsigned int capacity);
+    // A pet update in one pass over the own pets, with the result of
+    // UpdatePet for each new pet in order and then RemovePetById for each
+    // removed id.
+    void ApplyPetUpdate(const std::vector<cvPet*>& fresh, const std::vector<int>& removed);
+    // The index of the own pets as the array holds them now.
+    const std::unordered_map<int, cvPet*>& PetIndex() const;
 
     int m_curPetId = 0;
     std::map<int, std::vector<CheData_s>> m_cheCache;
@@ -487,6 +499,11 @@ private:
     int m_openStarTime = 0;
     int m_pvpRefreshTime = 0;
     eng::Array* m_petsArray = nullptr;
+    // The first own pet of each instance id, for the array and the revision
+    // of it that it was built from.
+    mutable std::unordered_map<int, cvPet*> m_petIndex;
+    mutable const eng::Array* m_petIndexedArray = nullptr;
+    mutable unsigned long long m_petIndexedRevision = 0;
     eng::Array* m_petsEnemyArray = nullptr;
     eng::Array* m_roleCacheArray = nullptr;
     eng::Array* m_rolePvpLogArray = nullptr;

@@ -2,6 +2,7 @@
 // the arena log, stocks, merchant goods, draw, constellation and chapter
 // records, friends, and the id sets the battle map preloads.
 #include <algorithm>
+#include <cstdint>
 
 #include "base/table/CXmlReader.h"
 #include "engine/Array.h"
@@ -80,12 +81,38 @@ void kxPlayer::CleanupPetList() {
     if (m_petsArray) m_petsArray->removeAllObjects();
 }
 
+const std::unordered_map<int, cvPet*>& kxPlayer::PetIndex() const {
+    if (m_petIndexedArray != m_petsArray || m_petIndexedRevision != m_petsArray->revision()) {
+        m_petIndex.clear();
+        m_petIndex.reserve(m_petsArray->count());
+        // emplace keeps the first pet of an id.
+        for (eng::Ref* r : *m_petsArray) {
+            cvPet* pet = static_cast<cvPet*>(r);
+            m_petIndex.emplace(pet->getPetThisId(), pet);
+        }
+        m_petIndexedArray = m_petsArray;
+        m_petIndexedRevision = m_petsArray->revision();
+    }
+    return m_petIndex;
+}
+
 cvPet* kxPlayer::GetPetById(int petId) const {
-    return findIn<cvPet>(m_petsArray, [petId](const cvPet* p) { return p->getPetThisId() == petId; });
+    if (!m_petsArray) return nullptr;
+    auto found = PetIndex().find(petId);
+    if (found == m_petIndex.end()) return nullptr;
+    if (found->second->getPetThisId() == petId) return found->second;
+    // A held pet's id was changed behind the index: read the array again.
+    m_petIndexedArray = nullptr;
+    found = PetIndex().find(petId);
+    return found == m_petIndex.end() ? nullptr : found->second;
 }
 
 bool kxPlayer::RemovePetById(int petId) {
-    return removeFirst<cvPet>(m_petsArray, [petId](const cvPet* p) { return p->getPetThisId() == petId; });
+    cvPet* pet = GetPetById(petId);
+    if (!pet) return false;
+    // The pet's first place in the array is the first place of its id.
+    m_petsArray->removeObject(pet);
+    return true;
 }
 
 int kxPlayer::GetPetCount() const { return m_petsArray ? static_cast<int>(m_petsArray->count()) : 0; }
@@ -110,6 +137,64 @@ bool kxPlayer::UpdatePet(cvPet* pet) {
     AddPet(pet);
     pet->release();
     return true;
+}
+
+void kxPlayer::ApplyPetUpdate(const std::vector<cvPet*>& fresh, const std::vector<int>& removed) {
+    eng::Array* pets = CreatedArray(m_petsArray, kRecordCapacity);
+    const size_t held = pets->count();
+    // Every pet in order of arrival, the held ones first; a step takes the
+    // first remaining pet of an id from a chain of that id's places, so that
+    // it costs the same however many pets there are.
+    std::vector<cvPet*> order;
+    order.reserve(held + fresh.size());
+    constexpr size_t kNone = SIZE_MAX;
+    std::vector<size_t> next(held + fresh.size(), kNone);  // the next place of the same id
+    std::vector<bool> gone(held + fresh.size(), false);
+    struct Chain {
+        size_t first;  // kNone when no pet of the id remains
+        size_t last;
+    };
+    std::unordered_map<int, Chain> chains;
+    chains.reserve(held + fresh.size());
+    const auto append = [&](cvPet* pet) {
+        const size_t at = order.size();
+        order.push_back(pet);
+        auto placed = chains.try_emplace(pet->getPetThisId(), Chain{at, at});
+        if (placed.second) return;
+        Chain& chain = placed.first->second;
+        if (chain.first == kNone) {
+            chain.first = at;
+        } else {
+            next[chain.last] = at;
+        }
+        chain.last = at;
+    };
+    const auto take = [&](int petId) {
+        auto found = chains.find(petId);
+        if (found == chains.end() || found->second.first == kNone) return false;
+        Chain& chain = found->second;
+        gone[chain.first] = true;
+        chain.first = next[chain.first];
+        return true;
+    };
+    for (eng::Ref* r : *pets) append(static_cast<cvPet*>(r));
+    bool anyGone = false;
+    for (cvPet* pet : fresh) {
+        anyGone = take(pet->getPetThisId()) || anyGone;
+        append(pet);
+    }
+    for (int petId : removed) anyGone = take(petId) || anyGone;
+
+    if (!anyGone) {
+        for (cvPet* pet : fresh) pets->addObject(pet);
+        return;
+    }
+    eng::Array* kept = eng::Array::createWithCapacity(static_cast<unsigned int>(order.size()));
+    for (size_t at = 0; at < order.size(); ++at) {
+        if (!gone[at]) kept->addObject(order[at]);
+    }
+    pets->removeAllObjects();
+    pets->addObjectsFromArray(kept);
 }
 
 bool kxPlayer::AddPetEnemy(cvPet* pet) {

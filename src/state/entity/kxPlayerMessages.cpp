@@ -1,6 +1,7 @@
 // The server messages that fill the player's collections.
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "base/table/CXmlReader.h"
 #include "base/table/MysteriousProductTable_s.h"
@@ -60,11 +61,18 @@ bool kxPlayer::ParsePetInfo(const cl::CltPet& pet) {
 }
 
 bool kxPlayer::ParsePetUpdate(const cl::CltPetUpdate& update) {
+    // The pets are parsed in order and then applied in one pass, as UpdatePet
+    // for each and RemovePetById for each removed id would leave them.
+    std::vector<cvPet*> fresh;
+    fresh.reserve(static_cast<size_t>(update.clt_pet_size()));
     for (const cl::CltPet& pet : update.clt_pet()) {
         eng::log("===petSize:%d=====", update.clt_pet_size());
-        UpdatePet(petOf(pet));
+        if (cvPet* parsed = petOf(pet)) fresh.push_back(parsed);
     }
-    for (uint32_t id : update.clt_del_pet_id()) RemovePetById(static_cast<int>(id));
+    std::vector<int> removed;
+    removed.reserve(static_cast<size_t>(update.clt_del_pet_id_size()));
+    for (uint32_t id : update.clt_del_pet_id()) removed.push_back(static_cast<int>(id));
+    ApplyPetUpdate(fresh, removed);
     if (m_currentPetUpdateSate == 0) UpdatePetMainwin();
     return true;
 }

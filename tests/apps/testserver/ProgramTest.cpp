@@ -66,7 +66,9 @@ TEST(TestServerProgram, NamesItsPortsServesAndStopsOnSigterm) {
     char one[] = "1";
     char idle[] = "--idle-seconds";
     char thirty[] = "30";
-    char* argv[] = {program, port, zero, gamePort, zero, most, one, idle, thirty, nullptr};
+    char unsent[] = "--max-unsent-bytes";
+    char mebibyte[] = "1048576";
+    char* argv[] = {program, port, zero, gamePort, zero, most, one, idle, thirty, unsent, mebibyte, nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);

@@ -12,6 +12,8 @@
 
 #include "RawClient.h"
 #include "TestServerFixture.h"
+#include "network/MessageBuilder.h"
+#include "network/Packet.h"
 #include "network/PacketHeader.h"
 #include "network/PacketId.h"
 #include "protos/CltAskLogin.pb.h"
@@ -132,6 +134,38 @@ TEST_F(TestServerTest, ClosesConnectionsSilentForTheIdleTime) {
     EXPECT_TRUE(eventually([&] { return server->OpenConnections() == 1; }));
     sendLogin(busy, "BUSY", kDigest);
     EXPECT_TRUE(ReadMessage(busy, PACKET_ID_ASK_LOGIN_REP, login));
+}
+
+// A client that sends role logins and never reads their replies: once the
+// replies the server cannot write exceed its most, the connection is closed
+// and what it held is given back; another client is served.
+TEST_F(TestServerTest, ClosesAConnectionThatLeavesTooManyBytesUnwritten) {
+    constexpr size_t kMost = 64 * 1024;
+    constexpr int kMostRequests = 100000;  // some 1 kB of replies each: far beyond the socket buffers
+    TestServerOptions options;
+    options.maxUnsentBytes = kMost;
+    start(options);
+    RawClient client;
+    cl::CltAskLoginRep login;
+    uint32_t roleId = 0;
+    accountWithRole(client, "DEAF", "Deaf", login, roleId);
+    Packet roleLogin;
+    ASSERT_TRUE(MessageBuilder::CreateSelCharacterRequest(&roleLogin, static_cast<int>(login.clt_id()),
+                                                          static_cast<int>(roleId), static_cast<int>(login.ran_key()),
+                                                          static_cast<int>(login.version())));
+    int sent = 0;
+    while (sent < kMostRequests && client.Send(roleLogin)) {
+        ++sent;
+        if (sent % 500 == 0 && logged("; closing the connection")) break;
+    }
+    EXPECT_TRUE(eventually(
+        [&] { return logged("bytes not yet written, more than the most (65536); closing the connection"); }))
+        << sent << " role logins sent, " << server->BufferedBytes() << " bytes held";
+    EXPECT_TRUE(eventually([&] { return server->OpenConnections() == 0; }));
+    EXPECT_LT(server->BufferedBytes(), kMost);
+    RawClient next;
+    cl::CltAskLoginRep again;
+    registerAndLogin(next, "HEARING", again);
 }
 
 }  // namespace

@@ -65,11 +65,11 @@ protected:
         tapOn(cell->mBtnBuy);
         return kxUIMgr::FindUI<cvDaojuBuyTipLayer>();
     }
-    void bought(int productId, int count) {
+    void bought(int productId, uint32_t count) {
         cl::CltProductUpdate update;
         cl::ProductData* data = update.add_product_data();
         data->set_sys_id(static_cast<uint32_t>(productId));
-        data->set_buys(static_cast<uint32_t>(count));
+        data->set_buys(count);
         player->GetStore()->ParseProductUpdate(update);
     }
     // The generic result of a successful purchase, as the server sends it.
@@ -282,6 +282,22 @@ TEST_F(ShopGoodsTest, NothingLeftStartsAtZeroAndBuysNothing) {
     EXPECT_EQ(dialog->GetQuantity(), 0);
     EXPECT_EQ(textOf(dialog->mLabDaojuPrice), "0");
     tapOn(dialog->mBtnAdd);
+    EXPECT_EQ(dialog->GetQuantity(), 0);
+    tapOn(dialog->mBtnBuy);
+    EXPECT_TRUE(noMoreRequests());
+}
+
+// A bought count beyond the int range leaves nothing to buy, never a
+// negative count.
+TEST_F(ShopGoodsTest, ABoughtCountBeyondTheIntRangeShowsNothingLeft) {
+    setProducts(Product(149001, 0, 50, 0, 5, 3001));
+    bought(149001, 0x80000000u);
+    cvStoreDaojuLayer* cell = firstCell();
+    ASSERT_NE(cell, nullptr);
+    tapOn(cell->mBtnBuy);
+    cvDaojuBuyTipLayer* dialog = kxUIMgr::FindUI<cvDaojuBuyTipLayer>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(textOf(dialog->mLabDayCanBuyNum), "0");
     EXPECT_EQ(dialog->GetQuantity(), 0);
     tapOn(dialog->mBtnBuy);
     EXPECT_TRUE(noMoreRequests());

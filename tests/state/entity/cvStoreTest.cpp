@@ -1,6 +1,7 @@
 // The shop record's purchase limits, time windows and lists; the card-draw record.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 #include <string>
 
@@ -71,6 +72,23 @@ TEST_F(StoreTest, BoughtCountsComeFromTheProductUpdateAndSetTheLimit) {
     store->AddHavedBuyThing(3, 13);  // bought beyond the limit: none left, never a negative count
     EXPECT_EQ(store->GetCanBuyCount(3), 0);
     store->AddHavedBuyThing(3, 0);
+
+    // A bought count beyond the int range is bought beyond the limit: none
+    // left, not a wrapped count; a stored negative count leaves the largest int.
+    cl::CltProductUpdate huge;
+    cl::ProductData* beyond = huge.add_product_data();
+    beyond->set_sys_id(2);
+    beyond->set_buys(0x80000000u);
+    store->ParseProductUpdate(huge);
+    EXPECT_EQ(store->GetLlimitThingHavedBuyCount(2), INT_MAX);
+    EXPECT_EQ(store->GetCanBuyCount(2), 0);
+    EXPECT_FALSE(store->IsProductCanBuy(2, 9, 0));
+    beyond->set_buys(0xffffffffu);
+    store->ParseProductUpdate(huge);
+    EXPECT_EQ(store->GetCanBuyCount(2), 0);
+    store->AddHavedBuyThing(2, INT_MIN);
+    EXPECT_EQ(store->GetCanBuyCount(2), INT_MAX);
+    store->AddHavedBuyThing(2, 5);
 
     setLocalTime(2025, 6, 1, 12, 0);
     EXPECT_TRUE(store->IsProductCanBuy(1, 1, 0));

@@ -2,10 +2,14 @@
 // and the grain-cart cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <initializer_list>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntityFixture.h"
@@ -105,6 +109,161 @@ TEST_F(CollectionsTest, APetUpdateReplacesByIdMovingThePetToTheEndAndRemovesList
     player->ClearAllSelectedPet();
     EXPECT_FALSE(player->GetPetById(1)->IsSelected());
     player->CleanupPetList();
+    EXPECT_EQ(player->GetPetCount(), 0);
+}
+
+// Pets are told apart by instance id and level: {id, level}.
+using PetMark = std::pair<int, int>;
+
+struct PetUpdateCase {
+    const char* name;
+    std::vector<PetMark> held;     // given by pet messages, which append without replacing
+    std::vector<PetMark> listed;   // the update's pets, in order
+    std::vector<int> removed;      // the update's removed ids
+    std::vector<PetMark> after;    // the own pets afterwards, in order
+};
+
+// Each listed pet takes the place of the first own pet with its id (or is
+// added) at the end, then each removed id takes the first own pet with it; a
+// lookup answers the first pet of an id.
+const PetUpdateCase kPetUpdateCases[] = {
+    {"new pets are appended", {{1, 1}}, {{2, 1}, {3, 1}}, {}, {{1, 1}, {2, 1}, {3, 1}}},
+    {"a replaced pet moves to the end", {{1, 1}, {2, 1}, {3, 1}}, {{2, 5}}, {}, {{1, 1}, {3, 1}, {2, 5}}},
+    {"an id listed twice: the second replaces the first", {{1, 1}, {2, 1}}, {{1, 5}, {1, 6}}, {},
+     {{2, 1}, {1, 6}}},
+    {"a new id listed twice", {{1, 1}}, {{9, 1}, {9, 2}}, {}, {{1, 1}, {9, 2}}},
+    {"of a doubled pet the first is replaced", {{1, 1}, {2, 1}, {1, 2}}, {{1, 5}}, {},
+     {{2, 1}, {1, 2}, {1, 5}}},
+    {"a doubled pet listed twice: both are replaced", {{1, 1}, {1, 2}, {2, 1}}, {{1, 5}, {1, 6}}, {},
+     {{2, 1}, {1, 5}, {1, 6}}},
+    {"a doubled pet listed three times: the third replaces the first new one", {{1, 1}, {1, 2}, {2, 1}},
+     {{1, 5}, {1, 6}, {1, 7}}, {}, {{2, 1}, {1, 6}, {1, 7}}},
+    {"a removed id takes the replaced pet", {{1, 1}, {2, 1}}, {{1, 5}}, {1}, {{2, 1}}},
+    {"a removed id takes the first of a doubled pet", {{3, 1}, {4, 1}, {3, 2}}, {}, {3}, {{4, 1}, {3, 2}}},
+    {"an id removed three times takes both and no more", {{3, 1}, {3, 2}, {4, 1}}, {}, {3, 3, 3}, {{4, 1}}},
+    {"an id listed twice and removed once leaves none", {}, {{9, 1}, {9, 2}}, {9}, {}},
+    {"an unknown removed id changes nothing", {{1, 1}}, {{2, 1}}, {77}, {{1, 1}, {2, 1}}},
+    {"a mixed update", {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {4, 1}}, {{2, 5}, {5, 1}, {3, 5}, {2, 6}}, {4, 1},
+     {{2, 5}, {5, 1}, {3, 5}, {2, 6}}},
+};
+
+class PetUpdateTest : public CollectionsTest, public ::testing::WithParamInterface<PetUpdateCase> {
+protected:
+    static void fillMarked(cl::CltPet* pet, const PetMark& mark) {
+        fillPet(pet, static_cast<uint32_t>(mark.first), 1001, 0, static_cast<uint32_t>(mark.second));
+    }
+    // The case's held pets, each by a pet message.
+    void hold(const std::vector<PetMark>& held) {
+        for (const PetMark& mark : held) {
+            cl::CltPet pet;
+            fillMarked(&pet, mark);
+            player->ParsePetInfo(pet);
+        }
+    }
+    std::vector<PetMark> marks() const {
+        std::vector<PetMark> out;
+        for (eng::Ref* r : *player->getPetsArray()) {
+            const cvPet* pet = static_cast<cvPet*>(r);
+            out.emplace_back(pet->getPetThisId(), pet->GetPetProperty(PET_ATTR_PROPERTY_LV));
+        }
+        return out;
+    }
+};
+
+void PrintTo(const PetUpdateCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(PetUpdateTest, KeepsTheOrderTheFirstMatchAndTheDoubles) {
+    const PetUpdateCase& c = GetParam();
+    hold(c.held);
+    ASSERT_EQ(marks(), c.held);
+    // A lookup before the update: the index is built of the held pets.
+    if (!c.held.empty()) {
+        EXPECT_NE(player->GetPetById(c.held.front().first), nullptr);
+    }
+    cl::CltPetUpdate update;
+    for (const PetMark& mark : c.listed) fillMarked(update.add_clt_pet(), mark);
+    for (int id : c.removed) update.add_clt_del_pet_id(static_cast<uint32_t>(id));
+    player->ParsePetUpdate(update);
+    EXPECT_EQ(marks(), c.after);
+    EXPECT_EQ(player->GetPetCount(), static_cast<int>(c.after.size()));
+    // Every id answers its first pet; an id without pets answers null.
+    std::set<int> ids{77};
+    for (const PetMark& mark : c.held) ids.insert(mark.first);
+    for (const PetMark& mark : c.listed) ids.insert(mark.first);
+    for (int id : ids) {
+        const auto first =
+            std::find_if(c.after.begin(), c.after.end(), [id](const PetMark& m) { return m.first == id; });
+        const cvPet* pet = player->GetPetById(id);
+        if (first == c.after.end()) {
+            EXPECT_EQ(pet, nullptr) << "id " << id;
+        } else {
+            ASSERT_NE(pet, nullptr) << "id " << id;
+            EXPECT_EQ(pet->GetPetProperty(PET_ATTR_PROPERTY_LV), first->second) << "id " << id;
+            EXPECT_EQ(pet, player->getPetsArray()->objectAtIndex(static_cast<unsigned int>(first - c.after.begin())))
+                << "id " << id;
+        }
+    }
+}
+
+// The same results one pet at a time, through UpdatePet and RemovePetById.
+TEST_P(PetUpdateTest, UpdatePetAndRemovePetByIdGiveTheSame) {
+    const PetUpdateCase& c = GetParam();
+    hold(c.held);
+    for (const PetMark& mark : c.listed) {
+        cl::CltPet message;
+        fillMarked(&message, mark);
+        cvPet* pet = cvPet::Create();
+        pet->ParseCltPet(message);
+        EXPECT_TRUE(player->UpdatePet(pet));
+    }
+    for (int id : c.removed) {
+        const bool had = player->GetPetById(id) != nullptr;
+        EXPECT_EQ(player->RemovePetById(id), had) << "id " << id;
+    }
+    EXPECT_EQ(marks(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PetUpdateTest, ::testing::ValuesIn(kPetUpdateCases),
+                         [](const ::testing::TestParamInfo<PetUpdateCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p) {
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             }
+                             return name;
+                         });
+
+// The index by id follows the array however it changes: a pet added or
+// taken out of the array itself, the array emptied or replaced, a held
+// pet's id changed.
+TEST_F(CollectionsTest, PetLookupsFollowEveryChangeOfTheArray) {
+    cl::CltPetUpdate update;
+    fillPet(update.add_clt_pet(), 1, 1001, 0);
+    fillPet(update.add_clt_pet(), 2, 1002, 0);
+    player->ParsePetUpdate(update);
+    cvPet* first = player->GetPetById(1);
+    ASSERT_NE(first, nullptr);
+    cvPet* other = cvPet::Create();
+    other->setPetThisId(3);
+    player->getPetsArray()->insertObject(other, 0);
+    EXPECT_EQ(player->GetPetById(3), other);
+    player->getPetsArray()->removeObject(first);
+    EXPECT_EQ(player->GetPetById(1), nullptr);
+    other->setPetThisId(4);
+    EXPECT_EQ(player->GetPetById(3), nullptr);
+    EXPECT_EQ(player->GetPetById(4), other);
+    eng::Array* replaced = eng::Array::create();
+    cvPet* lone = cvPet::Create();
+    lone->setPetThisId(2);
+    replaced->addObject(lone);
+    player->setPetsArray(replaced);
+    EXPECT_EQ(player->GetPetById(2), lone);
+    EXPECT_EQ(player->GetPetById(4), nullptr);
+    EXPECT_TRUE(player->RemovePetById(2));
+    EXPECT_EQ(player->GetPetCount(), 0);
+    EXPECT_EQ(player->GetPetById(2), nullptr);
+    player->setPetsArray(nullptr);
+    EXPECT_EQ(player->GetPetById(2), nullptr);
+    EXPECT_FALSE(player->RemovePetById(2));
     EXPECT_EQ(player->GetPetCount(), 0);
 }
 
