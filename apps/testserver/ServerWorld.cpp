@@ -46,7 +46,6 @@ constexpr std::pair<cl::PET_ATTR, uint32_t> kTrainingNumbers[] = {
 };
 constexpr int kStarterUltimate = 2008;
 
-// The first formation place a job may stand on that no pet holds, 0 when none.
 // One goods stack of a role: its stack id, goods id and count.
 void addGoods(cl::CltGoodsUpdate& update, int goodsId, const std::pair<uint32_t, uint32_t>& stack) {
     cl::GoodsData* data = update.add_goods_data();
@@ -55,6 +54,7 @@ void addGoods(cl::CltGoodsUpdate& update, int goodsId, const std::pair<uint32_t,
     data->set_repeat_num(stack.second);
 }
 
+// The first formation place a job may stand on that no pet holds, 0 when none.
 uint32_t firstFreePlace(int job, const std::vector<uint32_t>& taken) {
     for (uint32_t place = 1; place <= 9; ++place) {
         const bool allowed = (job == 1 && place <= 3) || (job == 2 && place >= 4) || (job == 3 && place >= 4 && place <= 6) ||
