@@ -22,7 +22,8 @@ function(game_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  set_target_properties(${name} PROPERTIES GAME_LIBRARY_DEPS "${ARG_DEPS};${ARG_PRIVATE_DEPS}")
+  set_target_properties(${name} PROPERTIES GAME_LIBRARY_DEPS "${ARG_DEPS};${ARG_PRIVATE_DEPS}"
+                                           GAME_LIBRARY_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${name})
   # The link options that bring in the libraries whole are set once every
   # folder has been read, so the folders may be listed in any order.
@@ -30,6 +31,7 @@ function(game_library name)
   if(NOT deferred)
     set_property(GLOBAL PROPERTY GAME_LIBRARIES_DEFERRED TRUE)
     cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL game_libraries_link_whole)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL game_libraries_write_list)
   endif()
 
   if(NOT GAME_FUZZ)
@@ -85,6 +87,31 @@ function(game_libraries_link_whole)
     endforeach()
     set_property(TARGET ${name} APPEND PROPERTY INTERFACE_LINK_OPTIONS ${whole})
   endforeach()
+endfunction()
+
+# Once every folder has been read: GameLibraries.cmake in the build folder,
+# what the include check and the architecture check read (tests/cmake). It
+# sets GAME_INCLUDE_ROOT (the src/ folder every library includes from),
+# GAME_LIBRARIES, and for each library GAME_LIBRARY_DIR_<name> (its folder)
+# and GAME_LIBRARY_LINKS_<name> (the game libraries it links itself).
+function(game_libraries_write_list)
+  get_property(libraries GLOBAL PROPERTY GAME_LIBRARIES)
+  set(text "# Written by game_library (cmake/GameTargets.cmake) at configure time.\n")
+  string(APPEND text "set(GAME_INCLUDE_ROOT \"${CMAKE_SOURCE_DIR}/src\")\n")
+  string(APPEND text "set(GAME_LIBRARIES \"${libraries}\")\n")
+  foreach(name ${libraries})
+    get_target_property(dir ${name} GAME_LIBRARY_DIR)
+    get_target_property(deps ${name} GAME_LIBRARY_DEPS)
+    set(links "")
+    foreach(dep ${deps})
+      if(dep IN_LIST libraries)
+        list(APPEND links ${dep})
+      endif()
+    endforeach()
+    string(APPEND text "set(GAME_LIBRARY_DIR_${name} \"${dir}\")\n")
+    string(APPEND text "set(GAME_LIBRARY_LINKS_${name} \"${links}\")\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/GameLibraries.cmake CONTENT "${text}" @ONLY)
 endfunction()
 
 # game_test(<name> SOURCES ... DEPS ...)
