@@ -1,10 +1,12 @@
 #include "base/utils/ZipUnpacker.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "base/utils/FileCommon.h"
 #include "engine/Log.h"
@@ -107,34 +109,74 @@ int ZipUnpacker::RemoveLeftoverStagingFolders() {
 ZipUnpacker::State ZipUnpacker::Step(unsigned long long budget) {
     if (budget == 0) budget = 1;  // every step gets on
     unsigned long long spent = 0;
-    if (mPhase == Phase::Check) {
-        if (!Check()) {
-            End(false);
-            return mState;
-        }
-        mPhase = Phase::Write;
-    }
-    if (mPhase == Phase::Write) {
-        if (!Write(budget, spent)) {
-            End(false);
-            return mState;
+    bool ok = true;
+    while (ok && spent < budget && mPhase != Phase::Ended) {
+        switch (mPhase) {
+            case Phase::Check: ok = Check(budget, spent); break;
+            case Phase::Write: ok = Write(budget, spent); break;
+            case Phase::Place: ok = Place(budget, spent); break;
+            case Phase::Move: ok = Move(budget, spent); break;
+            case Phase::Ended: break;
         }
     }
-    if (mPhase == Phase::Move) End(MoveIntoPlace());
+    if (!ok) End(false);
     return mState;
 }
 
-bool ZipUnpacker::Check() {
+bool ZipUnpacker::Open() {
     mZip = std::make_unique<eng::ZipFile>(mFolder + mName);
     if (!mZip->isOpen() || !mZip->getEntryCount(&mEntries)) {
         eng::log("[ERROR] cannot open the archive %s", mName.c_str());
         return false;
     }
+    const unsigned long long limit = FileCommon::GetUnzipEntryLimit();
+    if (mEntries > limit) {
+        eng::log("[ERROR] the archive %s has %lu entries, more than the %llu allowed; nothing unpacked",
+                 mName.c_str(), mEntries, limit);
+        return false;
+    }
+    return true;
+}
+
+// Counts what `entry` takes on disk: a file its size in whole blocks, one at
+// least, and each folder it needs one block. A folder the entry checked last
+// needed too is not counted again (archives list their entries folder by
+// folder), and any other may be counted more than once, never less.
+void ZipUnpacker::CountOnDisk(const std::string& entry, unsigned long long size) {
+    std::vector<std::string> folders;
+    std::string piece;
+    for (char c : entry) {
+        if (c != '/') {
+            piece += c;
+            continue;
+        }
+        if (!piece.empty() && piece != ".") folders.push_back(piece);
+        piece.clear();
+    }
+    const bool isFile = !piece.empty();
+    size_t shared = 0;
+    while (shared < folders.size() && shared < mLastFolders.size() && folders[shared] == mLastFolders[shared]) {
+        ++shared;
+    }
+    unsigned long long bytes = static_cast<unsigned long long>(folders.size() - shared) * kDiskBlock;
+    if (isFile) {
+        const unsigned long long blocks = std::max(1ULL, size / kDiskBlock + (size % kDiskBlock != 0 ? 1 : 0));
+        bytes = SaturatingSum(bytes, blocks > ULLONG_MAX / kDiskBlock ? ULLONG_MAX : blocks * kDiskBlock);
+    }
+    mDiskBytes = SaturatingSum(mDiskBytes, bytes);
+    mLastFolders = std::move(folders);
+}
+
+bool ZipUnpacker::Check(unsigned long long budget, unsigned long long& spent) {
+    if (!mZip && !Open()) return false;
     // Every name and size is checked before anything is written.
-    for (unsigned long i = 0; i < mEntries; ++i) {
+    while (spent < budget) {
+        if (mNextEntry >= mEntries) return FinishCheck();
         std::string entry;
         unsigned long long size = 0;
-        if (!NextEntry(*mZip, i, mName, entry, &size)) return false;
+        if (!NextEntry(*mZip, mNextEntry, mName, entry, &size)) return false;
+        ++mNextEntry;
+        spent = SaturatingSum(spent, kEntryCost);
         if (!FileCommon::IsSafeEntryName(entry)) {
             eng::log("[ERROR] the archive %s has an entry that would be written outside its folder; nothing unpacked",
                      mName.c_str());
@@ -146,18 +188,25 @@ bool ZipUnpacker::Check() {
             return false;
         }
         mDeclared = SaturatingSum(mDeclared, size);
+        CountOnDisk(entry, size);
     }
+    return true;
+}
+
+bool ZipUnpacker::FinishCheck() {
+    mLastFolders.clear();
     const unsigned long long limit = FileCommon::GetUnzipByteLimit();
-    if (mDeclared > limit) {
-        eng::log("[ERROR] the archive %s unpacks to more than %llu bytes (it declares %llu); nothing unpacked",
-                 mName.c_str(), limit, mDeclared);
+    if (mDiskBytes > limit) {
+        eng::log("[ERROR] the archive %s unpacks to more than %llu bytes (it declares %llu, %llu on disk in its %lu "
+                 "entries and their folders); nothing unpacked",
+                 mName.c_str(), limit, mDeclared, mDiskBytes, mEntries);
         return false;
     }
     std::error_code ec;
     const fs::space_info space = fs::space(mFolder, ec);
-    if (!ec && mDeclared > space.available) {
-        eng::log("[ERROR] the archive %s unpacks to %llu bytes but only %llu are free in %s; nothing unpacked",
-                 mName.c_str(), mDeclared, static_cast<unsigned long long>(space.available), mFolder.c_str());
+    if (!ec && mDiskBytes > space.available) {
+        eng::log("[ERROR] the archive %s unpacks to %llu bytes on disk but only %llu are free in %s; nothing unpacked",
+                 mName.c_str(), mDiskBytes, static_cast<unsigned long long>(space.available), mFolder.c_str());
         return false;
     }
     mAllowed = mDeclared;
@@ -173,6 +222,8 @@ bool ZipUnpacker::Check() {
     mStaging = staging + "/";
     LiveStagingFolders().insert(mStaging);
     mBuffer.resize(kChunk);
+    mNextEntry = 0;
+    mPhase = Phase::Write;
     return true;
 }
 
@@ -211,10 +262,7 @@ bool ZipUnpacker::FinishEntry() {
 bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
     while (spent < budget) {
         if (!mEntryOpen) {
-            if (mNextEntry >= mEntries) {
-                mPhase = Phase::Move;
-                return true;
-            }
+            if (mNextEntry >= mEntries) return StartPlace();
             if (!OpenNextEntry(spent)) return false;
             continue;
         }
@@ -243,16 +291,27 @@ bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
     return true;
 }
 
-// Moves everything unpacked under the staging folder to the same place in
-// the writable folder, replacing files of the same name. Every place is
-// checked first, so a file cannot meet a folder of its name half-way through.
-bool ZipUnpacker::MoveIntoPlace() {
+bool ZipUnpacker::StartPlace() {
     std::error_code ec;
-    std::vector<fs::path> items;
-    for (fs::recursive_directory_iterator it(mStaging, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path rel = it->path().lexically_relative(mStaging);
+    mWalk = fs::recursive_directory_iterator(mStaging, ec);
+    if (ec) {
+        eng::log("[ERROR] unpacking %s failed: %s", mName.c_str(), ec.message().c_str());
+        return false;
+    }
+    mPhase = Phase::Place;
+    return true;
+}
+
+// Walks everything unpacked under the staging folder and checks its place in
+// the writable folder before anything is moved, so a file cannot meet a folder
+// of its name half-way through the move.
+bool ZipUnpacker::Place(unsigned long long budget, unsigned long long& spent) {
+    std::error_code ec;
+    for (; !ec && mWalk != fs::recursive_directory_iterator() && spent < budget; mWalk.increment(ec)) {
+        spent = SaturatingSum(spent, kEntryCost);
+        const fs::path rel = mWalk->path().lexically_relative(mStaging);
         const fs::path target = fs::path(mFolder) / rel;
-        const bool isFolder = it->is_directory(ec);
+        const bool isFolder = mWalk->is_directory(ec);
         std::error_code missing;
         const fs::file_status st = fs::status(target, missing);
         if (fs::exists(st) && fs::is_directory(st) != isFolder) {
@@ -260,25 +319,45 @@ bool ZipUnpacker::MoveIntoPlace() {
                      rel.string().c_str(), isFolder ? "file" : "folder");
             return false;
         }
-        items.push_back(rel);
+        mItems.push_back({rel, isFolder});
     }
     if (ec) {
         eng::log("[ERROR] unpacking %s failed: %s", mName.c_str(), ec.message().c_str());
         return false;
     }
-    for (const fs::path& rel : items) {
-        const fs::path from = fs::path(mStaging) / rel;
-        const fs::path to = fs::path(mFolder) / rel;
-        if (fs::is_directory(from, ec)) {
+    if (mWalk == fs::recursive_directory_iterator()) mPhase = Phase::Move;
+    return true;
+}
+
+// Moves what Place checked to the same place in the writable folder,
+// replacing files of the same name; folders come before what they hold. The
+// staging folder's own folders, empty then, go afterwards, deepest first, so
+// that its removal at the end is no long step either.
+bool ZipUnpacker::Move(unsigned long long budget, unsigned long long& spent) {
+    for (; mNextItem < mItems.size() && spent < budget; ++mNextItem) {
+        spent = SaturatingSum(spent, kEntryCost);
+        const Item& item = mItems[mNextItem];
+        const fs::path to = fs::path(mFolder) / item.rel;
+        std::error_code ec;
+        if (item.folder) {
             fs::create_directory(to, ec);
         } else {
-            fs::rename(from, to, ec);
+            fs::rename(fs::path(mStaging) / item.rel, to, ec);
         }
         if (ec) {
-            eng::log("[ERROR] unpacking %s failed at %s: %s", mName.c_str(), rel.string().c_str(), ec.message().c_str());
+            eng::log("[ERROR] unpacking %s failed at %s: %s", mName.c_str(), item.rel.string().c_str(),
+                     ec.message().c_str());
             return false;
         }
     }
+    for (; mNextItem >= mItems.size() && mEmptied < mItems.size() && spent < budget; ++mEmptied) {
+        const Item& item = mItems[mItems.size() - 1 - mEmptied];
+        if (!item.folder) continue;
+        spent = SaturatingSum(spent, kEntryCost);
+        std::error_code ec;
+        fs::remove(fs::path(mStaging) / item.rel, ec);  // what stays is removed with the staging folder
+    }
+    if (mEmptied >= mItems.size()) End(true);
     return true;
 }
 
@@ -295,6 +374,9 @@ void ZipUnpacker::End(bool succeeded) {
     RemoveStaging();
     mBuffer.clear();
     mBuffer.shrink_to_fit();
+    mWalk = fs::recursive_directory_iterator();
+    mItems.clear();
+    mItems.shrink_to_fit();
     mPhase = Phase::Ended;
     mState = succeeded ? State::Succeeded : State::Failed;
 }

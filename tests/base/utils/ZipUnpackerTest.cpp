@@ -50,6 +50,7 @@ protected:
     void SetUp() override { eng::testing::resetEngine(); }
     void TearDown() override {
         FileCommon::SetUnzipByteLimit(savedLimit);
+        FileCommon::SetUnzipEntryLimit(savedEntryLimit);
         eng::testing::resetEngine();
     }
 
@@ -79,6 +80,7 @@ protected:
 
     eng::testing::TempFolders folders;
     const unsigned long long savedLimit = FileCommon::GetUnzipByteLimit();
+    const unsigned long long savedEntryLimit = FileCommon::GetUnzipEntryLimit();
 };
 
 TEST_F(ZipUnpackerTest, TheFormOfAStagingFolderIsExactlyTheOneItMakes) {
@@ -108,6 +110,14 @@ TEST_F(ZipUnpackerTest, TheDeclaredTotalIsCheckedAgainstTheLimitAndTheFreeSpaceB
     // Declaring 10 bytes for an entry of 300000.
     std::string understated = three;
     DeclareSizes(understated, 10, 1);
+    // 300 entries of one byte in one folder: 300 bytes, but a disk block each.
+    Entries tiny;
+    for (int i = 0; i < 300; ++i) tiny.push_back({"t/" + std::to_string(i), "x"});
+    const std::string tinyZip = eng::testing::buildZip(tiny);
+    // One byte under 100 folders, each a disk block.
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep += "d" + std::to_string(i) + "/";
+    const std::string deepZip = eng::testing::buildZip({{deep + "x.txt", "x"}});
 
     struct Case {
         const char* what;
@@ -115,22 +125,34 @@ TEST_F(ZipUnpackerTest, TheDeclaredTotalIsCheckedAgainstTheLimitAndTheFreeSpaceB
         unsigned long long limit;
         const char* logged;  // empty: the failure comes while writing
         unsigned long long declared;
+        unsigned long long entryLimit = ULLONG_MAX;
     };
     const std::vector<Case> cases = {
-        {"over the limit", three, 800000, "unpacks to more than 800000 bytes (it declares 900000); nothing unpacked",
+        {"over the limit", three, 800000,
+         "unpacks to more than 800000 bytes (it declares 900000, 909312 on disk in its 3 entries and their folders); "
+         "nothing unpacked",
          900000},
         {"over the free space", beyondTheDisk, ULLONG_MAX, "are free in", huge * 0xFFFFFFF0ull},
         {"more than it declares", understated, ULLONG_MAX, "", 600010},
+        {"many tiny entries", tinyZip, 1000000,
+         "unpacks to more than 1000000 bytes (it declares 300, 1232896 on disk in its 300 entries", 300},
+        {"deep folders", deepZip, 400000, "unpacks to more than 400000 bytes (it declares 1, 413696 on disk", 1},
+        {"more entries than allowed", tinyZip, ULLONG_MAX,
+         "the archive pack.zip has 300 entries, more than the 299 allowed; nothing unpacked", 0, 299},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "pack.zip", c.zip));
         FileCommon::SetUnzipByteLimit(c.limit);
+        FileCommon::SetUnzipEntryLimit(c.entryLimit);
         eng::testing::LogCapture log;
         ZipUnpacker unpacker("pack.zip");
         if (*c.logged) {
-            // The first step already knows: nothing at all is written.
-            EXPECT_EQ(unpacker.Step(1024), ZipUnpacker::State::Failed);
+            // The check refuses it: nothing at all is written, not even a staging folder.
+            while (unpacker.Step(1024) == ZipUnpacker::State::Working) {
+                ASSERT_EQ(unpacker.GetBytesWritten(), 0u);
+                ASSERT_EQ(stagingFolders(), 0u);
+            }
             EXPECT_EQ(unpacker.GetBytesWritten(), 0u);
             EXPECT_TRUE(log.contains(c.logged));
         }
@@ -179,6 +201,81 @@ TEST_F(ZipUnpackerTest, AnUnpackIsSpreadOverStepsOfItsBudgetAndPlacedOnlyAtTheEn
     EXPECT_EQ(many.GetState(), ZipUnpacker::State::Succeeded);
     EXPECT_GE(manySteps, 9);
     EXPECT_TRUE(fs::exists(folders.writable() + "e/99"));
+}
+
+// Checking the entries, writing them, checking their places and moving them
+// each go a slice a step: an archive of many small entries holds no step up.
+TEST_F(ZipUnpackerTest, EveryPhaseOfAnArchiveOfManySmallEntriesIsSpreadOverSteps) {
+    constexpr int kEntries = 200;
+    constexpr size_t kPerStep = 10;
+    Entries entries;
+    for (int i = 0; i < kEntries; ++i) entries.push_back({"s/" + std::to_string(i), "x"});
+    writeZip("small.zip", entries);
+    const auto placed = [&] {
+        size_t n = 0;
+        if (fs::is_directory(folders.writable() + "s")) {
+            for (const auto& e : fs::directory_iterator(folders.writable() + "s")) n += e.is_regular_file() ? 1 : 0;
+        }
+        return n;
+    };
+    ZipUnpacker unpacker("small.zip");
+    int steps = 0;
+    int checking = 0;  // steps before the staging folder is made
+    int moving = 0;    // steps that placed files
+    size_t before = 0;
+    while (unpacker.Step(ZipUnpacker::kEntryCost * kPerStep) == ZipUnpacker::State::Working) {
+        ASSERT_LT(++steps, 1000);
+        if (stagingFolders() == 0 && unpacker.GetBytesWritten() == 0) ++checking;
+        const size_t now = placed();
+        EXPECT_LE(now - before, kPerStep);
+        if (now > before) ++moving;
+        before = now;
+    }
+    EXPECT_EQ(unpacker.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_EQ(placed(), static_cast<size_t>(kEntries));
+    EXPECT_GE(checking, kEntries / static_cast<int>(kPerStep) - 1);
+    EXPECT_GE(moving, kEntries / static_cast<int>(kPerStep) - 1);
+    // 200 entries and 200 one-byte files are checked, written, then their
+    // 201 places (the folder too) checked and moved: about 80 steps of 10.
+    EXPECT_GE(steps, 75);
+    EXPECT_EQ(unpacker.GetDeclaredBytes(), static_cast<unsigned long long>(kEntries));
+    EXPECT_EQ(unpacker.GetDiskBytes(), (kEntries + 1) * ZipUnpacker::kDiskBlock);
+    EXPECT_EQ(stagingFolders(), 0u);
+
+    // The staging folder's own folders, emptied by the move, go a slice a step too.
+    Entries folderEntries;
+    for (int i = 0; i < 100; ++i) folderEntries.push_back({"f" + std::to_string(i) + "/", ""});
+    writeZip("folders.zip", folderEntries);
+    const auto staged = [&] {
+        size_t n = 0;
+        for (const std::string& name : topNames()) {
+            if (!ZipUnpacker::IsStagingFolderName(name)) continue;
+            for (const auto& e : fs::directory_iterator(folders.writable() + name)) n += e.is_directory() ? 1 : 0;
+        }
+        return n;
+    };
+    ZipUnpacker emptying("folders.zip");
+    int emptyingSteps = 0;
+    int emptied = 0;  // steps that removed staged folders
+    size_t most = 0;
+    size_t left = 0;
+    while (emptying.Step(ZipUnpacker::kEntryCost * kPerStep) == ZipUnpacker::State::Working) {
+        ASSERT_LT(++emptyingSteps, 1000);
+        const size_t now = staged();
+        if (now < most && now < left) {
+            EXPECT_LE(left - now, kPerStep);
+            ++emptied;
+        }
+        most = std::max(most, now);
+        left = now;
+    }
+    EXPECT_EQ(emptying.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_TRUE(fs::is_directory(folders.writable() + "f99"));
+    EXPECT_EQ(most, 100u);
+    EXPECT_GE(emptied, 9);
+    EXPECT_GE(left, 1u);  // the last step removes what is left
+    EXPECT_LE(left, kPerStep);
+    EXPECT_EQ(stagingFolders(), 0u);
 }
 
 TEST_F(ZipUnpackerTest, AnAbandonedUnpackLeavesNothingBehind) {
