@@ -209,7 +209,6 @@ bool ZipUnpacker::FinishCheck() {
                  mName.c_str(), mDiskBytes, static_cast<unsigned long long>(space.available), mFolder.c_str());
         return false;
     }
-    mAllowed = mDeclared;
 
     RemoveLeftoverStagingFolders();
     // The entries go to a staging folder beside them and are moved into place
@@ -228,7 +227,8 @@ bool ZipUnpacker::FinishCheck() {
 }
 
 bool ZipUnpacker::OpenNextEntry(unsigned long long& spent) {
-    if (!NextEntry(*mZip, mNextEntry, mName, mEntryName)) return false;
+    if (!NextEntry(*mZip, mNextEntry, mName, mEntryName, &mEntryDeclared)) return false;
+    mEntryWritten = 0;
     ++mNextEntry;
     spent = SaturatingSum(spent, kEntryCost);
     if (!MakeFoldersUnder(mStaging, mEntryName)) {
@@ -253,7 +253,9 @@ bool ZipUnpacker::OpenNextEntry(unsigned long long& spent) {
 bool ZipUnpacker::FinishEntry() {
     bool ok = std::fclose(mOut) == 0;
     mOut = nullptr;
-    ok = mZip->closeCurrentEntry() && ok;  // also checks the entry's CRC
+    // minizip checks the entry's CRC only when its declared size was read,
+    // which Write has made sure of.
+    ok = mZip->closeCurrentEntry() && ok;
     mEntryOpen = false;
     if (!ok) eng::log("[ERROR] unpacking %s from %s failed", mEntryName.c_str(), mName.c_str());
     return ok;
@@ -271,14 +273,21 @@ bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
             eng::log("[ERROR] unpacking %s from %s failed: the entry cannot be read", mEntryName.c_str(), mName.c_str());
             return false;
         }
+        // An entry must hold exactly the bytes it declares: short of them,
+        // minizip would not check its CRC.
         if (n == 0) {
+            if (mEntryWritten != mEntryDeclared) {
+                eng::log("[ERROR] the archive %s holds %llu bytes in %s, which declares %llu; nothing unpacked",
+                         mName.c_str(), mEntryWritten, mEntryName.c_str(), mEntryDeclared);
+                return false;
+            }
             if (!FinishEntry()) return false;
             continue;
         }
         const unsigned long long bytes = static_cast<unsigned long long>(n);
-        if (bytes > mAllowed - mWritten) {
-            eng::log("[ERROR] the archive %s unpacks to more than the %llu bytes it declares; nothing unpacked",
-                     mName.c_str(), mAllowed);
+        if (bytes > mEntryDeclared - mEntryWritten) {
+            eng::log("[ERROR] the archive %s holds more in %s than the %llu bytes it declares; nothing unpacked",
+                     mName.c_str(), mEntryName.c_str(), mEntryDeclared);
             return false;
         }
         if (std::fwrite(mBuffer.data(), 1, static_cast<size_t>(n), mOut) != static_cast<size_t>(n)) {
@@ -286,6 +295,7 @@ bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
             return false;
         }
         mWritten += bytes;
+        mEntryWritten += bytes;
         spent = SaturatingSum(spent, bytes);
     }
     return true;

@@ -14,9 +14,10 @@
 // an archive of many tiny entries or deep folders is counted at what it
 // takes. It then removes the staging folders an earlier process left behind
 // (one killed during an unpack) and makes its own. The entries are written
-// there, never more bytes than they declared, and moved into place only when
-// every one was written, so an archive that fails before its move leaves
-// nothing behind. The move too goes a slice a step: every place is checked
+// there, each exactly the bytes it declares (an entry holding more or fewer
+// fails the archive: minizip checks an entry's CRC only once its declared
+// size has been read), and moved into place only when every one was
+// written, so an archive that fails before its move leaves nothing behind. The move too goes a slice a step: every place is checked
 // first, then the files are moved, then the staging folder's emptied folders
 // are removed.
 //
@@ -105,12 +106,13 @@ private:
     unsigned long mNextEntry = 0;  // index of the entry to open next
     bool mEntryOpen = false;
     std::string mEntryName;
+    unsigned long long mEntryDeclared = 0;  // the size the open entry declares
+    unsigned long long mEntryWritten = 0;   // and the bytes of it written so far
     std::FILE* mOut = nullptr;
     std::vector<char> mBuffer;
     unsigned long long mDeclared = 0;
     unsigned long long mDiskBytes = 0;
     std::vector<std::string> mLastFolders;  // the folders of the entry checked last
-    unsigned long long mAllowed = 0;  // the most bytes that may be written
     unsigned long long mWritten = 0;
     std::filesystem::recursive_directory_iterator mWalk;  // through the staging folder
     struct Item {

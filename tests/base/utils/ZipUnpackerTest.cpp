@@ -278,6 +278,30 @@ TEST_F(ZipUnpackerTest, EveryPhaseOfAnArchiveOfManySmallEntriesIsSpreadOverSteps
     EXPECT_EQ(stagingFolders(), 0u);
 }
 
+// An entry holding fewer bytes than it declares, under a CRC that does not
+// match them, is refused, deflated or stored alike: the archive's CRC is only
+// checked once the declared size has been read, so the unpacker counts the
+// bytes itself. Nothing of the archive is left.
+TEST_F(ZipUnpackerTest, AnEntryHoldingFewerBytesThanItDeclaresIsRefused) {
+    using eng::testing::ZipMethod;
+    for (ZipMethod method : {ZipMethod::Deflated, ZipMethod::Stored}) {
+        SCOPED_TRACE(method == ZipMethod::Stored ? "stored" : "deflated");
+        std::string zip = eng::testing::buildZip({{"first.txt", "ok"}, {"data/short.bin", Noise(5000, 7)}}, method);
+        ASSERT_TRUE(eng::testing::declareEntry(zip, 1, 50000, 0x12345678u));
+        ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "pack.zip", zip));
+        eng::testing::LogCapture log;
+        ZipUnpacker unpacker("pack.zip");
+        while (unpacker.Step(1024) == ZipUnpacker::State::Working) {
+        }
+        EXPECT_EQ(unpacker.GetState(), ZipUnpacker::State::Failed);
+        EXPECT_TRUE(log.contains("the archive pack.zip holds 5000 bytes in data/short.bin, which declares 50000; "
+                                 "nothing unpacked"));
+        EXPECT_EQ(unpacker.GetDeclaredBytes(), 50002u);
+        EXPECT_LE(unpacker.GetBytesWritten(), 5002u);
+        EXPECT_EQ(topNames(), std::vector<std::string>{"pack.zip"});
+    }
+}
+
 TEST_F(ZipUnpackerTest, AnAbandonedUnpackLeavesNothingBehind) {
     writeZip("pack.zip", {{"a.bin", Noise(200000, 1)}, {"b.bin", Noise(200000, 2)}});
     {

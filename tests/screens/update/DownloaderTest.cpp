@@ -277,6 +277,11 @@ TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
     const std::string good = eng::testing::buildZip({{"good.txt", "g"}});
     std::string corrupt = good;
     corrupt.resize(corrupt.size() / 2);
+    // 5000 bytes declared as 50000, under a CRC that matches neither.
+    std::string shortDeflated = eng::testing::buildZip({{"good.txt", std::string(5000, 'g')}});
+    std::string shortStored = eng::testing::buildZip({{"good.txt", std::string(5000, 'g')}}, eng::testing::ZipMethod::Stored);
+    ASSERT_TRUE(eng::testing::declareEntry(shortDeflated, 0, 50000, 0x12345678u));
+    ASSERT_TRUE(eng::testing::declareEntry(shortStored, 0, 50000, 0x12345678u));
 
     struct Case {
         const char* name;
@@ -296,6 +301,9 @@ TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
         {"pack with an empty body", {200, oneListed}, {200, ""}, failed + ": ", "empty"},
         {"corrupt zip", {200, oneListed}, {200, corrupt}, UiText("UI_Download_UnzipFailed"), ""},
         {"not a zip", {200, oneListed}, {200, "PK but not really"}, UiText("UI_Download_UnzipFailed"), ""},
+        {"a deflated entry short of its size", {200, oneListed}, {200, shortDeflated}, UiText("UI_Download_UnzipFailed"),
+         ""},
+        {"a stored entry short of its size", {200, oneListed}, {200, shortStored}, UiText("UI_Download_UnzipFailed"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
