@@ -1,6 +1,7 @@
 #include "base/utils/ZipUnpacker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +10,9 @@
 #include <utility>
 
 #include "base/utils/FileCommon.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "engine/ZipFile.h"
 
 namespace {
@@ -27,8 +30,40 @@ std::set<std::string>& LiveStagingFolders() {
     return folders;
 }
 
-// The first piece of an entry name ("a" of "a/b/c.txt").
-std::string FirstPiece(const std::string& entry) { return entry.substr(0, entry.find('/')); }
+// The pieces of a path as the file system resolves them: "./a//b/" is a/b.
+std::vector<std::string> Pieces(const std::string& path) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        std::string piece = path.substr(start, slash - start);
+        if (!piece.empty() && piece != ".") pieces.push_back(std::move(piece));
+        start = slash + 1;
+    }
+    return pieces;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the path of `a` lies in that of `b` or `b`'s in `a`'s (the same
+// path included), ignoring case, as a file system that ignores it would.
+bool OnePathHoldsTheOther(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    if (n == 0) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!SameIgnoringCase(a[i], b[i])) return false;
+    }
+    return true;
+}
 
 // Creates the folders that `entry` needs under `base` (which ends with "/").
 bool MakeFoldersUnder(const std::string& base, const std::string& entry) {
@@ -59,7 +94,12 @@ unsigned long long SaturatingSum(unsigned long long a, unsigned long long b) {
 
 }  // namespace
 
-ZipUnpacker::ZipUnpacker(const std::string& name) : mName(name), mFolder(FileCommon::GetExtendedDirPath()) {}
+ZipUnpacker::ZipUnpacker(const std::string& name, std::vector<std::string> reserved)
+    : mName(name), mFolder(FileCommon::GetExtendedDirPath()) {
+    reserved.push_back(eng::UserDefault::kFileName);
+    reserved.push_back(std::string(eng::UserDefault::kFileName) + eng::FileUtils::kTemporarySuffix);
+    for (const std::string& path : reserved) mReserved.push_back(Pieces(path));
+}
 
 ZipUnpacker::~ZipUnpacker() {
     if (mOut) std::fclose(mOut);
@@ -143,17 +183,9 @@ bool ZipUnpacker::Open() {
 // needed too is not counted again (archives list their entries folder by
 // folder), and any other may be counted more than once, never less.
 void ZipUnpacker::CountOnDisk(const std::string& entry, unsigned long long size) {
-    std::vector<std::string> folders;
-    std::string piece;
-    for (char c : entry) {
-        if (c != '/') {
-            piece += c;
-            continue;
-        }
-        if (!piece.empty() && piece != ".") folders.push_back(piece);
-        piece.clear();
-    }
-    const bool isFile = !piece.empty();
+    const size_t lastSlash = entry.rfind('/');
+    std::vector<std::string> folders = Pieces(lastSlash == std::string::npos ? "" : entry.substr(0, lastSlash));
+    const bool isFile = !entry.empty() && entry.back() != '/';
     size_t shared = 0;
     while (shared < folders.size() && shared < mLastFolders.size() && folders[shared] == mLastFolders[shared]) {
         ++shared;
@@ -182,9 +214,18 @@ bool ZipUnpacker::Check(unsigned long long budget, unsigned long long& spent) {
                      mName.c_str());
             return false;
         }
-        if (IsStagingFolderName(FirstPiece(entry))) {
+        const std::vector<std::string> pieces = Pieces(entry);
+        if (!pieces.empty() && IsStagingFolderName(pieces.front())) {
             eng::log("[ERROR] the archive %s has an entry named like an unpacking folder (%s); nothing unpacked",
-                     mName.c_str(), FirstPiece(entry).c_str());
+                     mName.c_str(), pieces.front().c_str());
+            return false;
+        }
+        for (const std::vector<std::string>& own : mReserved) {
+            if (!OnePathHoldsTheOther(pieces, own)) continue;
+            std::string ownPath;
+            for (const std::string& piece : own) ownPath += (ownPath.empty() ? "" : "/") + piece;
+            eng::log("[ERROR] the archive %s has an entry %s in the place of the client's own %s; nothing unpacked",
+                     mName.c_str(), entry.c_str(), ownPath.c_str());
             return false;
         }
         mDeclared = SaturatingSum(mDeclared, size);

@@ -17,9 +17,9 @@
 // there, each exactly the bytes it declares (an entry holding more or fewer
 // fails the archive: minizip checks an entry's CRC only once its declared
 // size has been read), and moved into place only when every one was
-// written, so an archive that fails before its move leaves nothing behind. The move too goes a slice a step: every place is checked
-// first, then the files are moved, then the staging folder's emptied folders
-// are removed.
+// written, so an archive that fails before its move leaves nothing behind.
+// The move too goes a slice a step: every place is checked first, then the
+// files are moved, then the staging folder's emptied folders are removed.
 //
 // Main thread only (one thread at a time): the staging folders of unpackers
 // alive in this process are known, and spared by the clean-up.
@@ -44,9 +44,12 @@ public:
     // The disk block an entry is counted in at least.
     static constexpr unsigned long long kDiskBlock = 4096;
 
-    // `name` is the archive's name relative to the writable folder. Nothing
-    // happens before the first Step.
-    explicit ZipUnpacker(const std::string& name);
+    // `name` is the archive's name relative to the writable folder. No entry
+    // may be, lie inside or hold one of the `reserved` names (relative to the
+    // writable folder, the caller's own files) or the settings file of the
+    // app (eng::UserDefault) and its temporary file. Nothing happens before
+    // the first Step.
+    explicit ZipUnpacker(const std::string& name, std::vector<std::string> reserved = {});
     // An unfinished unpack is abandoned: its staging folder is removed, and
     // nothing of it reaches the writable folder unless its move had begun
     // (then the files moved so far stay).
@@ -97,6 +100,7 @@ private:
     void RemoveStaging();
 
     std::string mName;
+    std::vector<std::vector<std::string>> mReserved;  // the reserved names, as their pieces
     std::string mFolder;   // the writable folder, ending with "/"
     std::string mStaging;  // ending with "/"; empty while there is none
     std::unique_ptr<eng::ZipFile> mZip;

@@ -360,6 +360,7 @@ TEST_F(ZipUnpackerTest, OnlyEntriesOfTheStagingFormAreRefused) {
         {{{"ok.txt", "ok"}, {".unpacking-abcdef/x.txt", "x"}}, false},
         {{{".unpacking-ABC123", "a file of the form"}}, false},
         {{{".unpacking-ABC123/", ""}}, false},
+        {{{"./.unpacking-ABC123/x.txt", "x"}}, false},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -375,6 +376,54 @@ TEST_F(ZipUnpackerTest, OnlyEntriesOfTheStagingFormAreRefused) {
             fs::remove_all(folders.writable() + c.entries.back().first.substr(0, c.entries.back().first.find('/')));
         }
     }
+}
+
+// The client's own state files of the writable folder are refused as entry
+// names, whatever their case or spelling, as a hostile name is: the whole
+// archive is refused. The settings file always; others as the caller names them.
+TEST_F(ZipUnpackerTest, TheClientsOwnFilesAreRefusedAsEntries) {
+    folders.writeWritable("UserDefault.xml", "settings");
+    folders.writeWritable("versions.db", "1:5");
+    const std::vector<std::string> reserved = {"versions.db", "_tmp/tmp.zip"};
+    struct Case {
+        std::string entry;
+        bool unpacked;
+    };
+    const std::vector<Case> cases = {
+        {"UserDefault.xml", false},     {"userdefault.XML", false},     {"./UserDefault.xml", false},
+        {"UserDefault.xml/", false},    {"UserDefault.xml/x", false},   {"UserDefault.xml.tmp", false},
+        {"versions.db", false},         {"VERSIONS.DB", false},         {".//versions.db", false},
+        {"_tmp/tmp.zip", false},        {"_tmp", false},                {"_tmp/", false},
+        {"data/UserDefault.xml", true}, {"data/versions.db", true},     {"versions.db.bak", true},
+        {"UserDefault.xml2", true},     {"_tmp/other.txt", true},       {"_tmpx/tmp.zip", true},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::string name = "own" + std::to_string(i++) + ".zip";
+        writeZip(name, {{"ok.txt", "ok"}, {c.entry, "payload"}});
+        eng::testing::LogCapture log;
+        ZipUnpacker unpacker(name, reserved);
+        while (unpacker.Step(ULLONG_MAX) == ZipUnpacker::State::Working) {
+        }
+        EXPECT_EQ(unpacker.GetState() == ZipUnpacker::State::Succeeded, c.unpacked);
+        EXPECT_EQ(log.contains("in the place of the client's own"), !c.unpacked);
+        EXPECT_EQ(fs::exists(folders.writable() + "ok.txt"), c.unpacked);  // refused whole
+        EXPECT_EQ(read("UserDefault.xml"), "settings");
+        EXPECT_EQ(read("versions.db"), "1:5");
+        EXPECT_FALSE(fs::exists(folders.writable() + "_tmp/tmp.zip"));
+        EXPECT_EQ(stagingFolders(), 0u);
+        for (const char* made : {"ok.txt", "data", "versions.db.bak", "UserDefault.xml2", "_tmp", "_tmpx"}) {
+            fs::remove_all(folders.writable() + made);
+        }
+    }
+    // The settings file is refused without being named, as FileCommon unpacks too.
+    writeZip("settings.zip", {{"UserDefault.xml", "<userDefaultRoot/>"}});
+    eng::testing::LogCapture log;
+    EXPECT_FALSE(FileCommon::UnzippingData("settings.zip"));
+    EXPECT_TRUE(log.contains("the archive settings.zip has an entry UserDefault.xml in the place of the client's own "
+                             "UserDefault.xml; nothing unpacked"));
+    EXPECT_EQ(read("UserDefault.xml"), "settings");
 }
 
 }  // namespace

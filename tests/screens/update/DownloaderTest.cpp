@@ -279,7 +279,8 @@ TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
     corrupt.resize(corrupt.size() / 2);
     // 5000 bytes declared as 50000, under a CRC that matches neither.
     std::string shortDeflated = eng::testing::buildZip({{"good.txt", std::string(5000, 'g')}});
-    std::string shortStored = eng::testing::buildZip({{"good.txt", std::string(5000, 'g')}}, eng::testing::ZipMethod::Stored);
+    std::string shortStored =
+        eng::testing::buildZip({{"good.txt", std::string(5000, 'g')}}, eng::testing::ZipMethod::Stored);
     ASSERT_TRUE(eng::testing::declareEntry(shortDeflated, 0, 50000, 0x12345678u));
     ASSERT_TRUE(eng::testing::declareEntry(shortStored, 0, 50000, 0x12345678u));
 
@@ -301,9 +302,10 @@ TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
         {"pack with an empty body", {200, oneListed}, {200, ""}, failed + ": ", "empty"},
         {"corrupt zip", {200, oneListed}, {200, corrupt}, UiText("UI_Download_UnzipFailed"), ""},
         {"not a zip", {200, oneListed}, {200, "PK but not really"}, UiText("UI_Download_UnzipFailed"), ""},
-        {"a deflated entry short of its size", {200, oneListed}, {200, shortDeflated}, UiText("UI_Download_UnzipFailed"),
+        {"a deflated entry short of its size", {200, oneListed}, {200, shortDeflated},
+         UiText("UI_Download_UnzipFailed"), ""},
+        {"a stored entry short of its size", {200, oneListed}, {200, shortStored}, UiText("UI_Download_UnzipFailed"),
          ""},
-        {"a stored entry short of its size", {200, oneListed}, {200, shortStored}, UiText("UI_Download_UnzipFailed"), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,8 +331,11 @@ TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
 
 TEST_F(DownloaderTest, HostilePacksWriteNothingOutsideAndAreNotRecorded) {
     const fs::path base = fs::path(folders.writable()).parent_path().parent_path();
-    const std::vector<std::string> hostile = {"../x",       "/abs/x",    "a/../../x",
-                                              "..\\x",      "C:\\x",     std::string(600, 'n')};
+    // Names that would leave the writable folder, and the client's own files in it.
+    const std::vector<std::string> hostile = {"../x",         "/abs/x",          "a/../../x",
+                                              "..\\x",        "C:\\x",           std::string(600, 'n'),
+                                              "versions.db",  "./versions.db",   "UserDefault.xml",
+                                              "_tmp/tmp.zip", "UserDefault.xml.tmp"};
     for (const std::string& name : hostile) {
         SCOPED_TRACE(name.substr(0, 20));
         fs::remove_all(folders.writable());
@@ -613,8 +618,8 @@ TEST_F(DownloaderTest, APackIsUnpackedOverSeveralFramesAndADeclaredBombIsRefused
     ASSERT_TRUE(ran);
     EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
     EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_UnzipFailed"));
-    EXPECT_TRUE(log.contains(
-        "unpacks to more than 1048576 bytes (it declares 3145734, 3158016 on disk in its 2 entries and their folders)"));
+    EXPECT_TRUE(log.contains("unpacks to more than 1048576 bytes (it declares 3145734, 3158016 on disk in its 2 "
+                             "entries and their folders)"));
     EXPECT_EQ(writtenFiles(), std::vector<std::string>{"versions.db"});
     EXPECT_EQ(read("versions.db"), "1:0:2:1");
 }
@@ -664,7 +669,8 @@ TEST_F(DownloaderTest, APackOfManySmallEntriesIsSpreadOverFramesAndTooManyAreRef
     ASSERT_TRUE(ran);
     EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
     EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_UnzipFailed"));
-    EXPECT_TRUE(log.contains("the archive _tmp/tmp.zip has 1024 entries, more than the 1000 allowed; nothing unpacked"));
+    EXPECT_TRUE(
+        log.contains("the archive _tmp/tmp.zip has 1024 entries, more than the 1000 allowed; nothing unpacked"));
     EXPECT_EQ(writtenFiles(), std::vector<std::string>{"versions.db"});
     EXPECT_EQ(read("versions.db"), "1:0:2:1");
 }
