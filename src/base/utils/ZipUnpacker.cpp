@@ -149,17 +149,18 @@ int ZipUnpacker::RemoveLeftoverStagingFolders() {
 ZipUnpacker::State ZipUnpacker::Step(unsigned long long budget) {
     if (budget == 0) budget = 1;  // every step gets on
     unsigned long long spent = 0;
-    bool ok = true;
-    while (ok && spent < budget && mPhase != Phase::Ended) {
+    while (spent < budget && mPhase != Phase::Ended) {
+        bool ok = true;
         switch (mPhase) {
             case Phase::Check: ok = Check(budget, spent); break;
             case Phase::Write: ok = Write(budget, spent); break;
             case Phase::Place: ok = Place(budget, spent); break;
             case Phase::Move: ok = Move(budget, spent); break;
+            case Phase::Discard: Discard(budget, spent); break;
             case Phase::Ended: break;
         }
+        if (!ok) StartDiscard();
     }
-    if (!ok) End(false);
     return mState;
 }
 
@@ -401,18 +402,52 @@ bool ZipUnpacker::Move(unsigned long long budget, unsigned long long& spent) {
             return false;
         }
     }
-    for (; mNextItem >= mItems.size() && mEmptied < mItems.size() && spent < budget; ++mEmptied) {
-        const Item& item = mItems[mItems.size() - 1 - mEmptied];
-        if (!item.folder) continue;
-        spent = SaturatingSum(spent, kEntryCost);
-        std::error_code ec;
-        fs::remove(fs::path(mStaging) / item.rel, ec);  // what stays is removed with the staging folder
-    }
-    if (mEmptied >= mItems.size()) End(true);
+    if (mNextItem >= mItems.size() && RemoveStaged(budget, spent, true)) End(true);
     return true;
 }
 
-void ZipUnpacker::End(bool succeeded) {
+// Removes what was staged, deepest first, until the work done reaches
+// `budget`: only the folders with `foldersOnly` (the files were moved away).
+// True once every item has been passed; what stays goes with the staging
+// folder at the end.
+bool ZipUnpacker::RemoveStaged(unsigned long long budget, unsigned long long& spent, bool foldersOnly) {
+    for (; mEmptied < mItems.size() && spent < budget; ++mEmptied) {
+        const Item& item = mItems[mItems.size() - 1 - mEmptied];
+        if (foldersOnly && !item.folder) continue;
+        spent = SaturatingSum(spent, kEntryCost);
+        std::error_code ec;
+        fs::remove(fs::path(mStaging) / item.rel, ec);
+    }
+    return mEmptied >= mItems.size();
+}
+
+void ZipUnpacker::StartDiscard() {
+    CloseArchive();
+    std::error_code ec;
+    if (!mStaging.empty()) mWalk = fs::recursive_directory_iterator(mStaging, ec);
+    if (mStaging.empty() || ec) {
+        End(false);
+        return;
+    }
+    mItems.clear();
+    mEmptied = 0;
+    mPhase = Phase::Discard;
+}
+
+void ZipUnpacker::Discard(unsigned long long budget, unsigned long long& spent) {
+    std::error_code ec;
+    for (; !ec && mWalk != fs::recursive_directory_iterator() && spent < budget; mWalk.increment(ec)) {
+        spent = SaturatingSum(spent, kEntryCost);
+        mItems.push_back({mWalk->path().lexically_relative(mStaging), false});
+    }
+    if (ec) {
+        End(false);  // the rest goes at once
+        return;
+    }
+    if (mWalk == fs::recursive_directory_iterator() && RemoveStaged(budget, spent, false)) End(false);
+}
+
+void ZipUnpacker::CloseArchive() {
     if (mOut) {
         std::fclose(mOut);
         mOut = nullptr;
@@ -422,6 +457,10 @@ void ZipUnpacker::End(bool succeeded) {
         mEntryOpen = false;
     }
     mZip.reset();
+}
+
+void ZipUnpacker::End(bool succeeded) {
+    CloseArchive();
     RemoveStaging();
     mBuffer.clear();
     mBuffer.shrink_to_fit();

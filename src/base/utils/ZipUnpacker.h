@@ -60,8 +60,9 @@ public:
     // Goes on with the unpack until about `budget` bytes of work are done
     // (bytes written plus kEntryCost per piece of work; a step may pass the
     // budget by one read chunk) or the unpack has ended; answers the state
-    // after it.
-    // Every failure is logged once. An ended unpacker stays as it ended.
+    // after it. Every failure is logged once; what was staged before it is
+    // then removed a slice a step too, and the state turns Failed when it is
+    // gone. An ended unpacker stays as it ended.
     State Step(unsigned long long budget);
     State GetState() const { return mState; }
     // Bytes written so far, and the total the archive's entries declare.
@@ -80,7 +81,7 @@ public:
     static int RemoveLeftoverStagingFolders();
 
 private:
-    enum class Phase { Check, Write, Place, Move, Ended };
+    enum class Phase { Check, Write, Place, Move, Discard, Ended };
 
     // Each phase goes on until the work done reaches `budget` or the phase is
     // over, and answers false on a failure.
@@ -91,6 +92,13 @@ private:
     bool StartPlace();
     bool Place(unsigned long long budget, unsigned long long& spent);
     bool Move(unsigned long long budget, unsigned long long& spent);
+    bool RemoveStaged(unsigned long long budget, unsigned long long& spent, bool foldersOnly);
+    // After a failure (logged where it came): closes the archive and lets
+    // Discard remove what was staged, or ends at once when nothing was.
+    void StartDiscard();
+    // Walks the staging folder, then removes what it holds, deepest first.
+    void Discard(unsigned long long budget, unsigned long long& spent);
+    void CloseArchive();
     bool Open();
     void CountOnDisk(const std::string& entry, unsigned long long size);
     bool FinishCheck();

@@ -276,6 +276,41 @@ TEST_F(ZipUnpackerTest, EveryPhaseOfAnArchiveOfManySmallEntriesIsSpreadOverSteps
     EXPECT_GE(left, 1u);  // the last step removes what is left
     EXPECT_LE(left, kPerStep);
     EXPECT_EQ(stagingFolders(), 0u);
+
+    // An archive failing at its last entry: what was staged goes a slice a step as well.
+    Entries failing;
+    for (int i = 0; i < 100; ++i) failing.push_back({"g" + std::to_string(i), "x"});
+    failing.push_back({"last.bin", Noise(5000, 9)});
+    std::string failingZip = eng::testing::buildZip(failing);
+    ASSERT_TRUE(eng::testing::declareEntry(failingZip, 100, 50000, 0x12345678u));
+    ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "failing.zip", failingZip));
+    const auto stagedFiles = [&] {
+        size_t n = 0;
+        for (const std::string& name : topNames()) {
+            if (!ZipUnpacker::IsStagingFolderName(name)) continue;
+            for (const auto& e : fs::directory_iterator(folders.writable() + name)) n += e.is_regular_file() ? 1 : 0;
+        }
+        return n;
+    };
+    eng::testing::LogCapture log;
+    ZipUnpacker discarding("failing.zip");
+    int removing = 0;  // steps after the failure
+    size_t stagedBefore = 0;
+    while (discarding.Step(ZipUnpacker::kEntryCost * kPerStep) == ZipUnpacker::State::Working) {
+        ASSERT_LT(++removing, 1000);
+        const size_t now = stagedFiles();
+        if (log.contains("holds 5000 bytes in last.bin")) {
+            EXPECT_LE(stagedBefore - std::min(now, stagedBefore), kPerStep);
+        } else {
+            removing = 0;
+        }
+        stagedBefore = now;
+    }
+    EXPECT_EQ(discarding.GetState(), ZipUnpacker::State::Failed);
+    EXPECT_GE(removing, 10);  // 101 files, 10 a step
+    EXPECT_EQ(stagingFolders(), 0u);
+    EXPECT_FALSE(fs::exists(folders.writable() + "g0"));
+    EXPECT_FALSE(fs::exists(folders.writable() + "last.bin"));
 }
 
 // An entry holding fewer bytes than it declares, under a CRC that does not
