@@ -215,7 +215,7 @@ unsigned char* FileUtils::getFileDataFromZip(const std::string& zipPath, const s
 }
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data) const {
-    std::string temporary = fullPath + ".tmp";
+    std::string temporary = fullPath + kTemporarySuffix;
     FILE* f = std::fopen(temporary.c_str(), "wb");
     if (!f) return false;
     size_t toWrite = data.size();

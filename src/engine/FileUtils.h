@@ -57,8 +57,10 @@ public:
     unsigned char* getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
                                       unsigned long* size) const;
 
-    // Writes `data` to `fullPath` through a temporary file renamed over the
-    // target, so the target is either the old or the new content, never torn.
+    // Writes `data` to `fullPath` through a temporary file (`fullPath`
+    // followed by kTemporarySuffix) renamed over the target, so the target is
+    // either the old or the new content, never torn.
+    static constexpr const char* kTemporarySuffix = ".tmp";
     bool writeFileAtomically(const std::string& fullPath, const std::string& data) const;
 
     // Test hook: the next atomic writes stop after `bytes` bytes, as if the

@@ -15,7 +15,6 @@
 namespace eng {
 namespace {
 UserDefault* g_userDefault = nullptr;
-constexpr const char* kFileName = "UserDefault.xml";
 }
 
 UserDefault* UserDefault::getInstance() {

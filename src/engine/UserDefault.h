@@ -14,7 +14,8 @@ public:
     // Forgets the in-memory store without flushing (as the end of the process
     // would); the next getInstance reads the file again.
     static void destroyInstance();
-    // The file the store is kept in.
+    // The store's file in the writable folder, and its full path.
+    static constexpr const char* kFileName = "UserDefault.xml";
     static std::string getFilePath();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;

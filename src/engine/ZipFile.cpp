@@ -84,13 +84,16 @@ bool ZipFile::readEntry(const std::string& zipPath, const std::string& entryName
     ZipFile zip(zipPath);
     if (!zip.isOpen()) return false;
     if (unzLocateFile(static_cast<unzFile>(zip.handle_), entryName.c_str(), 1) != UNZ_OK) return false;
-    if (!zip.openCurrentEntry()) return false;
+    unsigned long long declared = 0;
+    if (!zip.getCurrentEntryInfo(nullptr, &declared) || !zip.openCurrentEntry()) return false;
     out.clear();
     char chunk[16384];
     int n;
     while ((n = zip.readCurrentEntry(chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<size_t>(n));
-    bool ok = n == 0;
-    ok = zip.closeCurrentEntry() && ok;  // also checks the entry's CRC
+    // minizip checks the CRC only when the declared size was read: an entry
+    // holding fewer bytes is refused here.
+    bool ok = n == 0 && out.size() == declared;
+    ok = zip.closeCurrentEntry() && ok;
     return ok;
 }
 

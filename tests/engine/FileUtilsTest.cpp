@@ -11,6 +11,7 @@
 #include "engine/ZipFile.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempFolders.h"
+#include "engine/testing/ZipBuilder.h"
 
 namespace {
 
@@ -124,6 +125,14 @@ TEST_F(FileUtilsTest, ReadsAnEntryFromAZip) {
     ASSERT_TRUE(zip.getCurrentEntryInfo(&name));
     EXPECT_EQ(name, "dir/hello.txt");
     EXPECT_FALSE(zip.goToNextEntry());
+
+    // An entry holding fewer bytes than it declares, under a CRC that does
+    // not match them, is not read.
+    std::string lying = eng::testing::buildZip({{"short.txt", std::string(5000, 's')}});
+    ASSERT_TRUE(eng::testing::declareEntry(lying, 0, 50000, 0x12345678u));
+    folders.writeWritable("lying.zip", lying);
+    EXPECT_EQ(eng::FileUtils::getInstance()->getFileDataFromZip(folders.writable() + "lying.zip", "short.txt", &size),
+              nullptr);
 }
 
 TEST_F(FileUtilsTest, NotAZipIsReportedNotCrashed) {

@@ -16,10 +16,14 @@
 #ifndef GAME_UNZIP_BYTE_LIMIT
 #define GAME_UNZIP_BYTE_LIMIT 1073741824ULL
 #endif
+#ifndef GAME_UNZIP_ENTRY_LIMIT
+#define GAME_UNZIP_ENTRY_LIMIT 65536ULL
+#endif
 
 namespace {
 constexpr size_t kMaxEntryName = 512;
 unsigned long long g_unzipByteLimit = GAME_UNZIP_BYTE_LIMIT;
+unsigned long long g_unzipEntryLimit = GAME_UNZIP_ENTRY_LIMIT;
 }  // namespace
 
 std::string FileCommon::GetExtendedDirPath() { return eng::FileUtils::getInstance()->getWritablePath(); }
@@ -100,6 +104,10 @@ bool FileCommon::IsSafeEntryName(const std::string& entryName) {
 void FileCommon::SetUnzipByteLimit(unsigned long long bytes) { g_unzipByteLimit = bytes; }
 
 unsigned long long FileCommon::GetUnzipByteLimit() { return g_unzipByteLimit; }
+
+void FileCommon::SetUnzipEntryLimit(unsigned long long entries) { g_unzipEntryLimit = entries; }
+
+unsigned long long FileCommon::GetUnzipEntryLimit() { return g_unzipEntryLimit; }
 
 bool FileCommon::UnzippingData(const std::string& name) {
     ZipUnpacker unpacker(name);

@@ -23,18 +23,24 @@ public:
     // (ZipUnpacker does it step by step, and says what is checked). An archive
     // with a hostile entry name (absolute, with a ".." part, a backslash or a
     // NUL byte, starting with a drive letter, longer than 512 bytes, or named
-    // like a staging folder) or declaring more bytes than the unpack limit or
-    // the free space is refused whole before anything is written. The entries
-    // are written to a staging folder in the writable folder and moved into
-    // place only when every one was written, so an archive that fails (a
-    // damaged entry, a write error) leaves nothing behind and answers false.
+    // like a staging folder), with more entries than the entry limit, or
+    // taking more on disk than the unpack limit or the free space (each file
+    // and folder counted in whole disk blocks) is refused whole before
+    // anything is written. The entries are written to a staging folder in the
+    // writable folder and moved into place only when every one was written,
+    // so an archive that fails (a damaged entry, a write error) leaves nothing
+    // behind and answers false.
     static bool UnzippingData(const std::string& name);
 
     // Whether an entry name may be unpacked under the writable folder.
     static bool IsSafeEntryName(const std::string& entryName);
 
-    // The most bytes one archive may unpack to (a setting of the build,
-    // GAME_UNZIP_BYTE_LIMIT, 1 GiB unless set; far above any real pack).
+    // The most bytes one archive may take on disk unpacked (a setting of the
+    // build, GAME_UNZIP_BYTE_LIMIT, 1 GiB unless set; far above any real pack).
     static void SetUnzipByteLimit(unsigned long long bytes);
     static unsigned long long GetUnzipByteLimit();
+    // The most entries one archive may hold (a setting of the build,
+    // GAME_UNZIP_ENTRY_LIMIT, 65536 unless set; far above any real pack).
+    static void SetUnzipEntryLimit(unsigned long long entries);
+    static unsigned long long GetUnzipEntryLimit();
 };

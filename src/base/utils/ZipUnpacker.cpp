@@ -1,13 +1,18 @@
 #include "base/utils/ZipUnpacker.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "base/utils/FileCommon.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "engine/ZipFile.h"
 
 namespace {
@@ -25,8 +30,40 @@ std::set<std::string>& LiveStagingFolders() {
     return folders;
 }
 
-// The first piece of an entry name ("a" of "a/b/c.txt").
-std::string FirstPiece(const std::string& entry) { return entry.substr(0, entry.find('/')); }
+// The pieces of a path as the file system resolves them: "./a//b/" is a/b.
+std::vector<std::string> Pieces(const std::string& path) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        std::string piece = path.substr(start, slash - start);
+        if (!piece.empty() && piece != ".") pieces.push_back(std::move(piece));
+        start = slash + 1;
+    }
+    return pieces;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the path of `a` lies in that of `b` or `b`'s in `a`'s (the same
+// path included), ignoring case, as a file system that ignores it would.
+bool OnePathHoldsTheOther(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    if (n == 0) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!SameIgnoringCase(a[i], b[i])) return false;
+    }
+    return true;
+}
 
 // Creates the folders that `entry` needs under `base` (which ends with "/").
 bool MakeFoldersUnder(const std::string& base, const std::string& entry) {
@@ -57,7 +94,12 @@ unsigned long long SaturatingSum(unsigned long long a, unsigned long long b) {
 
 }  // namespace
 
-ZipUnpacker::ZipUnpacker(const std::string& name) : mName(name), mFolder(FileCommon::GetExtendedDirPath()) {}
+ZipUnpacker::ZipUnpacker(const std::string& name, std::vector<std::string> reserved)
+    : mName(name), mFolder(FileCommon::GetExtendedDirPath()) {
+    reserved.push_back(eng::UserDefault::kFileName);
+    reserved.push_back(std::string(eng::UserDefault::kFileName) + eng::FileUtils::kTemporarySuffix);
+    for (const std::string& path : reserved) mReserved.push_back(Pieces(path));
+}
 
 ZipUnpacker::~ZipUnpacker() {
     if (mOut) std::fclose(mOut);
@@ -107,60 +149,108 @@ int ZipUnpacker::RemoveLeftoverStagingFolders() {
 ZipUnpacker::State ZipUnpacker::Step(unsigned long long budget) {
     if (budget == 0) budget = 1;  // every step gets on
     unsigned long long spent = 0;
-    if (mPhase == Phase::Check) {
-        if (!Check()) {
-            End(false);
-            return mState;
+    while (spent < budget && mPhase != Phase::Ended) {
+        bool ok = true;
+        switch (mPhase) {
+            case Phase::Check: ok = Check(budget, spent); break;
+            case Phase::Write: ok = Write(budget, spent); break;
+            case Phase::Place: ok = Place(budget, spent); break;
+            case Phase::Move: ok = Move(budget, spent); break;
+            case Phase::Discard: Discard(budget, spent); break;
+            case Phase::Ended: break;
         }
-        mPhase = Phase::Write;
+        if (!ok) StartDiscard();
     }
-    if (mPhase == Phase::Write) {
-        if (!Write(budget, spent)) {
-            End(false);
-            return mState;
-        }
-    }
-    if (mPhase == Phase::Move) End(MoveIntoPlace());
     return mState;
 }
 
-bool ZipUnpacker::Check() {
+bool ZipUnpacker::Open() {
     mZip = std::make_unique<eng::ZipFile>(mFolder + mName);
     if (!mZip->isOpen() || !mZip->getEntryCount(&mEntries)) {
         eng::log("[ERROR] cannot open the archive %s", mName.c_str());
         return false;
     }
+    const unsigned long long limit = FileCommon::GetUnzipEntryLimit();
+    if (mEntries > limit) {
+        eng::log("[ERROR] the archive %s has %lu entries, more than the %llu allowed; nothing unpacked",
+                 mName.c_str(), mEntries, limit);
+        return false;
+    }
+    return true;
+}
+
+// Counts what `entry` takes on disk: a file its size in whole blocks, one at
+// least, and each folder it needs one block. A folder the entry checked last
+// needed too is not counted again (archives list their entries folder by
+// folder), and any other may be counted more than once, never less.
+void ZipUnpacker::CountOnDisk(const std::string& entry, unsigned long long size) {
+    const size_t lastSlash = entry.rfind('/');
+    std::vector<std::string> folders = Pieces(lastSlash == std::string::npos ? "" : entry.substr(0, lastSlash));
+    const bool isFile = !entry.empty() && entry.back() != '/';
+    size_t shared = 0;
+    while (shared < folders.size() && shared < mLastFolders.size() && folders[shared] == mLastFolders[shared]) {
+        ++shared;
+    }
+    unsigned long long bytes = static_cast<unsigned long long>(folders.size() - shared) * kDiskBlock;
+    if (isFile) {
+        const unsigned long long blocks = std::max(1ULL, size / kDiskBlock + (size % kDiskBlock != 0 ? 1 : 0));
+        bytes = SaturatingSum(bytes, blocks > ULLONG_MAX / kDiskBlock ? ULLONG_MAX : blocks * kDiskBlock);
+    }
+    mDiskBytes = SaturatingSum(mDiskBytes, bytes);
+    mLastFolders = std::move(folders);
+}
+
+bool ZipUnpacker::Check(unsigned long long budget, unsigned long long& spent) {
+    if (!mZip && !Open()) return false;
     // Every name and size is checked before anything is written.
-    for (unsigned long i = 0; i < mEntries; ++i) {
+    while (spent < budget) {
+        if (mNextEntry >= mEntries) return FinishCheck();
         std::string entry;
         unsigned long long size = 0;
-        if (!NextEntry(*mZip, i, mName, entry, &size)) return false;
+        if (!NextEntry(*mZip, mNextEntry, mName, entry, &size)) return false;
+        ++mNextEntry;
+        spent = SaturatingSum(spent, kEntryCost);
         if (!FileCommon::IsSafeEntryName(entry)) {
             eng::log("[ERROR] the archive %s has an entry that would be written outside its folder; nothing unpacked",
                      mName.c_str());
             return false;
         }
-        if (IsStagingFolderName(FirstPiece(entry))) {
+        const std::vector<std::string> pieces = Pieces(entry);
+        if (!pieces.empty() && IsStagingFolderName(pieces.front())) {
             eng::log("[ERROR] the archive %s has an entry named like an unpacking folder (%s); nothing unpacked",
-                     mName.c_str(), FirstPiece(entry).c_str());
+                     mName.c_str(), pieces.front().c_str());
+            return false;
+        }
+        for (const std::vector<std::string>& own : mReserved) {
+            if (!OnePathHoldsTheOther(pieces, own)) continue;
+            std::string ownPath;
+            for (const std::string& piece : own) ownPath += (ownPath.empty() ? "" : "/") + piece;
+            eng::log("[ERROR] the archive %s has an entry %s in the place of the client's own %s; nothing unpacked",
+                     mName.c_str(), entry.c_str(), ownPath.c_str());
             return false;
         }
         mDeclared = SaturatingSum(mDeclared, size);
+        CountOnDisk(entry, size);
     }
+    return true;
+}
+
+bool ZipUnpacker::FinishCheck() {
+    mLastFolders.clear();
     const unsigned long long limit = FileCommon::GetUnzipByteLimit();
-    if (mDeclared > limit) {
-        eng::log("[ERROR] the archive %s unpacks to more than %llu bytes (it declares %llu); nothing unpacked",
-                 mName.c_str(), limit, mDeclared);
+    if (mDiskBytes > limit) {
+        eng::log("[ERROR] the archive %s unpacks to more than %llu bytes (it declares %llu, %llu on disk in its %lu "
+                 "entries and their folders); nothing unpacked",
+                 mName.c_str(), limit, mDeclared, mDiskBytes, mEntries);
         return false;
     }
     std::error_code ec;
     const fs::space_info space = fs::space(mFolder, ec);
-    if (!ec && mDeclared > space.available) {
-        eng::log("[ERROR] the archive %s unpacks to %llu bytes but only %llu are free in %s; nothing unpacked",
-                 mName.c_str(), mDeclared, static_cast<unsigned long long>(space.available), mFolder.c_str());
+    if (!ec && mDiskBytes > space.available) {
+        eng::log("[ERROR] the archive %s unpacks to %llu bytes on disk but only %llu are free in %s; nothing unpacked",
+                 mName.c_str(), mDiskBytes, static_cast<unsigned long long>(space.available), mFolder.c_str());
         return false;
     }
-    mAllowed = mDeclared;
 
     RemoveLeftoverStagingFolders();
     // The entries go to a staging folder beside them and are moved into place
@@ -173,11 +263,14 @@ bool ZipUnpacker::Check() {
     mStaging = staging + "/";
     LiveStagingFolders().insert(mStaging);
     mBuffer.resize(kChunk);
+    mNextEntry = 0;
+    mPhase = Phase::Write;
     return true;
 }
 
 bool ZipUnpacker::OpenNextEntry(unsigned long long& spent) {
-    if (!NextEntry(*mZip, mNextEntry, mName, mEntryName)) return false;
+    if (!NextEntry(*mZip, mNextEntry, mName, mEntryName, &mEntryDeclared)) return false;
+    mEntryWritten = 0;
     ++mNextEntry;
     spent = SaturatingSum(spent, kEntryCost);
     if (!MakeFoldersUnder(mStaging, mEntryName)) {
@@ -202,7 +295,9 @@ bool ZipUnpacker::OpenNextEntry(unsigned long long& spent) {
 bool ZipUnpacker::FinishEntry() {
     bool ok = std::fclose(mOut) == 0;
     mOut = nullptr;
-    ok = mZip->closeCurrentEntry() && ok;  // also checks the entry's CRC
+    // minizip checks the entry's CRC only when its declared size was read,
+    // which Write has made sure of.
+    ok = mZip->closeCurrentEntry() && ok;
     mEntryOpen = false;
     if (!ok) eng::log("[ERROR] unpacking %s from %s failed", mEntryName.c_str(), mName.c_str());
     return ok;
@@ -211,10 +306,7 @@ bool ZipUnpacker::FinishEntry() {
 bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
     while (spent < budget) {
         if (!mEntryOpen) {
-            if (mNextEntry >= mEntries) {
-                mPhase = Phase::Move;
-                return true;
-            }
+            if (mNextEntry >= mEntries) return StartPlace();
             if (!OpenNextEntry(spent)) return false;
             continue;
         }
@@ -223,14 +315,21 @@ bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
             eng::log("[ERROR] unpacking %s from %s failed: the entry cannot be read", mEntryName.c_str(), mName.c_str());
             return false;
         }
+        // An entry must hold exactly the bytes it declares: short of them,
+        // minizip would not check its CRC.
         if (n == 0) {
+            if (mEntryWritten != mEntryDeclared) {
+                eng::log("[ERROR] the archive %s holds %llu bytes in %s, which declares %llu; nothing unpacked",
+                         mName.c_str(), mEntryWritten, mEntryName.c_str(), mEntryDeclared);
+                return false;
+            }
             if (!FinishEntry()) return false;
             continue;
         }
         const unsigned long long bytes = static_cast<unsigned long long>(n);
-        if (bytes > mAllowed - mWritten) {
-            eng::log("[ERROR] the archive %s unpacks to more than the %llu bytes it declares; nothing unpacked",
-                     mName.c_str(), mAllowed);
+        if (bytes > mEntryDeclared - mEntryWritten) {
+            eng::log("[ERROR] the archive %s holds more in %s than the %llu bytes it declares; nothing unpacked",
+                     mName.c_str(), mEntryName.c_str(), mEntryDeclared);
             return false;
         }
         if (std::fwrite(mBuffer.data(), 1, static_cast<size_t>(n), mOut) != static_cast<size_t>(n)) {
@@ -238,21 +337,33 @@ bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
             return false;
         }
         mWritten += bytes;
+        mEntryWritten += bytes;
         spent = SaturatingSum(spent, bytes);
     }
     return true;
 }
 
-// Moves everything unpacked under the staging folder to the same place in
-// the writable folder, replacing files of the same name. Every place is
-// checked first, so a file cannot meet a folder of its name half-way through.
-bool ZipUnpacker::MoveIntoPlace() {
+bool ZipUnpacker::StartPlace() {
     std::error_code ec;
-    std::vector<fs::path> items;
-    for (fs::recursive_directory_iterator it(mStaging, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path rel = it->path().lexically_relative(mStaging);
+    mWalk = fs::recursive_directory_iterator(mStaging, ec);
+    if (ec) {
+        eng::log("[ERROR] unpacking %s failed: %s", mName.c_str(), ec.message().c_str());
+        return false;
+    }
+    mPhase = Phase::Place;
+    return true;
+}
+
+// Walks everything unpacked under the staging folder and checks its place in
+// the writable folder before anything is moved, so a file cannot meet a folder
+// of its name half-way through the move.
+bool ZipUnpacker::Place(unsigned long long budget, unsigned long long& spent) {
+    std::error_code ec;
+    for (; !ec && mWalk != fs::recursive_directory_iterator() && spent < budget; mWalk.increment(ec)) {
+        spent = SaturatingSum(spent, kEntryCost);
+        const fs::path rel = mWalk->path().lexically_relative(mStaging);
         const fs::path target = fs::path(mFolder) / rel;
-        const bool isFolder = it->is_directory(ec);
+        const bool isFolder = mWalk->is_directory(ec);
         std::error_code missing;
         const fs::file_status st = fs::status(target, missing);
         if (fs::exists(st) && fs::is_directory(st) != isFolder) {
@@ -260,29 +371,83 @@ bool ZipUnpacker::MoveIntoPlace() {
                      rel.string().c_str(), isFolder ? "file" : "folder");
             return false;
         }
-        items.push_back(rel);
+        mItems.push_back({rel, isFolder});
     }
     if (ec) {
         eng::log("[ERROR] unpacking %s failed: %s", mName.c_str(), ec.message().c_str());
         return false;
     }
-    for (const fs::path& rel : items) {
-        const fs::path from = fs::path(mStaging) / rel;
-        const fs::path to = fs::path(mFolder) / rel;
-        if (fs::is_directory(from, ec)) {
-            fs::create_directory(to, ec);
-        } else {
-            fs::rename(from, to, ec);
-        }
-        if (ec) {
-            eng::log("[ERROR] unpacking %s failed at %s: %s", mName.c_str(), rel.string().c_str(), ec.message().c_str());
-            return false;
-        }
-    }
+    if (mWalk == fs::recursive_directory_iterator()) mPhase = Phase::Move;
     return true;
 }
 
-void ZipUnpacker::End(bool succeeded) {
+// Moves what Place checked to the same place in the writable folder,
+// replacing files of the same name; folders come before what they hold. The
+// staging folder's own folders, empty then, go afterwards, deepest first, so
+// that its removal at the end is no long step either.
+bool ZipUnpacker::Move(unsigned long long budget, unsigned long long& spent) {
+    for (; mNextItem < mItems.size() && spent < budget; ++mNextItem) {
+        spent = SaturatingSum(spent, kEntryCost);
+        const Item& item = mItems[mNextItem];
+        const fs::path to = fs::path(mFolder) / item.rel;
+        std::error_code ec;
+        if (item.folder) {
+            fs::create_directory(to, ec);
+        } else {
+            fs::rename(fs::path(mStaging) / item.rel, to, ec);
+        }
+        if (ec) {
+            eng::log("[ERROR] unpacking %s failed at %s: %s", mName.c_str(), item.rel.string().c_str(),
+                     ec.message().c_str());
+            return false;
+        }
+    }
+    if (mNextItem >= mItems.size() && RemoveStaged(budget, spent, true)) End(true);
+    return true;
+}
+
+// Removes what was staged, deepest first, until the work done reaches
+// `budget`: only the folders with `foldersOnly` (the files were moved away).
+// True once every item has been passed; what stays goes with the staging
+// folder at the end.
+bool ZipUnpacker::RemoveStaged(unsigned long long budget, unsigned long long& spent, bool foldersOnly) {
+    for (; mEmptied < mItems.size() && spent < budget; ++mEmptied) {
+        const Item& item = mItems[mItems.size() - 1 - mEmptied];
+        if (foldersOnly && !item.folder) continue;
+        spent = SaturatingSum(spent, kEntryCost);
+        std::error_code ec;
+        fs::remove(fs::path(mStaging) / item.rel, ec);
+    }
+    return mEmptied >= mItems.size();
+}
+
+void ZipUnpacker::StartDiscard() {
+    CloseArchive();
+    std::error_code ec;
+    if (!mStaging.empty()) mWalk = fs::recursive_directory_iterator(mStaging, ec);
+    if (mStaging.empty() || ec) {
+        End(false);
+        return;
+    }
+    mItems.clear();
+    mEmptied = 0;
+    mPhase = Phase::Discard;
+}
+
+void ZipUnpacker::Discard(unsigned long long budget, unsigned long long& spent) {
+    std::error_code ec;
+    for (; !ec && mWalk != fs::recursive_directory_iterator() && spent < budget; mWalk.increment(ec)) {
+        spent = SaturatingSum(spent, kEntryCost);
+        mItems.push_back({mWalk->path().lexically_relative(mStaging), false});
+    }
+    if (ec) {
+        End(false);  // the rest goes at once
+        return;
+    }
+    if (mWalk == fs::recursive_directory_iterator() && RemoveStaged(budget, spent, false)) End(false);
+}
+
+void ZipUnpacker::CloseArchive() {
     if (mOut) {
         std::fclose(mOut);
         mOut = nullptr;
@@ -292,9 +457,16 @@ void ZipUnpacker::End(bool succeeded) {
         mEntryOpen = false;
     }
     mZip.reset();
+}
+
+void ZipUnpacker::End(bool succeeded) {
+    CloseArchive();
     RemoveStaging();
     mBuffer.clear();
     mBuffer.shrink_to_fit();
+    mWalk = fs::recursive_directory_iterator();
+    mItems.clear();
+    mItems.shrink_to_fit();
     mPhase = Phase::Ended;
     mState = succeeded ? State::Succeeded : State::Failed;
 }

@@ -319,7 +319,10 @@ void Downloader::AcceptSavedPack() {
 
 void Downloader::UnZipPack() {
     if (!mCurPack) return;
-    if (!mUnpacker) mUnpacker = std::make_unique<ZipUnpacker>(mZipPath);
+    // A pack may not replace the updater's own files.
+    if (!mUnpacker) {
+        mUnpacker = std::make_unique<ZipUnpacker>(mZipPath, std::vector<std::string>{kVersionFile, kTempZip});
+    }
     const ZipUnpacker::State state = mUnpacker->Step(kUnpackBytesPerFrame);
     if (state == ZipUnpacker::State::Working) return;  // goes on next frame
     mUnpacker.reset();

@@ -151,8 +151,8 @@ TEST_F(FileCommonTest, UnpackingStopsAtTheByteLimit) {
     EXPECT_FALSE(ok);
     EXPECT_TRUE(capture.contains("unpacks to more than 800000 bytes"));
     EXPECT_TRUE(writtenPaths().empty());
-    // Exactly at the limit is fine.
-    FileCommon::SetUnzipByteLimit(900000);
+    // Exactly at the limit is fine: each entry takes 74 disk blocks.
+    FileCommon::SetUnzipByteLimit(3 * 74 * 4096);
     const bool atLimit = FileCommon::UnzippingData("bomb.zip");
     FileCommon::SetUnzipByteLimit(limit);
     EXPECT_TRUE(atLimit);

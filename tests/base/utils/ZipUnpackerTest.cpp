@@ -50,6 +50,7 @@ protected:
     void SetUp() override { eng::testing::resetEngine(); }
     void TearDown() override {
         FileCommon::SetUnzipByteLimit(savedLimit);
+        FileCommon::SetUnzipEntryLimit(savedEntryLimit);
         eng::testing::resetEngine();
     }
 
@@ -79,6 +80,7 @@ protected:
 
     eng::testing::TempFolders folders;
     const unsigned long long savedLimit = FileCommon::GetUnzipByteLimit();
+    const unsigned long long savedEntryLimit = FileCommon::GetUnzipEntryLimit();
 };
 
 TEST_F(ZipUnpackerTest, TheFormOfAStagingFolderIsExactlyTheOneItMakes) {
@@ -108,6 +110,14 @@ TEST_F(ZipUnpackerTest, TheDeclaredTotalIsCheckedAgainstTheLimitAndTheFreeSpaceB
     // Declaring 10 bytes for an entry of 300000.
     std::string understated = three;
     DeclareSizes(understated, 10, 1);
+    // 300 entries of one byte in one folder: 300 bytes, but a disk block each.
+    Entries tiny;
+    for (int i = 0; i < 300; ++i) tiny.push_back({"t/" + std::to_string(i), "x"});
+    const std::string tinyZip = eng::testing::buildZip(tiny);
+    // One byte under 100 folders, each a disk block.
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep += "d" + std::to_string(i) + "/";
+    const std::string deepZip = eng::testing::buildZip({{deep + "x.txt", "x"}});
 
     struct Case {
         const char* what;
@@ -115,22 +125,34 @@ TEST_F(ZipUnpackerTest, TheDeclaredTotalIsCheckedAgainstTheLimitAndTheFreeSpaceB
         unsigned long long limit;
         const char* logged;  // empty: the failure comes while writing
         unsigned long long declared;
+        unsigned long long entryLimit = ULLONG_MAX;
     };
     const std::vector<Case> cases = {
-        {"over the limit", three, 800000, "unpacks to more than 800000 bytes (it declares 900000); nothing unpacked",
+        {"over the limit", three, 800000,
+         "unpacks to more than 800000 bytes (it declares 900000, 909312 on disk in its 3 entries and their folders); "
+         "nothing unpacked",
          900000},
         {"over the free space", beyondTheDisk, ULLONG_MAX, "are free in", huge * 0xFFFFFFF0ull},
         {"more than it declares", understated, ULLONG_MAX, "", 600010},
+        {"many tiny entries", tinyZip, 1000000,
+         "unpacks to more than 1000000 bytes (it declares 300, 1232896 on disk in its 300 entries", 300},
+        {"deep folders", deepZip, 400000, "unpacks to more than 400000 bytes (it declares 1, 413696 on disk", 1},
+        {"more entries than allowed", tinyZip, ULLONG_MAX,
+         "the archive pack.zip has 300 entries, more than the 299 allowed; nothing unpacked", 0, 299},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "pack.zip", c.zip));
         FileCommon::SetUnzipByteLimit(c.limit);
+        FileCommon::SetUnzipEntryLimit(c.entryLimit);
         eng::testing::LogCapture log;
         ZipUnpacker unpacker("pack.zip");
         if (*c.logged) {
-            // The first step already knows: nothing at all is written.
-            EXPECT_EQ(unpacker.Step(1024), ZipUnpacker::State::Failed);
+            // The check refuses it: nothing at all is written, not even a staging folder.
+            while (unpacker.Step(1024) == ZipUnpacker::State::Working) {
+                ASSERT_EQ(unpacker.GetBytesWritten(), 0u);
+                ASSERT_EQ(stagingFolders(), 0u);
+            }
             EXPECT_EQ(unpacker.GetBytesWritten(), 0u);
             EXPECT_TRUE(log.contains(c.logged));
         }
@@ -179,6 +201,140 @@ TEST_F(ZipUnpackerTest, AnUnpackIsSpreadOverStepsOfItsBudgetAndPlacedOnlyAtTheEn
     EXPECT_EQ(many.GetState(), ZipUnpacker::State::Succeeded);
     EXPECT_GE(manySteps, 9);
     EXPECT_TRUE(fs::exists(folders.writable() + "e/99"));
+}
+
+// Checking the entries, writing them, checking their places and moving them
+// each go a slice a step: an archive of many small entries holds no step up.
+TEST_F(ZipUnpackerTest, EveryPhaseOfAnArchiveOfManySmallEntriesIsSpreadOverSteps) {
+    constexpr int kEntries = 200;
+    constexpr size_t kPerStep = 10;
+    Entries entries;
+    for (int i = 0; i < kEntries; ++i) entries.push_back({"s/" + std::to_string(i), "x"});
+    writeZip("small.zip", entries);
+    const auto placed = [&] {
+        size_t n = 0;
+        if (fs::is_directory(folders.writable() + "s")) {
+            for (const auto& e : fs::directory_iterator(folders.writable() + "s")) n += e.is_regular_file() ? 1 : 0;
+        }
+        return n;
+    };
+    ZipUnpacker unpacker("small.zip");
+    int steps = 0;
+    int checking = 0;  // steps before the staging folder is made
+    int moving = 0;    // steps that placed files
+    size_t before = 0;
+    while (unpacker.Step(ZipUnpacker::kEntryCost * kPerStep) == ZipUnpacker::State::Working) {
+        ASSERT_LT(++steps, 1000);
+        if (stagingFolders() == 0 && unpacker.GetBytesWritten() == 0) ++checking;
+        const size_t now = placed();
+        EXPECT_LE(now - before, kPerStep);
+        if (now > before) ++moving;
+        before = now;
+    }
+    EXPECT_EQ(unpacker.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_EQ(placed(), static_cast<size_t>(kEntries));
+    EXPECT_GE(checking, kEntries / static_cast<int>(kPerStep) - 1);
+    EXPECT_GE(moving, kEntries / static_cast<int>(kPerStep) - 1);
+    // 200 entries and 200 one-byte files are checked, written, then their
+    // 201 places (the folder too) checked and moved: about 80 steps of 10.
+    EXPECT_GE(steps, 75);
+    EXPECT_EQ(unpacker.GetDeclaredBytes(), static_cast<unsigned long long>(kEntries));
+    EXPECT_EQ(unpacker.GetDiskBytes(), (kEntries + 1) * ZipUnpacker::kDiskBlock);
+    EXPECT_EQ(stagingFolders(), 0u);
+
+    // The staging folder's own folders, emptied by the move, go a slice a step too.
+    Entries folderEntries;
+    for (int i = 0; i < 100; ++i) folderEntries.push_back({"f" + std::to_string(i) + "/", ""});
+    writeZip("folders.zip", folderEntries);
+    const auto staged = [&] {
+        size_t n = 0;
+        for (const std::string& name : topNames()) {
+            if (!ZipUnpacker::IsStagingFolderName(name)) continue;
+            for (const auto& e : fs::directory_iterator(folders.writable() + name)) n += e.is_directory() ? 1 : 0;
+        }
+        return n;
+    };
+    ZipUnpacker emptying("folders.zip");
+    int emptyingSteps = 0;
+    int emptied = 0;  // steps that removed staged folders
+    size_t most = 0;
+    size_t left = 0;
+    while (emptying.Step(ZipUnpacker::kEntryCost * kPerStep) == ZipUnpacker::State::Working) {
+        ASSERT_LT(++emptyingSteps, 1000);
+        const size_t now = staged();
+        if (now < most && now < left) {
+            EXPECT_LE(left - now, kPerStep);
+            ++emptied;
+        }
+        most = std::max(most, now);
+        left = now;
+    }
+    EXPECT_EQ(emptying.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_TRUE(fs::is_directory(folders.writable() + "f99"));
+    EXPECT_EQ(most, 100u);
+    EXPECT_GE(emptied, 9);
+    EXPECT_GE(left, 1u);  // the last step removes what is left
+    EXPECT_LE(left, kPerStep);
+    EXPECT_EQ(stagingFolders(), 0u);
+
+    // An archive failing at its last entry: what was staged goes a slice a step as well.
+    Entries failing;
+    for (int i = 0; i < 100; ++i) failing.push_back({"g" + std::to_string(i), "x"});
+    failing.push_back({"last.bin", Noise(5000, 9)});
+    std::string failingZip = eng::testing::buildZip(failing);
+    ASSERT_TRUE(eng::testing::declareEntry(failingZip, 100, 50000, 0x12345678u));
+    ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "failing.zip", failingZip));
+    const auto stagedFiles = [&] {
+        size_t n = 0;
+        for (const std::string& name : topNames()) {
+            if (!ZipUnpacker::IsStagingFolderName(name)) continue;
+            for (const auto& e : fs::directory_iterator(folders.writable() + name)) n += e.is_regular_file() ? 1 : 0;
+        }
+        return n;
+    };
+    eng::testing::LogCapture log;
+    ZipUnpacker discarding("failing.zip");
+    int removing = 0;  // steps after the failure
+    size_t stagedBefore = 0;
+    while (discarding.Step(ZipUnpacker::kEntryCost * kPerStep) == ZipUnpacker::State::Working) {
+        ASSERT_LT(++removing, 1000);
+        const size_t now = stagedFiles();
+        if (log.contains("holds 5000 bytes in last.bin")) {
+            EXPECT_LE(stagedBefore - std::min(now, stagedBefore), kPerStep);
+        } else {
+            removing = 0;
+        }
+        stagedBefore = now;
+    }
+    EXPECT_EQ(discarding.GetState(), ZipUnpacker::State::Failed);
+    EXPECT_GE(removing, 10);  // 101 files, 10 a step
+    EXPECT_EQ(stagingFolders(), 0u);
+    EXPECT_FALSE(fs::exists(folders.writable() + "g0"));
+    EXPECT_FALSE(fs::exists(folders.writable() + "last.bin"));
+}
+
+// An entry holding fewer bytes than it declares, under a CRC that does not
+// match them, is refused, deflated or stored alike: the archive's CRC is only
+// checked once the declared size has been read, so the unpacker counts the
+// bytes itself. Nothing of the archive is left.
+TEST_F(ZipUnpackerTest, AnEntryHoldingFewerBytesThanItDeclaresIsRefused) {
+    using eng::testing::ZipMethod;
+    for (ZipMethod method : {ZipMethod::Deflated, ZipMethod::Stored}) {
+        SCOPED_TRACE(method == ZipMethod::Stored ? "stored" : "deflated");
+        std::string zip = eng::testing::buildZip({{"first.txt", "ok"}, {"data/short.bin", Noise(5000, 7)}}, method);
+        ASSERT_TRUE(eng::testing::declareEntry(zip, 1, 50000, 0x12345678u));
+        ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "pack.zip", zip));
+        eng::testing::LogCapture log;
+        ZipUnpacker unpacker("pack.zip");
+        while (unpacker.Step(1024) == ZipUnpacker::State::Working) {
+        }
+        EXPECT_EQ(unpacker.GetState(), ZipUnpacker::State::Failed);
+        EXPECT_TRUE(log.contains("the archive pack.zip holds 5000 bytes in data/short.bin, which declares 50000; "
+                                 "nothing unpacked"));
+        EXPECT_EQ(unpacker.GetDeclaredBytes(), 50002u);
+        EXPECT_LE(unpacker.GetBytesWritten(), 5002u);
+        EXPECT_EQ(topNames(), std::vector<std::string>{"pack.zip"});
+    }
 }
 
 TEST_F(ZipUnpackerTest, AnAbandonedUnpackLeavesNothingBehind) {
@@ -239,6 +395,7 @@ TEST_F(ZipUnpackerTest, OnlyEntriesOfTheStagingFormAreRefused) {
         {{{"ok.txt", "ok"}, {".unpacking-abcdef/x.txt", "x"}}, false},
         {{{".unpacking-ABC123", "a file of the form"}}, false},
         {{{".unpacking-ABC123/", ""}}, false},
+        {{{"./.unpacking-ABC123/x.txt", "x"}}, false},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -254,6 +411,54 @@ TEST_F(ZipUnpackerTest, OnlyEntriesOfTheStagingFormAreRefused) {
             fs::remove_all(folders.writable() + c.entries.back().first.substr(0, c.entries.back().first.find('/')));
         }
     }
+}
+
+// The client's own state files of the writable folder are refused as entry
+// names, whatever their case or spelling, as a hostile name is: the whole
+// archive is refused. The settings file always; others as the caller names them.
+TEST_F(ZipUnpackerTest, TheClientsOwnFilesAreRefusedAsEntries) {
+    folders.writeWritable("UserDefault.xml", "settings");
+    folders.writeWritable("versions.db", "1:5");
+    const std::vector<std::string> reserved = {"versions.db", "_tmp/tmp.zip"};
+    struct Case {
+        std::string entry;
+        bool unpacked;
+    };
+    const std::vector<Case> cases = {
+        {"UserDefault.xml", false},     {"userdefault.XML", false},     {"./UserDefault.xml", false},
+        {"UserDefault.xml/", false},    {"UserDefault.xml/x", false},   {"UserDefault.xml.tmp", false},
+        {"versions.db", false},         {"VERSIONS.DB", false},         {".//versions.db", false},
+        {"_tmp/tmp.zip", false},        {"_tmp", false},                {"_tmp/", false},
+        {"data/UserDefault.xml", true}, {"data/versions.db", true},     {"versions.db.bak", true},
+        {"UserDefault.xml2", true},     {"_tmp/other.txt", true},       {"_tmpx/tmp.zip", true},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::string name = "own" + std::to_string(i++) + ".zip";
+        writeZip(name, {{"ok.txt", "ok"}, {c.entry, "payload"}});
+        eng::testing::LogCapture log;
+        ZipUnpacker unpacker(name, reserved);
+        while (unpacker.Step(ULLONG_MAX) == ZipUnpacker::State::Working) {
+        }
+        EXPECT_EQ(unpacker.GetState() == ZipUnpacker::State::Succeeded, c.unpacked);
+        EXPECT_EQ(log.contains("in the place of the client's own"), !c.unpacked);
+        EXPECT_EQ(fs::exists(folders.writable() + "ok.txt"), c.unpacked);  // refused whole
+        EXPECT_EQ(read("UserDefault.xml"), "settings");
+        EXPECT_EQ(read("versions.db"), "1:5");
+        EXPECT_FALSE(fs::exists(folders.writable() + "_tmp/tmp.zip"));
+        EXPECT_EQ(stagingFolders(), 0u);
+        for (const char* made : {"ok.txt", "data", "versions.db.bak", "UserDefault.xml2", "_tmp", "_tmpx"}) {
+            fs::remove_all(folders.writable() + made);
+        }
+    }
+    // The settings file is refused without being named, as FileCommon unpacks too.
+    writeZip("settings.zip", {{"UserDefault.xml", "<userDefaultRoot/>"}});
+    eng::testing::LogCapture log;
+    EXPECT_FALSE(FileCommon::UnzippingData("settings.zip"));
+    EXPECT_TRUE(log.contains("the archive settings.zip has an entry UserDefault.xml in the place of the client's own "
+                             "UserDefault.xml; nothing unpacked"));
+    EXPECT_EQ(read("UserDefault.xml"), "settings");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "base/config/SystemConfig.h"
 #include "base/utils/FileCommon.h"
+#include "base/utils/ZipUnpacker.h"
 #include "engine/Array.h"
 #include "engine/testing/HttpTraffic.h"
 #include "engine/testing/LogCapture.h"
@@ -276,6 +277,12 @@ TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
     const std::string good = eng::testing::buildZip({{"good.txt", "g"}});
     std::string corrupt = good;
     corrupt.resize(corrupt.size() / 2);
+    // 5000 bytes declared as 50000, under a CRC that matches neither.
+    std::string shortDeflated = eng::testing::buildZip({{"good.txt", std::string(5000, 'g')}});
+    std::string shortStored =
+        eng::testing::buildZip({{"good.txt", std::string(5000, 'g')}}, eng::testing::ZipMethod::Stored);
+    ASSERT_TRUE(eng::testing::declareEntry(shortDeflated, 0, 50000, 0x12345678u));
+    ASSERT_TRUE(eng::testing::declareEntry(shortStored, 0, 50000, 0x12345678u));
 
     struct Case {
         const char* name;
@@ -295,6 +302,10 @@ TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
         {"pack with an empty body", {200, oneListed}, {200, ""}, failed + ": ", "empty"},
         {"corrupt zip", {200, oneListed}, {200, corrupt}, UiText("UI_Download_UnzipFailed"), ""},
         {"not a zip", {200, oneListed}, {200, "PK but not really"}, UiText("UI_Download_UnzipFailed"), ""},
+        {"a deflated entry short of its size", {200, oneListed}, {200, shortDeflated},
+         UiText("UI_Download_UnzipFailed"), ""},
+        {"a stored entry short of its size", {200, oneListed}, {200, shortStored}, UiText("UI_Download_UnzipFailed"),
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,8 +331,11 @@ TEST_F(DownloaderTest, EveryFailureEndsInStatus6WithItsTip) {
 
 TEST_F(DownloaderTest, HostilePacksWriteNothingOutsideAndAreNotRecorded) {
     const fs::path base = fs::path(folders.writable()).parent_path().parent_path();
-    const std::vector<std::string> hostile = {"../x",       "/abs/x",    "a/../../x",
-                                              "..\\x",      "C:\\x",     std::string(600, 'n')};
+    // Names that would leave the writable folder, and the client's own files in it.
+    const std::vector<std::string> hostile = {"../x",         "/abs/x",          "a/../../x",
+                                              "..\\x",        "C:\\x",           std::string(600, 'n'),
+                                              "versions.db",  "./versions.db",   "UserDefault.xml",
+                                              "_tmp/tmp.zip", "UserDefault.xml.tmp"};
     for (const std::string& name : hostile) {
         SCOPED_TRACE(name.substr(0, 20));
         fs::remove_all(folders.writable());
@@ -604,7 +618,59 @@ TEST_F(DownloaderTest, APackIsUnpackedOverSeveralFramesAndADeclaredBombIsRefused
     ASSERT_TRUE(ran);
     EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
     EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_UnzipFailed"));
-    EXPECT_TRUE(log.contains("unpacks to more than 1048576 bytes (it declares 3145734)"));
+    EXPECT_TRUE(log.contains("unpacks to more than 1048576 bytes (it declares 3145734, 3158016 on disk in its 2 "
+                             "entries and their folders)"));
+    EXPECT_EQ(writtenFiles(), std::vector<std::string>{"versions.db"});
+    EXPECT_EQ(read("versions.db"), "1:0:2:1");
+}
+
+// A pack of many small entries is checked, unpacked and moved into place a
+// slice a frame; one of more entries than the entry limit is refused before
+// anything is written.
+TEST_F(DownloaderTest, APackOfManySmallEntriesIsSpreadOverFramesAndTooManyAreRefused) {
+    constexpr size_t kEntries = 1024;
+    Entries entries;
+    for (size_t i = 0; i < kEntries; ++i) entries.push_back({"many/" + std::to_string(i), "x"});
+    const std::string zip = eng::testing::buildZip(entries);
+    serveList({{static_cast<int>(zip.size()), 1, 2, "m.zip"}});
+    server.serve("/packs/m.zip", {200, zip});
+    const auto placed = [&] {
+        size_t n = 0;
+        for (const std::string& file : writtenFiles()) n += file.rfind("many/", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    // Each entry is one piece of work of each phase, 256 a frame.
+    const size_t perFrame = Downloader::kUnpackBytesPerFrame / ZipUnpacker::kEntryCost;
+    int unpackFrames = 0;
+    size_t before = 0;
+    d->RequestDownloadList(true);
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] {
+        if (d->GetStatus() == DOWNLOAD_STATUS_UNZIP) ++unpackFrames;
+        if (!ended()) d->DoSliceUpdate(kDt);
+        const size_t now = placed();
+        EXPECT_LE(now - before, perFrame);
+        before = now;
+        return ended();
+    }));
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
+    EXPECT_EQ(placed(), kEntries);
+    EXPECT_GE(unpackFrames, 16);  // checked, written, placed and moved, four frames each
+    EXPECT_EQ(read("versions.db"), "1:0:2:1");
+
+    const unsigned long long limit = FileCommon::GetUnzipEntryLimit();
+    EXPECT_GE(limit, 65536u);
+    FileCommon::SetUnzipEntryLimit(1000);
+    fs::remove_all(writable("many"));
+    d->ClearCache();
+    eng::testing::LogCapture log;
+    serveList({{static_cast<int>(zip.size()), 2, 2, "m.zip"}});
+    const bool ran = runUpdate();
+    FileCommon::SetUnzipEntryLimit(limit);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FAILED);
+    EXPECT_EQ(d->getCurrTip(), UiText("UI_Download_UnzipFailed"));
+    EXPECT_TRUE(
+        log.contains("the archive _tmp/tmp.zip has 1024 entries, more than the 1000 allowed; nothing unpacked"));
     EXPECT_EQ(writtenFiles(), std::vector<std::string>{"versions.db"});
     EXPECT_EQ(read("versions.db"), "1:0:2:1");
 }
