@@ -2,7 +2,10 @@
 // the whole receive path (header and body reads, the receive buffer, the
 // receiver, the receive queue and the dispatch by message id). Each input is
 // one connection: the peer writes the bytes and closes; the client must
-// deliver what frames it finds, close once, and never crash.
+// deliver what frames it finds, close once, and never crash. The frames the
+// receive queue hands on are checked against the whole frames of the input,
+// read here from the wire form: the same number, each with its id and body
+// length, in order.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -12,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "flow/GameWorld.h"
@@ -80,6 +84,34 @@ void fail(const char* what) {
     std::abort();
 }
 
+struct Frame {
+    int msgCmd;
+    int bodyLength;
+    bool operator==(const Frame& other) const { return msgCmd == other.msgCmd && bodyLength == other.bodyLength; }
+};
+
+uint32_t LittleEndianWord(const uint8_t* bytes) {
+    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+}
+
+// The whole frames at the front of the input: each a 16-byte header of four
+// little-endian words (the second the frame's length, header included, the
+// third its message id) and its body, up to the first header whose length
+// the client refuses or the first frame cut short by the end.
+std::vector<Frame> WholeFrames(const uint8_t* data, size_t size) {
+    constexpr size_t kHeader = 16;
+    std::vector<Frame> frames;
+    size_t at = 0;
+    while (size - at >= kHeader) {
+        const uint32_t length = LittleEndianWord(data + at + 4);
+        if (length < kHeader || length > static_cast<uint32_t>(NetClient::kMaxFrameLength)) break;
+        if (size - at < length) break;
+        frames.push_back({static_cast<int>(LittleEndianWord(data + at + 8)), static_cast<int>(length - kHeader)});
+        at += length;
+    }
+    return frames;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -94,6 +126,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     h.peer.closeConnection();
     if (!h.waiter.waitCloses(h.inputs)) fail("the connection did not close");
     if (h.waiter.closes() != h.inputs) fail("more than one close notice");
-    MessageProcessor::ProcessMessage();
+    std::vector<Frame> delivered;
+    MessageProcessor::ProcessMessage(
+        [&delivered](int msgCmd, int bodyLength) { delivered.push_back({msgCmd, bodyLength}); });
+    const std::vector<Frame> expected = WholeFrames(data, size);
+    if (delivered != expected) {
+        std::fprintf(stderr, "fuzz_receive: %zu whole frames in the input, %zu delivered\n", expected.size(),
+                     delivered.size());
+        fail("the frames delivered are not the frames sent");
+    }
     return 0;
 }

@@ -4,6 +4,8 @@
 // records stores nothing, so reading all 30 would only repeat that); an input
 // that names none is read as one of them chosen by its size. An input the
 // table scanner takes must read the same to TinyXML-2, or the target stops.
+// Its dictionary, tables.dict, holds the pieces of XML the scanner refuses or
+// reads with care, so that mutations reach them.
 #include <tinyxml2.h>
 
 #include <cstddef>

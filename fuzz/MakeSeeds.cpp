@@ -3,6 +3,7 @@
 #include <minizip/zip.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -203,6 +204,16 @@ int main(int argc, char** argv) {
     Write(out / "settings" / "UserDefault.xml", SettingsFile());
     CopyAll(kAssets / "data" / "csv", ".csv", out / "csv");
     CopyAll(kAssets / "data" / "xml", ".xml", out / "tables");
+    // Two forms the bundled tables lack: a blank line before the document,
+    // and a comment as a record's first child.
+    const std::string rewards = ReadWhole(kAssets / "data" / "xml" / "arena_reward.xml");
+    Write(out / "tables" / "blank-line-first.xml", "\n" + rewards);
+    std::string commented = rewards;
+    for (size_t at = commented.find("<arena_reward>"); at != std::string::npos;
+         at = commented.find("<arena_reward>", at + 1)) {
+        commented.insert(at + std::strlen("<arena_reward>"), "<!-- a record -->");
+    }
+    Write(out / "tables" / "comment-first-child.xml", commented);
     CopyAll(kAssets / "data" / "ccb", ".ccbi", out / "layout");
     ImageSeeds(out / "image");
 

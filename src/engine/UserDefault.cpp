@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -61,6 +62,21 @@ void UserDefault::load() {
         const char* value = e->Attribute("value");
         if (key) values_[key] = value ? value : "";
     }
+    // The store is what the file holds; a missing or unreadable file is
+    // written by the first flush.
+    changed_ = false;
+}
+
+void UserDefault::put(const std::string& key, std::string value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(key, std::move(value));
+    } else if (it->second != value) {
+        it->second = std::move(value);
+    } else {
+        return;
+    }
+    changed_ = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
@@ -101,25 +117,29 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return it == values_.end() ? defaultValue : it->second;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { values_[key] = value ? "true" : "false"; }
+void UserDefault::setBoolForKey(const std::string& key, bool value) { put(key, value ? "true" : "false"); }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) { values_[key] = std::to_string(value); }
+void UserDefault::setIntegerForKey(const std::string& key, int value) { put(key, std::to_string(value)); }
 
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    values_[key] = buffer;
+    put(key, buffer);
 }
 
 void UserDefault::setDoubleForKey(const std::string& key, double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    values_[key] = buffer;
+    put(key, buffer);
 }
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { values_[key] = value; }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { put(key, value); }
 
 bool UserDefault::flush() {
+    const std::string path = getFilePath();
+    // Unchanged: the file holds the store already, unless it went meanwhile.
+    std::error_code error;
+    if (!changed_ && std::filesystem::is_regular_file(path, error)) return true;
     tinyxml2::XMLDocument doc;
     doc.InsertEndChild(doc.NewDeclaration());
     tinyxml2::XMLElement* root = doc.NewElement("userDefaultRoot");
@@ -133,11 +153,11 @@ bool UserDefault::flush() {
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);
     std::string text(printer.CStr(), static_cast<size_t>(printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0));
-    std::string path = getFilePath();
     if (!FileUtils::getInstance()->writeFileAtomically(path, text)) {
         log("[ERROR] cannot write the settings file %s", path.c_str());
         return false;
     }
+    changed_ = false;
     return true;
 }
 

@@ -2,7 +2,10 @@
 // The persistent key-value store of the app. Values live in memory and reach
 // the device only with `flush`, which writes the whole store to
 // "UserDefault.xml" in the writable folder through a temporary file and a
-// rename: an interrupted flush leaves the previous file as it was.
+// rename: an interrupted flush leaves the previous file as it was. A flush
+// with nothing changed since the file was last written or read whole writes
+// nothing, as the file holds the store already; setting a value equal to the
+// one held is no change.
 #include <map>
 #include <string>
 
@@ -37,15 +40,22 @@ public:
     // with a log line).
     enum class FileState { Read, Missing, Unreadable };
     FileState getFileState() const { return fileState_; }
-    // Writes the store to its file; false when the file could not be written.
+    // Writes the store to its file, unless nothing changed since the file
+    // was last written or read and the file is still there; false when the
+    // file could not be written. Either way, on true every value is on disk.
     bool flush();
 
 private:
     UserDefault();
     void load();
+    // Holds `value` under `key`, noting a change when it differs from the value held.
+    void put(const std::string& key, std::string value);
 
     std::map<std::string, std::string> values_;
     FileState fileState_ = FileState::Missing;
+    // Whether the file may differ from the store: not until a file read
+    // whole, or a write, makes them the same.
+    bool changed_ = true;
 };
 
 }  // namespace eng

@@ -165,6 +165,8 @@ TEST_F(HeadlessRoadTest, APlayedSessionWinsAStageBattleWithAnUltimateAndDrawsInT
         EXPECT_NE(at, std::string::npos) << step << "\n" << out;
     }
     EXPECT_FALSE(contains(out, "headless: the session"));
+    // The bundled data holds every record, sheet and picture of the session.
+    EXPECT_FALSE(contains(out, "[ERROR]")) << out;
 }
 
 // The server goes away when the draw is asked for: the draw never comes,

@@ -69,6 +69,87 @@ TEST_F(UserDefaultTest, InterruptedFlushLeavesThePreviousFileIntact) {
     EXPECT_EQ(store()->getStringForKey("username", ""), "alice");
 }
 
+// A flush writes the file only when the store changed since the file was
+// last written or read; either way every value is on disk when it returns.
+TEST_F(UserDefaultTest, AFlushWritesOnlyWhatChanged) {
+    const std::string path = eng::UserDefault::getFilePath();
+    const std::string mark = "<!-- not written since -->";
+    // Marks the file as it is, so that a later write of it shows.
+    const auto markFile = [&]() {
+        std::string text;
+        ASSERT_TRUE(eng::testing::TempFolders::readFile(path, text));
+        folders.writeWritable("UserDefault.xml", text + mark);
+    };
+    const auto written = [&]() {
+        std::string text;
+        return eng::testing::TempFolders::readFile(path, text) && text.find(mark) == std::string::npos;
+    };
+
+    // A first start: the file is written, though the store is empty.
+    ASSERT_TRUE(store()->flush());
+    restart();
+    EXPECT_EQ(store()->getFileState(), eng::UserDefault::FileState::Read);
+
+    store()->setStringForKey("username", "alice");
+    store()->setIntegerForKey("n", 42);
+    store()->setBoolForKey("flag", false);
+    ASSERT_TRUE(store()->flush());
+    markFile();
+    EXPECT_TRUE(store()->flush());  // no change
+    EXPECT_FALSE(written());
+    // Values equal to the ones held are no change.
+    store()->setStringForKey("username", "alice");
+    store()->setIntegerForKey("n", 42);
+    store()->setBoolForKey("flag", false);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_FALSE(written());
+
+    // A change is on disk after the flush, also after a restart.
+    store()->setIntegerForKey("n", 43);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_TRUE(written());
+    restart();
+    EXPECT_EQ(store()->getIntegerForKey("n", 0), 43);
+
+    // The first flush after reading the file: no change, nothing written.
+    markFile();
+    store()->setStringForKey("username", "alice");
+    EXPECT_TRUE(store()->flush());
+    EXPECT_FALSE(written());
+    store()->setStringForKey("new key", "");  // a key not held is a change, even with an empty value
+    EXPECT_TRUE(store()->flush());
+    EXPECT_TRUE(written());
+
+    // A file gone from the disk is written again, with no change.
+    std::remove(path.c_str());
+    EXPECT_TRUE(store()->flush());
+    restart();
+    EXPECT_EQ(store()->getIntegerForKey("n", 0), 43);
+
+    // A write that failed is tried again by the next flush.
+    store()->setStringForKey("username", "bob");
+    eng::FileUtils::setWriteInterruptionForTesting(10);
+    {
+        eng::testing::LogCapture capture;
+        EXPECT_FALSE(store()->flush());
+    }
+    eng::FileUtils::setWriteInterruptionForTesting(-1);
+    EXPECT_TRUE(store()->flush());
+    restart();
+    EXPECT_EQ(store()->getStringForKey("username", ""), "bob");
+
+    // A file that was not read is replaced by the first flush.
+    folders.writeWritable("UserDefault.xml", "<userDefaultRoot><entry");
+    restart();
+    {
+        eng::testing::LogCapture capture;
+        EXPECT_EQ(store()->getFileState(), eng::UserDefault::FileState::Unreadable);
+    }
+    EXPECT_TRUE(store()->flush());
+    restart();
+    EXPECT_EQ(store()->getFileState(), eng::UserDefault::FileState::Read);
+}
+
 TEST_F(UserDefaultTest, CorruptFileStartsEmptyWithALogLine) {
     folders.writeWritable("UserDefault.xml", "<userDefaultRoot><entry key=");
     eng::testing::LogCapture capture;

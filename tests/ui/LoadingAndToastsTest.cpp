@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
@@ -11,6 +12,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/ImageFiles.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolders.h"
 #include "engine/testing/TouchInjector.h"
 #include "ui/kxAlertView.h"
 #include "ui/kxFlowTipsView.h"
@@ -196,11 +198,21 @@ TEST_F(LoadingAndToastsTest, AnAlertLaysOutItsLinesAndCallsEveryListenerOnAButto
 }
 
 TEST_F(LoadingAndToastsTest, TheLoadingPictureShowsWhatItFinds) {
-    kxLoadingLayer* bare = kxLoadingLayer::create();  // the bundled spinner, no background picture
+    // Data with the bundled spinner and no background picture: the missing
+    // picture is logged and left out.
+    std::string spinner;
+    ASSERT_TRUE(eng::testing::TempFolders::readFile(std::string(GAME_ASSETS_DIR) + "/" + kxLoadingLayer::kSpinnerImage,
+                                                    spinner));
+    folders.writeResource(kxLoadingLayer::kSpinnerImage, spinner);
+    eng::FileUtils::getInstance()->setSearchPaths({folders.resourceRoot()});
+    eng::testing::LogCapture log;
+    kxLoadingLayer* bare = kxLoadingLayer::create();
     ASSERT_NE(bare, nullptr);
     EXPECT_NE(bare->getLoadingSprite(), nullptr);
     EXPECT_EQ(bare->getLoadingBk(), nullptr);
-    folders.writeResource("img/loading/beijing.jpg", eng::testing::jpegHeaderBytes(1280, 720));
+    EXPECT_TRUE(log.contains(kxLoadingLayer::kBackgroundImage));
+    // The bundled data has the picture.
+    eng::FileUtils::getInstance()->setSearchPaths({folders.resourceRoot(), GAME_ASSETS_DIR});
     kxLoadingLayer* full = kxLoadingLayer::create();
     ASSERT_NE(full->getLoadingBk(), nullptr);
     EXPECT_EQ(full->getLoadingBk()->getZOrder(), -1);

@@ -93,6 +93,41 @@ TEST_F(GameStoreTest, ChangesWithoutSaveRMSAreLost) {
     EXPECT_EQ(s.getLastLoginUsername(), "");
 }
 
+// SaveRMS writes every field back; with none changed since the last save, or
+// since the settings were loaded, the file is not written again.
+TEST_F(GameStoreTest, SaveRMSWithNothingChangedLeavesTheFileAlone) {
+    const std::string path = eng::UserDefault::getFilePath();
+    const auto mark = [&]() {
+        std::string text;
+        ASSERT_TRUE(eng::testing::TempFolders::readFile(path, text));
+        folders.writeWritable("UserDefault.xml", text + "<!-- mark -->");
+    };
+    const auto marked = [&]() {
+        std::string text;
+        return eng::testing::TempFolders::readFile(path, text) && text.find("<!-- mark -->") != std::string::npos;
+    };
+    {
+        FreshStore s;
+        s.LoadRMS();
+        s.setLastLoginUsername("alice");
+        s.SaveRMS();
+        mark();
+        s.SaveRMS();
+        s.SaveRMS();
+        EXPECT_TRUE(marked());
+        s.setIsOpenBackgroundMusic(0);
+        s.SaveRMS();
+        EXPECT_FALSE(marked());
+    }
+    restart();
+    FreshStore s;
+    s.LoadRMS();
+    EXPECT_EQ(s.getIsOpenBackgroundMusic(), 0);
+    mark();
+    s.SaveRMS();
+    EXPECT_TRUE(marked());
+}
+
 TEST_F(GameStoreTest, TheStoreUsesTheSpecifiedKeysAndTypes) {
     FreshStore s;
     s.setLastLoginUsername("u");

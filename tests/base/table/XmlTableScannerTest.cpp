@@ -51,6 +51,7 @@ TEST(XmlTableScannerTest, ThePlainFormReadsAsTinyXmlReadsIt) {
         "<r>\n\n<a>1</a>\n<!-- two\nlines -->\n<b>2</b><?no?></r>",
         "<r><a><b><c><d>deep</d></c></b></a></r>",
         "<r>\v\f<n>1</n></r>",
+        "\n<r>\n<n>1</n></r>",
     };
     for (const char* xml : documents) {
         SCOPED_TRACE(xml);

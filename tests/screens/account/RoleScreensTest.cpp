@@ -6,10 +6,12 @@
 #include <cstdlib>
 
 #include "base/table/ActorNameTable_s.h"
+#include "engine/FileUtils.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Frames.h"
-#include "engine/testing/ImageFiles.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TempFolders.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "protos/CltAskLogin.pb.h"
@@ -21,6 +23,7 @@
 #include "screens/account/cvServeListLayer.h"
 #include "screens/update/cvLoadingDialogLayer.h"
 #include "ui/UiText.h"
+#include "ui/cvCcbMgr.h"
 #include "ui/cvDialogCreater.h"
 
 namespace {
@@ -162,11 +165,22 @@ TEST_F(RoleScreensTest, TheRoleListSendsTheRoleLoginAgain) {
 }
 
 TEST_F(RoleScreensTest, TheLoadingScreenShowsItsPictureWhenThereIsOne) {
+    // Data with the screen's layout and no picture: the layout's sprite stays, with a log line.
+    const char* const path = cvCcbMgr::PathOf("cvLoadingDialogLayer");
+    ASSERT_NE(path, nullptr);
+    const std::string layout = path;
+    std::string text;
+    ASSERT_TRUE(eng::testing::TempFolders::readFile(std::string(GAME_ASSETS_DIR) + "/" + layout, text));
+    folders.writeResource(layout, text);
+    eng::FileUtils::getInstance()->setSearchPaths({folders.resourceRoot()});
+    eng::testing::LogCapture log;
     cvLoadingDialogLayer* bare = open<cvLoadingDialogLayer>("cvLoadingDialogLayer");
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->mIcon->getContentSize(), eng::Size(0, 0));
+    EXPECT_TRUE(log.contains(cvLoadingDialogLayer::kPicture));
     kxUIMgr::CloseAllUI();
-    folders.writeResource(cvLoadingDialogLayer::kPicture, eng::testing::jpegHeaderBytes(1280, 720));
+    // The bundled data has the picture.
+    eng::FileUtils::getInstance()->setSearchPaths({folders.resourceRoot(), GAME_ASSETS_DIR});
     cvLoadingDialogLayer* full = open<cvLoadingDialogLayer>("cvLoadingDialogLayer");
     EXPECT_EQ(full->mIcon->getContentSize(), eng::Size(1280, 720));
 }
