@@ -329,7 +329,8 @@ TEST_F(FormationTest, ADragFromTheWidgetListCarriesASmallCardToTheGrid) {
     EXPECT_EQ(screen->GetPetAt(8), 502) << "the row's pet is dropped where the touch ended";
     EXPECT_TRUE(screen->CheckPetOn(502));
     EXPECT_FALSE(screen->CheckPetOn(501));
-    EXPECT_FALSE(screen->CheckPetOn(0));
+    EXPECT_TRUE(screen->CheckPetOn(0)) << "an empty position holds 0";
+    EXPECT_FALSE(screen->CheckPetOn(-1));
     EXPECT_EQ(scroll->getDirection(), eng::gui::SCROLLVIEW_DIR_VERTICAL);
 
     kxLoadingControl::RemoveMask();  // as the answer would
