@@ -361,10 +361,14 @@ TEST_F(WorkshopFusionTest, ThePairShowsRateAndCostAndTheButtonFollowsTheGoldForE
     EXPECT_FALSE(screen->mBtnXianJi->isEnabled());
     EXPECT_FALSE(screen->mXJProbobility->isVisible());
 
-    player->setGold(345);  // gold equal to the cost is enough
+    player->setGold(345);  // gold equal to the cost is not enough
     pick(2, 22);
     EXPECT_EQ(screen->mXJProbobility->getString(), "54");  // stars 3 and 3
     EXPECT_EQ(screen->mXJMoney->getString(), "345");
+    EXPECT_FALSE(screen->mBtnXianJi->isEnabled());
+    EXPECT_TRUE(screen->mXJOKDisableSprite->isVisible());
+    player->setGold(346);  // one more is
+    screen->ChangeHechengState();
     EXPECT_TRUE(screen->mBtnXianJi->isEnabled());
     EXPECT_FALSE(screen->mXJOKDisableSprite->isVisible());
 
