@@ -48,6 +48,10 @@ TEST_F(PetRulesTest, TheWorkshopCostAndTheFusionScreenCost) {
     cvPet* second = givePet(2, 1004, 10, {{PET_ATTR_PROPERTY_BLCZ, 1000}, {PET_ATTR_PROPERTY_LQCZ, 1000}, {PET_ATTR_PROPERTY_NXCZ, 1000}});
     EXPECT_EQ(cvPetFusionRules::WorkshopFusionCost(first, second), 345);  // (3300 + 3000) / 20 + 3 x 10
     EXPECT_EQ(cvPetFusionRules::WorkshopFusionCost(second, first), 345);  // the star term uses the second pet: also 3
+    // Pets of different stars: the second pet's star gives the star term.
+    cvPet* lower = givePet(4, 1002, 10, {{PET_ATTR_PROPERTY_BLCZ, 1000}, {PET_ATTR_PROPERTY_LQCZ, 1000}, {PET_ATTR_PROPERTY_NXCZ, 1000}});
+    EXPECT_EQ(cvPetFusionRules::WorkshopFusionCost(first, lower), 335);  // 315 + star 2 x 10
+    EXPECT_EQ(cvPetFusionRules::WorkshopFusionCost(lower, first), 345);  // 315 + star 3 x 10
     struct Case {
         int level, plain, locked;
     } cases[] = {{1, 500, 600}, {50, 34884, 41860}, {100, 200000, 240000}};

@@ -372,9 +372,10 @@ TEST_F(WorkshopFusionTest, ThePairShowsRateAndCostAndTheButtonFollowsTheGoldForE
     EXPECT_TRUE(screen->mBtnXianJi->isEnabled());
     EXPECT_FALSE(screen->mXJOKDisableSprite->isVisible());
 
-    player->setGold(100);  // a pair the player cannot afford (185) disables the button again
+    player->setGold(100);  // a pair the player cannot afford disables the button again
     pick(2, 23);
     EXPECT_EQ(screen->mXJProbobility->getString(), "65");  // row 3, column 2
+    EXPECT_EQ(screen->mXJMoney->getString(), "185");  // 3300 / 20 + the second pet's star 2 x 10
     EXPECT_FALSE(screen->mBtnXianJi->isEnabled());
     EXPECT_TRUE(screen->mXJOKDisableSprite->isVisible());
 
