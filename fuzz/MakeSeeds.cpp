@@ -215,6 +215,11 @@ int main(int argc, char** argv) {
     }
     Write(out / "tables" / "comment-first-child.xml", commented);
     CopyAll(kAssets / "data" / "ccb", ".ccbi", out / "layout");
+    // A screen that moves one member node under another, in a layout that
+    // nests the second inside the first: the move would close a cycle.
+    Write(out / "layout" / "member-under-its-own-child.ccbi",
+          "<layout><node class=\"cvShilingDetilInfoLayer\"><node class=\"Node\" member=\"mNodeInnerAttr\">"
+          "<node class=\"Label\" member=\"mNodeAttrList\"/></node></node></layout>");
     ImageSeeds(out / "image");
 
     const std::string config = ReadWhole(kAssets / "config.xml");

@@ -79,6 +79,12 @@ void Node::addChild(Node* child, int zOrder, int tag) {
         ENG_ASSERT_LOG("addChild: a node cannot be its own child");
         return;
     }
+    for (const Node* above = parent_; above; above = above->parent_) {
+        if (above == child) {
+            ENG_ASSERT_LOG("addChild: a node cannot be a child of its own descendant");
+            return;
+        }
+    }
     child->zOrder_ = zOrder;
     child->tag_ = tag;
     child->orderOfArrival_ = g_nextArrival++;

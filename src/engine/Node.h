@@ -44,6 +44,8 @@ public:
     virtual bool init() { return true; }
 
     // --- children
+    // Refused, with a log line: a null child, one that has a parent, the node
+    // itself and any node above it (the tree would become a cycle).
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int zOrder);
     virtual void addChild(Node* child, int zOrder, int tag);

@@ -64,6 +64,21 @@ TEST(AstarTest, AnObstacleOnTheLineFallsBackToTurningPointsAroundIt) {
     EXPECT_EQ(path, (std::vector<Point>{Point(45, 55), Point(55, 45), Point(65, 55), Point(85, 55)}));
 }
 
+TEST(AstarTest, AStraightStepCosts10AndADiagonalOne14SoTheCheapestWayWins) {
+    // Two walls with their gaps in the bottom row (S start, G goal, # wall):
+    //     . . # . # . .
+    //     . . # . # . .
+    //     . . # . # . G
+    //     S . . . . . .
+    // Along the bottom row and up at the end costs 4 x 10 + 14 + 10 = 64. A
+    // zigzag through the gaps takes as many steps, five of them diagonal (80):
+    // with a diagonal costing 10, or a straight step 14, the search takes it.
+    auto astar = Grid(7, 4, {{2, 0}, {2, 1}, {2, 2}, {4, 0}, {4, 1}, {4, 2}});
+    std::vector<Point> path;
+    ASSERT_TRUE(astar->AStarFindPath({0, 3}, {6, 2}, path));
+    EXPECT_EQ(path, (std::vector<Point>{Point(45, 35), Point(55, 25), Point(65, 25)}));
+}
+
 TEST(AstarTest, TheSearchGivesUpAfter10000Expansions) {
     // One row of free blocks: each expansion opens exactly the next block, so
     // the goal n blocks away is opened by the n-th expansion. 10000 is the

@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/testing/Frames.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -99,6 +100,29 @@ TEST_F(NodeTest, AddingAChildThatHasAParentIsRefused) {
     p2->addChild(c);
     EXPECT_EQ(c->getParent(), p1);
     EXPECT_EQ(p2->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, AddingANodeUnderItselfOrUnderOneOfItsDescendantsIsRefused) {
+    eng::testing::LogCapture log;
+    eng::Node* root = eng::Node::create();
+    eng::Node* middle = eng::Node::create();
+    eng::Node* leaf = eng::Node::create();
+    root->addChild(middle);
+    middle->addChild(leaf);
+    root->addChild(root);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    EXPECT_EQ(log.count("a node cannot be its own child"), 1u);
+    // The root of the tree under its grandchild, or under its child: a cycle.
+    leaf->addChild(root);
+    middle->addChild(root);
+    EXPECT_EQ(root->getParent(), nullptr);
+    EXPECT_EQ(leaf->getChildrenCount(), 0u);
+    EXPECT_EQ(middle->getChildrenCount(), 1u);
+    EXPECT_EQ(log.count("a node cannot be a child of its own descendant"), 2u);
+    // A node beside the tree may still go anywhere in it.
+    eng::Node* other = eng::Node::create();
+    leaf->addChild(other);
+    EXPECT_EQ(other->getParent(), leaf);
 }
 
 TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {

@@ -52,6 +52,15 @@ TEST_F(SchedulerTest, SelectorFiresAtItsInterval) {
     EXPECT_EQ(ticker->calls.size(), 2u);
 }
 
+TEST_F(SchedulerTest, AnIntervalOfNoWholeNumberOfFramesKeepsItsPace) {
+    // 0.1 s is four and a half frames of 1/45 s: the time past each call
+    // counts towards the next, so ten seconds make a hundred calls (not the
+    // ninety of a call every fifth frame).
+    ticker->schedule(eng::scheduleSelector(&Ticker::tick), 0.1f);
+    eng::testing::stepFrames(450, dt);
+    EXPECT_NEAR(static_cast<double>(ticker->calls.size()), 100.0, 1.0);
+}
+
 TEST_F(SchedulerTest, IntervalZeroFiresEveryFrame) {
     ticker->schedule(eng::scheduleSelector(&Ticker::tick));
     eng::testing::stepFrames(3, dt);

@@ -114,8 +114,17 @@ TEST_F(HostilePeerTest, AFloodFillsTheReceiveQueueToItsBoundThenTheConnectionClo
     EXPECT_EQ(held.bytes, held.messages * (kBody + MessageProcessor::kMessageOverhead));
     EXPECT_EQ(log.count("the receive queue is full"), 1u);
     EXPECT_TRUE(log.contains("closing the connection"));
-    ASSERT_TRUE(frame());
-    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+    // The peer may see the close before the main thread hears of it: frames
+    // run (bounded, each giving the network a millisecond) until the close
+    // notice has sent the game back to the login stage.
+    constexpr int kMostFrames = 3000;
+    int frames = 0;
+    while (!GameWorld::IsBeInStage(GAME_STAGE_LOGIN) && frames < kMostFrames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(frame());
+        ++frames;
+    }
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN)) << "after " << frames << " frames";
     EXPECT_FALSE(kxMsgMgr::IsServerConect());
     EXPECT_EQ(MessageProcessor::Queued().messages, 0u);
 }

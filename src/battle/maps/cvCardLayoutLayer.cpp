@@ -290,14 +290,10 @@ void cvCardLayoutLayer::DoEndLogicForScrollViewPets(const eng::Point& point, int
         selRoleList[position] = 0;
         ClickAndCreateSelRole(position);
         data()->pushChangeMsgAndSend(0, there);
-    } else {
-        // A pet that stands elsewhere moves; only a new pet counts against the five.
-        int placed = 0;
-        for (const auto& entry : selRoleList) placed += entry.second > 0 && entry.second != petId ? 1 : 0;
-        if (placed >= kMaxPlaced) {
-            kxUIMgr::EchoMessage(TextFormat::Format(UiText("UI_SHANGZHENG_NUMBER_FULL"), {0}));
-            return;
-        }
+    } else if (CheckIsOutOfRange()) {
+        // Five pets stand: an empty cell takes none, not even one of the five.
+        kxUIMgr::EchoMessage(TextFormat::Format(UiText("UI_SHANGZHENG_NUMBER_FULL"), {0}));
+        return;
     }
     selRoleList[position] = petId;
     ClickAndCreateSelRole(position);

@@ -106,6 +106,7 @@ public:
     void CreateMovingPetIcon(int petId, const eng::Point& point);
     // Every pet of the player sent with its position on the grid, 0 off it.
     void SendFormateToSever();
+    // Whether one of the positions 1 to 9 holds the id (0 is held by every empty position).
     bool CheckPetOn(int petId) const;
     // The grid's touch layer takes touches again, at the screen's priority - 64.
     void DelayTimeCallFunc_1();

@@ -197,7 +197,6 @@ void cvCardLayoutLayer::SendFormateToSever() {
 }
 
 bool cvCardLayoutLayer::CheckPetOn(int petId) const {
-    if (petId <= 0) return false;
     for (int position = 1; position <= kPositions; ++position) {
         if (GetPetAt(position) == petId) return true;
     }

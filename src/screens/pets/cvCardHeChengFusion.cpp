@@ -138,7 +138,7 @@ void cvCardHeChengLayer::CountCombineMoner(cvPet* first, cvPet* second) {
 
 bool cvCardHeChengLayer::IsMoneyEnough() const {
     kxPlayer* player = cvPetScreens::Player();
-    return player && cvPetFusionRules::IsGoldEnough(player->getGold(), mFusionCost);
+    return player && cvPetFusionRules::IsWorkshopGoldEnough(player->getGold(), mFusionCost);
 }
 
 bool cvCardHeChengLayer::IsFusionPairValid() const {

@@ -1,8 +1,9 @@
 #pragma once
 // The client's pet rules, shared by the workshop and the fusion screen: the
 // anima a level-up costs, the fusion success rate by the two pets' stars, the
-// workshop's and the fusion screen's gold costs, and the one money rule both
-// screens apply (gold equal to the cost is enough). Every table read is
+// workshop's and the fusion screen's gold costs, and each screen's money rule
+// (the workshop's wants more gold than the cost, the fusion screen's takes
+// gold equal to the cost). Every table read is
 // checked: a star or a level the tables do not cover gives no value instead
 // of a read past a table.
 class cvPet;
@@ -39,6 +40,8 @@ public:
     // ceil(pow((level - 1) / 99 in single precision, 2.5) x 199500 + 500), x 1.2 when locked.
     static int FusionScreenCost(int keptLevel, bool locked);
 
-    // Both screens' money rule: gold covers the cost when it is at least the cost.
-    static bool IsGoldEnough(int gold, int cost) { return gold >= cost; }
+    // The workshop's money rule: gold covers the fusion only when it is more than the cost.
+    static bool IsWorkshopGoldEnough(int gold, int cost) { return gold > cost; }
+    // The fusion screen's money rule: gold equal to the cost is enough.
+    static bool IsFusionScreenGoldEnough(int gold, int cost) { return gold >= cost; }
 };

@@ -342,7 +342,7 @@ void cvRongLingLayer::OnBtnOk(eng::Ref* sender) {
         cvPetScreens::Toast("RET_PET_FUSE_Same_Card");
         return;
     }
-    if (!player || !cvPetFusionRules::IsGoldEnough(player->getGold(), mCost)) {
+    if (!player || !cvPetFusionRules::IsFusionScreenGoldEnough(player->getGold(), mCost)) {
         cvPetScreens::Toast("RET_PET_FUSE_Money_Not_Enough");
         return;
     }

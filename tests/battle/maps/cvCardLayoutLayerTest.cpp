@@ -117,12 +117,19 @@ TEST_F(FormationTest, ADropKeepsToTheRowsAndToFivePets) {
     EXPECT_EQ(battle_ui::Toasts().back(), UiText("UI_SHANGZHENG_NUMBER_FULL"));
     EXPECT_EQ(screen->GetPetAt(6), 0);
 
+    eng::testing::stepFrames(1);  // a toast of the same text in a later frame shows again
+    const size_t toasts = battle_ui::Toasts().size();
     screen->DoEndLogicForScrollViewPets(cellCentre(screen, 6), 504);
-    EXPECT_EQ(screen->GetPetAt(6), 504) << "a pet on the grid moves, five or not";
-    EXPECT_EQ(screen->GetPetAt(5), 0);
+    ASSERT_EQ(battle_ui::Toasts().size(), toasts + 1) << "five stand: not even one of them moves to an empty cell";
+    EXPECT_EQ(battle_ui::Toasts().back(), UiText("UI_SHANGZHENG_NUMBER_FULL"));
+    EXPECT_EQ(grid(screen), (std::vector<int>{501, 502, 0, 503, 504, 0, 505, 0, 0})) << "nothing changed";
 
     screen->DoEndLogicForScrollViewPets(cellCentre(screen, 4), 506);
     EXPECT_EQ(screen->GetPetAt(4), 506) << "on an occupied cell the new pet replaces the old";
+
+    screen->removePetAndSend(7);
+    screen->DoEndLogicForScrollViewPets(cellCentre(screen, 6), 504);
+    EXPECT_EQ(grid(screen), (std::vector<int>{501, 502, 0, 506, 0, 504, 0, 0, 0})) << "with four, a pet on the grid moves";
 }
 
 TEST_F(FormationTest, TapsAndDragsOnTheGridTakeOffMoveAndSwapByTheRules) {
@@ -322,7 +329,8 @@ TEST_F(FormationTest, ADragFromTheWidgetListCarriesASmallCardToTheGrid) {
     EXPECT_EQ(screen->GetPetAt(8), 502) << "the row's pet is dropped where the touch ended";
     EXPECT_TRUE(screen->CheckPetOn(502));
     EXPECT_FALSE(screen->CheckPetOn(501));
-    EXPECT_FALSE(screen->CheckPetOn(0));
+    EXPECT_TRUE(screen->CheckPetOn(0)) << "an empty position holds 0";
+    EXPECT_FALSE(screen->CheckPetOn(-1));
     EXPECT_EQ(scroll->getDirection(), eng::gui::SCROLLVIEW_DIR_VERTICAL);
 
     kxLoadingControl::RemoveMask();  // as the answer would

@@ -36,6 +36,7 @@ protected:
 // Each row: what is typed into the registration form, and the toast (or the
 // registration sent when none).
 TEST_F(AccountFormsTest, TheRegistrationFormAppliesTheInputRulesInOrder) {
+    static const char* const kMarker = "marker";
     const struct {
         const char* account;
         const char* password;
@@ -44,6 +45,8 @@ TEST_F(AccountFormsTest, TheRegistrationFormAppliesTheInputRulesInOrder) {
     } cases[] = {
         {"abcdefghijklmnop", "secret1", "secret1", nullptr},  // 16 letters
         {"Ab_09", "secret1", "secret1", nullptr},
+        {"aAzZ09_", "secret1", "secret1", nullptr},  // both ends of each range
+        {"ab", "zZ9_aA0", "zZ9_aA0", nullptr},
         {"a-b", "secret1", "secret1", "UI_Login_UserPwd_Contain_Chinese"},
         {"a b", "secret1", "secret1", "UI_Login_UserPwd_Contain_Chinese"},
         {"\xE5\x90\x8D", "secret1", "secret1", "UI_Login_UserPwd_Contain_Chinese"},
@@ -71,6 +74,13 @@ TEST_F(AccountFormsTest, TheRegistrationFormAppliesTheInputRulesInOrder) {
         if (c.refusal) {
             EXPECT_EQ(toasts(), std::vector<std::string>{UiText(c.refusal)});
             EXPECT_FALSE(UiText(c.refusal).empty());
+            // Nothing was sent: the next registration the server reads is a marker sent now.
+            cvLoginSys::doRegister(kMarker, "marker1");
+            ASSERT_TRUE(peer.waitForFrames(framesBefore + 1));
+            cl::CltRegisterQue sent;
+            ASSERT_TRUE(sent.ParseFromString(peer.frames()[framesBefore].body));
+            EXPECT_EQ(sent.account(), kMarker) << "the refused form sent a registration";
+            framesRead = peer.frames().size();
         } else {
             EXPECT_TRUE(toasts().empty());
             ASSERT_TRUE(peer.waitForFrames(framesBefore + 1));

@@ -178,6 +178,7 @@ TEST_F(HomeScreenTest, ThePriceOfStaminaRisesEveryThreePurchasesAndStopsAtEighte
         const std::vector<ConfirmBox*> boxes = confirmBoxes();
         if (made == 18) {
             EXPECT_TRUE(boxes.empty());
+            ASSERT_FALSE(toasts().empty()) << "the refusal shows a toast";
             EXPECT_EQ(toasts().back(), UiText("IS_DADAO_ZUIDA_BUYS"));
             continue;
         }

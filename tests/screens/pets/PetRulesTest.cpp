@@ -1,5 +1,5 @@
 // The level-up and fusion rules: the experience by star, the success rates,
-// both screens' gold costs and their one money rule, and the level-up requests
+// both screens' gold costs and their money rules, and the level-up requests
 // of the workshop's detail page (anima checked for +1, not for +5).
 #include <gtest/gtest.h>
 
@@ -48,6 +48,10 @@ TEST_F(PetRulesTest, TheWorkshopCostAndTheFusionScreenCost) {
     cvPet* second = givePet(2, 1004, 10, {{PET_ATTR_PROPERTY_BLCZ, 1000}, {PET_ATTR_PROPERTY_LQCZ, 1000}, {PET_ATTR_PROPERTY_NXCZ, 1000}});
     EXPECT_EQ(cvPetFusionRules::WorkshopFusionCost(first, second), 345);  // (3300 + 3000) / 20 + 3 x 10
     EXPECT_EQ(cvPetFusionRules::WorkshopFusionCost(second, first), 345);  // the star term uses the second pet: also 3
+    // Pets of different stars: the second pet's star gives the star term.
+    cvPet* lower = givePet(4, 1002, 10, {{PET_ATTR_PROPERTY_BLCZ, 1000}, {PET_ATTR_PROPERTY_LQCZ, 1000}, {PET_ATTR_PROPERTY_NXCZ, 1000}});
+    EXPECT_EQ(cvPetFusionRules::WorkshopFusionCost(first, lower), 335);  // 315 + star 2 x 10
+    EXPECT_EQ(cvPetFusionRules::WorkshopFusionCost(lower, first), 345);  // 315 + star 3 x 10
     struct Case {
         int level, plain, locked;
     } cases[] = {{1, 500, 600}, {50, 34884, 41860}, {100, 200000, 240000}};
@@ -61,9 +65,12 @@ TEST_F(PetRulesTest, TheWorkshopCostAndTheFusionScreenCost) {
     cvPet* twin = givePet(3, 1002, 10, {{PET_ATTR_PROPERTY_BLCZ, 1000}, {PET_ATTR_PROPERTY_LQCZ, 1000}, {PET_ATTR_PROPERTY_NXCZ, 1000}});
     EXPECT_EQ(cvPetFusionRules::KeptPet(second, twin), second);
     EXPECT_EQ(cvPetFusionRules::KeptPet(twin, second), twin);
-    // One money rule for both screens.
-    EXPECT_TRUE(cvPetFusionRules::IsGoldEnough(345, 345));
-    EXPECT_FALSE(cvPetFusionRules::IsGoldEnough(344, 345));
+    // Each screen's money rule: the workshop wants more than the cost, the
+    // fusion screen takes gold equal to it.
+    EXPECT_TRUE(cvPetFusionRules::IsWorkshopGoldEnough(346, 345));
+    EXPECT_FALSE(cvPetFusionRules::IsWorkshopGoldEnough(345, 345));
+    EXPECT_TRUE(cvPetFusionRules::IsFusionScreenGoldEnough(345, 345));
+    EXPECT_FALSE(cvPetFusionRules::IsFusionScreenGoldEnough(344, 345));
 }
 
 class LevelUpTest : public PetsTest {

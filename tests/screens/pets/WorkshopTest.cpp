@@ -361,16 +361,21 @@ TEST_F(WorkshopFusionTest, ThePairShowsRateAndCostAndTheButtonFollowsTheGoldForE
     EXPECT_FALSE(screen->mBtnXianJi->isEnabled());
     EXPECT_FALSE(screen->mXJProbobility->isVisible());
 
-    player->setGold(345);  // gold equal to the cost is enough
+    player->setGold(345);  // gold equal to the cost is not enough
     pick(2, 22);
     EXPECT_EQ(screen->mXJProbobility->getString(), "54");  // stars 3 and 3
     EXPECT_EQ(screen->mXJMoney->getString(), "345");
+    EXPECT_FALSE(screen->mBtnXianJi->isEnabled());
+    EXPECT_TRUE(screen->mXJOKDisableSprite->isVisible());
+    player->setGold(346);  // one more is
+    screen->ChangeHechengState();
     EXPECT_TRUE(screen->mBtnXianJi->isEnabled());
     EXPECT_FALSE(screen->mXJOKDisableSprite->isVisible());
 
-    player->setGold(100);  // a pair the player cannot afford (185) disables the button again
+    player->setGold(100);  // a pair the player cannot afford disables the button again
     pick(2, 23);
     EXPECT_EQ(screen->mXJProbobility->getString(), "65");  // row 3, column 2
+    EXPECT_EQ(screen->mXJMoney->getString(), "185");  // 3300 / 20 + the second pet's star 2 x 10
     EXPECT_FALSE(screen->mBtnXianJi->isEnabled());
     EXPECT_TRUE(screen->mXJOKDisableSprite->isVisible());
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/GuiScrollView.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
+#include "engine/testing/LogCapture.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/spirit/SpiritScreensFixture.h"
 #include "screens/spirit/cvFusionRecordPort.h"
@@ -28,6 +30,7 @@
 #include "state/entity/cvGoodsItem.h"
 #include "ui/ConfirmBox.h"
 #include "ui/UiText.h"
+#include "ui/kxCcbControl.h"
 
 namespace {
 
@@ -109,6 +112,29 @@ TEST_F(PetScreensTest, TheStatusSplitsEachAttributeIntoOwnValueAndEquipmentBonus
     givePets({{12, 1002, 5, {{9, 70}}}});
     status->RefreshUI(12);
     EXPECT_EQ(values(status, "mLabelWGCZ_label"), std::vector<std::string>{"70"});
+}
+
+// A layout that nests the attribute list inside the attribute block it moves
+// into the list's scroll view: the engine refuses the move, and the tree
+// stays a tree (no cycle, so nothing is kept alive by itself).
+TEST_F(PetScreensTest, ALayoutNestingTheAttributeListInsideItsBlockLeavesATree) {
+    eng::testing::LogCapture log;
+    folders.writeResource("data/ccb/test/nested-attributes.ccbi",
+                          "<layout><node class=\"cvShilingDetilInfoLayer\"><node class=\"Node\" member=\"mNodeInnerAttr\">"
+                          "<node class=\"Label\" member=\"mNodeAttrList\"/></node></node></layout>");
+    auto* status = dynamic_cast<cvShilingDetilInfoLayer*>(kxCcbControl::ReadCcbNode("data/ccb/test/nested-attributes.ccbi"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(status->mNodeInnerAttr, nullptr);
+    ASSERT_NE(status->mNodeAttrList, nullptr);
+    EXPECT_EQ(log.count("a node cannot be a child of its own descendant"), 1u);
+    // Walking up from any node ends at a root within a few steps.
+    for (eng::Node* node : {status->mNodeInnerAttr, status->mNodeAttrList, static_cast<eng::Node*>(status->GetAttrScroll())}) {
+        int steps = 0;
+        for (eng::Node* above = node; above && steps < 100; above = above->getParent()) ++steps;
+        EXPECT_LT(steps, 100);
+    }
+    EXPECT_EQ(status->mNodeAttrList->getParent(), status->mNodeInnerAttr);
+    EXPECT_EQ(status->mNodeInnerAttr->getParent(), nullptr) << "taken out of the screen and not put back";
 }
 
 TEST_F(PetScreensTest, ThePreviewStepsThroughTheStarStagesWithinOneToFive) {
