@@ -116,6 +116,7 @@ void GameStages::Login(int step) {
     if (step == GAME_STAGE_STEP_ENTER) {
         GameWorld::GetInst()->CleanupWhenChangeScene();
         LoginAnswerWatch::Forget();  // requests of an earlier stage are not waited for
+        cvBattleSys::ForgetAwaitedAnswers();
         OpenScreen("cvLoginLayer");
         kxSoundPlayerMgr::GetInst()->startBackGroundMusic();
     } else if (step == GAME_STAGE_STEP_UPDATE) {

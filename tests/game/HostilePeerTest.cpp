@@ -3,20 +3,29 @@
 // toasts on screen however many arrive, while the frames and the heartbeat
 // go on; a stream the game does not take off its receive queue fills the
 // queue to its bound, and then the connection closes and the game goes back
-// to the login stage.
+// to the login stage. A loot with no battle report waiting opens no result
+// screen, however many come, and one more while the result screen is open
+// refreshes it.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameFixture.h"
+#include "battle/view/cvBattleSys.h"
+#include "battle/view/cvPlanishLayer.h"
+#include "battle/view/cvSuccessLayer.h"
+#include "engine/Label.h"
 #include "engine/testing/LogCapture.h"
 #include "flow/GameStage.h"
 #include "network/MessageProcessor.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
+#include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "ui/kxUIMgr.h"
 
@@ -37,6 +46,41 @@ protected:
         size_t count = 0;
         for (const testpeer::Frame& f : peer.frames()) count += f.msgCmd == PACKET_ID_HEARTBEAT ? 1 : 0;
         return count;
+    }
+
+    // Frames (each leaving the network a millisecond) until `done`, at most `most`.
+    bool framesUntil(const std::function<bool()>& done, int most = 2000) {
+        for (int i = 0; i < most; ++i) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!frame()) return false;
+        }
+        return done();
+    }
+    void toMainScene() {
+        GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+        ASSERT_TRUE(frame());
+        ASSERT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+    }
+    // The victory and defeat screens open on the UI layer.
+    static size_t resultScreens() {
+        size_t open = 0;
+        for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+            open += dynamic_cast<cvSuccessLayer*>(child) || dynamic_cast<cvPlanishLayer*>(child) ? 1 : 0;
+        }
+        return open;
+    }
+    static std::string lootFrame(uint32_t exp, int pets) {
+        cl::CltBattleLoot loot;
+        loot.set_gold(100);
+        loot.set_exp(exp);
+        loot.set_anima(5);
+        for (int i = 0; i < pets; ++i) {
+            cl::CltItem* pet = loot.add_pets();
+            pet->set_label(1002);
+            pet->set_value(1);
+        }
+        return testpeer::encodeFrame(PACKET_ID_BATTLE_REP, loot.SerializeAsString());
     }
 
     eng::testing::LogCapture log;  // 200 000 error lines stay out of the test's output
@@ -118,6 +162,48 @@ TEST_F(HostilePeerTest, AFloodFillsTheReceiveQueueToItsBoundThenTheConnectionClo
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
     EXPECT_FALSE(kxMsgMgr::IsServerConect());
     EXPECT_EQ(MessageProcessor::Queued().messages, 0u);
+}
+
+TEST_F(HostilePeerTest, LootWithNoBattleReportWaitingOpensNoResultScreenHoweverManyCome) {
+    constexpr int kLoots = 2000;
+    toMainScene();
+    connect();
+    for (int stars : {2, 0}) {  // after a won battle, and after a lost one
+        SCOPED_TRACE(stars);
+        log.clear();
+        cvBattleSys::mResult.stars = stars;
+        std::string loots;
+        for (int i = 0; i < kLoots; ++i) loots += lootFrame(40, 1);
+        peer.send(loots);
+        ASSERT_TRUE(framesUntil([&] { return log.count("no battle report waits for it") == kLoots; }, 3000))
+            << log.count("no battle report waits for it");
+        EXPECT_EQ(resultScreens(), 0u);
+        EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+    }
+}
+
+TEST_F(HostilePeerTest, ASecondLootRefreshesTheOpenResultScreenAndOpensNoOther) {
+    toMainScene();
+    connect();
+    cvBattleSys::mResult.stars = 2;
+    cvBattleSys::RequestBattleEnd(10111, 2);  // the report the loot answers
+    ASSERT_TRUE(peer.waitForFrames(1));
+    peer.send(lootFrame(40, 2));
+    ASSERT_TRUE(framesUntil([] { return resultScreens() == 1; }));
+    cvSuccessLayer* victory = kxUIMgr::FindUI<cvSuccessLayer>();
+    ASSERT_NE(victory, nullptr);
+    const size_t stars = victory->mNodeStarAni->getChildrenCount();
+    EXPECT_EQ(victory->mNodeRewardPet->getChildrenCount(), 2u);
+    std::string more;
+    for (int i = 0; i < 50; ++i) more += lootFrame(41 + static_cast<uint32_t>(i), 1);
+    peer.send(more);
+    ASSERT_TRUE(framesUntil([&] { return victory->mTextExp->getString() == "90"; }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(resultScreens(), 1u);
+    EXPECT_EQ(kxUIMgr::FindUI<cvSuccessLayer>(), victory);
+    EXPECT_EQ(victory->mNodeStarAni->getChildrenCount(), stars) << "the stars shown once";
+    EXPECT_EQ(victory->mNodeRewardPet->getChildrenCount(), 1u) << "the last loot's pets";
+    EXPECT_FALSE(log.contains("no battle report waits for it"));
 }
 
 TEST_F(HostilePeerTest, TheReceiveQueuesBoundIsASettingWithAGenerousDefault) {

@@ -25,6 +25,7 @@ cvBattleSys::BattleResult cvBattleSys::mResult;
 uint32_t cvBattleSys::mRandKey = 0;
 int cvBattleSys::mCurSelectRoleId = 0;
 int cvBattleSys::mStarrySkyBattleId = 0;
+bool cvBattleSys::mReportAwaitsLoot = false;
 
 namespace {
 
@@ -41,11 +42,12 @@ void takeOpponentPets(const google::protobuf::RepeatedPtrField<cl::CltPet>& pets
     for (const cl::CltPet& pet : pets) player->ParsePetEnemyInfo(pet);
 }
 
-// Sends a built battle request; the builders refuse nothing they are given here.
+// Sends a built battle request; the builders refuse nothing they are given
+// here. Whether it was handed to the connection.
 template <class Build>
-void send(Build build) {
+bool send(Build build) {
     Packet packet;
-    if (build(&packet)) kxMsgMgr::SendPacket(&packet);
+    return build(&packet) && kxMsgMgr::SendPacket(&packet);
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ void cvBattleSys::RequestBattleStart(int zoneId) {
 }
 
 void cvBattleSys::RequestBattleEnd(int mapId, int stars) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); });
+    if (send([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); })) mReportAwaitsLoot = true;
 }
 
 void cvBattleSys::RequestFormation(int position, int petId) {
@@ -124,6 +126,7 @@ void cvBattleSys::EnterLoadingStage(bool reported) {
     GameWorld::GetInst()->setBattleRound(0);
     GameWorld::ChangeToStage(GAME_STAGE_LOADING);
     mResult.reported = reported;
+    mReportAwaitsLoot = false;
 }
 
 void cvBattleSys::BattleStarPVP() {
@@ -196,6 +199,8 @@ void cvBattleSys::ResponseFormation(bool ok, int petId) {
 void cvBattleSys::ResponsePvpUpdata() { kxBattleScreensPort::Get()->RefreshPvpMatchList(); }
 
 // --- others
+
+void cvBattleSys::ForgetAwaitedAnswers() { mReportAwaitsLoot = false; }
 
 void cvBattleSys::RefreshUI() {
     if (cvBattleMainLayer* hud = kxUIMgr::FindUI<cvBattleMainLayer>()) hud->UpdateAnger();

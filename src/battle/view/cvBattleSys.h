@@ -81,8 +81,10 @@ public:
     static int GetSLXKResult();
 
     // --- server answers
-    // The loot of a settled stage or raid battle (1062): the victory screen
-    // with its stars and items, or the defeat screen.
+    // The loot of a settled stage or raid battle (1062), the answer to its
+    // report: the victory screen with its stars and items, or the defeat
+    // screen. Loot that no report waits for opens nothing (a log line); loot
+    // that comes while its result screen is open refreshes that screen.
     static void ParseBattleLoot(const cl::CltBattleLoot& loot);
     // An arena challenge (1064): keeps its key; its pets are the opponents.
     static void ResponseBattlePK(const cl::CltChallenge& challenge);
@@ -96,6 +98,8 @@ public:
     static void ResponsePvpUpdata();
 
     // --- others
+    // Nothing sent before waits for its answer any more (a new login).
+    static void ForgetAwaitedAnswers();
     // Every frame of the battle stage: the open HUD's anger display.
     static void RefreshUI();
     // The arena's result dialog, the battle log entry and, after a win, the
@@ -121,9 +125,12 @@ public:
     static int mCurSelectRoleId;
     // The star-sky chapter last started.
     static int mStarrySkyBattleId;
+    // A battle report (kind 2) has been sent and its loot has not come yet.
+    static bool mReportAwaitsLoot;
 
 private:
-    // Round 0, the loading stage, and the result latch set as given.
+    // Round 0, the loading stage, and the result latch set as given; no
+    // report of an earlier battle waits any more.
     static void EnterLoadingStage(bool reported);
     // The outcome of a won star-sky battle, with its glory statistic.
     static void EndStarrySkyWin();
