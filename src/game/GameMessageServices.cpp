@@ -340,6 +340,8 @@ void GameMessageServices::ResponseCltRobberyPet(const cl::CltRobberyPet& robbery
     cvBattleSys::ResponseCltRobberyPet(robbery);
 }
 
+bool GameMessageServices::AcceptBattleAnswer(int kind, bool ok) { return cvBattleSys::AcceptBattleAnswer(kind, ok); }
+
 void GameMessageServices::EnterBattle() { cvBattleSys::EnterBattle(); }
 
 void GameMessageServices::BattleStarPVP() { cvBattleSys::BattleStarPVP(); }

@@ -92,6 +92,7 @@ public:
     void ResponseBattlePP(const cl::CltMatchRole& match) override;
     void ResponseBattlePK(const cl::CltChallenge& challenge) override;
     void ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) override;
+    bool AcceptBattleAnswer(int kind, bool ok) override;
     void EnterBattle() override;
     void BattleStarPVP() override;
     void ResponsePvpUpdata() override;

@@ -163,6 +163,14 @@ public:
     virtual void ResponseBattlePP(const cl::CltMatchRole& match) { (void)match; }
     virtual void ResponseBattlePK(const cl::CltChallenge& challenge) { (void)challenge; }
     virtual void ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) { (void)robbery; }
+    // Whether the generic answer to a battle request of kind `kind` (1, 4, 7
+    // or 10) may start its battle: the client's own request of that kind
+    // waits for it. Any answer ends the wait.
+    virtual bool AcceptBattleAnswer(int kind, bool ok) {
+        (void)kind;
+        (void)ok;
+        return false;
+    }
     virtual void EnterBattle() {}
     virtual void BattleStarPVP() {}
     virtual void ResponsePvpUpdata() {}

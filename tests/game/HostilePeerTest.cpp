@@ -3,9 +3,10 @@
 // toasts on screen however many arrive, while the frames and the heartbeat
 // go on; a stream the game does not take off its receive queue fills the
 // queue to its bound, and then the connection closes and the game goes back
-// to the login stage. A loot with no battle report waiting opens no result
-// screen, however many come, and one more while the result screen is open
-// refreshes it.
+// to the login stage. Battle results nobody asked for: a loot with no
+// battle report waiting opens no result screen, however many come, and one
+// more while the result screen is open refreshes it; a result that would
+// start a battle starts none unless the client's own request waits for it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +28,10 @@
 #include "peer/GameServerPeer.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
+#include "protos/CltInstance.pb.h"
+#include "protos/CltPet.pb.h"
+#include "state/entity/InstanceSeverData.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
@@ -81,6 +86,26 @@ protected:
             pet->set_value(1);
         }
         return testpeer::encodeFrame(PACKET_ID_BATTLE_REP, loot.SerializeAsString());
+    }
+    static std::string resultFrame(int msgCmd, int result, int subCmd, int append1 = 0) {
+        cl::CltInfoResult info;
+        info.set_msg_cmd(static_cast<uint32_t>(msgCmd));
+        info.set_result(static_cast<uint32_t>(result));
+        info.set_sub_cmd(static_cast<uint32_t>(subCmd));
+        if (append1 != 0) info.set_append1(static_cast<uint32_t>(append1));
+        return testpeer::encodeFrame(PACKET_ID_INFO_RESULT, info.SerializeAsString());
+    }
+    // An arena challenge with one opponent pet, or with none.
+    static std::string challengeFrame(bool opponents = true) {
+        cl::CltChallenge challenge;
+        challenge.set_rand_key(77);
+        if (opponents) {
+            cl::CltPet* pet = challenge.add_pet_list();
+            pet->set_role_id(900);
+            pet->set_pet_id(9001);
+            pet->set_sys_id(1002);
+        }
+        return testpeer::encodeFrame(PACKET_ID_CHALLENGE, challenge.SerializeAsString());
     }
 
     eng::testing::LogCapture log;  // 200 000 error lines stay out of the test's output
@@ -204,6 +229,87 @@ TEST_F(HostilePeerTest, ASecondLootRefreshesTheOpenResultScreenAndOpensNoOther) 
     EXPECT_EQ(victory->mNodeStarAni->getChildrenCount(), stars) << "the stars shown once";
     EXPECT_EQ(victory->mNodeRewardPet->getChildrenCount(), 1u) << "the last loot's pets";
     EXPECT_FALSE(log.contains("no battle report waits for it"));
+}
+
+// A result that would start a battle, with and without the client's own
+// request waiting for it, at the login screen and on the home screen.
+struct StartRow {
+    const char* what;
+    int stage;                          // where the result comes
+    std::function<void()> request;      // the client's own request, or none
+    std::string frames;                 // what the server sends
+    bool starts;                        // whether the battle is entered
+    size_t requests = 1;                // how many requests `request` sends
+};
+
+TEST_F(HostilePeerTest, ABattleStartsOnlyAsTheAnswerToTheClientsOwnRequest) {
+    cl::CltChapterUpdate progress;
+    cl::ChapterData* zone = progress.add_data();
+    zone->set_chapter_id(10111);
+    zone->set_stars(0);
+    zone->set_victory_times(0);
+    InstanceSeverData::GetInst()->SetData(progress);
+    const std::vector<StartRow> rows = {
+        {"stage battle at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 1), false},
+        {"star sky at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 10), false},
+        {"raid at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 7, 1), false},
+        {"arena at the login screen", GAME_STAGE_LOGIN, nullptr, challengeFrame() + resultFrame(1061, 0, 4), false},
+        {"stage battle at home", GAME_STAGE_MAIN_SCENE, nullptr, resultFrame(1061, 0, 1), false},
+        {"star sky at home", GAME_STAGE_MAIN_SCENE, nullptr, resultFrame(1061, 0, 10), false},
+        {"raid at home", GAME_STAGE_MAIN_SCENE, nullptr, resultFrame(1061, 0, 7, 1), false},
+        {"arena at home", GAME_STAGE_MAIN_SCENE, nullptr, challengeFrame() + resultFrame(1061, 0, 4), false},
+        {"star sky answering a stage battle", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::RequestBattleStart(10111); },
+         resultFrame(1061, 0, 10), false},
+        {"stage battle asked for", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::RequestBattleStart(10111); },
+         resultFrame(1061, 0, 1), true},
+        {"star sky asked for", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::StartStarrySkyBattle(3); },
+         resultFrame(1061, 0, 10), true},
+        {"raid asked for", GAME_STAGE_MAIN_SCENE,
+         [] {
+             GameWorld::GetInst()->setBattleMode(BATTLE_MODE_LC);
+             cvBattleSys::OnRequestBattleLC(5);
+         },
+         resultFrame(1061, 0, 7, 1), true},
+        {"arena asked for", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::OnRequestBattlePK(900); },
+         challengeFrame() + resultFrame(1061, 0, 4), true},
+        // Challenges need no mask: a second may leave before the first's answer.
+        {"the second of two arena challenges", GAME_STAGE_MAIN_SCENE,
+         [] {
+             cvBattleSys::OnRequestBattlePK(900);
+             cvBattleSys::OnRequestBattlePK(901);
+         },
+         challengeFrame(false) + resultFrame(1061, 0, 4) + challengeFrame() + resultFrame(1061, 0, 4), true, 2},
+        {"a refused stage battle, then a stray start", GAME_STAGE_MAIN_SCENE,
+         [] { cvBattleSys::RequestBattleStart(10111); }, resultFrame(1061, 7, 1) + resultFrame(1061, 0, 1), false},
+    };
+    connect();
+    size_t sent = 0;
+    for (const StartRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameWorld::ChangeToStage(row.stage);
+        ASSERT_TRUE(frame());
+        ASSERT_TRUE(GameWorld::IsBeInStage(row.stage));
+        log.clear();
+        if (row.request) {
+            row.request();
+            sent += row.requests;
+            ASSERT_TRUE(peer.waitForFrames(sent));
+        }
+        peer.send(row.frames);
+        ASSERT_TRUE(framesUntil([&] {
+            const int stage = GameWorld::GetInst()->GetCurrentStage();
+            return stage == GAME_STAGE_LOADING || stage == GAME_STAGE_MAIN_BATTLE ||
+                   log.contains("no battle request of its kind waits");
+        }));
+        const int stage = GameWorld::GetInst()->GetCurrentStage();
+        EXPECT_EQ(stage == GAME_STAGE_LOADING || stage == GAME_STAGE_MAIN_BATTLE, row.starts) << stage;
+        EXPECT_EQ(log.contains("no battle request of its kind waits"), !row.starts);
+        if (!row.starts) {
+            for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+            EXPECT_TRUE(GameWorld::IsBeInStage(row.stage));
+        }
+        kxUIMgr::CloseAllUI();  // the mask of a request, the note of an arena without opponents
+    }
 }
 
 TEST_F(HostilePeerTest, TheReceiveQueuesBoundIsASettingWithAGenerousDefault) {
