@@ -274,6 +274,8 @@ void GameMessageServices::OnResponcePvpUpdata() { kxMainSys::OnResponcePvpUpdata
 
 void GameMessageServices::OnResponcePetBirth() { kxMainSys::OnResponcePetBirth(); }
 
+void GameMessageServices::OnResponcePetBirthRefused() { kxMainSys::OnResponcePetBirthRefused(); }
+
 void GameMessageServices::OnResponcePetSkillUP() { kxMainSys::OnResponcePetSkillUP(); }
 
 void GameMessageServices::OnResponcePetXJ() { kxMainSys::OnResponcePetXJ(); }

@@ -61,6 +61,7 @@ public:
     void OnResponceRecoverTiliRefused() override;
     void OnResponcePvpUpdata() override;
     void OnResponcePetBirth() override;
+    void OnResponcePetBirthRefused() override;
     void OnResponcePetSkillUP() override;
     void OnResponcePetXJ() override;
     void OnResponcePetXJRefused() override;

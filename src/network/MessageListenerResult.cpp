@@ -72,6 +72,7 @@ void routePet(const Outcome& o) {
         return;
     }
     if (!o.ok) {
+        if (o.subCmd == 1) s->OnResponcePetBirthRefused();  // the login road's wait ends
         if (o.subCmd == 3) s->OnResponcePetXJRefused();  // the fusion's hold on pet refreshes ends
         return;
     }

@@ -123,6 +123,7 @@ public:
     virtual void OnResponceRecoverTiliRefused() {}
     virtual void OnResponcePvpUpdata() {}
     virtual void OnResponcePetBirth() {}
+    virtual void OnResponcePetBirthRefused() {}
     virtual void OnResponcePetSkillUP() {}
     virtual void OnResponcePetXJ() {}
     virtual void OnResponcePetXJRefused() {}

@@ -118,6 +118,7 @@ public:
     RECORD(OnResponceRecoverTiliRefused)
     RECORD(OnResponcePvpUpdata)
     RECORD(OnResponcePetBirth)
+    RECORD(OnResponcePetBirthRefused)
     RECORD(OnResponcePetSkillUP)
     RECORD(OnResponcePetXJ)
     RECORD(OnResponcePetXJRefused)
@@ -430,7 +431,7 @@ TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
         {1040, 3, 1200, 0, {"OnResponcePetXJRefused"}},
         {1040, 4, 0, 1, {"OnResponcePetLevelUp(1)"}},
         {1040, 4, 7, 0, {"OnResponcePetLevelUp(0)"}},
-        {1040, 1, 7, 0, {}},
+        {1040, 1, 7, 0, {"OnResponcePetBirthRefused"}},
         {1040, 5, 0, 0, {"OnResponcePetEquipment"}},
         {1040, 6, 0, 0, {"OnResponcePetSkillGH"}},
         {1040, 7, 0, 0, {"OnResponcePetSkillTQ"}},
