@@ -22,6 +22,7 @@
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "flow/GameStage.h"
+#include "network/kxMsgMgr.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
@@ -128,6 +129,53 @@ INSTANTIATE_TEST_SUITE_P(ClosedByTheServer, ReconnectRoadTest,
                          ::testing::Values(LostIn{"Loading", GAME_STAGE_LOADING},
                                            LostIn{"Battle", GAME_STAGE_MAIN_BATTLE},
                                            LostIn{"MainScene", GAME_STAGE_MAIN_SCENE}),
+                         [](const ::testing::TestParamInfo<LostIn>& info) { return std::string(info.param.name); });
+
+
+// The same loss while the app is in the background: it comes back to the
+// login stage without the player, from a battle and from the loading stage.
+class BackgroundReconnectRoadTest : public ReconnectRoadTest {
+protected:
+    // Logged in by quick start, then on from the home screen by taps until
+    // the client is in `stage` (a second into the battle for the battle).
+    void reach(int stage, HeadlessSession& session) {
+        quickStart();
+        ASSERT_TRUE(play([] { return GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE); }, 2000));
+        ASSERT_NE(owner(), nullptr);
+        ASSERT_TRUE(play(
+            [&session, stage] {
+                const bool battling = stage != GAME_STAGE_MAIN_BATTLE || GameWorld::GetInst()->GetBattleEngine();
+                return (GameWorld::IsBeInStage(stage) && battling) || session.Failed();
+            },
+            3000, &session));
+        ASSERT_FALSE(session.Failed()) << session.FailedStep();
+        if (stage == GAME_STAGE_MAIN_BATTLE) {
+            play([] { return false; }, 45, &session);
+            ASSERT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
+        }
+    }
+};
+
+TEST_P(BackgroundReconnectRoadTest, AConnectionLostInTheBackgroundLeavesNoPlayerAtTheLoginStage) {
+    HeadlessSession session([](const std::string&) {});
+    ASSERT_NO_FATAL_FAILURE(reach(GetParam().stage, session));
+
+    app->applicationDidEnterBackground();
+    server->CloseConnections();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (kxMsgMgr::IsServerConect() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(kxMsgMgr::IsServerConect());
+    app->applicationWillEnterForeground();
+    ASSERT_TRUE(play([] { return GameWorld::IsBeInStage(GAME_STAGE_LOGIN); }, 5));
+    EXPECT_EQ(kxActorMgr::GetInst()->GetPlayerListSize(), 0) << "the way back to login ends the player";
+    EXPECT_EQ(GameWorld::GetInst()->GetBattleEngine(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedInTheBackground, BackgroundReconnectRoadTest,
+                         ::testing::Values(LostIn{"Loading", GAME_STAGE_LOADING},
+                                           LostIn{"Battle", GAME_STAGE_MAIN_BATTLE}),
                          [](const ::testing::TestParamInfo<LostIn>& info) { return std::string(info.param.name); });
 
 }  // namespace
