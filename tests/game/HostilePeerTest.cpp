@@ -120,7 +120,7 @@ TEST_F(HostilePeerTest, ABurstOfFailureResultsIsHandledInAFewFramesWithAFewToast
     kxMsgMgr::OnOpenSocketAlive(true);
     kxMsgMgr::GetInst()->setSockAliveTime(100);  // a heartbeat every fifth frame
     int handled = 0;
-    kxMsgMgr::SetTrafficWatcher([&handled](bool outgoing, int msgCmd, int) {
+    kxMsgMgr::SetTrafficWatcher([&handled](bool outgoing, int msgCmd, const void*, int) {
         if (!outgoing && msgCmd == PACKET_ID_INFO_RESULT) ++handled;
     });
     // Most are the result of an unknown request with code 1 (body 08 f9 07 10
