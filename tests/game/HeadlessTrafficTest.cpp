@@ -3,10 +3,7 @@
 // and no other, and a closed connection leaves no request waiting.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameFixture.h"
@@ -46,16 +43,6 @@ protected:
         info.set_msg_cmd(static_cast<uint32_t>(msgCmd));
         info.set_result(0);
         return testpeer::encodeFrame(PACKET_ID_INFO_RESULT, info.SerializeAsString());
-    }
-    // Frames until `done`, each leaving the network a millisecond; at most `most`.
-    bool framesUntil(const std::function<bool()>& done, int most = 2000) {
-        for (int i = 0; i < most; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ++frames;
-            if (!frame()) return false;
-        }
-        return done();
     }
     size_t received(int msgCmd) const {
         size_t count = 0;

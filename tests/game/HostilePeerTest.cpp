@@ -53,15 +53,6 @@ protected:
         return count;
     }
 
-    // Frames (each leaving the network a millisecond) until `done`, at most `most`.
-    bool framesUntil(const std::function<bool()>& done, int most = 2000) {
-        for (int i = 0; i < most; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!frame()) return false;
-        }
-        return done();
-    }
     void toMainScene() {
         GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
         ASSERT_TRUE(frame());

@@ -7,10 +7,8 @@
 // login is no answer to it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "GameFixture.h"
 #include "base/config/GameStore.h"
@@ -45,14 +43,12 @@ protected:
         config->setPort(peer.port());
         cvLoginSys::mCurrentSelectedSever = 1;
     }
-    // Frames (each leaving the network a millisecond) until `done`, at most `most`.
-    bool framesUntil(const std::function<bool()>& done, int most = 2000) {
-        for (int i = 0; i < most; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!frame()) return false;
-        }
-        return done();
+    // The peer answers every login with a generic result of `code` alone.
+    void answerLoginWith(int code) {
+        cl::CltInfoResult result;
+        result.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
+        result.set_result(static_cast<uint32_t>(code));
+        peer.answer(PACKET_ID_ASK_LOGIN_QUE, testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
     }
     bool toastShown(const std::string& text) {
         for (const std::string& t : toasts()) {
@@ -152,10 +148,7 @@ TEST_F(LoginAnswerWatchTest, ARequestWithoutAnAnswerForTenSecondsEndsInTheConnec
 // A refused login is answered: however long the player then waits, the
 // connection stays and nothing more is said.
 TEST_F(LoginAnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
-    cl::CltInfoResult refused;
-    refused.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
-    refused.set_result(1027);
-    peer.answer(PACKET_ID_ASK_LOGIN_QUE, testpeer::encodeFrame(PACKET_ID_INFO_RESULT, refused.SerializeAsString()));
+    answerLoginWith(1027);
     cvLoginSys::doLogin("alice", "secret1", true);
     ASSERT_TRUE(framesUntil([] { return LoginAnswerWatch::Watched() == 0; }));
     clock.advanceMilliseconds(60 * 1000);
@@ -168,10 +161,7 @@ TEST_F(LoginAnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
 // A success result for the login without its reply is not the login's
 // answer: the login goes on waiting, and its time runs out.
 TEST_F(LoginAnswerWatchTest, ABareSuccessForTheLoginIsNoAnswer) {
-    cl::CltInfoResult bare;
-    bare.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
-    bare.set_result(0);
-    peer.answer(PACKET_ID_ASK_LOGIN_QUE, testpeer::encodeFrame(PACKET_ID_INFO_RESULT, bare.SerializeAsString()));
+    answerLoginWith(0);
     cvLoginSys::doLogin("alice", "secret1", true);
     kxLoadingControl::CreateMask();
     ASSERT_TRUE(framesUntil([] { return kxMsgMgr::GetInst()->getOpenSocketAlive(); }));  // the result came
