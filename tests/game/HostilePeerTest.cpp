@@ -174,6 +174,12 @@ TEST_F(HostilePeerTest, AFloodFillsTheReceiveQueueToItsBoundThenTheConnectionClo
     EXPECT_EQ(held.bytes, held.messages * (kBody + MessageProcessor::kMessageOverhead));
     EXPECT_EQ(log.count("the receive queue is full"), 1u);
     EXPECT_TRUE(log.contains("closing the connection"));
+    // The peer reads the end of the stream before the client's network
+    // thread has told the game; the connection reads down once it has.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (kxMsgMgr::IsServerConect() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(frame());
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
     EXPECT_FALSE(kxMsgMgr::IsServerConect());
