@@ -1,8 +1,11 @@
 #pragma once
 // Prints every message the client sends and every one it receives, with its
 // id and message name (never a body: no password form, digest or ticket),
-// and keeps count of the requests still waiting for their generic result.
+// and keeps count of the requests still waiting for their generic result: a
+// result answers the request whose id it names, and a closed connection
+// answers none of them.
 #include <functional>
+#include <map>
 #include <string>
 
 class HeadlessTraffic {
@@ -22,18 +25,22 @@ public:
     void Watch(const unsigned long* frame);
     void Stop();
 
-    // Requests sent (the heartbeat aside) whose generic result has not come.
-    int Outstanding() const { return mOutstanding; }
+    // Requests sent (the heartbeat aside) whose generic result has not come
+    // on the connection still up; those of a closed connection are forgotten.
+    int Outstanding();
 
     // "CltAskLoginQue" for a request 1020, "heartbeat" for 1001, "unknown"
     // for an id without a message.
     static std::string MessageName(bool outgoing, int msgCmd);
 
 private:
-    void Report(bool outgoing, int msgCmd, int bodyLength);
+    void Report(bool outgoing, int msgCmd, const void* body, int bodyLength);
+    // A generic result: the request it names has its answer.
+    void Answered(const void* body, int bodyLength);
 
     Output mOutput;
     const unsigned long* mFrame = nullptr;
-    int mOutstanding = 0;
+    std::map<int, int> mWaiting;  // by request id, how many wait for their result
+    int mOutstanding = 0;         // all of them
     bool mWatching = false;
 };

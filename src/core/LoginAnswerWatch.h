@@ -1,23 +1,31 @@
 #pragma once
-// Watches the one request of the account screens that waits for its answer
-// (the registration, the login, the role list): when the connection closes
-// before the answer comes, or no answer comes within kAnswerSeconds, the
-// wait ends as a failed connect does: one log line, the connection closed,
-// the loading mask removed, a quick start ended, "UI_Network_ConnectFailed"
-// shown and the login stage requested. Without it the account form would
-// wait behind its mask for ever. Main thread.
+// Watches the one request of the login road that waits for its answer (the
+// registration, the login, the role list, the role creation, the role login
+// and the first pet): when the connection closes before the answer comes
+// (or was gone when the request was made), or no answer comes within
+// kAnswerSeconds, the wait ends as a failed connect does: one log line, the
+// connection closed, the loading mask removed, a quick start ended,
+// "UI_Network_ConnectFailed" shown and the login stage requested. Without it
+// the road's screens would wait behind the mask for ever: a close in the
+// login stage asks for the stage already current, which changes nothing.
+// Main thread.
+class Packet;
+
 class LoginAnswerWatch {
 public:
-    // How long an account request may wait for its answer, in seconds.
+    // How long a request of the login road may wait for its answer, in seconds.
     static constexpr int kAnswerSeconds = 10;
 
     // `msgCmd` has just been sent and waits for its answer; it replaces the
     // request watched before.
     static void Watch(int msgCmd);
+    // Sends the request `msgCmd` and watches it, whether or not it left: on
+    // a connection already gone the wait ends at the next look.
+    static void Send(int msgCmd, const Packet& packet);
     // The answer to `msgCmd` (its reply or its generic result) has come.
     static void Answered(int msgCmd);
     // Ends the wait when the connection has closed or the time is up; once a
-    // frame while the account screens are open.
+    // frame, after the frame's messages have been handled.
     static void Update();
     // Forgets the request watched (a new login stage).
     static void Forget();

@@ -154,8 +154,8 @@ bool cvLoginSys::sendLogin(const char* user, const std::string& passwordForm) {
     if (!connectLoginServer()) return false;
     mTempPwd = passwordForm;
     Packet packet;
-    if (MessageBuilder::CreateUserLoginRequest(&packet, user, passwordForm.c_str()) && kxMsgMgr::SendPacket(&packet)) {
-        LoginAnswerWatch::Watch(PACKET_ID_ASK_LOGIN_QUE);
+    if (MessageBuilder::CreateUserLoginRequest(&packet, user, passwordForm.c_str())) {
+        LoginAnswerWatch::Send(PACKET_ID_ASK_LOGIN_QUE, packet);
     }
     mLoginLocalTime = localSeconds();
     return true;
@@ -193,9 +193,8 @@ void cvLoginSys::doRegister(const char* user, const char* password) {
         return;
     }
     Packet packet;
-    if (MessageBuilder::CreateRegisterUserRequest(&packet, mTempUser_QS.c_str(), form.c_str()) &&
-        kxMsgMgr::SendPacket(&packet)) {
-        LoginAnswerWatch::Watch(PACKET_ID_REGISTER_QUE);
+    if (MessageBuilder::CreateRegisterUserRequest(&packet, mTempUser_QS.c_str(), form.c_str())) {
+        LoginAnswerWatch::Send(PACKET_ID_REGISTER_QUE, packet);
     }
 }
 
@@ -285,8 +284,8 @@ void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_t
 }
 
 void cvLoginSys::loginResultResponse(int result) {
-    (void)result;
-    LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
+    // A success answers the login only with its reply, which came first.
+    if (result != 0) LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
 }
 
 void cvLoginSys::registerResponse(bool ok, int result) {
@@ -323,9 +322,7 @@ void cvLoginSys::doAcquireCharacterList() {
     // earlier login would select a role of that login when this one fails.
     eng::releaseAndClear(mRoleList);
     Packet packet;
-    if (MessageBuilder::CreateAcquireCharacterRequest(&packet) && kxMsgMgr::SendPacket(&packet)) {
-        LoginAnswerWatch::Watch(PACKET_ID_GET_ROLE_QUE);
-    }
+    if (MessageBuilder::CreateAcquireCharacterRequest(&packet)) LoginAnswerWatch::Send(PACKET_ID_GET_ROLE_QUE, packet);
 }
 
 void cvLoginSys::acquireCharacterListResponse(eng::Array* roleIds) {
@@ -358,7 +355,9 @@ void cvLoginSys::doCreateCharacter(int img, int sex, const char* name) {
     if (roleName.empty()) return toast("UI_NewRole_Inputs");
     mRoleCreated = false;
     Packet packet;
-    if (MessageBuilder::CreateNewCharacterRequest(&packet, img, sex, roleName.c_str())) kxMsgMgr::SendPacket(&packet);
+    if (MessageBuilder::CreateNewCharacterRequest(&packet, img, sex, roleName.c_str())) {
+        LoginAnswerWatch::Send(PACKET_ID_CREATE_ROLE, packet);
+    }
     kxLoadingControl::CreateMask();
 }
 
@@ -369,6 +368,7 @@ void cvLoginSys::createCharacterResponse(bool ok, int role_id) {
 }
 
 void cvLoginSys::createCharacterResultResponse(int result) {
+    LoginAnswerWatch::Answered(PACKET_ID_CREATE_ROLE);
     eng::log("[INFO] denglu : PACKET_ID_CREATE_ROLE");
     // A refused creation stays on the creation screen; so does a success that
     // brought no role: the selected role id would be an old one.
@@ -395,11 +395,12 @@ void cvLoginSys::SetSelRoleId(int role_id) {
 void cvLoginSys::doSelectCharacter() {
     Packet packet;
     if (MessageBuilder::CreateSelCharacterRequest(&packet, mClt_id, mSelRoleId, mRan_key, mVersion)) {
-        kxMsgMgr::SendPacket(&packet);
+        LoginAnswerWatch::Send(PACKET_ID_ROLE_LOGIN_QUE, packet);
     }
 }
 
 void cvLoginSys::selectCharacterResponse(bool ok) {
+    LoginAnswerWatch::Answered(PACKET_ID_ROLE_LOGIN_QUE);
     eng::log("[INFO] cvLoginSys::selectCharacterResponse  %d ", ok ? 1 : 0);
     if (!ok) {
         openScreen("cvRoleListLayer");

@@ -1,9 +1,11 @@
 #include "core/kxMainSys.h"
 
+#include "core/LoginAnswerWatch.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "network/MessageBuilder.h"
 #include "network/Packet.h"
+#include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
@@ -106,7 +108,9 @@ void kxMainSys::OnResponceReinforceEquipment(int a, int b) {
 // --- pets
 
 void kxMainSys::OnRequestPetBirth(int a, int b) {
-    send([&](Packet* p) { return MessageBuilder::CreatePetBirthRequest(p, a, b); });
+    // The last request of the login road: watched as the others are.
+    Packet packet;
+    if (MessageBuilder::CreatePetBirthRequest(&packet, a, b)) LoginAnswerWatch::Send(PACKET_ID_PET_QUE, packet);
 }
 
 void kxMainSys::OnRequestPetSkillUP(int a, int b, int c) {

@@ -1,10 +1,12 @@
 // The response half of the main-scene facade: what each answer of the game
 // server changes beyond the player's state (which its update messages have
 // changed already), and the open screens that show it.
+#include "core/LoginAnswerWatch.h"
 #include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
+#include "network/PacketId.h"
 #include "state/entity/cvCommonTipsCtrller.h"
 #include "state/entity/cvTimerController.h"
 #include "state/entity/kxPlayer.h"
@@ -57,9 +59,12 @@ void kxMainSys::OnResponcePvpUpdata() { screens()->OnResponcePvpUpdata(); }
 // --- pets
 
 void kxMainSys::OnResponcePetBirth() {
+    LoginAnswerWatch::Answered(PACKET_ID_PET_QUE);
     cvGuideProcessChecker::GetInst()->AddProcessTag(kFirstPetTag);
     GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
 }
+
+void kxMainSys::OnResponcePetBirthRefused() { LoginAnswerWatch::Answered(PACKET_ID_PET_QUE); }
 
 void kxMainSys::OnResponcePetSkillUP() {
     screens()->OnResponcePetSkillUP();

@@ -1,7 +1,5 @@
 #include "engine/TouchDispatcher.h"
 
-#include <algorithm>
-
 #include "engine/Ref.h"
 #include "engine/Touch.h"
 #include "engine/TouchDelegate.h"
@@ -18,86 +16,97 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
     if (!delegate) return;
     Ref* object = dynamic_cast<Ref*>(delegate);
     if (object) object->retain();  // before removing an old registration that may hold the last reference
-    removeDelegate(delegate);
+    erase(delegate);
     auto handler = std::make_shared<Handler>();
     handler->delegate = delegate;
     handler->object = object;
     handler->priority = priority;
     handler->swallows = swallowsTouches;
     handler->order = nextOrder_++;
-    auto pos = std::upper_bound(handlers_.begin(), handlers_.end(), priority,
-                                [](int p, const std::shared_ptr<Handler>& h) { return p < h->priority; });
-    handlers_.insert(pos, handler);
+    const Place place(priority, handler->order);
+    served_.emplace(place, std::move(handler));
+    byDelegate_[delegate] = place;
+    if (object) byObject_[object] = delegate;
 }
 
-void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
-    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-        if ((*it)->delegate == delegate) {
-            (*it)->removed = true;
-            handlers_.erase(it);  // a dispatch in progress keeps its own reference to the handler
-            return;
-        }
-    }
+void TouchDispatcher::erase(const TouchDelegate* delegate) {
+    auto at = byDelegate_.find(delegate);
+    if (at == byDelegate_.end()) return;
+    auto served = served_.find(at->second);
+    byDelegate_.erase(at);
+    if (served == served_.end()) return;
+    // A dispatch in progress keeps its own reference to the handler. The
+    // handler goes once the indexes are whole again: releasing its object may
+    // run a destructor that removes other registrations.
+    std::shared_ptr<Handler> gone = std::move(served->second);
+    served_.erase(served);
+    gone->removed = true;
+    if (gone->object) byObject_.erase(gone->object);
 }
+
+void TouchDispatcher::removeDelegate(TouchDelegate* delegate) { erase(delegate); }
 
 void TouchDispatcher::removeDelegatesOf(const Ref* object) {
     if (!object) return;
-    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-        if ((*it)->object == object) {
-            (*it)->removed = true;
-            handlers_.erase(it);  // a delegate is registered once at most
-            return;
-        }
-    }
+    auto at = byObject_.find(object);
+    if (at != byObject_.end()) erase(at->second);  // a delegate is registered once at most
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    for (auto& h : handlers_) h->removed = true;
-    handlers_.clear();
+    // The handlers go after the indexes: releasing a delegate's object may
+    // run a destructor that removes its registration again.
+    std::map<Place, std::shared_ptr<Handler>> served;
+    served.swap(served_);
+    byDelegate_.clear();
+    byObject_.clear();
+    for (auto& entry : served) entry.second->removed = true;
 }
 
-bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const {
-    for (const auto& h : handlers_) {
-        if (h->delegate == delegate) return true;
-    }
-    return false;
+TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) const {
+    auto at = byDelegate_.find(delegate);
+    if (at == byDelegate_.end()) return nullptr;
+    auto served = served_.find(at->second);
+    return served == served_.end() ? nullptr : served->second.get();
 }
+
+bool TouchDispatcher::isRegistered(const TouchDelegate* delegate) const { return find(delegate) != nullptr; }
 
 int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
-    for (const auto& h : handlers_) {
-        if (h->delegate == delegate) return h->priority;
-    }
-    return 0;
+    const Handler* h = find(delegate);
+    return h ? h->priority : 0;
 }
 
 bool TouchDispatcher::swallowsTouches(const TouchDelegate* delegate) const {
-    for (const auto& h : handlers_) {
-        if (h->delegate == delegate) return h->swallows;
-    }
-    return false;
+    const Handler* h = find(delegate);
+    return h ? h->swallows : false;
 }
 
 bool TouchDispatcher::setSwallowsTouches(const TouchDelegate* delegate, bool swallows) {
-    for (auto& h : handlers_) {
-        if (h->delegate == delegate) {
-            h->swallows = swallows;
-            return true;
-        }
-    }
-    return false;
+    Handler* h = find(delegate);
+    if (!h) return false;
+    h->swallows = swallows;
+    return true;
 }
 
 std::vector<TouchDelegate*> TouchDispatcher::delegatesInOrder() const {
     std::vector<TouchDelegate*> out;
-    for (const auto& h : handlers_) out.push_back(h->delegate);
+    out.reserve(served_.size());
+    for (const auto& entry : served_) out.push_back(entry.second->delegate);
     return out;
+}
+
+std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::snapshot() const {
+    std::vector<std::shared_ptr<Handler>> handlers;
+    handlers.reserve(served_.size());
+    for (const auto& entry : served_) handlers.push_back(entry.second);
+    return handlers;
 }
 
 void TouchDispatcher::touchBegan(Touch* touch) {
     if (!enabled_ || !touch) return;
     touch->retain();
-    std::vector<std::shared_ptr<Handler>> snapshot = handlers_;
-    for (const auto& h : snapshot) {
+    const std::vector<std::shared_ptr<Handler>> handlers = snapshot();
+    for (const auto& h : handlers) {
         if (h->removed) continue;
         if (h->delegate->onTouchBegan(touch)) {
             // A claimer that removed itself while claiming gets no more events,
@@ -112,8 +121,8 @@ void TouchDispatcher::touchBegan(Touch* touch) {
 void TouchDispatcher::dispatchClaimed(Touch* touch, Phase phase) {
     if (!enabled_ || !touch) return;
     touch->retain();
-    std::vector<std::shared_ptr<Handler>> snapshot = handlers_;
-    for (const auto& h : snapshot) {
+    const std::vector<std::shared_ptr<Handler>> handlers = snapshot();
+    for (const auto& h : handlers) {
         if (h->removed || h->claimed.count(touch) == 0) continue;
         bool swallows = h->swallows;
         if (phase != Phase::Moved) h->claimed.erase(touch);

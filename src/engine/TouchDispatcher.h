@@ -12,8 +12,13 @@
 // as registered last). Delegates that are engine objects are retained while registered.
 // A node's registration lasts while it is in the running scene: when it leaves
 // (onExit), the node takes it out (removeDelegatesOf), whoever registered it.
+// Adding, removing and looking a delegate up take logarithmic time at most,
+// however many are registered; only a touch visits them all.
+#include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -37,7 +42,7 @@ public:
     bool swallowsTouches(const TouchDelegate* delegate) const;
     // Changes the swallow flag of a registered delegate; false when it is not registered.
     bool setSwallowsTouches(const TouchDelegate* delegate, bool swallows);
-    size_t delegateCount() const { return handlers_.size(); }
+    size_t delegateCount() const { return served_.size(); }
     // The registered delegates in the order they are served.
     std::vector<TouchDelegate*> delegatesInOrder() const;
 
@@ -62,8 +67,18 @@ private:
     };
     enum class Phase { Moved, Ended, Cancelled };
     void dispatchClaimed(Touch* touch, Phase phase);
+    // The registered handlers in the order they are served, for one dispatch.
+    std::vector<std::shared_ptr<Handler>> snapshot() const;
+    Handler* find(const TouchDelegate* delegate) const;
+    // Takes the handler out of every index and marks it removed.
+    void erase(const TouchDelegate* delegate);
 
-    std::vector<std::shared_ptr<Handler>> handlers_;
+    // Served by (priority, registration order): lower priorities first,
+    // equal ones in the order they were registered.
+    using Place = std::pair<int, unsigned long long>;
+    std::map<Place, std::shared_ptr<Handler>> served_;
+    std::unordered_map<const TouchDelegate*, Place> byDelegate_;
+    std::unordered_map<const Ref*, const TouchDelegate*> byObject_;
     unsigned long long nextOrder_ = 0;
     bool enabled_ = true;
 };

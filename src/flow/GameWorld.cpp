@@ -110,10 +110,12 @@ int GameWorld::Update(float dt) {
         ExecuteGameStage(m_currentStage, GAME_STAGE_STEP_LEAVE, dt);
         // The main scene's leave step removes the players itself; from a
         // battle, the loading stage or any other they would outlive the login.
-        if (requested == GAME_STAGE_LOGIN && m_currentStage != GAME_STAGE_NONE &&
-            m_currentStage != GAME_STAGE_MAIN_SCENE && g_services) {
-            g_services->CleanupAllPlayers();
-        }
+        // So they would from a stage already left (the return to the
+        // foreground without a connection), whatever it was.
+        const bool leftEarly = m_currentStage == GAME_STAGE_NONE && m_stageLeftEarly != GAME_STAGE_NONE;
+        m_stageLeftEarly = GAME_STAGE_NONE;
+        const bool leaving = m_currentStage != GAME_STAGE_NONE && m_currentStage != GAME_STAGE_MAIN_SCENE;
+        if (requested == GAME_STAGE_LOGIN && (leaving || leftEarly) && g_services) g_services->CleanupAllPlayers();
         m_previousStage = m_currentStage;
         m_currentStage = requested;
         CleanupGameCommonSceneCache();
@@ -129,6 +131,7 @@ int GameWorld::Update(float dt) {
 
 void GameWorld::LeaveCurrentStage() {
     ExecuteGameStage(m_currentStage, GAME_STAGE_STEP_LEAVE, 0.0f);
+    if (m_currentStage != GAME_STAGE_NONE) m_stageLeftEarly = m_currentStage;
     m_currentStage = GAME_STAGE_NONE;
 }
 

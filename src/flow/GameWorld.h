@@ -86,6 +86,8 @@ public:
     // answers true); later calls do nothing.
     bool InitGameStage();
     int Update(float dt);
+    // Runs the current stage's leave step and sets the current stage to
+    // none; the next change still counts as leaving that stage.
     void LeaveCurrentStage();
     void ExecuteGameStage(int stage, int step, float dt);
     // Opens the screen waiting for the main scene (see GAME_LAYER).
@@ -154,6 +156,7 @@ private:
     eng::Ref* m_gameOpenParam = nullptr;
     int m_previousStage = GAME_STAGE_NONE;
     int m_currentStage = GAME_STAGE_NONE;
+    int m_stageLeftEarly = GAME_STAGE_NONE;  // the stage LeaveCurrentStage left, until the next change
     std::atomic<int> m_requestedStage{GAME_STAGE_NONE};
     std::atomic<bool> m_networkClosed{false};  // a close not yet seen by the stage check
     std::string m_badNewsContent;

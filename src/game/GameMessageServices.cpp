@@ -274,6 +274,8 @@ void GameMessageServices::OnResponcePvpUpdata() { kxMainSys::OnResponcePvpUpdata
 
 void GameMessageServices::OnResponcePetBirth() { kxMainSys::OnResponcePetBirth(); }
 
+void GameMessageServices::OnResponcePetBirthRefused() { kxMainSys::OnResponcePetBirthRefused(); }
+
 void GameMessageServices::OnResponcePetSkillUP() { kxMainSys::OnResponcePetSkillUP(); }
 
 void GameMessageServices::OnResponcePetXJ() { kxMainSys::OnResponcePetXJ(); }
@@ -339,6 +341,8 @@ void GameMessageServices::ResponseBattlePK(const cl::CltChallenge& challenge) {
 void GameMessageServices::ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) {
     cvBattleSys::ResponseCltRobberyPet(robbery);
 }
+
+bool GameMessageServices::AcceptBattleAnswer(int kind, bool ok) { return cvBattleSys::AcceptBattleAnswer(kind, ok); }
 
 void GameMessageServices::EnterBattle() { cvBattleSys::EnterBattle(); }
 

@@ -61,6 +61,7 @@ public:
     void OnResponceRecoverTiliRefused() override;
     void OnResponcePvpUpdata() override;
     void OnResponcePetBirth() override;
+    void OnResponcePetBirthRefused() override;
     void OnResponcePetSkillUP() override;
     void OnResponcePetXJ() override;
     void OnResponcePetXJRefused() override;
@@ -92,6 +93,7 @@ public:
     void ResponseBattlePP(const cl::CltMatchRole& match) override;
     void ResponseBattlePK(const cl::CltChallenge& challenge) override;
     void ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) override;
+    bool AcceptBattleAnswer(int kind, bool ok) override;
     void EnterBattle() override;
     void BattleStarPVP() override;
     void ResponsePvpUpdata() override;

@@ -58,6 +58,9 @@ void GameStages::OpenScreen(const std::string& className) {
 void GameStages::PumpNetwork(float dt) {
     kxMsgMgr::GetInst();
     kxMsgMgr::Update(dt);
+    // After the answers the pump brought; in every stage, since the road's
+    // last requests are also made over a battle (the guide's name screen).
+    LoginAnswerWatch::Update();
 }
 
 void GameStages::ExecuteGameStage(int stage, int step, float dt) {
@@ -116,11 +119,11 @@ void GameStages::Login(int step) {
     if (step == GAME_STAGE_STEP_ENTER) {
         GameWorld::GetInst()->CleanupWhenChangeScene();
         LoginAnswerWatch::Forget();  // requests of an earlier stage are not waited for
+        cvBattleSys::ForgetAwaitedAnswers();
         OpenScreen("cvLoginLayer");
         kxSoundPlayerMgr::GetInst()->startBackGroundMusic();
     } else if (step == GAME_STAGE_STEP_UPDATE) {
         if (cvLoginLayer* login = kxUIMgr::FindUI<cvLoginLayer>()) login->Update();
-        LoginAnswerWatch::Update();
     }
 }
 

@@ -72,6 +72,7 @@ void routePet(const Outcome& o) {
         return;
     }
     if (!o.ok) {
+        if (o.subCmd == 1) s->OnResponcePetBirthRefused();  // the login road's wait ends
         if (o.subCmd == 3) s->OnResponcePetXJRefused();  // the fusion's hold on pet refreshes ends
         return;
     }
@@ -92,12 +93,19 @@ void routePet(const Outcome& o) {
     }
 }
 
+// The kinds of battle request whose answer starts a battle: a stage battle,
+// an arena challenge, a raid and a star-sky chapter.
+bool startsBattle(int subCmd) { return subCmd == 1 || subCmd == 4 || subCmd == 7 || subCmd == 10; }
+
 void routeBattle(const Outcome& o) {
     MessageListenerServices* s = services();
     if (o.subCmd == 3) {
         s->ResponseFormation(o.ok, o.append1);  // whatever the result
         return;
     }
+    // Such an answer counts only for the client's own request: a server sends
+    // it for no other, and from anywhere else it would start a battle.
+    if (startsBattle(o.subCmd) && !s->AcceptBattleAnswer(o.subCmd, o.ok)) return;
     if (!o.ok) return;
     switch (o.subCmd) {
         case 1: s->EnterBattle(); break;

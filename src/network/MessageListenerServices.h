@@ -123,6 +123,7 @@ public:
     virtual void OnResponceRecoverTiliRefused() {}
     virtual void OnResponcePvpUpdata() {}
     virtual void OnResponcePetBirth() {}
+    virtual void OnResponcePetBirthRefused() {}
     virtual void OnResponcePetSkillUP() {}
     virtual void OnResponcePetXJ() {}
     virtual void OnResponcePetXJRefused() {}
@@ -163,6 +164,14 @@ public:
     virtual void ResponseBattlePP(const cl::CltMatchRole& match) { (void)match; }
     virtual void ResponseBattlePK(const cl::CltChallenge& challenge) { (void)challenge; }
     virtual void ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) { (void)robbery; }
+    // Whether the generic answer to a battle request of kind `kind` (1, 4, 7
+    // or 10) may start its battle: the client's own request of that kind
+    // waits for it. Any answer ends the wait.
+    virtual bool AcceptBattleAnswer(int kind, bool ok) {
+        (void)kind;
+        (void)ok;
+        return false;
+    }
     virtual void EnterBattle() {}
     virtual void BattleStarPVP() {}
     virtual void ResponsePvpUpdata() {}

@@ -80,7 +80,7 @@ void MessageProcessor::ProcessMessage(const Watcher& watcher) {
         q.filled.store(false, std::memory_order_relaxed);
     }
     for (std::unique_ptr<RecvBuffer>& message : taken) {
-        if (watcher) watcher(message->GetMsgCmd(), message->GetLength());
+        if (watcher) watcher(message->GetMsgCmd(), message->GetData(), message->GetLength());
         g_MsgListener.OnRecv(message->GetMsgCmd(), message->GetData(), message->GetLength());
         message.reset();
     }

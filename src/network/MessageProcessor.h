@@ -24,9 +24,9 @@ public:
     // nothing, when the message would take the queue past its bound.
     // Network thread.
     static bool RecvMessage(int msg_cmd, const void* body, int length);
-    // Called with each message's id and body length just before it is
-    // dispatched. Main thread.
-    using Watcher = std::function<void(int msg_cmd, int length)>;
+    // Called with each message's id, body and body length just before it is
+    // dispatched; the body lives for the call. Main thread.
+    using Watcher = std::function<void(int msg_cmd, const void* body, int length)>;
 
     // Takes every queued message out under the lock, then, without it and in
     // arrival order, hands each to g_MsgListener (after `watcher`, when

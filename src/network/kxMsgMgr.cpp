@@ -99,7 +99,7 @@ bool kxMsgMgr::SendPacket(const Packet* packet) {
     if (!manager->m_client->Send(packet->GetData(), static_cast<int>(packet->GetLength()))) return false;
     if (manager->m_trafficWatcher && packet->GetLength() >= PacketHeader::kSize) {
         const PacketHeader header = PacketHeader::FromWire(packet->GetData());
-        manager->m_trafficWatcher(true, static_cast<int>(header.msg_cmd),
+        manager->m_trafficWatcher(true, static_cast<int>(header.msg_cmd), nullptr,
                                   static_cast<int>(packet->GetLength() - PacketHeader::kSize));
     }
     return true;
@@ -109,7 +109,8 @@ void kxMsgMgr::Update(float seconds) {
     // A copy: a handler may replace the watcher while the messages are dispatched.
     const TrafficWatcher watcher = GetInst()->m_trafficWatcher;
     if (watcher) {
-        MessageProcessor::ProcessMessage([&watcher](int msgCmd, int length) { watcher(false, msgCmd, length); });
+        MessageProcessor::ProcessMessage(
+            [&watcher](int msgCmd, const void* body, int length) { watcher(false, msgCmd, body, length); });
     } else {
         MessageProcessor::ProcessMessage();
     }

@@ -51,9 +51,11 @@ public:
 
     // Told of every frame sent (outgoing, with its message id and body
     // length) and of every message just before it is dispatched (incoming),
-    // for programs that print the traffic; bodies are not shown to it. An
+    // for programs that print the traffic. An incoming message comes with
+    // its body (the server's bytes, living for the call); an outgoing one
+    // never (null): a request may carry a password form or a ticket. An
     // empty watcher stops the reports. Main thread.
-    using TrafficWatcher = std::function<void(bool outgoing, int msgCmd, int bodyLength)>;
+    using TrafficWatcher = std::function<void(bool outgoing, int msgCmd, const void* body, int bodyLength)>;
     static void SetTrafficWatcher(TrafficWatcher watcher);
 
     // Releases the connection and deletes the receiver. Main thread.

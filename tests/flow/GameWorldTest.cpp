@@ -147,7 +147,8 @@ TEST_F(GameWorldTest, RequestingTheCurrentStageChangesNothingUnlessItWasLeft) {
     GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
     services.calls.clear();
     world->Update(0.02f);
-    EXPECT_EQ(services.stageCalls(), (V{"close all", "enter 1", "update 1"}));
+    // The way to login from a stage left: no player stays for the new login.
+    EXPECT_EQ(services.stageCalls(), (V{"players", "close all", "enter 1", "update 1"}));
 }
 
 TEST_F(GameWorldTest, StagesOutsideTheTableDoNothing) {
@@ -213,6 +214,18 @@ TEST_F(GameWorldTest, TheWayBackToLoginRemovesThePlayersFromEveryStage) {
         if (row.removals) expected.push_back("players");
         expected.insert(expected.end(), {"close all", "enter 1", "update 1"});
         EXPECT_EQ(services.stageCalls(), expected) << row.from;
+    }
+    // The same from a stage left before the change, as the return to the
+    // foreground without a connection leaves it: the main scene's leave step
+    // ran before the close was seen, the others remove nothing themselves.
+    for (int from : {GAME_STAGE_LOADING, GAME_STAGE_MAIN_BATTLE, GAME_STAGE_MAIN_SCENE}) {
+        GameWorld::ChangeToStage(from);
+        world->Update(0.02f);
+        world->LeaveCurrentStage();
+        services.calls.clear();
+        GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
+        world->Update(0.02f);
+        EXPECT_EQ(services.stageCalls(), (V{"players", "close all", "enter 1", "update 1"})) << from;
     }
     // Nothing to remove before the first stage.
     GameWorld::DeleteInst();

@@ -1,6 +1,8 @@
 #include "GameFixture.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 #include "base/table/CXmlReader.h"
@@ -64,6 +66,15 @@ void GameTest::GameTestTeardown() {
     UCSdk::Reset();
     platform::ChannelSdk::Reset();
     platform::AnalyticsKit::Reset();
+}
+
+bool GameTest::framesUntil(const std::function<bool()>& done, int most) {
+    for (int i = 0; i < most; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!frame()) return false;
+    }
+    return done();
 }
 
 eng::Node* GameTest::openScreen(const char* className) {

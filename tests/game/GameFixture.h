@@ -3,6 +3,7 @@
 // fresh writable folder; tears the game's singletons down afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ protected:
     }
     // Runs one frame; answers whether it ran.
     bool frame(float dt = 1.0f / 45.0f) { return eng::Director::getInstance()->mainLoop(dt); }
+    // Frames (each leaving the network a millisecond) until `done`, at most
+    // `most`; answers whether it came.
+    bool framesUntil(const std::function<bool()>& done, int most = 2000);
 
     // Opens a screen by its class name, from its registered layout or, for a
     // class without one, from its loader; null when it cannot be made.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "battle/view/cvBattleSys.h"
 #include "core/cvLoginSys.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
@@ -96,7 +97,11 @@ TEST_F(GameMessageServicesTest, EachMessageReachesItsOwner) {
     EXPECT_NE(shop->mLabRightNum->getString(), "stale");
     EXPECT_NE(dialog->mLabDayCanBuyNum->getString(), "stale");
 
-    // An accepted stage battle is entered through the loading stage.
+    // An accepted stage battle, asked for on the home screen, is entered
+    // through the loading stage.
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+    ASSERT_TRUE(frame());
+    cvBattleSys::mAwaitedBattles[1] = 1;  // the request that this result answers
     const std::string battle = result(1061, 1);
     EXPECT_TRUE(g_MsgListener.OnRecv(1000, battle.data(), static_cast<int>(battle.size())));
     EXPECT_EQ(GameWorld::GetInst()->GetRequestedStage(), GAME_STAGE_LOADING);

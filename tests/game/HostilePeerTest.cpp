@@ -3,21 +3,35 @@
 // toasts on screen however many arrive, while the frames and the heartbeat
 // go on; a stream the game does not take off its receive queue fills the
 // queue to its bound, and then the connection closes and the game goes back
-// to the login stage.
+// to the login stage. Battle results nobody asked for: a loot with no
+// battle report waiting opens no result screen, however many come, and one
+// more while the result screen is open refreshes it; a result that would
+// start a battle starts none unless the client's own request waits for it.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameFixture.h"
+#include "battle/view/cvBattleSys.h"
+#include "battle/view/cvPlanishLayer.h"
+#include "battle/view/cvSuccessLayer.h"
+#include "engine/Label.h"
 #include "engine/testing/LogCapture.h"
 #include "flow/GameStage.h"
 #include "network/MessageProcessor.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
+#include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
+#include "protos/CltInstance.pb.h"
+#include "protos/CltPet.pb.h"
+#include "state/entity/InstanceSeverData.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
@@ -39,6 +53,52 @@ protected:
         return count;
     }
 
+    void toMainScene() {
+        GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+        ASSERT_TRUE(frame());
+        ASSERT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+    }
+    // The victory and defeat screens open on the UI layer.
+    static size_t resultScreens() {
+        size_t open = 0;
+        for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+            open += dynamic_cast<cvSuccessLayer*>(child) || dynamic_cast<cvPlanishLayer*>(child) ? 1 : 0;
+        }
+        return open;
+    }
+    static std::string lootFrame(uint32_t exp, int pets) {
+        cl::CltBattleLoot loot;
+        loot.set_gold(100);
+        loot.set_exp(exp);
+        loot.set_anima(5);
+        for (int i = 0; i < pets; ++i) {
+            cl::CltItem* pet = loot.add_pets();
+            pet->set_label(1002);
+            pet->set_value(1);
+        }
+        return testpeer::encodeFrame(PACKET_ID_BATTLE_REP, loot.SerializeAsString());
+    }
+    static std::string resultFrame(int msgCmd, int result, int subCmd, int append1 = 0) {
+        cl::CltInfoResult info;
+        info.set_msg_cmd(static_cast<uint32_t>(msgCmd));
+        info.set_result(static_cast<uint32_t>(result));
+        info.set_sub_cmd(static_cast<uint32_t>(subCmd));
+        if (append1 != 0) info.set_append1(static_cast<uint32_t>(append1));
+        return testpeer::encodeFrame(PACKET_ID_INFO_RESULT, info.SerializeAsString());
+    }
+    // An arena challenge with one opponent pet, or with none.
+    static std::string challengeFrame(bool opponents = true) {
+        cl::CltChallenge challenge;
+        challenge.set_rand_key(77);
+        if (opponents) {
+            cl::CltPet* pet = challenge.add_pet_list();
+            pet->set_role_id(900);
+            pet->set_pet_id(9001);
+            pet->set_sys_id(1002);
+        }
+        return testpeer::encodeFrame(PACKET_ID_CHALLENGE, challenge.SerializeAsString());
+    }
+
     eng::testing::LogCapture log;  // 200 000 error lines stay out of the test's output
     testpeer::GameServerPeer peer;
 };
@@ -51,7 +111,7 @@ TEST_F(HostilePeerTest, ABurstOfFailureResultsIsHandledInAFewFramesWithAFewToast
     kxMsgMgr::OnOpenSocketAlive(true);
     kxMsgMgr::GetInst()->setSockAliveTime(100);  // a heartbeat every fifth frame
     int handled = 0;
-    kxMsgMgr::SetTrafficWatcher([&handled](bool outgoing, int msgCmd, int) {
+    kxMsgMgr::SetTrafficWatcher([&handled](bool outgoing, int msgCmd, const void*, int) {
         if (!outgoing && msgCmd == PACKET_ID_INFO_RESULT) ++handled;
     });
     // Most are the result of an unknown request with code 1 (body 08 f9 07 10
@@ -127,6 +187,129 @@ TEST_F(HostilePeerTest, AFloodFillsTheReceiveQueueToItsBoundThenTheConnectionClo
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN)) << "after " << frames << " frames";
     EXPECT_FALSE(kxMsgMgr::IsServerConect());
     EXPECT_EQ(MessageProcessor::Queued().messages, 0u);
+}
+
+TEST_F(HostilePeerTest, LootWithNoBattleReportWaitingOpensNoResultScreenHoweverManyCome) {
+    constexpr int kLoots = 2000;
+    toMainScene();
+    connect();
+    for (int stars : {2, 0}) {  // after a won battle, and after a lost one
+        SCOPED_TRACE(stars);
+        log.clear();
+        cvBattleSys::mResult.stars = stars;
+        std::string loots;
+        for (int i = 0; i < kLoots; ++i) loots += lootFrame(40, 1);
+        peer.send(loots);
+        ASSERT_TRUE(framesUntil([&] { return log.count("no battle report waits for it") == kLoots; }, 3000))
+            << log.count("no battle report waits for it");
+        EXPECT_EQ(resultScreens(), 0u);
+        EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
+    }
+}
+
+TEST_F(HostilePeerTest, ASecondLootRefreshesTheOpenResultScreenAndOpensNoOther) {
+    toMainScene();
+    connect();
+    cvBattleSys::mResult.stars = 2;
+    cvBattleSys::RequestBattleEnd(10111, 2);  // the report the loot answers
+    ASSERT_TRUE(peer.waitForFrames(1));
+    peer.send(lootFrame(40, 2));
+    ASSERT_TRUE(framesUntil([] { return resultScreens() == 1; }));
+    cvSuccessLayer* victory = kxUIMgr::FindUI<cvSuccessLayer>();
+    ASSERT_NE(victory, nullptr);
+    const size_t stars = victory->mNodeStarAni->getChildrenCount();
+    EXPECT_EQ(victory->mNodeRewardPet->getChildrenCount(), 2u);
+    std::string more;
+    for (int i = 0; i < 50; ++i) more += lootFrame(41 + static_cast<uint32_t>(i), 1);
+    peer.send(more);
+    ASSERT_TRUE(framesUntil([&] { return victory->mTextExp->getString() == "90"; }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(resultScreens(), 1u);
+    EXPECT_EQ(kxUIMgr::FindUI<cvSuccessLayer>(), victory);
+    EXPECT_EQ(victory->mNodeStarAni->getChildrenCount(), stars) << "the stars shown once";
+    EXPECT_EQ(victory->mNodeRewardPet->getChildrenCount(), 1u) << "the last loot's pets";
+    EXPECT_FALSE(log.contains("no battle report waits for it"));
+}
+
+// A result that would start a battle, with and without the client's own
+// request waiting for it, at the login screen and on the home screen.
+struct StartRow {
+    const char* what;
+    int stage;                          // where the result comes
+    std::function<void()> request;      // the client's own request, or none
+    std::string frames;                 // what the server sends
+    bool starts;                        // whether the battle is entered
+    size_t requests = 1;                // how many requests `request` sends
+};
+
+TEST_F(HostilePeerTest, ABattleStartsOnlyAsTheAnswerToTheClientsOwnRequest) {
+    cl::CltChapterUpdate progress;
+    cl::ChapterData* zone = progress.add_data();
+    zone->set_chapter_id(10111);
+    zone->set_stars(0);
+    zone->set_victory_times(0);
+    InstanceSeverData::GetInst()->SetData(progress);
+    const std::vector<StartRow> rows = {
+        {"stage battle at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 1), false},
+        {"star sky at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 10), false},
+        {"raid at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 7, 1), false},
+        {"arena at the login screen", GAME_STAGE_LOGIN, nullptr, challengeFrame() + resultFrame(1061, 0, 4), false},
+        {"stage battle at home", GAME_STAGE_MAIN_SCENE, nullptr, resultFrame(1061, 0, 1), false},
+        {"star sky at home", GAME_STAGE_MAIN_SCENE, nullptr, resultFrame(1061, 0, 10), false},
+        {"raid at home", GAME_STAGE_MAIN_SCENE, nullptr, resultFrame(1061, 0, 7, 1), false},
+        {"arena at home", GAME_STAGE_MAIN_SCENE, nullptr, challengeFrame() + resultFrame(1061, 0, 4), false},
+        {"star sky answering a stage battle", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::RequestBattleStart(10111); },
+         resultFrame(1061, 0, 10), false},
+        {"stage battle asked for", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::RequestBattleStart(10111); },
+         resultFrame(1061, 0, 1), true},
+        {"star sky asked for", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::StartStarrySkyBattle(3); },
+         resultFrame(1061, 0, 10), true},
+        {"raid asked for", GAME_STAGE_MAIN_SCENE,
+         [] {
+             GameWorld::GetInst()->setBattleMode(BATTLE_MODE_LC);
+             cvBattleSys::OnRequestBattleLC(5);
+         },
+         resultFrame(1061, 0, 7, 1), true},
+        {"arena asked for", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::OnRequestBattlePK(900); },
+         challengeFrame() + resultFrame(1061, 0, 4), true},
+        // Challenges need no mask: a second may leave before the first's answer.
+        {"the second of two arena challenges", GAME_STAGE_MAIN_SCENE,
+         [] {
+             cvBattleSys::OnRequestBattlePK(900);
+             cvBattleSys::OnRequestBattlePK(901);
+         },
+         challengeFrame(false) + resultFrame(1061, 0, 4) + challengeFrame() + resultFrame(1061, 0, 4), true, 2},
+        {"a refused stage battle, then a stray start", GAME_STAGE_MAIN_SCENE,
+         [] { cvBattleSys::RequestBattleStart(10111); }, resultFrame(1061, 7, 1) + resultFrame(1061, 0, 1), false},
+    };
+    connect();
+    size_t sent = 0;
+    for (const StartRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameWorld::ChangeToStage(row.stage);
+        ASSERT_TRUE(frame());
+        ASSERT_TRUE(GameWorld::IsBeInStage(row.stage));
+        log.clear();
+        if (row.request) {
+            row.request();
+            sent += row.requests;
+            ASSERT_TRUE(peer.waitForFrames(sent));
+        }
+        peer.send(row.frames);
+        ASSERT_TRUE(framesUntil([&] {
+            const int stage = GameWorld::GetInst()->GetCurrentStage();
+            return stage == GAME_STAGE_LOADING || stage == GAME_STAGE_MAIN_BATTLE ||
+                   log.contains("no battle request of its kind waits");
+        }));
+        const int stage = GameWorld::GetInst()->GetCurrentStage();
+        EXPECT_EQ(stage == GAME_STAGE_LOADING || stage == GAME_STAGE_MAIN_BATTLE, row.starts) << stage;
+        EXPECT_EQ(log.contains("no battle request of its kind waits"), !row.starts);
+        if (!row.starts) {
+            for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+            EXPECT_TRUE(GameWorld::IsBeInStage(row.stage));
+        }
+        kxUIMgr::CloseAllUI();  // the mask of a request, the note of an arena without opponents
+    }
 }
 
 TEST_F(HostilePeerTest, TheReceiveQueuesBoundIsASettingWithAGenerousDefault) {

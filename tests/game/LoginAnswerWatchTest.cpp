@@ -1,26 +1,28 @@
-// The account screens' requests against a loopback peer: a registration, a
-// login or a role list whose connection closes, or that gets no answer in
-// ten seconds, ends as a failed connect does (one log line, the connection
-// closed, no mask, the connect-failed text, the login stage); an answered
-// request is left alone.
+// The login road's requests against a loopback peer: a registration, a
+// login, a role list, a role creation, a role login or the first pet whose
+// connection closes, or that gets no answer in ten seconds, ends as a failed
+// connect does (one log line, the connection closed, no mask, the
+// connect-failed text, the login stage); so does one made after the peer
+// closed; an answered request is left alone, and a bare success for the
+// login is no answer to it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "GameFixture.h"
 #include "base/config/GameStore.h"
 #include "base/config/SystemConfig.h"
 #include "core/LoginAnswerWatch.h"
 #include "core/cvLoginSys.h"
+#include "core/kxMainSys.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ManualClock.h"
 #include "flow/GameStage.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
+#include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "ui/UiText.h"
 #include "ui/kxLoadingControl.h"
@@ -37,16 +39,16 @@ protected:
         SystemConfig* config = SystemConfig::GetInstance();
         config->setLoginIp(peer.host());
         config->setLoginPort(peer.port());
+        config->setIp(peer.host());
+        config->setPort(peer.port());
         cvLoginSys::mCurrentSelectedSever = 1;
     }
-    // Frames (each leaving the network a millisecond) until `done`, at most `most`.
-    bool framesUntil(const std::function<bool()>& done, int most = 2000) {
-        for (int i = 0; i < most; ++i) {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!frame()) return false;
-        }
-        return done();
+    // The peer answers every login with a generic result of `code` alone.
+    void answerLoginWith(int code) {
+        cl::CltInfoResult result;
+        result.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
+        result.set_result(static_cast<uint32_t>(code));
+        peer.answer(PACKET_ID_ASK_LOGIN_QUE, testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
     }
     bool toastShown(const std::string& text) {
         for (const std::string& t : toasts()) {
@@ -74,6 +76,15 @@ std::vector<Request> requests() {
         {"role list", PACKET_ID_GET_ROLE_QUE, "CltGetRoleQue",
          [] {
              if (cvLoginSys::connectLoginServer()) cvLoginSys::doAcquireCharacterList();
+         }},
+        {"role creation", PACKET_ID_CREATE_ROLE, "CltCreateRole",
+         [] {
+             if (cvLoginSys::connectLoginServer()) cvLoginSys::doCreateCharacter(0, 0, "Hero");
+         }},
+        {"role login", PACKET_ID_ROLE_LOGIN_QUE, "CltRoleLoginQue", [] { cvLoginSys::DoConnectGameServer(); }},
+        {"first pet", PACKET_ID_PET_QUE, "CltPetQue",
+         [] {
+             if (cvLoginSys::connectLoginServer()) kxMainSys::OnRequestPetBirth(100, 0);
          }},
     };
 }
@@ -137,10 +148,7 @@ TEST_F(LoginAnswerWatchTest, ARequestWithoutAnAnswerForTenSecondsEndsInTheConnec
 // A refused login is answered: however long the player then waits, the
 // connection stays and nothing more is said.
 TEST_F(LoginAnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
-    cl::CltInfoResult refused;
-    refused.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
-    refused.set_result(1027);
-    peer.answer(PACKET_ID_ASK_LOGIN_QUE, testpeer::encodeFrame(PACKET_ID_INFO_RESULT, refused.SerializeAsString()));
+    answerLoginWith(1027);
     cvLoginSys::doLogin("alice", "secret1", true);
     ASSERT_TRUE(framesUntil([] { return LoginAnswerWatch::Watched() == 0; }));
     clock.advanceMilliseconds(60 * 1000);
@@ -148,6 +156,49 @@ TEST_F(LoginAnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
     EXPECT_FALSE(log.contains("[ERROR] login: "));
     EXPECT_TRUE(kxMsgMgr::IsServerConect());
     EXPECT_FALSE(toastShown(UiText("UI_Network_ConnectFailed")));
+}
+
+// A success result for the login without its reply is not the login's
+// answer: the login goes on waiting, and its time runs out.
+TEST_F(LoginAnswerWatchTest, ABareSuccessForTheLoginIsNoAnswer) {
+    answerLoginWith(0);
+    cvLoginSys::doLogin("alice", "secret1", true);
+    kxLoadingControl::CreateMask();
+    ASSERT_TRUE(framesUntil([] { return kxMsgMgr::GetInst()->getOpenSocketAlive(); }));  // the result came
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(LoginAnswerWatch::Watched(), PACKET_ID_ASK_LOGIN_QUE);
+    clock.advanceMilliseconds(LoginAnswerWatch::kAnswerSeconds * 1000);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(log.count("[ERROR] login: no answer to the CltAskLoginQue (1020) in 10 s; closing the connection"), 1u);
+    EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
+}
+
+// A peer that closes right after answering the role list (an empty one:
+// the name screen opens): the name then entered waits on a connection that
+// is gone, and ends as a close does.
+TEST_F(LoginAnswerWatchTest, ARequestMadeAfterThePeerClosedEndsInTheConnectFailedText) {
+    cl::CltGetRoleRep roles;
+    cl::CltInfoResult result;
+    result.set_msg_cmd(PACKET_ID_GET_ROLE_QUE);
+    result.set_result(0);
+    peer.answer(PACKET_ID_GET_ROLE_QUE, testpeer::encodeFrame(PACKET_ID_GET_ROLE_REP, roles.SerializeAsString()) +
+                                            testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
+    ASSERT_TRUE(cvLoginSys::connectLoginServer());
+    cvLoginSys::doAcquireCharacterList();
+    ASSERT_TRUE(peer.waitForFrames(1));
+    ASSERT_TRUE(peer.flush());
+    peer.closeConnection();
+    ASSERT_TRUE(framesUntil([] { return LoginAnswerWatch::Watched() == 0 && !kxMsgMgr::IsServerConect(); }));
+    ASSERT_NE(findScreen("cvInputNameLayer"), nullptr);
+    log.clear();
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(frame());  // the name is typed
+
+    cvLoginSys::doCreateCharacter(0, 0, "Hero");
+    ASSERT_TRUE(framesUntil([this] { return log.contains("[ERROR] login: "); }, 10));
+    EXPECT_EQ(log.count("[ERROR] login: the connection closed before the CltCreateRole (1024) was answered"), 1u);
+    EXPECT_TRUE(toastShown(UiText("UI_Network_ConnectFailed")));
+    EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
+    EXPECT_EQ(LoginAnswerWatch::Watched(), 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/MenuItem.h"
 #include "engine/testing/TouchInjector.h"
 #include "flow/GameStage.h"
+#include "network/kxMsgMgr.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/shop/cvDaojuBuyTipLayer.h"
 #include "screens/shop/cvStore40Layer.h"
@@ -223,5 +224,52 @@ TEST_F(ReconnectBagRoadTest, GoodsBoughtBeforeTheConnectionIsLostAreInTheBagAfte
     EXPECT_EQ(goods(), held);
     EXPECT_EQ(equipment(), worn);
 }
+
+
+// The same loss while the app is in the background: it comes back to the
+// login stage without the player, from a battle and from the loading stage.
+class BackgroundReconnectRoadTest : public ReconnectRoadTest {
+protected:
+    // Logged in by quick start, then on from the home screen by taps until
+    // the client is in `stage` (a second into the battle for the battle).
+    void reach(int stage, HeadlessSession& session) {
+        quickStart();
+        ASSERT_TRUE(play([] { return GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE); }, 2000));
+        ASSERT_NE(owner(), nullptr);
+        ASSERT_TRUE(play(
+            [&session, stage] {
+                const bool battling = stage != GAME_STAGE_MAIN_BATTLE || GameWorld::GetInst()->GetBattleEngine();
+                return (GameWorld::IsBeInStage(stage) && battling) || session.Failed();
+            },
+            3000, &session));
+        ASSERT_FALSE(session.Failed()) << session.FailedStep();
+        if (stage == GAME_STAGE_MAIN_BATTLE) {
+            play([] { return false; }, 45, &session);
+            ASSERT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
+        }
+    }
+};
+
+TEST_P(BackgroundReconnectRoadTest, AConnectionLostInTheBackgroundLeavesNoPlayerAtTheLoginStage) {
+    HeadlessSession session([](const std::string&) {});
+    ASSERT_NO_FATAL_FAILURE(reach(GetParam().stage, session));
+
+    app->applicationDidEnterBackground();
+    server->CloseConnections();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (kxMsgMgr::IsServerConect() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(kxMsgMgr::IsServerConect());
+    app->applicationWillEnterForeground();
+    ASSERT_TRUE(play([] { return GameWorld::IsBeInStage(GAME_STAGE_LOGIN); }, 5));
+    EXPECT_EQ(kxActorMgr::GetInst()->GetPlayerListSize(), 0) << "the way back to login ends the player";
+    EXPECT_EQ(GameWorld::GetInst()->GetBattleEngine(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedInTheBackground, BackgroundReconnectRoadTest,
+                         ::testing::Values(LostIn{"Loading", GAME_STAGE_LOADING},
+                                           LostIn{"Battle", GAME_STAGE_MAIN_BATTLE}),
+                         [](const ::testing::TestParamInfo<LostIn>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -118,6 +118,7 @@ public:
     RECORD(OnResponceRecoverTiliRefused)
     RECORD(OnResponcePvpUpdata)
     RECORD(OnResponcePetBirth)
+    RECORD(OnResponcePetBirthRefused)
     RECORD(OnResponcePetSkillUP)
     RECORD(OnResponcePetXJ)
     RECORD(OnResponcePetXJRefused)
@@ -155,6 +156,10 @@ public:
     RECORD_MESSAGE(ResponseBattlePP, cl::CltMatchRole)
     RECORD_MESSAGE(ResponseBattlePK, cl::CltChallenge)
     RECORD_MESSAGE(ResponseCltRobberyPet, cl::CltRobberyPet)
+    bool AcceptBattleAnswer(int kind, bool ok) override {
+        calls.push_back("AcceptBattleAnswer(" + std::to_string(kind) + "," + std::to_string(ok) + ")");
+        return battleAwaited && ok;
+    }
     RECORD(EnterBattle)
     RECORD(BattleStarPVP)
     RECORD(ResponsePvpUpdata)
@@ -179,6 +184,7 @@ public:
     bool hasPlayer = true;
     bool quickStarting = false;
     int slxkResult = 1;
+    bool battleAwaited = true;
 };
 
 // Sets every required field of the message (recursively) to its zero value,
@@ -425,20 +431,21 @@ TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
         {1040, 3, 1200, 0, {"OnResponcePetXJRefused"}},
         {1040, 4, 0, 1, {"OnResponcePetLevelUp(1)"}},
         {1040, 4, 7, 0, {"OnResponcePetLevelUp(0)"}},
-        {1040, 1, 7, 0, {}},
+        {1040, 1, 7, 0, {"OnResponcePetBirthRefused"}},
         {1040, 5, 0, 0, {"OnResponcePetEquipment"}},
         {1040, 6, 0, 0, {"OnResponcePetSkillGH"}},
         {1040, 7, 0, 0, {"OnResponcePetSkillTQ"}},
-        {1061, 1, 0, 0, {"EnterBattle"}},
+        {1061, 1, 0, 0, {"AcceptBattleAnswer(1,1)", "EnterBattle"}},
+        {1061, 1, 1301, 0, {"AcceptBattleAnswer(1,0)"}},
         {1061, 3, 0, 88, {"ResponseFormation(1,88)"}},
         {1061, 3, 1304, 88, {"ResponseFormation(0,88)"}},
-        {1061, 4, 0, 0, {"RemoveMask", "BattleStarPVP"}},
+        {1061, 4, 0, 0, {"AcceptBattleAnswer(4,1)", "RemoveMask", "BattleStarPVP"}},
         {1061, 5, 0, 0, {"RemoveMask", "ResponsePvpUpdata"}},
-        {1061, 7, 0, 1, {"RemoveMask", "OpenBattleLC"}},
-        {1061, 7, 0, 0, {"RemoveMask"}},
+        {1061, 7, 0, 1, {"AcceptBattleAnswer(7,1)", "RemoveMask", "OpenBattleLC"}},
+        {1061, 7, 0, 0, {"AcceptBattleAnswer(7,1)", "RemoveMask"}},
         {1061, 8, 0, 0, {"RemoveMask"}},
         {1061, 9, 0, 0, {"OnResponseQueSLXK"}},
-        {1061, 10, 0, 0, {"OpenBattleStarrySky"}},
+        {1061, 10, 0, 0, {"AcceptBattleAnswer(10,1)", "OpenBattleStarrySky"}},
         {1061, 11, 0, 0, {"RemoveMask"}},  // a won star-sky battle: no draw screen
         {1061, 12, 0, 0, {"OnResponceSLXKQueRST"}},
         {1061, 13, 0, 0, {"OnResponceSLXKQueCondRefresh"}},
@@ -477,6 +484,17 @@ TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
         }
         expected.insert(expected.end(), row.expected.begin(), row.expected.end());
         EXPECT_EQ(services.calls, expected) << row.msgCmd << "/" << row.subCmd << " result " << row.code;
+    }
+}
+
+// A result that would start a battle while no request of its kind waits
+// starts nothing and leaves the mask of whatever else waits.
+TEST_F(MessageDispatchTest, ABattleStartNoRequestWaitsForDoesNothing) {
+    services.battleAwaited = false;
+    for (int kind : {1, 4, 7, 10}) {
+        services.calls.clear();
+        EXPECT_TRUE(dispatch(1000, result(1061, kind, 0, 1)));
+        EXPECT_EQ(services.calls, (Calls{"AcceptBattleAnswer(" + std::to_string(kind) + ",1)"})) << kind;
     }
 }
 

@@ -384,15 +384,20 @@ TEST_F(MsgMgrTest, TheTrafficWatcherSeesEveryFrameSentAndEveryMessageBeforeItsHa
     ASSERT_TRUE(connectTo(peer));
     RecordingListener& connection = observeConnection();
     std::vector<std::string> seen;
-    kxMsgMgr::SetTrafficWatcher([&](bool outgoing, int msgCmd, int length) {
+    kxMsgMgr::SetTrafficWatcher([&](bool outgoing, int msgCmd, const void* body, int length) {
+        // The server's bytes are shown, never a request's body.
+        std::string bytes = "no body";
+        if (!outgoing) bytes = length > 0 ? std::string(static_cast<const char*>(body), static_cast<size_t>(length)) : "";
+        else if (body) bytes = "a body";
         seen.push_back(std::string(outgoing ? "out " : "in ") + std::to_string(msgCmd) + "/" + std::to_string(length) +
-                       " after " + std::to_string(dispatched.size()));
+                       " " + bytes + " after " + std::to_string(dispatched.size()));
     });
     ASSERT_TRUE(sendMarker(peer, kFirstTestId + 3));
     peer.send(encodeFrame(kFirstTestId + 0, "ab") + encodeFrame(kFirstTestId + 1));
     ASSERT_TRUE(connection.waitForFrames(2));
     kxMsgMgr::Update(kFrame);
-    EXPECT_EQ(seen, (std::vector<std::string>{"out 1353/0 after 0", "in 1350/2 after 0", "in 1351/0 after 1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"out 1353/0 no body after 0", "in 1350/2 ab after 0",
+                                              "in 1351/0  after 1"}));
 
     kxMsgMgr::SetTrafficWatcher(nullptr);
     ASSERT_TRUE(sendMarker(peer, kFirstTestId + 3));

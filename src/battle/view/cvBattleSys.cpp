@@ -6,11 +6,13 @@
 #include "battle/view/cvBattleMainLayer.h"
 #include "battle/view/kxBattleScreensPort.h"
 #include "engine/Array.h"
+#include "engine/Log.h"
 #include "engine/Size.h"
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
 #include "network/MessageBuilder.h"
 #include "network/Packet.h"
+#include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "protos/CltBattle.pb.h"
 #include "state/entity/InstanceSeverData.h"
@@ -25,10 +27,17 @@ cvBattleSys::BattleResult cvBattleSys::mResult;
 uint32_t cvBattleSys::mRandKey = 0;
 int cvBattleSys::mCurSelectRoleId = 0;
 int cvBattleSys::mStarrySkyBattleId = 0;
+bool cvBattleSys::mReportAwaitsLoot = false;
+std::map<int, int> cvBattleSys::mAwaitedBattles;
 
 namespace {
 
 constexpr int kGuideMap = 1000;
+// The battle requests answered by the start of their battle.
+constexpr int kStageBattle = 1;
+constexpr int kArena = 4;
+constexpr int kRaid = 7;
+constexpr int kStarSky = 10;
 constexpr int kArenaMap = 1011;
 
 kxPlayer* owner() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
@@ -41,11 +50,12 @@ void takeOpponentPets(const google::protobuf::RepeatedPtrField<cl::CltPet>& pets
     for (const cl::CltPet& pet : pets) player->ParsePetEnemyInfo(pet);
 }
 
-// Sends a built battle request; the builders refuse nothing they are given here.
+// Sends a built battle request; the builders refuse nothing they are given
+// here. Whether it was handed to the connection.
 template <class Build>
-void send(Build build) {
+bool send(Build build) {
     Packet packet;
-    if (build(&packet)) kxMsgMgr::SendPacket(&packet);
+    return build(&packet) && kxMsgMgr::SendPacket(&packet);
 }
 
 }  // namespace
@@ -60,12 +70,12 @@ void cvBattleSys::RequestBattleStart(int zoneId) {
     GameWorld* world = GameWorld::GetInst();
     world->setEnterMapId(zoneId);
     world->setBattleMode(BATTLE_MODE_PVE);
-    send([&](Packet* p) { return MessageBuilder::OnRequestBattle(p, zoneId); });
+    if (send([&](Packet* p) { return MessageBuilder::OnRequestBattle(p, zoneId); })) ++mAwaitedBattles[kStageBattle];
     kxLoadingControl::CreateMask();
 }
 
 void cvBattleSys::RequestBattleEnd(int mapId, int stars) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); });
+    if (send([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); })) mReportAwaitsLoot = true;
 }
 
 void cvBattleSys::RequestFormation(int position, int petId) {
@@ -76,7 +86,7 @@ void cvBattleSys::RequestFormation(int position, int petId) {
 
 void cvBattleSys::OnRequestBattlePK(int roleId) {
     mCurSelectRoleId = roleId;
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePK(p, roleId, 0); });
+    if (send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePK(p, roleId, 0); })) ++mAwaitedBattles[kArena];
 }
 
 void cvBattleSys::OnRequestBattlePP() {
@@ -93,7 +103,9 @@ void cvBattleSys::OnRequestBattleLC(int targetId) {
     world->setEnterMapId(targetId);
     const int alone = world->IsLC() ? 1 : 2;
     // The builder takes (mode, target) and writes the target first.
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueLC(p, alone, targetId); });
+    if (send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueLC(p, alone, targetId); })) {
+        ++mAwaitedBattles[kRaid];
+    }
     kxLoadingControl::CreateMask();
     if (world->IsLCTeam()) OpenMatchLayer();
 }
@@ -105,7 +117,9 @@ void cvBattleSys::OnRequestBattleSZ(int petId) {
 
 void cvBattleSys::StartStarrySkyBattle(int chapterId) {
     mStarrySkyBattleId = chapterId;
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, chapterId); });
+    if (send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, chapterId); })) {
+        ++mAwaitedBattles[kStarSky];
+    }
     kxLoadingControl::CreateMask();
 }
 
@@ -124,6 +138,8 @@ void cvBattleSys::EnterLoadingStage(bool reported) {
     GameWorld::GetInst()->setBattleRound(0);
     GameWorld::ChangeToStage(GAME_STAGE_LOADING);
     mResult.reported = reported;
+    mReportAwaitsLoot = false;
+    mAwaitedBattles.clear();
 }
 
 void cvBattleSys::BattleStarPVP() {
@@ -172,6 +188,19 @@ void cvBattleSys::RetryBattle() {
 
 // --- server answers
 
+bool cvBattleSys::AcceptBattleAnswer(int kind, bool ok) {
+    auto waiting = mAwaitedBattles.find(kind);
+    const bool awaited = waiting != mAwaitedBattles.end();
+    if (awaited && --waiting->second == 0) mAwaitedBattles.erase(waiting);
+    if (!ok) return false;
+    const int stage = GameWorld::GetInst()->GetCurrentStage();
+    const bool inGame = stage == GAME_STAGE_MAIN_SCENE || stage == GAME_STAGE_MAIN_BATTLE;
+    if (awaited && inGame) return true;
+    eng::log("[WARN] battle: a battle start (%d, sub_cmd %d) came but %s; no battle starts", PACKET_ID_BATTLE_QUE,
+             kind, awaited ? "the game is not in its main scene" : "no battle request of its kind waits for it");
+    return false;
+}
+
 void cvBattleSys::ResponseBattlePK(const cl::CltChallenge& challenge) {
     mRandKey = challenge.rand_key();
     takeOpponentPets(challenge.pet_list());
@@ -196,6 +225,11 @@ void cvBattleSys::ResponseFormation(bool ok, int petId) {
 void cvBattleSys::ResponsePvpUpdata() { kxBattleScreensPort::Get()->RefreshPvpMatchList(); }
 
 // --- others
+
+void cvBattleSys::ForgetAwaitedAnswers() {
+    mReportAwaitsLoot = false;
+    mAwaitedBattles.clear();
+}
 
 void cvBattleSys::RefreshUI() {
     if (cvBattleMainLayer* hud = kxUIMgr::FindUI<cvBattleMainLayer>()) hud->UpdateAnger();

@@ -5,6 +5,7 @@
 // the result screens when the loot arrives. All members are static; main
 // thread only (the message pump and screen handlers).
 #include <cstdint>
+#include <map>
 
 namespace cl {
 class CltBattleLoot;
@@ -81,8 +82,17 @@ public:
     static int GetSLXKResult();
 
     // --- server answers
-    // The loot of a settled stage or raid battle (1062): the victory screen
-    // with its stars and items, or the defeat screen.
+    // The generic answer (result 0 when `ok`) to a battle request of kind
+    // `kind` that starts a battle (1 stage battle, 4 arena, 7 raid, 10 star
+    // sky): whether its battle may start. Only when that request waits for
+    // it, in the main scene or the battle whose result screen asked again; a
+    // real server sends it only then. Any answer ends the wait; a start that
+    // nothing waits for is logged and dropped.
+    static bool AcceptBattleAnswer(int kind, bool ok);
+    // The loot of a settled stage or raid battle (1062), the answer to its
+    // report: the victory screen with its stars and items, or the defeat
+    // screen. Loot that no report waits for opens nothing (a log line); loot
+    // that comes while its result screen is open refreshes that screen.
     static void ParseBattleLoot(const cl::CltBattleLoot& loot);
     // An arena challenge (1064): keeps its key; its pets are the opponents.
     static void ResponseBattlePK(const cl::CltChallenge& challenge);
@@ -96,6 +106,8 @@ public:
     static void ResponsePvpUpdata();
 
     // --- others
+    // Nothing sent before waits for its answer any more (a new login).
+    static void ForgetAwaitedAnswers();
     // Every frame of the battle stage: the open HUD's anger display.
     static void RefreshUI();
     // The arena's result dialog, the battle log entry and, after a win, the
@@ -121,9 +133,16 @@ public:
     static int mCurSelectRoleId;
     // The star-sky chapter last started.
     static int mStarrySkyBattleId;
+    // A battle report (kind 2) has been sent and its loot has not come yet.
+    static bool mReportAwaitsLoot;
+    // How many battle requests of each kind that starts a battle (1, 4, 7,
+    // 10) wait for their answers: each answer is the answer to one of them
+    // (the arena's challenges need no mask, so several may be on their way).
+    static std::map<int, int> mAwaitedBattles;
 
 private:
-    // Round 0, the loading stage, and the result latch set as given.
+    // Round 0, the loading stage, and the result latch set as given; no
+    // request or report of an earlier battle waits any more.
     static void EnterLoadingStage(bool reported);
     // The outcome of a won star-sky battle, with its glory statistic.
     static void EndStarrySkyWin();

@@ -16,7 +16,9 @@
 #include "battle/view/kxBattleScreensPort.h"
 #include "core/kxServerClock.h"
 #include "engine/Array.h"
+#include "engine/Log.h"
 #include "flow/GameWorld.h"
+#include "network/PacketId.h"
 #include "protos/CltBattle.pb.h"
 #include "state/entity/PvpleLog.h"
 #include "state/entity/kxPlayer.h"
@@ -143,17 +145,34 @@ int cvBattleSys::CheckBattleStars() {
 }
 
 void cvBattleSys::ParseBattleLoot(const cl::CltBattleLoot& loot) {
-    kxLoadingControl::RemoveMask();
+    // Only a battle report asks for loot; a peer's loot without one would
+    // open a result screen over whatever is on screen, one per message.
+    const bool awaited = mReportAwaitsLoot;
+    mReportAwaitsLoot = false;
+    const bool won = mResult.stars > 0;
+    cvSuccessLayer* victory = won ? kxUIMgr::FindUI<cvSuccessLayer>() : nullptr;
+    cvPlanishLayer* defeat = won ? nullptr : kxUIMgr::FindUI<cvPlanishLayer>();
+    if (!awaited && !victory && !defeat) {
+        eng::log("[WARN] battle: a loot (%d) came but no battle report waits for it; no result screen opens",
+                 PACKET_ID_BATTLE_REP);
+        return;
+    }
+    if (awaited) kxLoadingControl::RemoveMask();
     const int exp = static_cast<int>(loot.exp());
     const int gold = static_cast<int>(loot.gold());
     const int anima = static_cast<int>(loot.anima());
-    if (mResult.stars <= 0) {
-        if (auto* defeat = dynamic_cast<cvPlanishLayer*>(battle_screens::OpenByName("cvPlanishLayer"))) {
-            defeat->UpdateUI(exp, gold, anima);
-        }
+    if (!won) {
+        // The open defeat screen is refreshed; no second one opens.
+        if (!defeat) defeat = dynamic_cast<cvPlanishLayer*>(battle_screens::OpenByName("cvPlanishLayer"));
+        if (defeat) defeat->UpdateUI(exp, gold, anima);
         return;
     }
-    if (auto* victory = dynamic_cast<cvSuccessLayer*>(battle_screens::OpenByName("cvSuccessLayer"))) {
+    if (victory) {
+        victory->ClearLoot();  // the open victory screen shows this loot instead
+    } else {
+        victory = dynamic_cast<cvSuccessLayer*>(battle_screens::OpenByName("cvSuccessLayer"));
+    }
+    if (victory) {
         victory->UpdateUI(exp, gold, anima);
         victory->ShowStar(mResult.stars);
     }

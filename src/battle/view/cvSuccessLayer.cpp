@@ -164,7 +164,7 @@ void cvSuccessLayer::ShowGoodsPicture(int slot, const char* picture, int id, int
         const eng::Size& cellSize = cell->getContentSize();
         box->setAnchorPoint(eng::Point(0.5f, 0.5f));
         box->setPosition(eng::Point(cellSize.width / 2.0f, cellSize.height / 2.0f));
-        cell->addChild(box);
+        cell->addChild(box, 0, kLootItemTag);
         // An invisible item of the box's size over it; its user object is the
         // box. The box is the size of its root node: its layout's own node
         // spans the window, and an item that large would take every tap.
@@ -174,9 +174,20 @@ void cvSuccessLayer::ShowGoodsPicture(int slot, const char* picture, int id, int
         eng::Menu* menu = eng::Menu::createWithItem(item);
         menu->setTouchPriority(getTouchPriority() - 128);
         menu->setPosition(box->getPosition());
-        cell->addChild(menu);
+        cell->addChild(menu, 0, kLootItemTag);
     }
     mNodeGridRoot->setPosition(eng::Point(slot * kCellStep * 0.5f + 56.0f, 59.0f));
+}
+
+void cvSuccessLayer::ClearLoot() {
+    if (mNodeStarAni) mNodeStarAni->removeAllChildren();
+    if (mNodeRewardPet) mNodeRewardPet->removeAllChildren();
+    if (!mNodeGridRoot) return;
+    for (int i = 0; i < kGridCells; ++i) {
+        eng::Node* cell = mNodeGridRoot->getChildByTag(kFirstCellTag + i);
+        while (cell && cell->getChildByTag(kLootItemTag)) cell->removeChildByTag(kLootItemTag);
+    }
+    mNodeGridRoot->setVisible(false);
 }
 
 void cvSuccessLayer::OnItemBoxTapped(eng::Ref* sender) {

@@ -19,6 +19,8 @@ public:
     static constexpr int kFirstCellTag = 1001;
     static constexpr float kCellStep = 117.0f;
     static constexpr int kDetailTag = 11001;
+    // The tag of the item boxes and their menus in the loot cells.
+    static constexpr int kLootItemTag = 2001;
     static constexpr const char* kStarArmatureFile = "img/ui/ui_effect/winUI/winUI.ExportJson";
     static constexpr const char* kStarArmature = "winUI";
 
@@ -42,6 +44,10 @@ public:
     void ShowGoodsPicture(int slot, const char* picture, int id, int kind);
     // A won pet joins the row of pet portraits.
     void showPetPicture(int index, int petId);
+    // Empties the star holder, the loot cells (the grid hidden again) and the
+    // row of won pets, so that another loot shown on the open screen takes
+    // their place instead of adding to them.
+    void ClearLoot();
     // The experience bar (nothing calls it).
     void ShowExperiencePicture(int value, int max);
     // The goods detail popup of loot cell `index` (0 .. 4) at the cell, in

@@ -250,7 +250,10 @@ TEST_F(RaidTest, AttackingNeedsAPetAndSendsASingleOrATeamRequest) {
     EXPECT_EQ(single.append2(), 1u);
     EXPECT_EQ(kxUIMgr::FindUI<cvMatchLayer>(), nullptr);
     EXPECT_EQ(GameWorld::GetInst()->getEnterMapId(), mapId);
-    // Success with append1 1 enters the single battle.
+    // Success with append1 1 enters the single battle (the raid screen is
+    // one of the main scene's).
+    GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+    GameWorld::GetInst()->Update(0.0f);
     serverResults(1061, cl::BATTLE_TYPE_LC, 0, 1);
     ASSERT_TRUE(pumpUntil([] { return GameWorld::GetInst()->GetRequestedStage() == GAME_STAGE_LOADING; }));
 
