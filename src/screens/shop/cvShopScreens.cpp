@@ -6,12 +6,15 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "screens/shop/StoreInfo.h"
 #include "state/entity/cvStore.h"
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
 
 namespace {
 constexpr int kFragmentType = 2;
+
+int unitPrice(int price, int discountPrice) { return discountPrice != 0 ? discountPrice : price; }
 }
 
 kxPlayer* cvShopScreens::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
@@ -35,7 +38,11 @@ int cvShopScreens::CanBuyCount(int productId) {
 }
 
 int cvShopScreens::UnitPrice(const ProductTable_s& product) {
-    return product.discount_price != 0 ? product.discount_price : product.price;
+    return unitPrice(product.price, product.discount_price);
+}
+
+int cvShopScreens::UnitPrice(const StoreInfo& entry) {
+    return unitPrice(entry.getStorePropPrice(), entry.getStorePropSpecialPrice());
 }
 
 void cvShopScreens::Show(eng::Node* node, bool visible) {

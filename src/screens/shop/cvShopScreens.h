@@ -8,6 +8,7 @@ class Label;
 class Node;
 class Sprite;
 }  // namespace eng
+class StoreInfo;
 class cvStore;
 class kxPlayer;
 struct GoodsTable_s;
@@ -23,8 +24,10 @@ public:
     static const GoodsTable_s* GoodsOf(const ProductTable_s* product);
     // How many more of the product may be bought; 0 without a player.
     static int CanBuyCount(int productId);
-    // The unit price: the discount price, or the price when it is 0.
+    // The unit price: the discount price, or the price when it is 0; of a
+    // product, or of a goods page's entry (which holds the product's two prices).
     static int UnitPrice(const ProductTable_s& product);
+    static int UnitPrice(const StoreInfo& entry);
 
     static void Show(eng::Node* node, bool visible);
     static void SetText(eng::Label* label, const std::string& text);
