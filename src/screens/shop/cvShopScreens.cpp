@@ -3,21 +3,17 @@
 #include "base/table/CXmlReader.h"
 #include "base/table/GoodsTable_s.h"
 #include "base/table/ProductTable_s.h"
-#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/shop/StoreInfo.h"
 #include "state/entity/cvStore.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 
 namespace {
 constexpr int kFragmentType = 2;
 
 int unitPrice(int price, int discountPrice) { return discountPrice != 0 ? discountPrice : price; }
 }
-
-kxPlayer* cvShopScreens::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 cvStore* cvShopScreens::Store() {
     kxPlayer* player = Player();
@@ -43,14 +39,6 @@ int cvShopScreens::UnitPrice(const ProductTable_s& product) {
 
 int cvShopScreens::UnitPrice(const StoreInfo& entry) {
     return unitPrice(entry.getStorePropPrice(), entry.getStorePropSpecialPrice());
-}
-
-void cvShopScreens::Show(eng::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void cvShopScreens::SetText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 void cvShopScreens::ShowGoodsIcon(eng::Sprite* icon, eng::Node* fragmentMark, const GoodsTable_s* goods) {
