@@ -6,6 +6,7 @@
 #include "ai/BattleHost.h"
 #include "ai/Bystander.h"
 #include "ai/CmdDispatcher.h"
+#include "ai/FightPoint.h"
 #include "ai/Command.h"
 #include "ai/Loader.h"
 #include "ai/LocalBattle.h"
@@ -109,8 +110,7 @@ void BattleEngine::Update(int ms) {
     for (size_t i = 0; i < monstersInBattle_.size(); ++i) {
         Actor* monster = monstersInBattle_[i];
         monster->Update(ms);
-        int index = monster->GetFightPointIndex();
-        if (index >= 1 && index <= 9) ownPresent = true;
+        if (FightPoint::IsOwnSide(monster->GetFightPointIndex())) ownPresent = true;
         else enemyPresent = true;
     }
     BattleHost::Get()->SetMapDark(ultimatePlaying_);
@@ -144,6 +144,15 @@ const std::map<int, Actor*>& BattleEngine::GetTroop(int kind) const {
     static const std::map<int, Actor*> kNone;
     std::map<int, Actor*>* troop = const_cast<BattleEngine*>(this)->TroopOf(kind);
     return troop ? *troop : kNone;
+}
+
+int BattleEngine::CountDeadOnOwnSide() const {
+    int dead = 0;
+    for (const auto& entry : monsterTroop_) {
+        const Actor* actor = entry.second;
+        if (FightPoint::IsOwnSide(actor->GetFightPointIndex()) && actor->IsAlreadyDead()) ++dead;
+    }
+    return dead;
 }
 
 int BattleEngine::FillActorIntoTheTroop(Actor* actor) {

@@ -160,6 +160,8 @@ public:
     Notification* GetNotification() const { return notification_; }
     CmdDispatcher* GetDispatcher() const { return dispatcher_; }
     const std::map<int, Actor*>& GetTroop(int kind) const;
+    // The monsters of the troop on the own side's fight points that are dead.
+    int CountDeadOnOwnSide() const;
     const std::vector<Actor*>& GetPlayersInBattle() const { return playersInBattle_; }
     const std::vector<Actor*>& GetNpcsInBattle() const { return npcsInBattle_; }
     const std::vector<Actor*>& GetMonstersInBattle() const { return monstersInBattle_; }

@@ -7,6 +7,7 @@
 // sprite's attack animation reaches its hit frame or a flyer touches its
 // targets, which call `CheckDamageInTheCurrentAttackSkillPerRound`.
 #include "ai/Battle.h"
+#include "ai/HitKind.h"
 
 namespace ai {
 
@@ -17,19 +18,6 @@ class Monster;
 int GetPetCriticalStrikeLevel(const Monster* monster);
 int GetPetGeDangLevel(const Monster* monster);
 int GetPetCriticalStrikeLevelForSkill(const Monster* monster);
-
-// Hit kinds of an under-attack order.
-enum HitKind {
-    kHitNormal = 0,
-    kHitImmediate = 3,
-    kHitPhysicalCritical = 4,
-    kHitSkillCritical = 5,
-    kHitParried = 6,
-    kHitParriedPhysicalCritical = 7,
-    kHitParriedSkillCritical = 8,
-    kHitDodged = 9,
-    kHitLifeSteal = 10,
-};
 
 class LocalBattle : public Battle {
 public:

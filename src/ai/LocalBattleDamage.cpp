@@ -9,6 +9,7 @@
 #include "ai/Buff_Param_Object.h"
 #include "ai/Command.h"
 #include "ai/DamageRoll.h"
+#include "ai/FightPoint.h"
 #include "ai/LocalBattle.h"
 #include "ai/Monster.h"
 #include "ai/Saturation.h"
@@ -27,7 +28,7 @@ const Monster::Combat& CombatOf(const Monster* monster) {
 int Extra(const Monster* monster, int id) { return monster ? monster->GetMonsterExtraProperty(id) : 0; }
 
 bool IsOwnSide(const Actor* actor) {
-    return actor && actor->GetFightPointIndex() >= 1 && actor->GetFightPointIndex() <= 9;
+    return actor && FightPoint::IsOwnSide(actor->GetFightPointIndex());
 }
 
 // A pet's chance from its formation level: level / 100 as a fraction, grown

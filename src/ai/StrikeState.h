@@ -4,6 +4,7 @@
 // the actor is knocked from the start to the end point over the knock-back
 // time. With hit kind 3 the damage is taken at once and the state is
 // transient.
+#include "ai/HitKind.h"
 #include "ai/Point.h"
 #include "ai/State.h"
 
@@ -13,7 +14,7 @@ class Skill;
 
 class StrikeState : public State {
 public:
-    static constexpr int kHitKindImmediate = 3;
+    static constexpr int kHitKindImmediate = kHitImmediate;
 
     // The attacker's skill is kept by id: the attacker's skills go when it
     // leaves the field, while the strike may stay current.

@@ -184,15 +184,8 @@ int GameWorld::GetRonyYuDataByType(int type) {
             return m_battleEngine->GetTotalComboCount();
         case 6:
             return static_cast<int>(kBattleSeconds - static_cast<float>(m_battleEngine->GetBattleSecondsLeft()));
-        case 7: {
-            int dead = 0;
-            for (const auto& kv : m_battleEngine->GetTroop(ai::kObjectMonster)) {
-                const ai::Actor* actor = kv.second;
-                int side = actor->GetFightPointIndex();
-                if (side >= 1 && side <= 9 && actor->IsAlreadyDead()) ++dead;
-            }
-            return dead;
-        }
+        case 7:
+            return m_battleEngine->CountDeadOnOwnSide();
         default:
             return 0;
     }

@@ -3,18 +3,11 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("ConfirmBox", ConfirmBoxLoader)
-
-namespace {
-
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-}  // namespace
 
 ConfirmBox* ConfirmBox::create() {
     ConfirmBox* box = new ConfirmBox;
@@ -61,9 +54,9 @@ ConfirmBox* ConfirmBox::ShowConfirm(const std::string& message, eng::Ref* target
 
 void ConfirmBox::SetConfirmInfo(const std::string& message, const std::string& yesText, const std::string& noText,
                                 eng::Ref* target, ConfirmCallback callback, eng::Ref* param) {
-    setText(mLabelMsg, message);
-    setText(mLabelYes, yesText);
-    setText(mLabelNo, noText);
+    ScreenKit::SetText(mLabelMsg, message);
+    ScreenKit::SetText(mLabelYes, yesText);
+    ScreenKit::SetText(mLabelNo, noText);
     setTargetObject(target);
     mConfirmCallback = callback;
     setParamObject(param);

@@ -1,5 +1,6 @@
 #include "battle/maps/cvCardLayoutData.h"
 
+#include "ai/FightPoint.h"
 #include "base/table/PetTable_s.h"
 #include "battle/maps/cvCardLayoutLayer.h"
 #include "battle/view/BattleScreens.h"
@@ -52,7 +53,7 @@ void cvCardLayoutData::GetPetsPosInfo() {
     for (eng::Ref* r : *p->getPetsArray()) {
         auto* pet = static_cast<cvPet*>(r);
         const int position = positionOf(pet);
-        if (position >= 1 && position <= 9) mPositions[position] = pet->getPetThisId();
+        if (ai::FightPoint::IsOwnSide(position)) mPositions[position] = pet->getPetThisId();
     }
 }
 
@@ -95,7 +96,7 @@ void cvCardLayoutData::SetChangePet(bool ok, int petId) {
     kxPlayer* p = player();
     cvPet* pet = p ? p->GetPetById(petId) : nullptr;
     const int position = pet ? positionOf(pet) : 0;
-    if (ok && position >= 1 && position <= 9) screen->PlacePet(position, petId);
+    if (ok && ai::FightPoint::IsOwnSide(position)) screen->PlacePet(position, petId);
     GetPetsPosInfo();
     screen->UpdateZhenXing();
 }

@@ -14,6 +14,7 @@
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxTask.h"
 #include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvStarChestsLayer", cvStarChestsLayerLoader)
@@ -22,10 +23,6 @@ namespace {
 
 constexpr int kStateFinished = 3;
 constexpr int kStateClaimed = 4;
-
-void setShown(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -166,13 +163,13 @@ void cvStarChestsLayer::showGoods() {
         if (mLabDec) mLabDec->setString(record->description);
     }
 
-    setShown(mBtnLingQu, true);
-    setShown(mSprYiLingQu, false);
+    ScreenKit::Show(mBtnLingQu, true);
+    ScreenKit::Show(mSprYiLingQu, false);
     const int state = chest->getTaskState();
     if (mBtnGet) mBtnGet->setEnabled(state == kStateFinished);
     if (state == kStateClaimed) {
-        setShown(mBtnLingQu, false);
-        setShown(mSprYiLingQu, true);
+        ScreenKit::Show(mBtnLingQu, false);
+        ScreenKit::Show(mSprYiLingQu, true);
     }
 
     for (int k = 0; k < kSlots; ++k) {

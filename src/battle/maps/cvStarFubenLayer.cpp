@@ -16,6 +16,7 @@
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxSkyLv.h"
 #include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvPortraitLineLayer.h"
 
@@ -30,10 +31,6 @@ constexpr float kPetScale = 0.65f;
 constexpr float kFrameScale = 1.3f;
 constexpr float kGloryListScale = 0.86f;
 constexpr float kNormalListScale = 0.91f;
-
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 }  // namespace
 
@@ -130,8 +127,8 @@ void cvStarFubenLayer::GetMapId(kxSkyLv* record) {
     CXmlReader* tables = CXmlReader::GetInstance();
     if (record) {
         mapId = record->getSkyLvId();
-        setText(mLabBossName, record->getBossName());
-        setText(mLabBossFight, std::to_string(record->getBossFight()));
+        ScreenKit::SetText(mLabBossName, record->getBossName());
+        ScreenKit::SetText(mLabBossFight, std::to_string(record->getBossFight()));
         const char* portrait = PortraitFrame(record->getBossPortrait());
         if (portrait && mSprHeadIcon) {
             if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(portrait)) {
@@ -140,7 +137,7 @@ void cvStarFubenLayer::GetMapId(kxSkyLv* record) {
             mSprHeadIcon->setScale(mSprHeadIcon->getScale() * kPortraitScale);
         }
         if (const GloryConditionTable_s* condition = tables->GetGloryConditionMapTable(record->getgloryCondId())) {
-            setText(mLabRongYao, condition->desc);
+            ScreenKit::SetText(mLabRongYao, condition->desc);
         }
     }
     if (const StarChapterTable_s* chapter = tables->GetStarChapterMapTable(mapId)) {
@@ -218,7 +215,7 @@ void cvStarFubenLayer::UpdataTerm() {
     if (!record) return;
     const GloryConditionTable_s* condition =
         CXmlReader::GetInstance()->GetGloryConditionMapTable(record->getgloryCondId());
-    if (condition) setText(mLabRongYao, condition->desc);
+    if (condition) ScreenKit::SetText(mLabRongYao, condition->desc);
 }
 
 void cvStarFubenLayer::OnBtnClose(eng::Ref* sender) {

@@ -4,6 +4,7 @@
 #include "ai/BattleEngine.h"
 #include "ai/Buff.h"
 #include "ai/Effect.h"
+#include "ai/FightPoint.h"
 #include "ai/Map.h"
 #include "ai/Monster.h"
 #include "ai/Player.h"
@@ -37,7 +38,6 @@ constexpr int kGuideBossUltimate = 10001;
 constexpr int kPetAttackInterval = 1500;
 constexpr int kBodyHalfSize = 15;
 
-bool isOwnSide(int fightPoint) { return fightPoint >= 1 && fightPoint <= 9; }
 bool isEnemySide(int fightPoint) { return fightPoint >= 21 && fightPoint <= 29; }
 
 int property(kxMonster* sprite, int id) { return sprite->GetProperty(static_cast<ENTITY_PROPERTY>(id)); }
@@ -156,7 +156,7 @@ bool fillNumbers(ai::Monster* m, kxMonster* sprite, int fightPoint) {
         }
         return true;  // no camp and no numbers: it never fights
     }
-    if (!isOwnSide(fightPoint)) return true;
+    if (!ai::FightPoint::IsOwnSide(fightPoint)) return true;
     m->SetCamp(1);
     if (world->IsGuide()) {
         if (!record) return false;

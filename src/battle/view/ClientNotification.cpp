@@ -7,6 +7,7 @@
 #include "ai/AttackState.h"
 #include "ai/BattleEngine.h"
 #include "ai/Buff.h"
+#include "ai/HitKind.h"
 #include "ai/Monster.h"
 #include "ai/Object.h"
 #include "ai/Skill.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kNormalAttack = ai::Skill::kNormalAttackId;
 constexpr int kPickEffect = 10005;
-constexpr int kHitLifeSteal = 10;
 
 bool isActorKind(int kind) { return kind == ai::kObjectPlayer || kind == ai::kObjectNpc || kind == ai::kObjectMonster; }
 
@@ -51,7 +51,7 @@ kxActor* carrierSprite(const ai::Buff* buff) {
 // The damage-number colour of a hit: 0 for a life-steal heal, else 2 for the
 // normal attack and 1 for a skill.
 __FlowBloodType hitColour(int hitKind, int attackerSkillId, bool transient) {
-    if (!transient && hitKind == kHitLifeSteal) return FLOW_BLOOD_HEAL;
+    if (!transient && hitKind == ai::kHitLifeSteal) return FLOW_BLOOD_HEAL;
     return attackerSkillId == kNormalAttack ? FLOW_BLOOD_NORMAL : FLOW_BLOOD_SKILL;
 }
 

@@ -131,15 +131,7 @@ void cvBattleSys::EndStarrySkyWin() {
 
 int cvBattleSys::CheckBattleStars() {
     ai::BattleEngine* engine = GameWorld::GetInst()->GetBattleEngine();
-    int dead = 0;
-    if (engine) {
-        const std::map<int, ai::Actor*> troop = engine->GetTroop(ai::kObjectMonster);
-        for (const auto& entry : troop) {
-            const ai::Actor* actor = entry.second;
-            const int side = actor->GetFightPointIndex();
-            if (side >= 1 && side <= 9 && actor->IsAlreadyDead()) ++dead;
-        }
-    }
+    const int dead = engine ? engine->CountDeadOnOwnSide() : 0;
     if (dead == 0) return 3;
     return dead <= 2 ? 2 : 1;
 }

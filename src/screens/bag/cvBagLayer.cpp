@@ -17,6 +17,7 @@
 #include "state/entity/cvBag.h"
 #include "state/entity/cvGoodsItem.h"
 #include "state/entity/kxPlayer.h"
+#include "ui/RowSnap.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvBagLayer", cvBagLayerLoader)
@@ -310,14 +311,6 @@ void cvBagLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cel
 }
 
 void cvBagLayer::scrollViewDidScroll(eng::ScrollView* view) {
-    if (!view || view != mGoodsTableView || mShowMode == kPetsMode || view->isDragging()) return;
-    const int rowHeight = static_cast<int>(mRowSize.height);
-    if (rowHeight <= 0) return;
-    eng::Point offset = view->getContentOffset();
-    const int remainder = static_cast<int>(offset.y) % rowHeight;
-    if (remainder < 0 && -remainder < rowHeight / 2) offset.y += static_cast<float>(-remainder + 2);
-    const float lowest = view->minContainerOffset().y;
-    if (offset.y < lowest) offset.y = lowest;
-    // Setting the offset calls this again; the snapped offset leaves it unchanged.
-    if (offset != view->getContentOffset()) view->setContentOffset(offset, false);
+    if (!view || view != mGoodsTableView || mShowMode == kPetsMode) return;
+    RowSnap::Apply(view, {static_cast<int>(mRowSize.height), 0, RowSnap::Bounds::LowestAfterDrag});
 }

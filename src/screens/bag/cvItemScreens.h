@@ -1,25 +1,19 @@
 #pragma once
 // What the item screens (the bags, the item popups, the equipment screens and
-// the first-generation store) share: the logged-in player's bag and shop
-// record, the layouts of screen classes, and the small writes into labels and
-// nodes that a layout may lack.
+// the first-generation store) share beyond the screen kit: the logged-in
+// player's bag and shop record, and the layouts of screen classes.
 #include <string>
 
+#include "ui/ScreenKit.h"
 #include "ui/kxUIMgr.h"
 
-namespace eng {
-class Label;
-class Node;
-}  // namespace eng
 class cvBag;
 class cvEquipItem;
 class cvStore;
-class kxPlayer;
 
-class cvItemScreens {
+class cvItemScreens : public ScreenKit {
 public:
-    // The logged-in player, its bag, its shop record; null without a player.
-    static kxPlayer* Player();
+    // The logged-in player's bag and shop record; null without a player.
     static cvBag* PlayerBag();
     static cvStore* PlayerStore();
     // The bag's equipment item of that unique id, or null.
@@ -32,8 +26,4 @@ public:
     static T* Open(const char* className) {
         return dynamic_cast<T*>(kxUIMgr::CreateUI(PathOf(className), kxUIMgr::LAYOUT_CENTER));
     }
-    // The text of a label, when there is one.
-    static void SetText(eng::Label* label, const std::string& text);
-    // The visibility of a node, when there is one.
-    static void Show(eng::Node* node, bool shown);
 };

@@ -1,18 +1,16 @@
 #include "screens/cards/cvCardScreens.h"
 
 #include "base/table/CXmlReader.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "screens/cards/cvCardInfoMainLayer.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/kxUIMgr.h"
 
 cvPet* cvCardScreens::PlayerPet(int petThisId) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = Player();
     return player ? player->GetPetById(petThisId) : nullptr;
 }
 
@@ -23,14 +21,6 @@ const PetTable_s* cvCardScreens::PetRecord(int petTableId) {
 const PetTable_s* cvCardScreens::PetRecordOf(const cvPet* pet) {
     if (!pet) return nullptr;
     return pet->GetPetLocalData() ? pet->GetPetLocalData() : PetRecord(pet->getPetBaseId());
-}
-
-void cvCardScreens::Show(eng::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void cvCardScreens::SetText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 std::string cvCardScreens::Number(int value) { return std::to_string(value); }

@@ -1,12 +1,12 @@
 #pragma once
-// What the first-generation card screens share: the player's pets and the
-// tables they are shown from, the small writes into sprites, labels and
-// marks, the opening of the card detail screen, and the handler log line.
+// What the first-generation card screens share beyond the screen kit: the
+// player's pets and the tables they are shown from, numbers, sprite frames and
+// star marks, the opening of the card detail screen, and the handler log line.
 #include <string>
 
+#include "ui/ScreenKit.h"
+
 namespace eng {
-class Label;
-class Node;
 class Sprite;
 }
 class CardIndoObject;
@@ -14,7 +14,7 @@ class cvCardInfoMainLayer;
 class cvPet;
 struct PetTable_s;
 
-class cvCardScreens {
+class cvCardScreens : public ScreenKit {
 public:
     static constexpr const char* kCardDetailLayout = "data/ccb/chongwu/kapai/pet_main.ccbi";
     static constexpr const char* kCardFaceLayout = "data/ccb/chongwu/kapai/pet_line.ccbi";
@@ -28,10 +28,6 @@ public:
     // The record a pet holds, else the one of its base id; null for no pet.
     static const PetTable_s* PetRecordOf(const cvPet* pet);
 
-    // Visibility of a node, when there is one.
-    static void Show(eng::Node* node, bool visible);
-    // The text of a label, when there is one.
-    static void SetText(eng::Label* label, const std::string& text);
     // "%d" of the value.
     static std::string Number(int value);
     // The sprite shows the frame of that name from the shared cache; a frame

@@ -15,6 +15,7 @@
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/widget/cvRolePortrait.h"
 
@@ -26,10 +27,6 @@ kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 void setNumber(eng::Label* label, long long value) {
     if (label) label->setString(std::to_string(value));
-}
-
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 // A sprite of the frame, or an empty one when the frame's sheet is not loaded.
@@ -111,7 +108,7 @@ void cvPersonInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader)
     (void)node;
     (void)loader;
     SetToVisiblePos(this);
-    setText(mLabRecoveTime, "1");
+    ScreenKit::SetText(mLabRecoveTime, "1");
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kHeadSheet);
     CreateInfoView();
     ShowTime();
@@ -170,7 +167,7 @@ void cvPersonInfoLayer::UpdateUI() {
     ShowPetIcons(false);
     kxPlayer* player = ownerPlayer();
     if (!player) return;
-    setText(mLabPlayerName, player->getNickname());
+    ScreenKit::SetText(mLabPlayerName, player->getNickname());
     setNumber(mLabPlayerID, static_cast<long long>(player->getRoleId()) + kDisplayedIdOffset);
     setNumber(mLabNowJingyan, player->getExperience());
     setNumber(mLabJingyanMax, player->getMaxExp());
@@ -218,7 +215,7 @@ void cvPersonInfoLayer::ShowNowTime() {
     const std::tm now = kxServerClock::LocalNow();
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
-    setText(mLabNowTime, text);
+    ScreenKit::SetText(mLabNowTime, text);
 }
 
 void cvPersonInfoLayer::ShowTime() {
@@ -232,8 +229,8 @@ void cvPersonInfoLayer::ShowTime() {
         next = last + kSecondsPerStamina - now;
         full = last + static_cast<long long>(player->getMaxStamina() - player->getStamina()) * kSecondsPerStamina - now;
     }
-    setText(mLabNextTime, FormatDuration(next));
-    setText(mLabAllTime, FormatDuration(full));
+    ScreenKit::SetText(mLabNextTime, FormatDuration(next));
+    ScreenKit::SetText(mLabAllTime, FormatDuration(full));
 }
 
 void cvPersonInfoLayer::ShowTimeResult() {

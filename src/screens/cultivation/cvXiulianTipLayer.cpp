@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 #include "screens/cultivation/cvXiulianItemLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvXiulianTipLayer", cvXiulianTipLayerLoader)
@@ -19,10 +20,6 @@ const char* const kEffectKeys[cvXiulianItemLayer::kSkillCount] = {
 std::string textOf(const char* const (&keys)[cvXiulianItemLayer::kSkillCount], int index) {
     if (index < 0 || index >= cvXiulianItemLayer::kSkillCount) return "error ";
     return UiText(keys[index]);
-}
-
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 }  // namespace
@@ -71,10 +68,10 @@ void cvXiulianTipLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader)
 
 void cvXiulianTipLayer::ShowInfo(int index, int level, int points) {
     if (ccbSkill) ccbSkill->SetIcon(index);
-    setText(mLabSkillName, GetPlayerAttrNameByTag(index));
-    setText(mLabEffectName, GetPlayerAttrContentByTag(index));
-    setText(mLabCurrentLv, std::to_string(level));
-    setText(mLabCostPointNum, std::to_string(points));
+    ScreenKit::SetText(mLabSkillName, GetPlayerAttrNameByTag(index));
+    ScreenKit::SetText(mLabEffectName, GetPlayerAttrContentByTag(index));
+    ScreenKit::SetText(mLabCurrentLv, std::to_string(level));
+    ScreenKit::SetText(mLabCostPointNum, std::to_string(points));
 }
 
 void cvXiulianTipLayer::OnBtnClose(eng::Ref* sender) {

@@ -6,13 +6,10 @@
 #include "engine/SpriteFrameCache.h"
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvRolePortrait.h"
-
-kxPlayer* cvFriendScreens::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 cvRoleCache* cvFriendScreens::RoleCache(int roleId) {
     kxPlayer* player = Player();
@@ -22,14 +19,6 @@ cvRoleCache* cvFriendScreens::RoleCache(int roleId) {
 eng::Node* cvFriendScreens::OpenNode(const char* className) {
     const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
     return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-}
-
-void cvFriendScreens::Show(eng::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void cvFriendScreens::SetText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 std::string cvFriendScreens::TextOf(const eng::Label* label) { return label ? label->getString() : std::string(); }

@@ -1,29 +1,26 @@
 #pragma once
-// What the friend screens share: the logged-in player and its cached player
-// summaries, opening a screen by its class name, the small writes into labels,
-// sprites and nodes, the role portraits, and the one-line input boxes of the
+// What the friend screens share beyond the screen kit: the logged-in player's
+// cached player summaries, opening a screen by its class name, the texts of
+// labels and numbers, the role portraits, and the one-line input boxes of the
 // finder and the private chat.
 #include <string>
+
+#include "ui/ScreenKit.h"
 
 namespace eng {
 class EditBox;
 class EditBoxDelegate;
-class Label;
-class Node;
 class Sprite;
 }  // namespace eng
 class cvRoleCache;
-class kxPlayer;
 
-class cvFriendScreens {
+class cvFriendScreens : public ScreenKit {
 public:
     // Role ids are shown to players with this added.
     static constexpr int kShownIdOffset = 10000;
     // The input boxes of the finder and the private chat take this many characters.
     static constexpr int kInputMaxLength = 7;
 
-    // The logged-in player, or null.
-    static kxPlayer* Player();
     // The player's cached summary of a role, or null (also without a player).
     static cvRoleCache* RoleCache(int roleId);
 
@@ -35,10 +32,6 @@ public:
     }
     static eng::Node* OpenNode(const char* className);
 
-    // Visibility of a node, when there is one.
-    static void Show(eng::Node* node, bool visible);
-    // The text of a label, when there is one.
-    static void SetText(eng::Label* label, const std::string& text);
     // The label's text, or "" without a label.
     static std::string TextOf(const eng::Label* label);
     // "%d" of the value.

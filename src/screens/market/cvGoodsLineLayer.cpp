@@ -13,6 +13,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
 #include "state/entity/StockInfo.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiTextFormat.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/widget/cvItemQualityFrame.h"
@@ -28,10 +29,6 @@ eng::SpriteFrame* frameNamed(const std::string& name) {
 void showFrame(eng::Sprite* sprite, const std::string& name) {
     if (!sprite) return;
     if (eng::SpriteFrame* frame = frameNamed(name)) sprite->setDisplayFrame(frame);
-}
-
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 }  // namespace
@@ -110,13 +107,13 @@ void cvGoodsLineLayer::ShowData(StockInfo* stock) {
     if (record && record->type == 0) {
         if (const EquipmentTable_s* equipment = tables->GetEquipmentTable(record->sys_id)) {
             SetEquipSuipBackBg(equipment->equipment_color);
-            setText(mTextName, equipment->name);
+            ScreenKit::SetText(mTextName, equipment->name);
             showFrame(mIconEquip, equipment->resource + ".png");
         }
     } else if (record && record->type == 1) {
         if (const GoodsTable_s* goods = tables->GetGoodsTable(record->sys_id)) {
             SetEquipSuipBackBg(goods->star);
-            setText(mTextName, goods->name);
+            ScreenKit::SetText(mTextName, goods->name);
             if (mIconEquip) {
                 showFrame(mIconEquip, goods->resource + ".png");
                 const float width = mIconEquip->getContentSize().width;
@@ -137,8 +134,8 @@ void cvGoodsLineLayer::ShowData(StockInfo* stock) {
             }
         }
     }
-    setText(mTextMoneyBuy, std::to_string(stock->getTradeBuy()));
-    setText(mTextMoneySell, std::to_string(stock->getTradeSell()));
+    ScreenKit::SetText(mTextMoneyBuy, std::to_string(stock->getTradeBuy()));
+    ScreenKit::SetText(mTextMoneySell, std::to_string(stock->getTradeSell()));
     // Without its record an entry shows its two prices only.
     const int basePrice = record ? record->base_price : 0;
     ShowTrend(mIconTrend1, mTextTrend1, stock->getTradeBuy(), basePrice);

@@ -17,6 +17,7 @@
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 #include "ui/cvCcbMgr.h"
@@ -30,10 +31,6 @@ namespace {
 const char* const kMoneyMembers[4] = {"mLabMoney1", "mLabMoney2", "mLabMoney3", "mLabMoney4"};
 
 kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
 
 float widthOf(const eng::Node* node) { return node ? node->getContentSize().width : 0.0f; }
 
@@ -120,7 +117,7 @@ void cvMysteriousBuyLayer::ShowInfo(MysteriousManInfo* entry, CUR_TYPE kind) {
     }
     mPriceType = product->price_type;
     mPrice = product->price;
-    setText(mLabPrice, std::to_string(mPrice));
+    ScreenKit::SetText(mLabPrice, std::to_string(mPrice));
     if (mPriceType >= 0 && mPriceType < 4) {
         for (int i = 0; i < 4; ++i) {
             if (mLabMoney[i]) mLabMoney[i]->setVisible(i == mPriceType);
@@ -136,9 +133,9 @@ void cvMysteriousBuyLayer::ShowInfo(MysteriousManInfo* entry, CUR_TYPE kind) {
             kxPlayer* player = ownerPlayer();
             const cvGoodsItem* owned =
                 player && player->GetBag() ? player->GetBag()->getGoodsItemByLocalId(goods->type, item.id) : nullptr;
-            setText(mLabNum, std::to_string(owned ? owned->GetCount() : 0));
-            setText(mLabContent, goods->description);
-            setText(mLabName, goods->name);
+            ScreenKit::SetText(mLabNum, std::to_string(owned ? owned->GetCount() : 0));
+            ScreenKit::SetText(mLabContent, goods->description);
+            ScreenKit::SetText(mLabName, goods->name);
             if (eng::SpriteFrame* frame = cvMysteriousItems::IconFrame(goods->resource)) {
                 if (mSpKuang) mSpKuang->removeChildByTag(cvItemQualityFrame::kFrameTag);
                 cvItemQualityFrame::AddGridFrame(mSpKuang, goods->star);
@@ -152,8 +149,8 @@ void cvMysteriousBuyLayer::ShowInfo(MysteriousManInfo* entry, CUR_TYPE kind) {
         } else if (item.kind == cvMysteriousItems::kEquipment) {
             const EquipmentTable_s* equipment = tables->GetEquipmentTable(item.id);
             if (!equipment) continue;
-            setText(mLabContent, "");
-            setText(mLabName, equipment->name);
+            ScreenKit::SetText(mLabContent, "");
+            ScreenKit::SetText(mLabName, equipment->name);
             if (eng::SpriteFrame* frame = cvMysteriousItems::IconFrame(equipment->resource)) {
                 if (mSprIcon) {
                     mSprIcon->setDisplayFrame(frame);

@@ -5,6 +5,7 @@
 #include "engine/Array.h"
 #include "screens/missions/cvMissionDataSource.h"
 #include "screens/missions/cvMissionDataStr.h"
+#include "ui/RowSnap.h"
 
 KX_REGISTER_LOADER("cvMissionListLayer", cvMissionListLayerLoader)
 
@@ -139,17 +140,7 @@ void cvMissionListLayer::tableCellUnhighlight(eng::TableView*, eng::TableViewCel
 void cvMissionListLayer::scrollViewDidScroll(eng::ScrollView* view) {
     if (!view || view != mTable || mAdjusting) return;
     mAdjusting = true;
-    eng::Point offset = view->getContentOffset();
-    const int rowHeight = static_cast<int>(mRowSize.height);
-    if (!view->isDragging() && rowHeight > 0) {
-        const int r = static_cast<int>(offset.y) % rowHeight;
-        if (r < 0 && -r < rowHeight / 2) offset.y = offset.y - static_cast<float>(r) + 2.0f;
-    }
-    const eng::Point lowest = view->minContainerOffset();
-    const eng::Point highest = view->maxContainerOffset();
-    if (offset.y < lowest.y) offset.y = lowest.y;
-    if (offset.y > highest.y) offset.y = highest.y;
-    if (offset.y != view->getContentOffset().y) view->setContentOffset(offset, false);
+    RowSnap::Apply(view, {static_cast<int>(mRowSize.height), 0, RowSnap::Bounds::BothAlways});
     mAdjusting = false;
 }
 

@@ -14,7 +14,6 @@
 #include "state/entity/cvBag.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
@@ -31,8 +30,6 @@ eng::Node* cvPetScreens::OpenScreen(const char* className) {
 
 eng::Node* cvPetScreens::ReadNode(const char* className) { return kxCcbControl::ReadCcbNode(LayoutOf(className)); }
 
-kxPlayer* cvPetScreens::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
 cvBag* cvPetScreens::Bag() {
     kxPlayer* player = Player();
     return player ? player->GetBag() : nullptr;
@@ -46,10 +43,6 @@ cvPet* cvPetScreens::Pet(int petThisId) {
 int cvPetScreens::PetStar(const cvPet* pet) {
     const PetTable_s* record = cvCardScreens::PetRecordOf(pet);
     return record ? record->star : 0;
-}
-
-void cvPetScreens::Show(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 int cvPetScreens::NumberedMember(const char* name, const char* prefix, int count) {

@@ -1,12 +1,13 @@
 #pragma once
-// What the pet workshop, the pickers, the fusion screen and the furnace share:
-// the logged-in player and its bag, the toasts of UI text keys, the numbers
+// What the pet workshop, the pickers, the fusion screen and the furnace share
+// beyond the screen kit: the logged-in player's bag and pets, the toasts of UI text keys, the numbers
 // they show, and the formats they take from their layouts' label texts.
 #include <functional>
 #include <string>
 
 #include "engine/Point.h"
 #include "engine/Ref.h"
+#include "ui/ScreenKit.h"
 
 namespace eng {
 class Node;
@@ -16,9 +17,8 @@ class kxCcbControl;
 class cvBag;
 class cvGoodsItem;
 class cvPet;
-class kxPlayer;
 
-class cvPetScreens {
+class cvPetScreens : public ScreenKit {
 public:
     // Releases and clears every slot (the bound members of a screen).
     template <class... T>
@@ -33,8 +33,6 @@ public:
     // Reads the layout registered for a class name as a node (not a screen); it, or null.
     static eng::Node* ReadNode(const char* className);
 
-    // The logged-in player, or null.
-    static kxPlayer* Player();
     // The player's bag, or null.
     static cvBag* Bag();
     // The player's pet of that instance id, or null.
@@ -42,8 +40,6 @@ public:
     // The table star of a pet (0 without a record).
     static int PetStar(const cvPet* pet);
 
-    // Shows or hides a node that may be missing.
-    static void Show(eng::Node* node, bool shown);
     // 0 to count - 1 when `name` is `prefix` followed by 1 to count, else -1
     // (members numbered in their names, such as "mSpr_job_box_3").
     static int NumberedMember(const char* name, const char* prefix, int count);

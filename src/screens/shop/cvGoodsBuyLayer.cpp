@@ -7,6 +7,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "screens/bag/cvItemScreens.h"
+#include "screens/shop/cvShopScreens.h"
 #include "screens/shop/cvStoreLayer.h"
 #include "state/entity/cvStore.h"
 #include "state/entity/kxPlayer.h"
@@ -71,7 +72,7 @@ void cvGoodsBuyLayer::ShowBuyGoods(int productId, int storeRow) {
         if (mGoodsIcon) mGoodsIcon->setVisible(false);
         return;
     }
-    mUnitPrice = product->discount_price != 0 ? product->discount_price : product->price;
+    mUnitPrice = cvShopScreens::UnitPrice(*product);
     if (mPrice) mPrice->setString(std::to_string(mUnitPrice));
     if (product->limit_num > 0) {
         mMaxCount = store->GetCanBuyCount(productId);

@@ -3,18 +3,17 @@
 #include "base/table/CXmlReader.h"
 #include "base/table/GoodsTable_s.h"
 #include "base/table/ProductTable_s.h"
-#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "screens/shop/StoreInfo.h"
 #include "state/entity/cvStore.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 
 namespace {
 constexpr int kFragmentType = 2;
-}
 
-kxPlayer* cvShopScreens::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
+int unitPrice(int price, int discountPrice) { return discountPrice != 0 ? discountPrice : price; }
+}
 
 cvStore* cvShopScreens::Store() {
     kxPlayer* player = Player();
@@ -35,15 +34,11 @@ int cvShopScreens::CanBuyCount(int productId) {
 }
 
 int cvShopScreens::UnitPrice(const ProductTable_s& product) {
-    return product.discount_price != 0 ? product.discount_price : product.price;
+    return unitPrice(product.price, product.discount_price);
 }
 
-void cvShopScreens::Show(eng::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void cvShopScreens::SetText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
+int cvShopScreens::UnitPrice(const StoreInfo& entry) {
+    return unitPrice(entry.getStorePropPrice(), entry.getStorePropSpecialPrice());
 }
 
 void cvShopScreens::ShowGoodsIcon(eng::Sprite* icon, eng::Node* fragmentMark, const GoodsTable_s* goods) {

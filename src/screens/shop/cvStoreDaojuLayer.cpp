@@ -82,8 +82,7 @@ void cvStoreDaojuLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader)
 void cvStoreDaojuLayer::showGoodsIndo(StoreInfo* entry, int index) {
     (void)index;
     if (!entry) return;
-    const int special = entry->getStorePropSpecialPrice();
-    S::SetNumber(mLabPrice, special != 0 ? special : entry->getStorePropPrice());
+    S::SetNumber(mLabPrice, S::UnitPrice(*entry));
     S::SetText(mLabGoodName, entry->getStorePropName());
     const bool priced = entry->getStorePropPrice() != 0;
     S::Show(mGoodIconType, priced);

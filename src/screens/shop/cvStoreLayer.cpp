@@ -17,6 +17,7 @@
 #include "state/entity/cvGoodsItem.h"
 #include "state/entity/cvStore.h"
 #include "state/entity/kxPlayer.h"
+#include "ui/RowSnap.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
@@ -282,21 +283,7 @@ void cvStoreLayer::ZoomHeadIcon() {
 }
 
 void cvStoreLayer::scrollViewDidScroll(eng::ScrollView* view) {
-    if (!view || view != mStoreTableView || view->isDragging() || !mStoreDataSource) return;
-    const int rowHeight = static_cast<int>(mStoreDataSource->GetItemSize().height);
-    if (rowHeight <= 0) return;
-    eng::Point offset = view->getContentOffset();
-    const int remainder = (static_cast<int>(offset.y) + mRowRemainder) % rowHeight;
-    bool moved = false;
-    if (remainder < 0 && -remainder < rowHeight / 2) {
-        offset.y += static_cast<float>(-remainder + 2);
-        moved = true;
-    }
-    const float lowest = view->minContainerOffset().y;
-    if (offset.y < lowest) {
-        offset.y = lowest;
-        moved = true;
-    }
-    // Setting the offset calls this again; the snapped offset leaves it unchanged.
-    if (moved && offset != view->getContentOffset()) view->setContentOffset(offset, false);
+    if (!view || view != mStoreTableView || !mStoreDataSource) return;
+    RowSnap::Apply(view, {static_cast<int>(mStoreDataSource->GetItemSize().height), mRowRemainder,
+                          RowSnap::Bounds::LowestAfterDrag});
 }

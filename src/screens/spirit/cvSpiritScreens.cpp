@@ -53,8 +53,6 @@ int cvSpiritScreens::LevelTop(const cvPet* pet) {
     return LevelColumn(pet, low, high) ? high : 0;
 }
 
-void cvSpiritScreens::Show(eng::Node* node, bool shown) { cvPetScreens::Show(node, shown); }
-
 int cvSpiritScreens::NumberedMember(const char* name, const char* prefix, int count) {
     return cvPetScreens::NumberedMember(name, prefix, count);
 }

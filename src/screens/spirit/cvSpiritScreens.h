@@ -1,18 +1,19 @@
 #pragma once
-// What the spirit hall and its pet screens share beyond the item and card
-// screens' helpers (cvItemScreens, cvCardScreens): the LingQi span of a
+// What the spirit hall and its pet screens share beyond the screen kit and the
+// item and card screens' helpers (cvItemScreens, cvCardScreens): the LingQi span of a
 // pet's level, star rows, numbered layout members, the skill records, the
 // texts they format, and the screens they open by class name.
 #include <string>
 
+#include "ui/ScreenKit.h"
+
 namespace eng {
-class Node;
 class Sprite;
 }  // namespace eng
 class cvPet;
 struct SkillTable_s;
 
-class cvSpiritScreens {
+class cvSpiritScreens : public ScreenKit {
 public:
     static constexpr int kStars = 5;
 
@@ -30,7 +31,6 @@ public:
     static void ShowStars(T* const (&stars)[kStars], int n) {
         for (int i = 0; i < kStars; ++i) Show(stars[i], i + 1 <= n);
     }
-    static void Show(eng::Node* node, bool shown);
 
     // 0 to count - 1 when `name` is `prefix` followed by 1 to count, else -1.
     static int NumberedMember(const char* name, const char* prefix, int count);

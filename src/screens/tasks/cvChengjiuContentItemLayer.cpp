@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "screens/tasks/cvTaskScreens.h"
 #include "state/entity/kxTask.h"
+#include "ui/ScreenKit.h"
 
 KX_REGISTER_LOADER("cvChengjiuContentItemLayer", cvChengjiuContentItemLayerLoader)
 
@@ -35,11 +36,7 @@ std::vector<std::vector<int>> entriesOf(const std::string& text) {
     return entries;
 }
 
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-void setNumber(eng::Label* label, int value) { setText(label, std::to_string(value)); }
+void setNumber(eng::Label* label, int value) { ScreenKit::SetText(label, std::to_string(value)); }
 
 }  // namespace
 
@@ -97,12 +94,12 @@ void cvChengjiuContentItemLayer::ShowTaskContent(kxTask* task) {
     SetDataInfo(task->getTaskId());
     const TasklistTable_s* record = task->GetTaskLocalData();
     ShowName(record ? record->name : std::string());
-    setText(mLabContent, record ? record->description : std::string());
+    ScreenKit::SetText(mLabContent, record ? record->description : std::string());
     ShowState(task->getTaskState());
     // A reused row shows nothing of the achievement it showed before.
-    setText(mLabReward, "");
-    setText(mLabNowNum, "");
-    setText(mLabMaxNum, "");
+    ScreenKit::SetText(mLabReward, "");
+    ScreenKit::SetText(mLabNowNum, "");
+    ScreenKit::SetText(mLabMaxNum, "");
     if (!record || record->bonus.empty()) return;
     ShowReward(record->bonus);
     ShowProgress(task, record->require, record->sub_type);

@@ -2,9 +2,6 @@
 
 #include "engine/Array.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
-
-kxPlayer* cvPlayerTasks::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 eng::Array* cvPlayerTasks::MainTasks() {
     kxPlayer* player = Player();

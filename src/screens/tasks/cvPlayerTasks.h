@@ -3,16 +3,15 @@
 // them (the actor's lists: new autoreleased arrays in the order of the
 // player's task list, picked by the task-table record's type and sub-type).
 // Without a logged-in player every list is empty and every look-up null.
+#include "ui/ScreenKit.h"
+
 namespace eng {
 class Array;
 }
-class kxPlayer;
 class kxTask;
 
-class cvPlayerTasks {
+class cvPlayerTasks : public ScreenKit {
 public:
-    // The logged-in player, or null.
-    static kxPlayer* Player();
     // Tasks of type 1 or 2.
     static eng::Array* MainTasks();
     // Tasks of type 3 and that sub-type (1 the daily list, 2 the chests, 3 the star-sky hint).

@@ -19,6 +19,7 @@
 #include "screens/vip/VipSys.h"
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("VipLayer", VipLayerLoader)
@@ -53,10 +54,6 @@ private:
 };
 
 kxPlayer* player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
-void show(eng::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 
 void setLevel(VipLevelNumber* number, int level) {
     if (number) number->SetLevel(level);
@@ -190,14 +187,14 @@ void VipLayer::SetPlayerVipInfo() {
         setLevel(NextVipLevel, level + 1);
         const int need = VipSys::GetNeedPayByVipLevel(level + 1);
         if (NeedPay) NeedPay->setString(std::to_string(static_cast<long long>(need) - paid));
-        show(VipTopLevelStr, false);
+        ScreenKit::Show(VipTopLevelStr, false);
         if (PaidNum) PaidNum->setString(std::to_string(paid) + " / " + std::to_string(need));
         // A level that needs no payment (or an unknown one) shows the bar full.
         fraction = need > 0 ? static_cast<float>(paid) / static_cast<float>(need) : 1.0f;
     } else {
-        show(NextVipLevel, false);
-        show(NeedPay, false);
-        show(NeedPayStr, false);
+        ScreenKit::Show(NextVipLevel, false);
+        ScreenKit::Show(NeedPay, false);
+        ScreenKit::Show(NeedPayStr, false);
         const int need = VipSys::GetNeedPayByVipLevel(mMaxLevel);
         if (PaidNum) PaidNum->setString(std::to_string(need) + " / " + std::to_string(need));
     }
@@ -226,12 +223,12 @@ void VipLayer::MoveToPage(int page) {
 }
 
 void VipLayer::UpdateArrowBtnState(int page) {
-    show(LeftBtnMenu, true);
-    show(RightBtnMenu, true);
+    ScreenKit::Show(LeftBtnMenu, true);
+    ScreenKit::Show(RightBtnMenu, true);
     if (page <= 0) {
-        show(LeftBtnMenu, false);
+        ScreenKit::Show(LeftBtnMenu, false);
     } else if (page >= mMaxLevel) {
-        show(RightBtnMenu, false);
+        ScreenKit::Show(RightBtnMenu, false);
     }
 }
 
@@ -269,11 +266,11 @@ bool VipLayer::GiftHaveBeTaked(int level) const {
 }
 
 void VipLayer::ShowGiftState(bool take, bool canNotTake, bool taked, VipLevelNumber* levelOn, int level) {
-    show(TakeNode, take);
-    show(CanNotTakeNode, canNotTake);
-    show(TakedNode, taked);
-    show(TakeTipOnMenu, !taked);
-    show(TakedTipOnMenu, taked);
+    ScreenKit::Show(TakeNode, take);
+    ScreenKit::Show(CanNotTakeNode, canNotTake);
+    ScreenKit::Show(TakedNode, taked);
+    ScreenKit::Show(TakeTipOnMenu, !taked);
+    ScreenKit::Show(TakedTipOnMenu, taked);
     if (TakeMenu) TakeMenu->setEnabled(take);
     setLevel(levelOn, level);
     SetGiftIcons(level);
@@ -292,7 +289,7 @@ void VipLayer::SetCanNotTakeGiftInfoByLevel(int level) {
 void VipLayer::SetHaveTakedGiftInfoByLevel(int level) { ShowGiftState(false, false, true, TakedVipLevel, level); }
 
 void VipLayer::SetGiftIcons(int level) {
-    for (eng::Sprite* icon : GiftIcon) show(icon, false);
+    for (eng::Sprite* icon : GiftIcon) ScreenKit::Show(icon, false);
     std::vector<std::string> names;
     VipSys::GetGiftIconByVipLevel(level, names);
     for (size_t i = 0; i < names.size() && i < static_cast<size_t>(kGiftIcons); ++i) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/FightPoint.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -110,7 +111,7 @@ eng::Point kxActor::GetHeadPosition() const {
 bool kxActor::IsAboveRow() const { return inRow(m_actorId, 1); }
 bool kxActor::IsMiddleRow() const { return inRow(m_actorId, 2); }
 bool kxActor::IsBelowRow() const { return inRow(m_actorId, 3); }
-bool kxActor::IsMyPet() const { return m_actorId >= 1 && m_actorId <= 9; }
+bool kxActor::IsMyPet() const { return ai::FightPoint::IsOwnSide(m_actorId); }
 
 std::string kxActor::CalActionTid(actorState_t state) const {
     return state == m_state ? m_actionTid : std::string();

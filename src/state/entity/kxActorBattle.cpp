@@ -6,6 +6,7 @@
 #include "ai/Aerobat.h"
 #include "ai/Battle.h"
 #include "ai/BattleEngine.h"
+#include "ai/HitKind.h"
 #include "ai/LocalBattle.h"
 #include "ai/Monster.h"
 #include "base/config/GameStore.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kMonsterTroop = 6;
 constexpr int kNormalAttackSound = 100;
-constexpr int kHitDodged = 9;
 constexpr const char* kNumberArmature = "hit_frame_ani";
 constexpr const char* kNormalNumbers = "img/unpackimg/num/hit_frame_normal_num.png";
 constexpr const char* kCriticalNumbers = "img/unpackimg/num/hit_frame_baoji_num.png";
@@ -294,21 +294,21 @@ void kxActor::createFlyerIntoBattleEngine(int skillId) {
 
 void kxActor::PlayFlowBloodAnimation(int value, int hitKind, __FlowBloodType colour) {
     // A dodge carries no damage: its "miss" is shown whatever the value.
-    if (value == 0 && hitKind != kHitDodged) return;
+    if (value == 0 && hitKind != ai::kHitDodged) return;
     if (!m_handleNode) return;
     eng::Armature* number = makeArmature(kNumberFile, kNumberArmature);
     m_handleNode->addChild(number, 10, kTagFlowBlood);
     bool mirrored = m_normalizeDirection.x > 0.0f;
     if (mirrored) number->setScaleX(-1.0f);
     eng::ArmatureAnimation* animation = number->getAnimation();
-    const char* movement = hitKind == kHitDodged ? "miss" : "hit";
+    const char* movement = hitKind == ai::kHitDodged ? "miss" : "hit";
     if (!animation->hasMovement(movement)) {
         number->removeFromParent();  // nothing would ever take it away
         return;
     }
     animation->play(movement);
     animation->setMovementEventCallFunc(this, eng::movementEventSelector(&kxActor::HittedCallFuncEvent));
-    if (hitKind == kHitDodged) return;
+    if (hitKind == ai::kHitDodged) return;
 
     bool critical = hitKind == 4 || hitKind == 5 || hitKind == 7 || hitKind == 8;
     eng::LabelAtlas* label = eng::LabelAtlas::create("550", critical ? kCriticalNumbers : kNormalNumbers, 45, 65, '0');
@@ -338,24 +338,24 @@ void kxActor::PlayCriticalHitAni(eng::LabelAtlas* label, int hitKind) {
     eng::Point critical(size.width / 2.0f, 0.0f);
     eng::Point blocked(0.0f, size.height);
     switch (hitKind) {
-        case 4:
+        case ai::kHitPhysicalCritical:
             addMark(label, kCriticalYellow, critical);
             break;
-        case 5:
+        case ai::kHitSkillCritical:
             addMark(label, kCriticalRed, critical);
             break;
-        case 6:
+        case ai::kHitParried:
             addMark(label, kBlocked, blocked);
             break;
-        case 7:
+        case ai::kHitParriedPhysicalCritical:
             addMark(label, kCriticalYellow, critical);
             addMark(label, kBlocked, blocked);
             break;
-        case 8:
+        case ai::kHitParriedSkillCritical:
             addMark(label, kCriticalRed, critical);
             addMark(label, kBlocked, blocked);
             break;
-        case kHitDodged:
+        case ai::kHitDodged:
             addMark(label, kDodged, eng::Point(150.0f, 0.0f));
             label->setString("");
             break;

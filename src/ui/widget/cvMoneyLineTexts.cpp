@@ -3,9 +3,6 @@
 #include <cstdio>
 
 #include "engine/Label.h"
-#include "state/mgr/kxActorMgr.h"
-
-kxPlayer* cvMoneyLineTexts::Player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 void cvMoneyLineTexts::SetNumber(eng::Label* label, int value) {
     if (!label) return;

@@ -12,17 +12,10 @@
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 KX_REGISTER_LOADER("cvPortraitLineLayer", cvPortraitLineLayerLoader)
-
-namespace {
-
-void showNode(eng::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-}  // namespace
 
 cvPortraitLineLayer* cvPortraitLineLayer::create() {
     cvPortraitLineLayer* cell = new cvPortraitLineLayer;
@@ -84,11 +77,11 @@ void cvPortraitLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loade
     (void)node;
     (void)loader;
     SetToVisiblePos(this);
-    showNode(mPetType_wuzhe, false);
-    showNode(mPetType_yi, false);
-    showNode(mPetType_xuan, false);
-    showNode(mPetType_wu, false);
-    showNode(mIconPortrait, true);
+    ScreenKit::Show(mPetType_wuzhe, false);
+    ScreenKit::Show(mPetType_yi, false);
+    ScreenKit::Show(mPetType_xuan, false);
+    ScreenKit::Show(mPetType_wu, false);
+    ScreenKit::Show(mIconPortrait, true);
     cvLoadCardResource::LoadHeadResource();
 }
 
@@ -99,10 +92,10 @@ void cvPortraitLineLayer::ShowHeadIcon(const std::string& frameName) {
     }
 }
 
-void cvPortraitLineLayer::ShowHeadIcon(int flag) { showNode(mIconPortrait, flag != 0); }
+void cvPortraitLineLayer::ShowHeadIcon(int flag) { ScreenKit::Show(mIconPortrait, flag != 0); }
 
 void cvPortraitLineLayer::showStar(int n) {
-    for (int k = 1; k <= kStarCount; ++k) showNode(mStarIcon[k - 1], n >= k);
+    for (int k = 1; k <= kStarCount; ++k) ScreenKit::Show(mStarIcon[k - 1], n >= k);
 }
 
 void cvPortraitLineLayer::showLv(int level) {
@@ -119,15 +112,15 @@ void cvPortraitLineLayer::showLv(int level) {
 }
 
 void cvPortraitLineLayer::petTypeIsvisble(int type) {
-    showNode(mPetType_wuzhe, type == 1);
-    showNode(mPetType_wu, type == 2);
-    showNode(mPetType_xuan, type == 3);
-    showNode(mPetType_yi, type != 1 && type != 2 && type != 3);
+    ScreenKit::Show(mPetType_wuzhe, type == 1);
+    ScreenKit::Show(mPetType_wu, type == 2);
+    ScreenKit::Show(mPetType_xuan, type == 3);
+    ScreenKit::Show(mPetType_yi, type != 1 && type != 2 && type != 3);
 }
 
-void cvPortraitLineLayer::SetSelected(bool selected) { showNode(mSprSelLine, selected); }
+void cvPortraitLineLayer::SetSelected(bool selected) { ScreenKit::Show(mSprSelLine, selected); }
 
-void cvPortraitLineLayer::ShowIsShangZhen(bool shown) { showNode(mSpr_YiShangZhen, shown); }
+void cvPortraitLineLayer::ShowIsShangZhen(bool shown) { ScreenKit::Show(mSpr_YiShangZhen, shown); }
 
 void cvPortraitLineLayer::ShowPetRecord(const PetTable_s* record, int level) {
     if (!record) return;
