@@ -195,11 +195,13 @@ TEST_F(StarSkyScreensTest, TheResetSendsTheConstellationOfTheDaySundaySevenWhile
 
     progress(7, 2);  // the table allows 2
     sky->OnBtnChongzhi(nullptr);
+    ASSERT_FALSE(battle_ui::Toasts().empty());
     EXPECT_EQ(battle_ui::Toasts().back(), UiText("RET_BATTLE_SLXK_REACH_MAX_RESET"));
 
     writeConstellations({1, 2, 3, 4, 5, 6});
     CXmlReader::GetInstance()->Read();
     sky->OnBtnChongzhi(nullptr);
+    ASSERT_FALSE(battle_ui::Toasts().empty());
     EXPECT_EQ(battle_ui::Toasts().back(), "error");
     EXPECT_EQ(battleRequests().size(), 1u);
 }

@@ -92,6 +92,7 @@ TEST_F(FormationTest, EachJobStandsInItsRows) {
         cvPet* pet = MakeTestPet(++id, r.first, 0, {});
         const int wrong = r.first == kFighter ? 4 : 1;
         EXPECT_FALSE(cvCardLayoutLayer::CheckIfPosGoodForPet(pet, wrong, true));
+        ASSERT_FALSE(battle_ui::Toasts().empty());
         EXPECT_EQ(battle_ui::Toasts().back(), UiText(r.second));
     }
 }
@@ -110,10 +111,12 @@ TEST_F(FormationTest, ADropKeepsToTheRowsAndToFivePets) {
     EXPECT_NE(screen->GetCell(1)->getChildByTag(cvCardLayoutLayer::kStandTag), nullptr) << "the pet stands there";
 
     screen->DoEndLogicForScrollViewPets(cellCentre(screen, 4), 507);
+    ASSERT_FALSE(battle_ui::Toasts().empty());
     EXPECT_EQ(battle_ui::Toasts().back(), UiText("UI_BUZHEN_WUZHE_WRONG_POS"));
     EXPECT_EQ(screen->GetPetAt(4), 503) << "nothing changed";
 
     screen->DoEndLogicForScrollViewPets(cellCentre(screen, 6), 506);
+    ASSERT_FALSE(battle_ui::Toasts().empty());
     EXPECT_EQ(battle_ui::Toasts().back(), UiText("UI_SHANGZHENG_NUMBER_FULL"));
     EXPECT_EQ(screen->GetPetAt(6), 0);
 
@@ -121,6 +124,7 @@ TEST_F(FormationTest, ADropKeepsToTheRowsAndToFivePets) {
     const size_t toasts = battle_ui::Toasts().size();
     screen->DoEndLogicForScrollViewPets(cellCentre(screen, 6), 504);
     ASSERT_EQ(battle_ui::Toasts().size(), toasts + 1) << "five stand: not even one of them moves to an empty cell";
+    ASSERT_FALSE(battle_ui::Toasts().empty());
     EXPECT_EQ(battle_ui::Toasts().back(), UiText("UI_SHANGZHENG_NUMBER_FULL"));
     EXPECT_EQ(grid(screen), (std::vector<int>{501, 502, 0, 503, 504, 0, 505, 0, 0})) << "nothing changed";
 
@@ -141,6 +145,7 @@ TEST_F(FormationTest, TapsAndDragsOnTheGridTakeOffMoveAndSwapByTheRules) {
 
     // A swap that would put the guardian in the front row is refused.
     dragTouch(cellCentre(screen, 5), cellCentre(screen, 2));
+    ASSERT_FALSE(battle_ui::Toasts().empty());
     EXPECT_EQ(battle_ui::Toasts().back(), UiText("UI_BUZHEN_DAWU_WRONG_POS"));
     EXPECT_EQ(screen->GetPetAt(5), 502);
     EXPECT_EQ(screen->GetPetAt(2), 501);

@@ -142,6 +142,7 @@ TEST_F(ZoneMapTest, TheFightChecksStaminaLockAndFormationBeforeItAsks) {
     // Enough stamina, no pet in the line-up.
     player->setStamina(20);
     zone->OnBtnEnterGame(nullptr);
+    ASSERT_FALSE(battle_ui::Toasts().empty());
     EXPECT_EQ(battle_ui::Toasts().back(), UiText("UI_SHANGZHENG_NUMBER_ZERO"));
     EXPECT_EQ(GameWorld::GetInst()->getEnterMapId(), 0) << "no battle asked for";
 

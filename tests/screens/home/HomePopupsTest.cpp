@@ -236,6 +236,7 @@ TEST_F(GiftCodeTest, OnlyACodeOfExactlyEightBytesIsSentAsTyped) {
         SCOPED_TRACE(bad);
         popup->mLabelInputBar->setString(bad);
         confirm();
+        ASSERT_FALSE(toasts().empty());
         EXPECT_EQ(toasts().back(), UiText("RET_CDKEY_ERROR"));
         EXPECT_EQ(kxUIMgr::FindUI<kxLoadingControl>(), nullptr);
     }

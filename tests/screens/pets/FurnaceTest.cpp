@@ -129,6 +129,7 @@ TEST_F(FurnaceTest, AFailedOneClickFillEmptiesTheSlotsAndAFollowingSmeltSendsNot
     for (int id = 1; id <= 5; ++id) giveEquip(id, 4501);  // colour 5: never filled automatically
     for (int k = 1; k <= 5; ++k) pick(screen->mBtnEquipSelect[k - 1], k);
     screen->OnBtnYijianPutIn(nullptr);  // hidden behind the smelt button; the tutorial can still press it
+    ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), UiText("RET_REPOSITORY_FIT_NUM_NOT_ENOUGH"));
     EXPECT_EQ(equipIds(), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_FALSE(bag()->getEquipmentById(1)->getIsSelect());
@@ -205,8 +206,10 @@ TEST_F(FurnaceTest, AFailedJadeFillGivesTheCountsBackAndMixedLevelsCostNothing) 
     pick(screen->mBtnHunyuSelect[2], 12);  // two of level 3 and one of level 4
     EXPECT_EQ(screen->mLabCostMoney->getString(), "0");
     tapOn(screen->mBtnRonglian);
+    ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), UiText("RET_REPOSITORY_SOUL_JADE_SMELTING_LEVEL_NOT_THE_SAME"));
     screen->OnBtnYijianPutIn(nullptr);
+    ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), UiText("RET_REPOSITORY_SOUL_JADE_SMELTING_NUM_NOT_ENOUGH"));
     EXPECT_EQ(a->GetCount(), 2);
     EXPECT_EQ(b->GetCount(), 1);

@@ -104,14 +104,17 @@ TEST_F(FusionScreenTest, LockingWithoutAPetShowsTheTipAndTheChecksComeInOrder) {
     tapOn(screen->mBtnLockLeft);
     EXPECT_EQ(toasts(), std::vector<std::string>{UiText("UI_TEXT_RONGLING_LOCK_TIPS_ONE")});
     tapOn(screen->mBtnOk);  // nothing chosen: cost 0, so the missing pets are what is said
+    ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), UiText("RET_PET_FUSE_NO_Select_Pet"));
     pickPet(true, 31);
     pickPet(false, 31);  // the hidden-pet list failed: the same pet on both sides
     tapOn(screen->mBtnOk);
+    ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), UiText("RET_PET_FUSE_Same_Card"));
     pickPet(false, 32);
     player->setGold(34883);
     tapOn(screen->mBtnOk);
+    ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), UiText("RET_PET_FUSE_Money_Not_Enough"));
     expectNothingSent();
     player->setGold(34884);  // gold equal to the cost is enough
