@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (h.waiter.closes() != h.inputs) fail("more than one close notice");
     std::vector<Frame> delivered;
     MessageProcessor::ProcessMessage(
-        [&delivered](int msgCmd, int bodyLength) { delivered.push_back({msgCmd, bodyLength}); });
+        [&delivered](int msgCmd, const void*, int bodyLength) { delivered.push_back({msgCmd, bodyLength}); });
     const std::vector<Frame> expected = WholeFrames(data, size);
     if (delivered != expected) {
         std::fprintf(stderr, "fuzz_receive: %zu whole frames in the input, %zu delivered\n", expected.size(),
