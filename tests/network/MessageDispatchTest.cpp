@@ -17,10 +17,16 @@
 #include "engine/Integer.h"
 #include "engine/testing/EngineReset.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/ScopedPort.h"
 #include "flow/GameWorld.h"
+#include "network/BattleReplyPort.h"
+#include "network/FriendReplyPort.h"
+#include "network/LoginReplyPort.h"
+#include "network/MainSceneReplyPort.h"
 #include "network/MessageListener.h"
-#include "network/MessageListenerServices.h"
 #include "network/MessageNames.h"
+#include "network/PlayerReplyPort.h"
+#include "network/ScreenReplyPort.h"
 #include "network/kxMsgMgr.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
@@ -41,8 +47,14 @@ using Calls = std::vector<std::string>;
         return hasPlayer;                        \
     }
 
-// Records every call it gets, with its arguments where they matter.
-class RecordingServices : public MessageListenerServices {
+// Answers every part of the dispatch and records every call it gets, in
+// the order of the calls, with their arguments where they matter.
+class RecordingServices : public ScreenReplyPort,
+                          public LoginReplyPort,
+                          public PlayerReplyPort,
+                          public MainSceneReplyPort,
+                          public BattleReplyPort,
+                          public FriendReplyPort {
 public:
     void ShowToast(const std::string& text) override { calls.push_back("ShowToast(" + text + ")"); }
     RECORD(RemoveMask)
@@ -243,6 +255,19 @@ bool dispatch(int id, const std::string& body) {
     return g_MsgListener.OnRecv(id, body.data(), static_cast<int>(body.size()));
 }
 
+// The recording answers in every part of the dispatch while it lives.
+struct RecordingPorts {
+    explicit RecordingPorts(RecordingServices* services)
+        : screens(services), login(services), player(services), mainScene(services), battle(services),
+          friends(services) {}
+    eng::testing::ScopedPort<ScreenReplyPort> screens;
+    eng::testing::ScopedPort<LoginReplyPort> login;
+    eng::testing::ScopedPort<PlayerReplyPort> player;
+    eng::testing::ScopedPort<MainSceneReplyPort> mainScene;
+    eng::testing::ScopedPort<BattleReplyPort> battle;
+    eng::testing::ScopedPort<FriendReplyPort> friends;
+};
+
 class MessageDispatchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -252,10 +277,10 @@ protected:
     static void TearDownTestSuite() { kxCsvMgr::DeleteInst(); }
     void SetUp() override {
         eng::testing::resetEngine();
-        MessageListenerServices::Register(&services);
+        ports = std::make_unique<RecordingPorts>(&services);
     }
     void TearDown() override {
-        MessageListenerServices::Register(nullptr);
+        ports.reset();
         kxMsgMgr::DeleteInst();
         GameWorld::DeleteInst();
         eng::testing::resetEngine();
@@ -263,6 +288,7 @@ protected:
     static std::string toast(int code) { return "ShowToast(" + MessageListener::GetErrorTipsString(code) + ")"; }
 
     RecordingServices services;
+    std::unique_ptr<RecordingPorts> ports;
 };
 
 // What each registered server message hands on, with a logged-in player.
