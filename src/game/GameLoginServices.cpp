@@ -1,7 +1,6 @@
 #include "game/GameLoginServices.h"
 
 #include "battle/view/cvBattleSys.h"
-#include "core/cvDataeyesMgr.h"
 #include "screens/account/ServerListLayer.h"
 #include "screens/account/cvRegistLayer.h"
 #include "screens/account/cvZhuceLayer.h"
@@ -11,14 +10,6 @@ GameLoginServices* GameLoginServices::GetInst() {
     static GameLoginServices services;
     return &services;
 }
-
-void GameLoginServices::ReportLogin(const std::string& account, int accountType) {
-    cvDataeyesMgr::GetInstence()->Login(account, accountType);
-}
-
-void GameLoginServices::ReportGameServer(const std::string& name) { cvDataeyesMgr::GetInstence()->SetGameServer(name); }
-
-int GameLoginServices::InstalledVersion() { return cvDataeyesMgr::GetInstence()->UpdateLocalVersion(); }
 
 void GameLoginServices::OpenGuideBattle() { cvBattleSys::OpenBattleNewGui(); }
 
