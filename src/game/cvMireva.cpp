@@ -17,7 +17,6 @@
 #include "engine/Scene.h"
 #include "flow/GameWorld.h"
 #include "game/AnalyticsSettings.h"
-#include "game/GameBattleResources.h"
 #include "game/GameBattleScreens.h"
 #include "game/GameHomeLinks.h"
 #include "game/GameLoginServices.h"
@@ -97,7 +96,6 @@ cvMireva::cvMireva() {
     cvLoginServices::Register(GameLoginServices::GetInst());
     kxSystemMenuPort::Register(GameSystemMenu::GetInst());
     kxBattleScreensPort::Register(GameBattleScreens::GetInst());
-    kxBattleResourcePort::Register(GameBattleResources::GetInst());
     kxHomeLinksPort::Register(GameHomeLinks::GetInst());
 }
 
@@ -159,7 +157,6 @@ void cvMireva::ShutdownGame() {
     cvLoginServices::Register(nullptr);
     kxSystemMenuPort::Register(nullptr);
     kxBattleScreensPort::Register(nullptr);
-    kxBattleResourcePort::Register(nullptr);
     kxHomeLinksPort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
