@@ -11,6 +11,7 @@ GameLoginServices* GameLoginServices::GetInst() {
     return &services;
 }
 
+// The battle facade sits above the login facade.
 void GameLoginServices::OpenGuideBattle() { cvBattleSys::OpenBattleNewGui(); }
 
 void GameLoginServices::CloseRegistrationScreen() {
