@@ -31,6 +31,7 @@
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltLottery.pb.h"
+#include "protos/CltPet.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 
 namespace {
@@ -579,6 +580,44 @@ TEST_F(MessageDispatchTest, TheGenericResultsEdgeCases) {
     services.slxkResult = 0;
     EXPECT_TRUE(dispatch(1000, result(1061, 11, 0, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", "OnResponceSLXKQueRES"}));
+}
+
+
+// In a program without the consumers' libraries every part of the dispatch
+// answers with its do-nothing default, and a test's own answer, once it
+// goes, gives the part back what it had.
+TEST_F(MessageDispatchTest, WithoutItsConsumerEachPartDoesNothing) {
+    ports.reset();
+    EXPECT_NE(LoginReplyPort::Get(), static_cast<LoginReplyPort*>(&services));
+    EXPECT_NE(PlayerReplyPort::Get(), static_cast<PlayerReplyPort*>(&services));
+    EXPECT_NE(MainSceneReplyPort::Get(), static_cast<MainSceneReplyPort*>(&services));
+    EXPECT_NE(BattleReplyPort::Get(), static_cast<BattleReplyPort*>(&services));
+    EXPECT_NE(FriendReplyPort::Get(), static_cast<FriendReplyPort*>(&services));
+    EXPECT_NE(ScreenReplyPort::Get(), static_cast<ScreenReplyPort*>(&services));
+    EXPECT_FALSE(LoginReplyPort::Get()->IsQuickStarting());
+    EXPECT_FALSE(PlayerReplyPort::Get()->ParsePetUpdate(cl::CltPetUpdate()));
+    EXPECT_FALSE(BattleReplyPort::Get()->AcceptBattleAnswer(1, true));
+    EXPECT_EQ(BattleReplyPort::Get()->GetSLXKResult(), 0);
+    for (const auto& [id, expected] : handlerActions()) EXPECT_TRUE(dispatch(id, minimalBody(id))) << id;
+    EXPECT_TRUE(dispatch(1000, result(1061, 1, 0, 0)));
+    EXPECT_TRUE(dispatch(1000, result(1121, 2, 1501, 0)));
+    EXPECT_TRUE(services.calls.empty());
+
+    // A second answer put in over the first gives the first back when it goes.
+    {
+        eng::testing::ScopedPort<MainSceneReplyPort> first(&services);
+        {
+            RecordingServices second;
+            eng::testing::ScopedPort<MainSceneReplyPort> over(&second);
+            EXPECT_EQ(MainSceneReplyPort::Get(), static_cast<MainSceneReplyPort*>(&second));
+        }
+        EXPECT_EQ(MainSceneReplyPort::Get(), static_cast<MainSceneReplyPort*>(&services));
+        EXPECT_TRUE(dispatch(1000, result(1161, 1, 0, 0)));
+        EXPECT_EQ(services.calls, (Calls{"OnResponceTaskRW"}));
+    }
+    services.calls.clear();
+    EXPECT_TRUE(dispatch(1000, result(1161, 1, 0, 0)));
+    EXPECT_TRUE(services.calls.empty());
 }
 
 }  // namespace
