@@ -1,8 +1,8 @@
 #pragma once
-// What the login facade asks of the layers above it: the analytics facade,
-// the guide battle of the battle facade and the account screens it fills or
-// closes when they are open. The game registers the implementation before the
-// first frame; without one every call does nothing and answers 0.
+// What the login facade asks of the layers above it: the guide battle of the
+// battle facade and the account screens it fills or closes when they are
+// open. The game registers the implementation before the first frame;
+// without one every call does nothing.
 #include <string>
 
 namespace eng {
@@ -13,26 +13,14 @@ class cvLoginServices {
 public:
     virtual ~cvLoginServices() = default;
 
-    // Reports an account login with its account type to the analytics kit.
-    virtual void ReportLogin(const std::string& account, int accountType) {
-        (void)account;
-        (void)accountType;
-    }
-    // Reports the network name of the game server to the analytics kit.
-    virtual void ReportGameServer(const std::string& name) { (void)name; }
-    // The installed package version, from the app's Java side.
-    virtual int InstalledVersion() { return 0; }
     // Starts the new-player guide battle.
     virtual void OpenGuideBattle() {}
     // Closes the registration screen when it is open.
     virtual void CloseRegistrationScreen() {}
     // Fills the account screen's account and password boxes when it is open.
-    virtual void FillAccountForm(const std::string& account, const std::string& password) {
-        (void)account;
-        (void)password;
-    }
+    virtual void FillAccountForm(const std::string& /*account*/, const std::string& /*password*/) {}
     // Hands a server list to the first-generation server list screen when it is open.
-    virtual void ShowServerList(eng::Array* servers) { (void)servers; }
+    virtual void ShowServerList(eng::Array*) {}
 
     // Not owned; null restores the do-nothing services.
     static void Register(cvLoginServices* services);

@@ -13,6 +13,7 @@
 #include "base/table/ServerlistTable_s.h"
 #include "base/utils/Md5Digest.h"
 #include "core/LoginAnswerWatch.h"
+#include "core/cvDataeyesMgr.h"
 #include "core/cvLoginServices.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
@@ -256,9 +257,9 @@ void cvLoginSys::DoQuitStartLogin() {
 void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_time, int ran_key, int version) {
     LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
     if (!ok) return;
-    cvLoginServices* services = cvLoginServices::Get();
-    services->ReportLogin(mTempUser, 1);
-    services->ReportGameServer(UiText(GameWorld::GetInst()->IsOuterNet() ? "Net_Type_Outer" : "Net_Type_Inner"));
+    cvDataeyesMgr* analytics = cvDataeyesMgr::GetInstence();
+    analytics->Login(mTempUser, 1);
+    analytics->SetGameServer(UiText(GameWorld::GetInst()->IsOuterNet() ? "Net_Type_Outer" : "Net_Type_Inner"));
     GameWorld::GetInst()->setLoginAccountId(clt_id);
     if (mTempRememberPwd) {
         GameStore* store = GameStore::GetInst();
@@ -273,7 +274,7 @@ void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_t
     mClt_state = clt_state;
     mRan_key = ran_key;
     mVersion = version;
-    mLocalVersion = services->InstalledVersion();
+    mLocalVersion = analytics->UpdateLocalVersion();
     m_IsDownRes = true;
     eng::log("[INFO] [%d-%d]", mLocalVersion, mVersion);
     // The server's time is the peer's word: an offset beyond the int range

@@ -1,78 +1,71 @@
 #pragma once
 // What the main-scene facade asks of the layers above it: the refreshes of
-// the feature screens that show a reply, each done only for the screens that
-// are open (a closed screen shows the new state when it is next opened). One
-// operation per reply, named after the facade's response it serves. The game
-// registers the implementation before the first frame; without one every call
-// does nothing and answers false.
+// the feature screens that show an answer, each done only for the screens
+// that are open (a closed screen shows the new state when it is next opened).
+// The facade names the refresh it wants; which screens that is, what each is
+// asked to do and in which order is one table of the game, which registers it
+// at static initialisation. Without one nothing is refreshed and every
+// refresh answers false. Main thread.
 #include <vector>
 
 class kxMainServices {
 public:
+    // The refreshes, named after what the screens show.
+    enum class Refresh {
+        // Role and stamina.
+        RoleInfo,          // money and level: home, shop, arena, fusion, player information, market
+        HomeLevelUpGuide,  // the home screen's tutorial step of a level-up
+        StaminaBought,     // home screen and zone map
+        StaminaRecovered,  // the recovery time on the player information screen
+        ArenaTimes,
+        // Pets.
+        PetSkillUp,
+        PetFused,      // the fusion's result animation
+        PetLevelUp,    // value: 1 shows the level-up tip
+        PetEquipment,  // closes the equipment information, redraws the spirit hall
+        PetSkillChanged,
+        PetSkillExtracted,
+        // Equipment, bag and furnace.
+        EquipmentReinforced,
+        FurnaceResult,  // after an equipment or a soul-jade smelting
+        Inlay,          // the inlay grids and the equipment's soul jades
+        BagItemUsed,
+        Warehouse,
+        Synthesis,
+        // Shops and lottery.
+        BoughtGoods,     // the shop's goods page, then the buy-quantity dialog
+        MerchantBought,  // closes the purchase screen, redraws the merchant and the star exchange
+        OtherShops,      // the merchant, the star exchange and the arena exchange
+        LotteryResult,   // the shop's draw result and free times
+        DrawnPets,       // value: the count; ids: the drawn pets
+        // Tasks, activities, cultivation and the market.
+        Tasks,
+        Inn,
+        Tribute,
+        CultivationLevels,
+        CultivationPoints,
+        Stock,
+        // Star sky.
+        StarSky,
+        StarSkyReset,
+        StarChapterTerms,
+        StarSkyDefeat,  // opens the draw and defeat result screen, filled with zeros
+        // Gift code.
+        KeyGiftRewards,  // value: the gift; closes the code input, opens the reward tip
+    };
+    static constexpr int kRefreshCount = static_cast<int>(Refresh::KeyGiftRewards) + 1;
+
+    // What a refresh shows beyond the player's state.
+    struct Arguments {
+        int value = 0;
+        const std::vector<int>* ids = nullptr;
+    };
+
     virtual ~kxMainServices() = default;
 
-    // Role and stamina.
-    // The role's money and level on the home, shop, arena, fusion, player
-    // information and market screens.
-    virtual void UpdateRoleInfo() {}
-    // The home screen's tutorial step 10101 after a level-up; false when the
-    // home screen is not open.
-    virtual bool RunHomeLevelUpGuide() { return false; }
-    // A stamina purchase on the home screen and the zone map.
-    virtual void OnResponceBuysTili() {}
-    // The recovery time on the player information screen.
-    virtual void OnResponceRecoverTili() {}
-    // The arena's times.
-    virtual void OnResponcePvpUpdata() {}
-
-    // Pets.
-    virtual void OnResponcePetSkillUP() {}
-    virtual void OnResponcePetXJ() {}
-    virtual void OnResponcePetLevelUp(int levelUpTip) { (void)levelUpTip; }
-    virtual void OnResponcePetEquipment() {}
-    virtual void OnResponcePetSkillGH() {}
-    virtual void OnResponcePetSkillTQ() {}
-
-    // Equipment, bag and furnace.
-    virtual void OnReinforceEquipmentUpdate() {}
-    // The furnace's result, after an equipment or a soul-jade smelting.
-    virtual void ShowFurnaceResult() {}
-    // The inlay grids and the equipment's soul jades, after an inlay or a removal.
-    virtual void RefreshInlay() {}
-    virtual void OnResponceRemoveBagGoods() {}
-    virtual void OnResponceGoCangkuUpdata() {}
-    virtual void OnResponceSuipianHC() {}
-
-    // Shops and lottery.
-    virtual void OnResponceMysteriousBuy() {}
-    // The merchant, the star exchange and the arena exchange, after a refresh
-    // or an automatic refresh.
-    virtual void RefreshOtherShops() {}
-    // The shop's draw result and free times, after a successful draw.
-    virtual void ShowLotteryResult() {}
-    virtual void OnResponceDrawPets(int count, const std::vector<int>& petIds) {
-        (void)count;
-        (void)petIds;
-    }
-
-    // Tasks, activities, cultivation and the market.
-    virtual void OnResponceTaskRW() {}
-    virtual void OnResponceRest() {}
-    virtual void OnResponceJinGong() {}
-    virtual void OnResponceXiulianJD() {}
-    virtual void OnResponceXiulianXD() {}
-    virtual void RefreshStock() {}
-
-    // Star sky.
-    virtual void OnResponseQueSLXK() {}
-    virtual void OnResponceSLXKQueRST() {}
-    virtual void OnResponceSLXKQueCondRefresh() {}
-    // Opens the draw and defeat result screen and fills it with zeros.
-    virtual void OnResponceSLXKQueRES() {}
-
-    // Gift code: closes the code input screen (when open), opens the reward
-    // tip screen and shows the gift's rewards on it.
-    virtual void ShowKeyGiftRewards(int giftId) { (void)giftId; }
+    // Runs the refresh on those of its screens that are open (or opens the
+    // one it opens); answers whether one of its screens was open or opened.
+    virtual bool RefreshOpenScreens(Refresh, const Arguments&) { return false; }
 
     // Not owned; null restores the do-nothing services.
     static void Register(kxMainServices* services);

@@ -1,9 +1,10 @@
 #pragma once
 // The main-scene facade: one static request per kind of main-scene request,
 // built with its MessageBuilder function and sent to the game server; one
-// static response per answer, called by the response dispatcher, which
-// updates what is left to update and refreshes the open screens that show it
-// (through kxMainServices); and two screen slots. Nothing records a pending
+// static response per answer, called by the response dispatcher (through
+// MainSceneReplyPort), which updates what is left to update and names the
+// refresh of the open screens that show it (kxMainServices, carried out by
+// the game's one table); and two screen slots. Nothing records a pending
 // request: every answer is matched by its message id and sub_cmd alone. A
 // request made while disconnected is dropped. All of it runs on the main thread.
 #include <string>

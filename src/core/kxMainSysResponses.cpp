@@ -1,6 +1,7 @@
 // The response half of the main-scene facade: what each answer of the game
 // server changes beyond the player's state (which its update messages have
-// changed already), and the open screens that show it.
+// changed already), and the refresh of the open screens that show it, which
+// the facade names and the game's table carries out (kxMainServices).
 #include "core/LoginAnswerWatch.h"
 #include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
@@ -19,7 +20,12 @@ namespace {
 // The guide progress tag of the first pet's choice.
 constexpr int kFirstPetTag = 1;
 
-kxMainServices* screens() { return kxMainServices::Get(); }
+using Refresh = kxMainServices::Refresh;
+
+// Asks the game to refresh the open screens of `what`; whether one was open.
+bool refresh(Refresh what, int value = 0, const std::vector<int>* ids = nullptr) {
+    return kxMainServices::Get()->RefreshOpenScreens(what, kxMainServices::Arguments{value, ids});
+}
 
 kxPlayer* ownerPlayer() { return kxActorMgr::HasInst() ? kxActorMgr::GetInst()->getOwnerPlayer() : nullptr; }
 
@@ -31,30 +37,30 @@ void checkSpiritHallTips() {
 
 // --- role and stamina
 
-void kxMainSys::UpdateRoleInfo() { screens()->UpdateRoleInfo(); }
+void kxMainSys::UpdateRoleInfo() { refresh(Refresh::RoleInfo); }
 
 void kxMainSys::CheckIsPlayerLevelUp(int level) {
     kxPlayer* player = ownerPlayer();
     if (!player) return;
     if (player->getLevel() < level) {
         player->setPreStamina(player->getStamina());
-        if (!screens()->RunHomeLevelUpGuide()) player->setIsLevelUp(true);
+        if (!refresh(Refresh::HomeLevelUpGuide)) player->setIsLevelUp(true);
     }
     player->GetCommonTipsCtrller()->CheckShilinggeTips();
 }
 
-void kxMainSys::OnResponceBuysTili() { screens()->OnResponceBuysTili(); }
+void kxMainSys::OnResponceBuysTili() { refresh(Refresh::StaminaBought); }
 
 void kxMainSys::OnResponceRecoverTili() {
     if (kxPlayer* player = ownerPlayer()) player->GetTimerController()->SetRecoverFlag(true);
-    screens()->OnResponceRecoverTili();
+    refresh(Refresh::StaminaRecovered);
 }
 
 void kxMainSys::OnResponceRecoverTiliRefused() {
     if (kxPlayer* player = ownerPlayer()) player->GetTimerController()->OnRecoverRefused();
 }
 
-void kxMainSys::OnResponcePvpUpdata() { screens()->OnResponcePvpUpdata(); }
+void kxMainSys::OnResponcePvpUpdata() { refresh(Refresh::ArenaTimes); }
 
 // --- pets
 
@@ -67,7 +73,7 @@ void kxMainSys::OnResponcePetBirth() {
 void kxMainSys::OnResponcePetBirthRefused() { LoginAnswerWatch::Answered(PACKET_ID_PET_QUE); }
 
 void kxMainSys::OnResponcePetSkillUP() {
-    screens()->OnResponcePetSkillUP();
+    refresh(Refresh::PetSkillUp);
     kxLoadingControl::RemoveMask();
 }
 
@@ -75,7 +81,7 @@ void kxMainSys::OnResponcePetXJ() {
     // The workshop holds the card detail's refresh on pet updates while its
     // fusion is pending; the reply lets it go again.
     if (kxPlayer* player = ownerPlayer()) player->setCurrentPetUpdateSate(0);
-    screens()->OnResponcePetXJ();
+    refresh(Refresh::PetFused);
 }
 
 void kxMainSys::OnResponcePetXJRefused() {
@@ -83,78 +89,78 @@ void kxMainSys::OnResponcePetXJRefused() {
 }
 
 void kxMainSys::OnResponcePetLevelUp(int a) {
-    screens()->OnResponcePetLevelUp(a);
+    refresh(Refresh::PetLevelUp, a);
     checkSpiritHallTips();
 }
 
-void kxMainSys::OnResponcePetEquipment() { screens()->OnResponcePetEquipment(); }
+void kxMainSys::OnResponcePetEquipment() { refresh(Refresh::PetEquipment); }
 
-void kxMainSys::OnResponcePetSkillGH() { screens()->OnResponcePetSkillGH(); }
+void kxMainSys::OnResponcePetSkillGH() { refresh(Refresh::PetSkillChanged); }
 
-void kxMainSys::OnResponcePetSkillTQ() { screens()->OnResponcePetSkillTQ(); }
+void kxMainSys::OnResponcePetSkillTQ() { refresh(Refresh::PetSkillExtracted); }
 
 // --- equipment, bag and furnace
 
-void kxMainSys::OnReinforceEquipmentUpdate() { screens()->OnReinforceEquipmentUpdate(); }
+void kxMainSys::OnReinforceEquipmentUpdate() { refresh(Refresh::EquipmentReinforced); }
 
-void kxMainSys::OnResponceEquipRL() { screens()->ShowFurnaceResult(); }
+void kxMainSys::OnResponceEquipRL() { refresh(Refresh::FurnaceResult); }
 
-void kxMainSys::OnResponceHunyuRL() { screens()->ShowFurnaceResult(); }
+void kxMainSys::OnResponceHunyuRL() { refresh(Refresh::FurnaceResult); }
 
-void kxMainSys::OnResponceEmbeddedHunyu() { screens()->RefreshInlay(); }
+void kxMainSys::OnResponceEmbeddedHunyu() { refresh(Refresh::Inlay); }
 
-void kxMainSys::OnResponceRemoveHunyu() { screens()->RefreshInlay(); }
+void kxMainSys::OnResponceRemoveHunyu() { refresh(Refresh::Inlay); }
 
-void kxMainSys::OnResponceRemoveBagGoods() { screens()->OnResponceRemoveBagGoods(); }
+void kxMainSys::OnResponceRemoveBagGoods() { refresh(Refresh::BagItemUsed); }
 
-void kxMainSys::OnResponceGoCangkuUpdata() { screens()->OnResponceGoCangkuUpdata(); }
+void kxMainSys::OnResponceGoCangkuUpdata() { refresh(Refresh::Warehouse); }
 
-void kxMainSys::OnResponceSuipianHC() { screens()->OnResponceSuipianHC(); }
+void kxMainSys::OnResponceSuipianHC() { refresh(Refresh::Synthesis); }
 
 // --- shops and lottery
 
-void kxMainSys::OnResponceMysteriousBuy() { screens()->OnResponceMysteriousBuy(); }
+void kxMainSys::OnResponceMysteriousBuy() { refresh(Refresh::MerchantBought); }
 
-void kxMainSys::OnResponceMysteriousRefresh() { screens()->RefreshOtherShops(); }
+void kxMainSys::OnResponceMysteriousRefresh() { refresh(Refresh::OtherShops); }
 
-void kxMainSys::OnResponceMysteriousAutoRefresh() { screens()->RefreshOtherShops(); }
+void kxMainSys::OnResponceMysteriousAutoRefresh() { refresh(Refresh::OtherShops); }
 
 void kxMainSys::OnResponseLottery(bool ok) {
     if (!ok) return;  // the generic result's handler removed the mask and shows the text
     // The draw's mask goes whatever screen is open now.
     kxLoadingControl::RemoveMask();
-    screens()->ShowLotteryResult();
+    refresh(Refresh::LotteryResult);
 }
 
-void kxMainSys::OnResponceDrawPets(int count, std::vector<int> petIds) { screens()->OnResponceDrawPets(count, petIds); }
+void kxMainSys::OnResponceDrawPets(int count, std::vector<int> petIds) { refresh(Refresh::DrawnPets, count, &petIds); }
 
 // --- tasks, activities and cultivation
 
-void kxMainSys::OnResponceTaskRW() { screens()->OnResponceTaskRW(); }
+void kxMainSys::OnResponceTaskRW() { refresh(Refresh::Tasks); }
 
-void kxMainSys::OnResponceRest() { screens()->OnResponceRest(); }
+void kxMainSys::OnResponceRest() { refresh(Refresh::Inn); }
 
-void kxMainSys::OnResponceJinGong() { screens()->OnResponceJinGong(); }
+void kxMainSys::OnResponceJinGong() { refresh(Refresh::Tribute); }
 
-void kxMainSys::OnResponceXiulianJD() { screens()->OnResponceXiulianJD(); }
+void kxMainSys::OnResponceXiulianJD() { refresh(Refresh::CultivationLevels); }
 
-void kxMainSys::OnResponceXiulianXD() { screens()->OnResponceXiulianXD(); }
+void kxMainSys::OnResponceXiulianXD() { refresh(Refresh::CultivationPoints); }
 
-void kxMainSys::RefreshStock() { screens()->RefreshStock(); }
+void kxMainSys::RefreshStock() { refresh(Refresh::Stock); }
 
 // --- star sky
 
-void kxMainSys::OnResponseQueSLXK() { screens()->OnResponseQueSLXK(); }
+void kxMainSys::OnResponseQueSLXK() { refresh(Refresh::StarSky); }
 
-void kxMainSys::OnResponceSLXKQueRES() { screens()->OnResponceSLXKQueRES(); }
+void kxMainSys::OnResponceSLXKQueRES() { refresh(Refresh::StarSkyDefeat); }
 
-void kxMainSys::OnResponceSLXKQueRST() { screens()->OnResponceSLXKQueRST(); }
+void kxMainSys::OnResponceSLXKQueRST() { refresh(Refresh::StarSkyReset); }
 
-void kxMainSys::OnResponceSLXKQueCondRefresh() { screens()->OnResponceSLXKQueCondRefresh(); }
+void kxMainSys::OnResponceSLXKQueCondRefresh() { refresh(Refresh::StarChapterTerms); }
 
 // --- gift code
 
 void kxMainSys::OnResponceKeyGift(int gift, bool ok) {
     kxLoadingControl::RemoveMask();
-    if (ok) screens()->ShowKeyGiftRewards(gift);
+    if (ok) refresh(Refresh::KeyGiftRewards, gift);
 }

@@ -36,6 +36,8 @@ void GameBattleScreens::OpenPvpResult(int stars) {
     if (dialog) dialog->UpdateUI(stars > 0 ? 3 : 0);
 }
 
+// The arena, the item popup and the battle maps' formation data are features
+// above the battle view.
 void GameBattleScreens::RemoveMatchRole(int roleId) { cvPvpLayer::RemoveMatchRoleById(roleId); }
 
 void GameBattleScreens::SetMatchRoles(const std::vector<int>& roleIds) {

@@ -15,6 +15,7 @@ GameHomeLinks* GameHomeLinks::GetInst() {
     return &links;
 }
 
+// The friend facade and the item popup are features the home screen does not link.
 void GameHomeLinks::AcceptFriendInvitation(int roleId) {
     FriendSystem::OnRequestCltFriendQueById(kAcceptInvitation, roleId);
 }

@@ -1,7 +1,6 @@
 #include "game/GameLoginServices.h"
 
 #include "battle/view/cvBattleSys.h"
-#include "core/cvDataeyesMgr.h"
 #include "screens/account/ServerListLayer.h"
 #include "screens/account/cvRegistLayer.h"
 #include "screens/account/cvZhuceLayer.h"
@@ -12,14 +11,7 @@ GameLoginServices* GameLoginServices::GetInst() {
     return &services;
 }
 
-void GameLoginServices::ReportLogin(const std::string& account, int accountType) {
-    cvDataeyesMgr::GetInstence()->Login(account, accountType);
-}
-
-void GameLoginServices::ReportGameServer(const std::string& name) { cvDataeyesMgr::GetInstence()->SetGameServer(name); }
-
-int GameLoginServices::InstalledVersion() { return cvDataeyesMgr::GetInstence()->UpdateLocalVersion(); }
-
+// The battle facade sits above the login facade.
 void GameLoginServices::OpenGuideBattle() { cvBattleSys::OpenBattleNewGui(); }
 
 void GameLoginServices::CloseRegistrationScreen() {

@@ -1,16 +1,13 @@
 #pragma once
-// What the login facade asks of the layers above it, answered by the
-// analytics facade, the battle facade and the account screens: registered by
-// the root node.
+// What the login facade asks of the layers above it, answered by the battle
+// facade and the account screens, which only the game sees both of:
+// registered by the root node.
 #include "core/cvLoginServices.h"
 
 class GameLoginServices : public cvLoginServices {
 public:
     static GameLoginServices* GetInst();
 
-    void ReportLogin(const std::string& account, int accountType) override;
-    void ReportGameServer(const std::string& name) override;
-    int InstalledVersion() override;
     void OpenGuideBattle() override;
     void CloseRegistrationScreen() override;
     void FillAccountForm(const std::string& account, const std::string& password) override;

@@ -1,4 +1,10 @@
-#include "game/GameMainServices.h"
+// The one table of the open screens' refreshes: for each refresh the
+// main-scene facade names, the screens that show it, what each is asked to
+// do and in which order. A screen that is not open is skipped. It sits in the
+// game because it alone sees every feature's screens; it registers itself at
+// static initialisation. Main thread.
+#include <cstddef>
+#include <vector>
 
 #include "battle/maps/cvStarChestsLayer.h"
 #include "battle/maps/cvStarConvertLayer.h"
@@ -6,6 +12,7 @@
 #include "battle/maps/cvStarrySkyLayer.h"
 #include "battle/maps/cvZoneMapLayer.h"
 #include "battle/view/cvPlanishLayer.h"
+#include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
 #include "game/GameStages.h"
 #include "screens/activities/cvAssistantPanel.h"
@@ -29,6 +36,7 @@
 #include "screens/merchant/cvMysteriousBuyLayer.h"
 #include "screens/pets/cvRongLingLayer.h"
 #include "screens/pets/cvRongluLayer.h"
+#include "screens/shop/cvDaojuBuyTipLayer.h"
 #include "screens/shop/cvStore40Layer.h"
 #include "screens/shop/cvStoreLayer.h"
 #include "screens/spirit/cvShilingLevelUpLayer.h"
@@ -42,225 +50,258 @@
 
 namespace {
 
-// Runs `refresh` on the open screen of type T; nothing when it is not open.
-template <class T, class Refresh>
-void ifOpen(Refresh refresh) {
-    if (T* screen = kxUIMgr::FindUI<T>()) refresh(screen);
-}
+using Refresh = kxMainServices::Refresh;
+using Arguments = kxMainServices::Arguments;
 
-template <class T>
-void closeIfOpen() {
-    if (T* screen = kxUIMgr::FindUI<T>()) screen->removeFromParent();
-}
+// The screens of one refresh, found among the UI layer's children;
+// `any` tells whether one of them was open or opened.
+class Screens {
+public:
+    // Runs `step` on the open screen of type T; nothing when it is not open.
+    template <class T, class Step>
+    void ifOpen(Step step) {
+        if (T* screen = kxUIMgr::FindUI<T>()) {
+            any = true;
+            step(screen);
+        }
+    }
 
-// Opens a screen of type T by its class name; null when it could not be opened.
-template <class T>
-T* open(const char* className) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-    return dynamic_cast<T*>(GameStages::OpenLayout(path));
-}
+    template <class T>
+    void closeIfOpen() {
+        ifOpen<T>([](T* screen) { screen->removeFromParent(); });
+    }
 
-}  // namespace
+    // Opens a screen of type T by its class name; null when it could not be opened.
+    template <class T>
+    T* open(const char* className) {
+        const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
+        T* screen = dynamic_cast<T*>(GameStages::OpenLayout(path));
+        if (screen) any = true;
+        return screen;
+    }
 
-GameMainServices* GameMainServices::GetInst() {
-    static GameMainServices services;
-    return &services;
-}
+    bool any = false;
+};
 
-// --- role and stamina
+struct Row {
+    Refresh refresh;
+    void (*steps)(Screens& s, const Arguments& a);
+};
 
-void GameMainServices::UpdateRoleInfo() {
-    ifOpen<cvBaseMainViewLayer>([](cvBaseMainViewLayer* s) { s->RefreshUI(); });
-    ifOpen<cvStoreLayer>([](cvStoreLayer* s) { s->RefreshUI(); });
-    ifOpen<cvPvpLayer>([](cvPvpLayer* s) { s->UpdatePvpUI(); });
-    ifOpen<cvRongLingLayer>([](cvRongLingLayer* s) { s->UpdateMyMoney(); });
-    ifOpen<cvPersonInfoLayer>([](cvPersonInfoLayer* s) { s->UpdateUI(); });
-    ifOpen<cvStockLayer>([](cvStockLayer* s) { s->UpdatePlayerMoney(); });
-}
+constexpr Row kRows[] = {
+    // --- role and stamina
+    {Refresh::RoleInfo,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvBaseMainViewLayer>([](cvBaseMainViewLayer* x) { x->RefreshUI(); });
+         s.ifOpen<cvStoreLayer>([](cvStoreLayer* x) { x->RefreshUI(); });
+         s.ifOpen<cvPvpLayer>([](cvPvpLayer* x) { x->UpdatePvpUI(); });
+         s.ifOpen<cvRongLingLayer>([](cvRongLingLayer* x) { x->UpdateMyMoney(); });
+         s.ifOpen<cvPersonInfoLayer>([](cvPersonInfoLayer* x) { x->UpdateUI(); });
+         s.ifOpen<cvStockLayer>([](cvStockLayer* x) { x->UpdatePlayerMoney(); });
+     }},
+    {Refresh::HomeLevelUpGuide,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvBaseMainViewLayer>([](cvBaseMainViewLayer* x) { x->GuideLoop(kxMainSys::kLevelUpGuideStep); });
+     }},
+    {Refresh::StaminaBought,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvBaseMainViewLayer>([](cvBaseMainViewLayer* x) { x->OnResponceToBuyStanima(); });
+         s.ifOpen<cvZoneMapLayer>([](cvZoneMapLayer* x) { x->ChangeTiLi(); });
+     }},
+    {Refresh::StaminaRecovered,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvPersonInfoLayer>([](cvPersonInfoLayer* x) { x->ShowTimeResult(); });
+     }},
+    {Refresh::ArenaTimes,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvPvpLayer>([](cvPvpLayer* x) { x->GetTime(); }); }},
 
-bool GameMainServices::RunHomeLevelUpGuide() {
-    cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>();
-    if (!home) return false;
-    home->GuideLoop(kxMainSys::kLevelUpGuideStep);
+    // --- pets
+    {Refresh::PetSkillUp,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvShilingge40layer>([](cvShilingge40layer* x) { x->ShowMainPet(); });
+     }},
+    {Refresh::PetFused,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvRongLingLayer>([](cvRongLingLayer* x) { x->ShowAni(); }); }},
+    {Refresh::PetLevelUp,
+     [](Screens& s, const Arguments& a) {
+         s.ifOpen<cvShilingLevelUpLayer>([&a](cvShilingLevelUpLayer* x) {
+             if (a.value == 1) x->SetTips(1);
+             x->SetLingQiZhi();
+         });
+         s.ifOpen<cvShilingge40layer>([](cvShilingge40layer* x) { x->LevelUpRefleshPetPanel(); });
+     }},
+    {Refresh::PetEquipment,
+     [](Screens& s, const Arguments&) {
+         s.closeIfOpen<cvEquipmentInfoLayer>();
+         s.ifOpen<cvShilingge40layer>([](cvShilingge40layer* x) {
+             x->RefleshPanel();
+             x->ShowAttrsChangeList();
+             x->GuideLoop(0);
+             x->ShowMainPet();
+         });
+     }},
+    {Refresh::PetSkillChanged,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvShilingge40layer>([](cvShilingge40layer* x) { x->ShowMainPet(); });
+         s.closeIfOpen<cvSkillInfoLayer>();
+         s.closeIfOpen<cvSkillChangeLayer>();
+     }},
+    {Refresh::PetSkillExtracted,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvShilingge40layer>([](cvShilingge40layer* x) {
+             x->InitPanel();
+             x->RefleshPanel();
+             x->ShowMainPet();
+         });
+         s.closeIfOpen<cvSkillInfoLayer>();
+         s.closeIfOpen<cvSkillChangeLayer>();
+     }},
+
+    // --- equipment, bag and furnace
+    {Refresh::EquipmentReinforced,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvEquipmentLevelUpLayer>([](cvEquipmentLevelUpLayer* x) { x->RefleshPanelInfo(); });
+         s.ifOpen<cvEquipmentInfoLayer>([](cvEquipmentInfoLayer* x) { x->RefreshPanel(); });
+         s.ifOpen<cvShilingge40layer>([](cvShilingge40layer* x) { x->ShowMainPet(); });
+     }},
+    {Refresh::FurnaceResult,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvRongluLayer>([](cvRongluLayer* x) { x->ShowResult(); }); }},
+    {Refresh::Inlay,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvEquipmentInlayLayer>([](cvEquipmentInlayLayer* x) { x->UpdateInlayGrids(); });
+         s.ifOpen<cvEquipmentInfoLayer>([](cvEquipmentInfoLayer* x) { x->SetHunYuInfo(); });
+     }},
+    {Refresh::BagItemUsed,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvBag40Layer>([](cvBag40Layer* x) { x->UpdataItemAfterUse(); }); }},
+    {Refresh::Warehouse,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvBag40Layer>([](cvBag40Layer* x) { x->UpdataCangku(); }); }},
+    {Refresh::Synthesis,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvBag40Layer>([](cvBag40Layer* x) { x->ShowHechengResult(); }); }},
+
+    // --- shops and lottery
+    {Refresh::BoughtGoods,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvStore40Layer>([](cvStore40Layer* x) { x->showGoods(); });
+         s.ifOpen<cvDaojuBuyTipLayer>([](cvDaojuBuyTipLayer* x) { x->ShowCanBuyNum(); });
+     }},
+    {Refresh::MerchantBought,
+     [](Screens& s, const Arguments&) {
+         s.closeIfOpen<cvMysteriousBuyLayer>();
+         s.ifOpen<cvMysteriousBusinessmanLayer>([](cvMysteriousBusinessmanLayer* x) { x->GetUpdataArrat(); });
+         s.ifOpen<cvStarConvertLayer>([](cvStarConvertLayer* x) { x->UpdataConvertArrat(); });
+     }},
+    {Refresh::OtherShops,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvMysteriousBusinessmanLayer>([](cvMysteriousBusinessmanLayer* x) { x->GetUpdataArrat(); });
+         s.ifOpen<cvStarConvertLayer>([](cvStarConvertLayer* x) { x->UpdataConvertArrat(); });
+         s.ifOpen<cvPvpDuihuanLayer>([](cvPvpDuihuanLayer* x) { x->showGoods(); });
+     }},
+    {Refresh::LotteryResult,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvStore40Layer>([](cvStore40Layer* x) {
+             x->ShowChouKaResult();
+             x->ShowFreeTime();
+         });
+     }},
+    {Refresh::DrawnPets,
+     [](Screens& s, const Arguments& a) {
+         const std::vector<int> none;
+         const std::vector<int>& ids = a.ids ? *a.ids : none;
+         s.ifOpen<cvStore40Layer>([&](cvStore40Layer* x) { x->OnChoukaSeverCallfun(a.value, ids); });
+     }},
+
+    // --- tasks, activities, cultivation and the market
+    {Refresh::Tasks,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvTask40Layer>([](cvTask40Layer* x) { x->UpdataUI(); });
+         s.ifOpen<cvChengjiu40Layer>([](cvChengjiu40Layer* x) { x->UpdataUi(); });
+         s.ifOpen<cvAssistantPanel>([](cvAssistantPanel* x) {
+             x->ShowBtnState();
+             x->ShowRewardTip();
+         });
+         s.ifOpen<cvLevelRewardLayer>([](cvLevelRewardLayer* x) {
+             x->UpdataUI();
+             cvLevelRewardLineLayer::ShowLvReward();
+         });
+         s.ifOpen<cvStarChestsLayer>([](cvStarChestsLayer* x) { x->showGoods(); });
+     }},
+    {Refresh::Inn,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvHostelLayer>([](cvHostelLayer* x) { x->UpdataUI(); }); }},
+    {Refresh::Tribute,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvTributeLayer>([](cvTributeLayer* x) {
+             x->UpdataUI();
+             x->ShowReward();
+             x->ShowTip();
+         });
+     }},
+    {Refresh::CultivationLevels,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvPersonXiulianLayer>([](cvPersonXiulianLayer* x) { x->JdUpdate(); });
+     }},
+    {Refresh::CultivationPoints,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvPersonXiulianLayer>([](cvPersonXiulianLayer* x) { x->XiDianUpdate(); });
+     }},
+    {Refresh::Stock,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvStockLayer>([](cvStockLayer* x) { x->Refresh(); }); }},
+
+    // --- star sky
+    {Refresh::StarSky,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvStarrySkyLayer>([](cvStarrySkyLayer* x) { x->UpdataStarryDate(); });
+     }},
+    {Refresh::StarSkyReset,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvStarrySkyLayer>([](cvStarrySkyLayer* x) {
+             x->UpdataResNum();
+             x->UpdataStarryDate();
+             x->UpdataRYState();
+         });
+     }},
+    {Refresh::StarChapterTerms,
+     [](Screens& s, const Arguments&) { s.ifOpen<cvStarFubenLayer>([](cvStarFubenLayer* x) { x->UpdataTerm(); }); }},
+    {Refresh::StarSkyDefeat,
+     [](Screens& s, const Arguments&) {
+         if (cvPlanishLayer* result = s.open<cvPlanishLayer>("cvPlanishLayer")) result->UpdateUI(0, 0, 0);
+     }},
+
+    // --- gift code
+    {Refresh::KeyGiftRewards,
+     [](Screens& s, const Arguments& a) {
+         s.closeIfOpen<cvInputRewardLayer>();
+         if (cvRewardTipLayer* rewards = s.open<cvRewardTipLayer>("cvRewardTipLayer")) {
+             rewards->ShowRewardByKeyGiftId(a.value);
+         }
+     }},
+};
+
+// Every refresh has its row, at its own place.
+constexpr bool rowsInOrder() {
+    if (sizeof(kRows) / sizeof(kRows[0]) != static_cast<size_t>(kxMainServices::kRefreshCount)) return false;
+    for (int i = 0; i < kxMainServices::kRefreshCount; ++i) {
+        if (static_cast<int>(kRows[i].refresh) != i) return false;
+    }
     return true;
 }
+static_assert(rowsInOrder(), "kRows holds one row per refresh, in the order of kxMainServices::Refresh");
 
-void GameMainServices::OnResponceBuysTili() {
-    ifOpen<cvBaseMainViewLayer>([](cvBaseMainViewLayer* s) { s->OnResponceToBuyStanima(); });
-    ifOpen<cvZoneMapLayer>([](cvZoneMapLayer* s) { s->ChangeTiLi(); });
-}
+class GameMainServices : public kxMainServices {
+public:
+    GameMainServices() { kxMainServices::Register(this); }
+    ~GameMainServices() override {
+        if (kxMainServices::Get() == this) kxMainServices::Register(nullptr);
+    }
 
-void GameMainServices::OnResponceRecoverTili() {
-    ifOpen<cvPersonInfoLayer>([](cvPersonInfoLayer* s) { s->ShowTimeResult(); });
-}
+    bool RefreshOpenScreens(Refresh refresh, const Arguments& arguments) override {
+        const int row = static_cast<int>(refresh);
+        if (row < 0 || row >= kRefreshCount) return false;
+        Screens screens;
+        kRows[row].steps(screens, arguments);
+        return screens.any;
+    }
+};
 
-void GameMainServices::OnResponcePvpUpdata() {
-    ifOpen<cvPvpLayer>([](cvPvpLayer* s) { s->GetTime(); });
-}
+GameMainServices g_mainServices;
 
-// --- pets
-
-void GameMainServices::OnResponcePetSkillUP() {
-    ifOpen<cvShilingge40layer>([](cvShilingge40layer* s) { s->ShowMainPet(); });
-}
-
-void GameMainServices::OnResponcePetXJ() {
-    ifOpen<cvRongLingLayer>([](cvRongLingLayer* s) { s->ShowAni(); });
-}
-
-void GameMainServices::OnResponcePetLevelUp(int levelUpTip) {
-    ifOpen<cvShilingLevelUpLayer>([levelUpTip](cvShilingLevelUpLayer* s) {
-        if (levelUpTip == 1) s->SetTips(1);
-        s->SetLingQiZhi();
-    });
-    ifOpen<cvShilingge40layer>([](cvShilingge40layer* s) { s->LevelUpRefleshPetPanel(); });
-}
-
-void GameMainServices::OnResponcePetEquipment() {
-    closeIfOpen<cvEquipmentInfoLayer>();
-    ifOpen<cvShilingge40layer>([](cvShilingge40layer* s) {
-        s->RefleshPanel();
-        s->ShowAttrsChangeList();
-        s->GuideLoop(0);
-        s->ShowMainPet();
-    });
-}
-
-void GameMainServices::OnResponcePetSkillGH() {
-    ifOpen<cvShilingge40layer>([](cvShilingge40layer* s) { s->ShowMainPet(); });
-    closeIfOpen<cvSkillInfoLayer>();
-    closeIfOpen<cvSkillChangeLayer>();
-}
-
-void GameMainServices::OnResponcePetSkillTQ() {
-    ifOpen<cvShilingge40layer>([](cvShilingge40layer* s) {
-        s->InitPanel();
-        s->RefleshPanel();
-        s->ShowMainPet();
-    });
-    closeIfOpen<cvSkillInfoLayer>();
-    closeIfOpen<cvSkillChangeLayer>();
-}
-
-// --- equipment, bag and furnace
-
-void GameMainServices::OnReinforceEquipmentUpdate() {
-    ifOpen<cvEquipmentLevelUpLayer>([](cvEquipmentLevelUpLayer* s) { s->RefleshPanelInfo(); });
-    ifOpen<cvEquipmentInfoLayer>([](cvEquipmentInfoLayer* s) { s->RefreshPanel(); });
-    ifOpen<cvShilingge40layer>([](cvShilingge40layer* s) { s->ShowMainPet(); });
-}
-
-void GameMainServices::ShowFurnaceResult() {
-    ifOpen<cvRongluLayer>([](cvRongluLayer* s) { s->ShowResult(); });
-}
-
-void GameMainServices::RefreshInlay() {
-    ifOpen<cvEquipmentInlayLayer>([](cvEquipmentInlayLayer* s) { s->UpdateInlayGrids(); });
-    ifOpen<cvEquipmentInfoLayer>([](cvEquipmentInfoLayer* s) { s->SetHunYuInfo(); });
-}
-
-void GameMainServices::OnResponceRemoveBagGoods() {
-    ifOpen<cvBag40Layer>([](cvBag40Layer* s) { s->UpdataItemAfterUse(); });
-}
-
-void GameMainServices::OnResponceGoCangkuUpdata() {
-    ifOpen<cvBag40Layer>([](cvBag40Layer* s) { s->UpdataCangku(); });
-}
-
-void GameMainServices::OnResponceSuipianHC() {
-    ifOpen<cvBag40Layer>([](cvBag40Layer* s) { s->ShowHechengResult(); });
-}
-
-// --- shops and lottery
-
-void GameMainServices::OnResponceMysteriousBuy() {
-    closeIfOpen<cvMysteriousBuyLayer>();
-    ifOpen<cvMysteriousBusinessmanLayer>([](cvMysteriousBusinessmanLayer* s) { s->GetUpdataArrat(); });
-    ifOpen<cvStarConvertLayer>([](cvStarConvertLayer* s) { s->UpdataConvertArrat(); });
-}
-
-void GameMainServices::RefreshOtherShops() {
-    ifOpen<cvMysteriousBusinessmanLayer>([](cvMysteriousBusinessmanLayer* s) { s->GetUpdataArrat(); });
-    ifOpen<cvStarConvertLayer>([](cvStarConvertLayer* s) { s->UpdataConvertArrat(); });
-    ifOpen<cvPvpDuihuanLayer>([](cvPvpDuihuanLayer* s) { s->showGoods(); });
-}
-
-void GameMainServices::ShowLotteryResult() {
-    ifOpen<cvStore40Layer>([](cvStore40Layer* s) {
-        s->ShowChouKaResult();
-        s->ShowFreeTime();
-    });
-}
-
-void GameMainServices::OnResponceDrawPets(int count, const std::vector<int>& petIds) {
-    ifOpen<cvStore40Layer>([&](cvStore40Layer* s) { s->OnChoukaSeverCallfun(count, petIds); });
-}
-
-// --- tasks, activities, cultivation and the market
-
-void GameMainServices::OnResponceTaskRW() {
-    ifOpen<cvTask40Layer>([](cvTask40Layer* s) { s->UpdataUI(); });
-    ifOpen<cvChengjiu40Layer>([](cvChengjiu40Layer* s) { s->UpdataUi(); });
-    ifOpen<cvAssistantPanel>([](cvAssistantPanel* s) {
-        s->ShowBtnState();
-        s->ShowRewardTip();
-    });
-    ifOpen<cvLevelRewardLayer>([](cvLevelRewardLayer* s) {
-        s->UpdataUI();
-        cvLevelRewardLineLayer::ShowLvReward();
-    });
-    ifOpen<cvStarChestsLayer>([](cvStarChestsLayer* s) { s->showGoods(); });
-}
-
-void GameMainServices::OnResponceRest() {
-    ifOpen<cvHostelLayer>([](cvHostelLayer* s) { s->UpdataUI(); });
-}
-
-void GameMainServices::OnResponceJinGong() {
-    ifOpen<cvTributeLayer>([](cvTributeLayer* s) {
-        s->UpdataUI();
-        s->ShowReward();
-        s->ShowTip();
-    });
-}
-
-void GameMainServices::OnResponceXiulianJD() {
-    ifOpen<cvPersonXiulianLayer>([](cvPersonXiulianLayer* s) { s->JdUpdate(); });
-}
-
-void GameMainServices::OnResponceXiulianXD() {
-    ifOpen<cvPersonXiulianLayer>([](cvPersonXiulianLayer* s) { s->XiDianUpdate(); });
-}
-
-void GameMainServices::RefreshStock() {
-    ifOpen<cvStockLayer>([](cvStockLayer* s) { s->Refresh(); });
-}
-
-// --- star sky
-
-void GameMainServices::OnResponseQueSLXK() {
-    ifOpen<cvStarrySkyLayer>([](cvStarrySkyLayer* s) { s->UpdataStarryDate(); });
-}
-
-void GameMainServices::OnResponceSLXKQueRST() {
-    ifOpen<cvStarrySkyLayer>([](cvStarrySkyLayer* s) {
-        s->UpdataResNum();
-        s->UpdataStarryDate();
-        s->UpdataRYState();
-    });
-}
-
-void GameMainServices::OnResponceSLXKQueCondRefresh() {
-    ifOpen<cvStarFubenLayer>([](cvStarFubenLayer* s) { s->UpdataTerm(); });
-}
-
-void GameMainServices::OnResponceSLXKQueRES() {
-    if (cvPlanishLayer* result = open<cvPlanishLayer>("cvPlanishLayer")) result->UpdateUI(0, 0, 0);
-}
-
-// --- gift code
-
-void GameMainServices::ShowKeyGiftRewards(int giftId) {
-    closeIfOpen<cvInputRewardLayer>();
-    if (cvRewardTipLayer* rewards = open<cvRewardTipLayer>("cvRewardTipLayer")) rewards->ShowRewardByKeyGiftId(giftId);
-}
+}  // namespace

@@ -2,9 +2,6 @@
 
 #include "ai/Astar.h"
 #include "battle/view/kxGameMap.h"
-#include "core/cvDataeyesMgr.h"
-#include "core/cvLoginSys.h"
-#include "core/kxMainSys.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/bag/cvBag40Layer.h"
 #include "screens/bag/cvBagLayer.h"
@@ -16,16 +13,6 @@
 GamePlayerServices* GamePlayerServices::GetInst() {
     static GamePlayerServices services;
     return &services;
-}
-
-int GamePlayerServices::SelectedRoleId() { return cvLoginSys::mSelRoleId; }
-
-int64_t GamePlayerServices::ServerTimeOffset() { return cvLoginSys::GetTimeServerCutSysTime(); }
-
-void GamePlayerServices::RequestRecoverStamina(int serverTime) { kxMainSys::OnRequestRecoverTili(serverTime); }
-
-void GamePlayerServices::ReportCoinNum(int64_t amount, const std::string& currency) {
-    cvDataeyesMgr::GetInstence()->setCoinNum(amount, currency);
 }
 
 bool GamePlayerServices::FindPath(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& path) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the player's state asks of the layers above it, answered by the login
-// and main-scene facades, the analytics facade and the open screens:
+// What the player's state asks of the layers above the game core, answered by
+// the current battle map and the open screens, which only the game sees:
 // registered by the root node.
 #include "state/entity/kxPlayerServices.h"
 
@@ -8,10 +8,6 @@ class GamePlayerServices : public kxPlayerServices {
 public:
     static GamePlayerServices* GetInst();
 
-    int SelectedRoleId() override;
-    int64_t ServerTimeOffset() override;
-    void RequestRecoverStamina(int serverTime) override;
-    void ReportCoinNum(int64_t amount, const std::string& currency) override;
     // The battle map has no path finder yet: never a path.
     bool FindPath(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& path) override;
     void ShowSynthesisResult(int label, int value) override;

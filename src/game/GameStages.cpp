@@ -195,6 +195,9 @@ void GameStages::UpdateRes(int step, float dt) {
     }
 }
 
+// The game flow sits below the UI framework, the actor manager and the
+// battle maps the frame and the stage changes reach: the game answers it.
+
 void GameStages::CloseAllScreens() { kxUIMgr::CloseAllUI(); }
 
 bool GameStages::ShowMessageBox(const std::string& text, const std::string& title) {

@@ -8,6 +8,9 @@ GameSystemMenu* GameSystemMenu::GetInst() {
     return &menu;
 }
 
+// The battle map (the battle view) and the settings actions (the home
+// screen) both sit above the UI framework the settings screen is part of.
+
 void GameSystemMenu::EnableBackGroundMusic(bool on) { kxGameMap::EnableBackGroundMusic(on); }
 
 void GameSystemMenu::EnterMapRequest(int mapId, int arg) { kxGameMap::OnEnterMapRequest(mapId, arg); }

@@ -25,6 +25,7 @@ void GameTaskLinks::OpenRaid(int mode) {
     if (cvLiangCheLayer* raid = cvLiangCheLayer::OpenLayer()) raid->SwitchBattleMode(mode);
 }
 
+// The battle facade is a feature the task screens do not link.
 void GameTaskLinks::RequestBattleStart(int zoneId) { cvBattleSys::RequestBattleStart(zoneId); }
 
 void GameTaskLinks::ShowTaskReward(kxTask* task) {

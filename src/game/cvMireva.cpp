@@ -11,25 +11,20 @@
 #include "core/cvDataeyesMgr.h"
 #include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
-#include "core/kxMainServices.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "flow/GameWorld.h"
 #include "game/AnalyticsSettings.h"
-#include "game/GameBattleResources.h"
 #include "game/GameBattleScreens.h"
 #include "game/GameHomeLinks.h"
 #include "game/GameLoginServices.h"
-#include "game/GameMainServices.h"
-#include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "game/GameSystemMenu.h"
 #include "game/GameTaskLinks.h"
 #include "network/MessageListener.h"
-#include "network/MessageListenerServices.h"
 #include "network/kxMsgMgr.h"
 #include "state/entity/InstanceSeverData.h"
 #include "state/mgr/kxActorMgr.h"
@@ -99,11 +94,8 @@ cvMireva::cvMireva() {
     kxPlayerServices::Register(GamePlayerServices::GetInst());
     kxTaskLinksPort::Register(GameTaskLinks::GetInst());
     cvLoginServices::Register(GameLoginServices::GetInst());
-    kxMainServices::Register(GameMainServices::GetInst());
-    MessageListenerServices::Register(GameMessageServices::GetInst());
     kxSystemMenuPort::Register(GameSystemMenu::GetInst());
     kxBattleScreensPort::Register(GameBattleScreens::GetInst());
-    kxBattleResourcePort::Register(GameBattleResources::GetInst());
     kxHomeLinksPort::Register(GameHomeLinks::GetInst());
 }
 
@@ -163,11 +155,8 @@ void cvMireva::ShutdownGame() {
     kxPlayerServices::Register(nullptr);
     kxTaskLinksPort::Register(nullptr);
     cvLoginServices::Register(nullptr);
-    kxMainServices::Register(nullptr);
-    MessageListenerServices::Register(nullptr);
     kxSystemMenuPort::Register(nullptr);
     kxBattleScreensPort::Register(nullptr);
-    kxBattleResourcePort::Register(nullptr);
     kxHomeLinksPort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();

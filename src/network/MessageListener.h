@@ -2,11 +2,13 @@
 // Dispatch of received messages by id, and the texts of result codes. One
 // handler per message id from 1000 to 1360; an id without a registered
 // handler reaches OnMsgDefault, which does nothing. Each registered handler
-// parses the body as its message and hands it on through
-// MessageListenerServices; the generic result shows its code's text and
-// routes the outcome to whoever sent the request. A body that does not
-// parse is logged and dropped. Everything here runs on the main thread,
-// from the per-frame pump of the message manager.
+// parses the body as its message and hands it to the part that consumes it,
+// each through its own port (LoginReplyPort, PlayerReplyPort,
+// MainSceneReplyPort, BattleReplyPort, FriendReplyPort, ScreenReplyPort);
+// the generic result shows its code's text and routes the outcome to
+// whoever sent the request. A body that does not parse is logged and
+// dropped. Everything here runs on the main thread, from the per-frame pump
+// of the message manager.
 #include <array>
 #include <string>
 

@@ -8,9 +8,14 @@
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/Log.h"
+#include "network/BattleReplyPort.h"
+#include "network/FriendReplyPort.h"
+#include "network/LoginReplyPort.h"
+#include "network/MainSceneReplyPort.h"
 #include "network/MessageListener.h"
-#include "network/MessageListenerServices.h"
 #include "network/PacketId.h"
+#include "network/PlayerReplyPort.h"
+#include "network/ScreenReplyPort.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltCombine.pb.h"
@@ -26,7 +31,12 @@
 
 namespace {
 
-MessageListenerServices* services() { return MessageListenerServices::Get(); }
+LoginReplyPort* login() { return LoginReplyPort::Get(); }
+PlayerReplyPort* player() { return PlayerReplyPort::Get(); }
+MainSceneReplyPort* mainScene() { return MainSceneReplyPort::Get(); }
+BattleReplyPort* battle() { return BattleReplyPort::Get(); }
+FriendReplyPort* friends() { return FriendReplyPort::Get(); }
+ScreenReplyPort* screens() { return ScreenReplyPort::Get(); }
 
 int toInt(uint32_t value) { return static_cast<int>(value); }
 
@@ -45,7 +55,7 @@ bool MessageListener::ParseBody(google::protobuf::Message& message, const void* 
 bool MessageListener::OnResponse_CltAskLoginRep(const void* body, int length) {
     cl::CltAskLoginRep reply;
     if (!ParseBody(reply, body, length, PACKET_ID_ASK_LOGIN_REP)) return false;
-    services()->loginResponse(reply.clt_id(), toInt(reply.clt_state()), toInt(reply.svr_time()), toInt(reply.ran_key()),
+    login()->loginResponse(reply.clt_id(), toInt(reply.clt_state()), toInt(reply.svr_time()), toInt(reply.ran_key()),
                               toInt(reply.version()));
     return true;
 }
@@ -55,22 +65,22 @@ bool MessageListener::OnResponse_CltGetRoleRep(const void* body, int length) {
     if (!ParseBody(reply, body, length, PACKET_ID_GET_ROLE_REP)) return false;
     eng::Array* roleIds = eng::Array::create();
     for (uint32_t id : reply.role_id_list()) roleIds->addObject(eng::Integer::create(toInt(id)));
-    if (roleIds->count() == 0) services()->RemoveMask();
-    services()->acquireCharacterListResponse(roleIds);
+    if (roleIds->count() == 0) screens()->RemoveMask();
+    login()->acquireCharacterListResponse(roleIds);
     return true;
 }
 
 bool MessageListener::OnResponse_CltCreateRoleRep(const void* body, int length) {
     cl::CltCreateRoleRep reply;
     if (!ParseBody(reply, body, length, PACKET_ID_CREATE_ROLE_REP)) return false;
-    services()->createCharacterResponse(toInt(reply.role_id()));
+    login()->createCharacterResponse(toInt(reply.role_id()));
     return true;
 }
 
 bool MessageListener::OnResponse_CltRoleInfo(const void* body, int length) {
     cl::CltRoleInfo info;
     if (!ParseBody(info, body, length, PACKET_ID_ROLE_INFO)) return false;
-    if (services()->ParseRoleInfo(info)) services()->UpdateRoleInfo();
+    if (player()->ParseRoleInfo(info)) mainScene()->UpdateRoleInfo();
     return true;
 }
 
@@ -79,18 +89,18 @@ bool MessageListener::OnResponse_CltAttrUpdate(const void* body, int length) {
     if (!ParseBody(update, body, length, PACKET_ID_ATTR_UPDATE)) return false;
     // The level-up check compares with the level before the update.
     for (const cl::CltItem& item : update.attr_list()) {
-        if (item.label() == cl::RA_LEVEL) services()->CheckIsPlayerLevelUp(toInt(item.value()));
+        if (item.label() == cl::RA_LEVEL) mainScene()->CheckIsPlayerLevelUp(toInt(item.value()));
     }
-    if (!services()->ParseAttrUpdate(update)) return true;
-    services()->UpdateRoleInfo();
-    services()->RemoveMask();
+    if (!player()->ParseAttrUpdate(update)) return true;
+    mainScene()->UpdateRoleInfo();
+    screens()->RemoveMask();
     return true;
 }
 
 bool MessageListener::OnResponse_PACKET_ID_USER_SIMPLE_REP(const void* body, int length) {
     cl::CltUserSimpleRep reply;
     if (!ParseBody(reply, body, length, PACKET_ID_USER_SIMPLE_REP)) return false;
-    if (services()->ParseCltUserSimpleUpdate(reply)) services()->RefreFriendUI();
+    if (player()->ParseCltUserSimpleUpdate(reply)) friends()->RefreFriendUI();
     return true;
 }
 
@@ -99,28 +109,28 @@ bool MessageListener::OnResponse_PACKET_ID_USER_SIMPLE_REP(const void* body, int
 bool MessageListener::OnResponse_CltPet(const void* body, int length) {
     cl::CltPet pet;
     if (!ParseBody(pet, body, length, PACKET_ID_PET)) return false;
-    services()->ParsePetInfo(pet);
+    player()->ParsePetInfo(pet);
     return true;
 }
 
 bool MessageListener::OnResponse_CltPetUpdate(const void* body, int length) {
     cl::CltPetUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_PET_UPDATE)) return false;
-    services()->ParsePetUpdate(update);
+    player()->ParsePetUpdate(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltPetFuseRep(const void* body, int length) {
     cl::CltPetFuseRep reply;
     if (!ParseBody(reply, body, length, PACKET_ID_PET_FUSE_REP)) return false;
-    services()->ShowNewPetXJ(toInt(reply.pet_id()));
+    player()->ShowNewPetXJ(toInt(reply.pet_id()));
     return true;
 }
 
 bool MessageListener::OnResponse_CltChapterUpdate(const void* body, int length) {
     cl::CltChapterUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_CHAPTER_UPDATE)) return false;
-    services()->SetChapterData(update);
+    player()->SetChapterData(update);
     return true;
 }
 
@@ -129,42 +139,42 @@ bool MessageListener::OnResponse_CltChapterUpdate(const void* body, int length) 
 bool MessageListener::onResponse_PACKET_ID_BATTLE_REP(const void* body, int length) {
     cl::CltBattleLoot loot;
     if (!ParseBody(loot, body, length, PACKET_ID_BATTLE_REP)) return false;
-    services()->ParseBattleLoot(loot);
+    battle()->ParseBattleLoot(loot);
     return true;
 }
 
 bool MessageListener::OnResponse_CltMatchRole(const void* body, int length) {
     cl::CltMatchRole match;
     if (!ParseBody(match, body, length, PACKET_ID_MATCH_ROLE)) return false;
-    services()->ResponseBattlePP(match);
+    battle()->ResponseBattlePP(match);
     return true;
 }
 
 bool MessageListener::OnResponse_CltChallenge(const void* body, int length) {
     cl::CltChallenge challenge;
     if (!ParseBody(challenge, body, length, PACKET_ID_CHALLENGE)) return false;
-    services()->ResponseBattlePK(challenge);
+    battle()->ResponseBattlePK(challenge);
     return true;
 }
 
 bool MessageListener::OnResponse_CltPvpLogUpdate(const void* body, int length) {
     cl::CltPvpLogUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_PVP_LOG_UPDATE)) return false;
-    services()->ParseCltPvpLogUpdate(update);
+    player()->ParseCltPvpLogUpdate(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltRobberyPet(const void* body, int length) {
     cl::CltRobberyPet robbery;
     if (!ParseBody(robbery, body, length, PACKET_ID_ROBBERY_PET)) return false;
-    services()->ResponseCltRobberyPet(robbery);
+    battle()->ResponseCltRobberyPet(robbery);
     return true;
 }
 
 bool MessageListener::OnResponse_CltRobberyRep(const void* body, int length) {
     cl::CltRobberyRep reply;
     if (!ParseBody(reply, body, length, PACKET_ID_ROBBERY_REP)) return false;
-    services()->ParseCltRobberyRep(reply);
+    player()->ParseCltRobberyRep(reply);
     return true;
 }
 
@@ -173,28 +183,28 @@ bool MessageListener::OnResponse_CltRobberyRep(const void* body, int length) {
 bool MessageListener::OnResponse_CltGoods(const void* body, int length) {
     cl::CltGoodsUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_GOODS_UPDATE)) return false;
-    services()->ParseBagGoods(update);
+    player()->ParseBagGoods(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltEquipmentUpdate(const void* body, int length) {
     cl::CltEquipmentUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_EQUIPMENT_UPDATE)) return false;
-    services()->ParseBagEquipments(update);
+    player()->ParseBagEquipments(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltEquipmentSmeltingRep(const void* body, int length) {
     cl::CltEquipmentSmeltingRep reply;
     if (!ParseBody(reply, body, length, PACKET_ID_EQUIPMENT_SMELTING_REP)) return false;
-    services()->ShowNewEquipXJ(toInt(reply.equipment_id()));
+    player()->ShowNewEquipXJ(toInt(reply.equipment_id()));
     return true;
 }
 
 bool MessageListener::OnResponse_CltSoulJadeSmeltingRep(const void* body, int length) {
     cl::CltSoulJadeSmeltingRep reply;
     if (!ParseBody(reply, body, length, PACKET_ID_SOUL_JADE_SMELTING_REP)) return false;
-    services()->ShowNewHunyuXJ(toInt(reply.goods_sys_id()));
+    player()->ShowNewHunyuXJ(toInt(reply.goods_sys_id()));
     return true;
 }
 
@@ -206,28 +216,28 @@ bool MessageListener::OnResponse_CltRepositoryQue(const void* body, int length) 
 bool MessageListener::OnResponse_CltCombineRep(const void* body, int length) {
     cl::CltCombineRep reply;
     if (!ParseBody(reply, body, length, PACKET_ID_COMBINE_REP)) return false;
-    services()->ParseFYSCombine(reply);
+    player()->ParseFYSCombine(reply);
     return true;
 }
 
 bool MessageListener::OnResponse_CltMysteriousBusinessmanUpdate(const void* body, int length) {
     cl::CltOtherProductUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_MYSTERIOUS_BUSINESSMAN_UPDATE)) return false;
-    services()->ParseCltMysteriousProductUpdate(update);
+    player()->ParseCltMysteriousProductUpdate(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltProductUpate(const void* body, int length) {
     cl::CltProductUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_PRODUCT_UPDATE)) return false;
-    services()->ParseStoreHavedBuyCount(update);
+    player()->ParseStoreHavedBuyCount(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltLotteryUpdate(const void* body, int length) {
     cl::CltLotteryUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_LOTTERY_UPDATE)) return false;
-    services()->ParseCltLotteryUpdata(update);
+    player()->ParseCltLotteryUpdata(update);
     return true;
 }
 
@@ -237,7 +247,7 @@ bool MessageListener::OnResponse_CltDrawPetRep(const void* body, int length) {
     std::vector<int> petIds;
     petIds.reserve(static_cast<size_t>(reply.pet_id_size()));
     for (uint32_t id : reply.pet_id()) petIds.push_back(toInt(id));
-    services()->OnResponceDrawPets(toInt(reply.nums()), petIds);
+    mainScene()->OnResponceDrawPets(toInt(reply.nums()), petIds);
     return true;
 }
 
@@ -246,28 +256,28 @@ bool MessageListener::OnResponse_CltDrawPetRep(const void* body, int length) {
 bool MessageListener::OnResponse_PACKET_ID_FRIEND_UPDATE(const void* body, int length) {
     cl::CltFriendUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_FRIEND_UPDATE)) return false;
-    if (services()->ParseCltUint32List(update)) services()->RefreFriendUI();
+    if (player()->ParseCltUint32List(update)) friends()->RefreFriendUI();
     return true;
 }
 
 bool MessageListener::OnResponse_CltUint32ListForInvite(const void* body, int length) {
     cl::CltUint32List list;
     if (!ParseBody(list, body, length, PACKET_ID_INVITE_LIST)) return false;
-    services()->OnResponseCltUint32ListForInvite(list);
+    friends()->OnResponseCltUint32ListForInvite(list);
     return true;
 }
 
 bool MessageListener::OnResponse_CltUint32ListForSeek(const void* body, int length) {
     cl::CltUint32List list;
     if (!ParseBody(list, body, length, PACKET_ID_SEEK_LIST)) return false;
-    services()->OnResponseCltUint32ListForSeek(list);
+    friends()->OnResponseCltUint32ListForSeek(list);
     return true;
 }
 
 bool MessageListener::OnResponse_CltUint32ListForFind(const void* body, int length) {
     cl::CltUint32List list;
     if (!ParseBody(list, body, length, PACKET_ID_FIND_LIST)) return false;
-    services()->OnResponseCltUint32ListForFind(list);
+    friends()->OnResponseCltUint32ListForFind(list);
     return true;
 }
 
@@ -276,55 +286,55 @@ bool MessageListener::OnResponse_CltUint32ListForFind(const void* body, int leng
 bool MessageListener::OnResponse_CltTaskUpdate(const void* body, int length) {
     cl::CltTaskUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_TASK_UPDATE)) return false;
-    services()->OnParseCltTaskUpdate(update);
+    player()->OnParseCltTaskUpdate(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltRoleSkillUpdate(const void* body, int length) {
     cl::CltRoleSkillUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_ROLE_SKILL_UPDATE)) return false;
-    services()->ParseCltRoleSkillUpdate(update);
+    player()->ParseCltRoleSkillUpdate(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltRoleSkillData(const void* body, int length) {
     cl::CltRoleSkillData data;
     if (!ParseBody(data, body, length, PACKET_ID_ROLE_SKILL_DATA)) return false;
-    services()->ParseRoleSkillData(data);
+    player()->ParseRoleSkillData(data);
     return true;
 }
 
 bool MessageListener::OnResponse_CltTradeMarketUpdate(const void* body, int length) {
     cl::CltTradeMarketUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_TRADE_MARKET_UPDATE)) return false;
-    if (services()->ParseCltTradeMarketUpdate(update)) services()->RefreshStock();
+    if (player()->ParseCltTradeMarketUpdate(update)) mainScene()->RefreshStock();
     return true;
 }
 
 bool MessageListener::OnResponse_CltCltConstellationUpdate(const void* body, int length) {
     cl::CltConstellationUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_CONSTELLATION_UPDATE)) return false;
-    services()->ParseCltStarrySkyUpdata(update);
+    player()->ParseCltStarrySkyUpdata(update);
     return true;
 }
 
 bool MessageListener::OnResponse_CltStarChapterUpdate(const void* body, int length) {
     cl::CltStarChapterUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_STAR_CHAPTER_UPDATE)) return false;
-    services()->ParseCltSkyLvUpdata(update);
+    player()->ParseCltSkyLvUpdata(update);
     return true;
 }
 
 bool MessageListener::onResponse_PACKET_ID_Starry_sky_REP(const void* body, int length) {
     cl::CltStarChapterBonus bonus;
     if (!ParseBody(bonus, body, length, PACKET_ID_Starry_sky_REP)) return false;
-    services()->ParseStarryBonus(bonus);
+    player()->ParseStarryBonus(bonus);
     return true;
 }
 
 bool MessageListener::onResponse_CltTopUpdate(const void* body, int length) {
     cl::CltTopUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_TOP_UPDATE)) return false;
-    services()->ParseTopList(update);
+    player()->ParseTopList(update);
     return true;
 }

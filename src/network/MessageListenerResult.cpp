@@ -3,15 +3,21 @@
 // whoever sent the request, found by the request's id and sub_cmd alone.
 // Main thread, from the per-frame pump.
 #include "engine/Log.h"
+#include "network/BattleReplyPort.h"
+#include "network/LoginReplyPort.h"
+#include "network/MainSceneReplyPort.h"
 #include "network/MessageListener.h"
-#include "network/MessageListenerServices.h"
 #include "network/PacketId.h"
+#include "network/ScreenReplyPort.h"
 #include "network/kxMsgMgr.h"
 #include "protos/CltInfoResult.pb.h"
 
 namespace {
 
-MessageListenerServices* services() { return MessageListenerServices::Get(); }
+LoginReplyPort* login() { return LoginReplyPort::Get(); }
+MainSceneReplyPort* mainScene() { return MainSceneReplyPort::Get(); }
+BattleReplyPort* battle() { return BattleReplyPort::Get(); }
+ScreenReplyPort* screens() { return ScreenReplyPort::Get(); }
 
 // The outcome of one generic result.
 struct Outcome {
@@ -23,27 +29,26 @@ struct Outcome {
 };
 
 void routeLogin(const Outcome& o) {
-    MessageListenerServices* s = services();
     switch (o.msgCmd) {
         case PACKET_ID_ASK_LOGIN_QUE:
-            s->loginResultResponse(o.result);
+            login()->loginResultResponse(o.result);
             if (o.ok) {
                 kxMsgMgr::OnOpenSocketAlive(true);
-            } else if (s->IsQuickStarting()) {
-                s->InitAccoutAndDoQuitStart();
+            } else if (login()->IsQuickStarting()) {
+                login()->InitAccoutAndDoQuitStart();
             }
             break;
         case PACKET_ID_GET_ROLE_QUE:
-            s->acquireCharacterListResultResponse(o.result);
+            login()->acquireCharacterListResultResponse(o.result);
             break;
         case PACKET_ID_CREATE_ROLE:
-            s->createCharacterResultResponse(o.result);
+            login()->createCharacterResultResponse(o.result);
             break;
         case PACKET_ID_ROLE_LOGIN_QUE:
-            s->selectCharacterResponse(o.ok);
+            login()->selectCharacterResponse(o.ok);
             break;
         case PACKET_ID_REGISTER_QUE:
-            s->registerResponse(o.ok, o.result);
+            login()->registerResponse(o.ok, o.result);
             break;
         default:
             break;
@@ -51,44 +56,42 @@ void routeLogin(const Outcome& o) {
 }
 
 void routeAttributes(const Outcome& o) {
-    MessageListenerServices* s = services();
     if (!o.ok) {
-        if (o.subCmd == 3) s->OnResponceRecoverTiliRefused();  // the timer may ask again later
+        if (o.subCmd == 3) mainScene()->OnResponceRecoverTiliRefused();  // the timer may ask again later
         return;
     }
     switch (o.subCmd) {
-        case 1: s->UpdateRoleInfo(); break;
-        case 2: s->OnResponceBuysTili(); break;
-        case 3: s->OnResponceRecoverTili(); break;
-        case 4: s->OnResponcePvpUpdata(); break;
+        case 1: mainScene()->UpdateRoleInfo(); break;
+        case 2: mainScene()->OnResponceBuysTili(); break;
+        case 3: mainScene()->OnResponceRecoverTili(); break;
+        case 4: mainScene()->OnResponcePvpUpdata(); break;
         default: break;
     }
 }
 
 void routePet(const Outcome& o) {
-    MessageListenerServices* s = services();
     if (o.subCmd == 4) {
-        s->OnResponcePetLevelUp(o.append1);  // whatever the result
+        mainScene()->OnResponcePetLevelUp(o.append1);  // whatever the result
         return;
     }
     if (!o.ok) {
-        if (o.subCmd == 1) s->OnResponcePetBirthRefused();  // the login road's wait ends
-        if (o.subCmd == 3) s->OnResponcePetXJRefused();  // the fusion's hold on pet refreshes ends
+        if (o.subCmd == 1) mainScene()->OnResponcePetBirthRefused();  // the login road's wait ends
+        if (o.subCmd == 3) mainScene()->OnResponcePetXJRefused();  // the fusion's hold on pet refreshes ends
         return;
     }
     switch (o.subCmd) {
-        case 1: s->OnResponcePetBirth(); break;
+        case 1: mainScene()->OnResponcePetBirth(); break;
         case 2:
-            s->OnResponcePetSkillUP();
-            s->RemoveMask();
+            mainScene()->OnResponcePetSkillUP();
+            screens()->RemoveMask();
             break;
         case 3:
-            s->OnResponcePetXJ();
-            s->RemoveMask();
+            mainScene()->OnResponcePetXJ();
+            screens()->RemoveMask();
             break;
-        case 5: s->OnResponcePetEquipment(); break;
-        case 6: s->OnResponcePetSkillGH(); break;
-        case 7: s->OnResponcePetSkillTQ(); break;
+        case 5: mainScene()->OnResponcePetEquipment(); break;
+        case 6: mainScene()->OnResponcePetSkillGH(); break;
+        case 7: mainScene()->OnResponcePetSkillTQ(); break;
         default: break;
     }
 }
@@ -98,87 +101,82 @@ void routePet(const Outcome& o) {
 bool startsBattle(int subCmd) { return subCmd == 1 || subCmd == 4 || subCmd == 7 || subCmd == 10; }
 
 void routeBattle(const Outcome& o) {
-    MessageListenerServices* s = services();
     if (o.subCmd == 3) {
-        s->ResponseFormation(o.ok, o.append1);  // whatever the result
+        battle()->ResponseFormation(o.ok, o.append1);  // whatever the result
         return;
     }
     // Such an answer counts only for the client's own request: a server sends
     // it for no other, and from anywhere else it would start a battle.
-    if (startsBattle(o.subCmd) && !s->AcceptBattleAnswer(o.subCmd, o.ok)) return;
+    if (startsBattle(o.subCmd) && !battle()->AcceptBattleAnswer(o.subCmd, o.ok)) return;
     if (!o.ok) return;
     switch (o.subCmd) {
-        case 1: s->EnterBattle(); break;
+        case 1: battle()->EnterBattle(); break;
         case 4:
-            s->RemoveMask();
-            s->BattleStarPVP();
+            screens()->RemoveMask();
+            battle()->BattleStarPVP();
             break;
         case 5:
-            s->RemoveMask();
-            s->ResponsePvpUpdata();
+            screens()->RemoveMask();
+            battle()->ResponsePvpUpdata();
             break;
         case 7:
-            s->RemoveMask();
-            if (o.append1 == 1) s->OpenBattleLC();
+            screens()->RemoveMask();
+            if (o.append1 == 1) battle()->OpenBattleLC();
             break;
-        case 8: s->RemoveMask(); break;
-        case 9: s->OnResponseQueSLXK(); break;
-        case 10: s->OpenBattleStarrySky(); break;
+        case 8: screens()->RemoveMask(); break;
+        case 9: mainScene()->OnResponseQueSLXK(); break;
+        case 10: battle()->OpenBattleStarrySky(); break;
         case 11:
-            s->RemoveMask();
-            if (s->GetSLXKResult() <= 0) s->OnResponceSLXKQueRES();
+            screens()->RemoveMask();
+            if (battle()->GetSLXKResult() <= 0) mainScene()->OnResponceSLXKQueRES();
             break;
-        case 12: s->OnResponceSLXKQueRST(); break;
-        case 13: s->OnResponceSLXKQueCondRefresh(); break;
+        case 12: mainScene()->OnResponceSLXKQueRST(); break;
+        case 13: mainScene()->OnResponceSLXKQueCondRefresh(); break;
         default: break;
     }
 }
 
-void routeRepository(const Outcome& o) {
-    MessageListenerServices* s = services();  // whatever the result
+void routeRepository(const Outcome& o) {  // whatever the result
     switch (o.subCmd) {
-        case 2: s->OnReinforceEquipmentUpdate(); break;
+        case 2: mainScene()->OnReinforceEquipmentUpdate(); break;
         case 3:
-            s->OnResponceEquipRL();
-            s->RemoveMask();
+            mainScene()->OnResponceEquipRL();
+            screens()->RemoveMask();
             break;
         case 4:
-            s->OnResponceHunyuRL();
-            s->RemoveMask();
+            mainScene()->OnResponceHunyuRL();
+            screens()->RemoveMask();
             break;
-        case 5: s->OnResponceEmbeddedHunyu(); break;
-        case 6: s->OnResponceRemoveHunyu(); break;
-        case 7: s->OnResponceRemoveBagGoods(); break;
-        case 8: s->OnResponceGoCangkuUpdata(); break;
+        case 5: mainScene()->OnResponceEmbeddedHunyu(); break;
+        case 6: mainScene()->OnResponceRemoveHunyu(); break;
+        case 7: mainScene()->OnResponceRemoveBagGoods(); break;
+        case 8: mainScene()->OnResponceGoCangkuUpdata(); break;
         default: break;
     }
 }
 
 void routeMall(const Outcome& o) {
     if (!o.ok) return;
-    MessageListenerServices* s = services();
     switch (o.subCmd) {
-        case 1: s->RefreshBoughtGoods(); break;
-        case 2: s->OnResponceMysteriousBuy(); break;
-        case 3: s->OnResponceMysteriousRefresh(); break;
-        case 4: s->OnResponceMysteriousAutoRefresh(); break;
+        case 1: mainScene()->RefreshBoughtGoods(); break;
+        case 2: mainScene()->OnResponceMysteriousBuy(); break;
+        case 3: mainScene()->OnResponceMysteriousRefresh(); break;
+        case 4: mainScene()->OnResponceMysteriousAutoRefresh(); break;
         default: break;
     }
 }
 
 void routeTask(const Outcome& o) {
     if (!o.ok) return;
-    MessageListenerServices* s = services();
     switch (o.subCmd) {
-        case 1: s->OnResponceTaskRW(); break;
-        case 2: s->OnResponceRest(); break;
-        case 3: s->OnResponceJinGong(); break;
+        case 1: mainScene()->OnResponceTaskRW(); break;
+        case 2: mainScene()->OnResponceRest(); break;
+        case 3: mainScene()->OnResponceJinGong(); break;
         default: break;
     }
 }
 
 void route(const Outcome& o) {
-    MessageListenerServices* s = services();
     switch (o.msgCmd) {
         case PACKET_ID_ASK_LOGIN_QUE:
         case PACKET_ID_GET_ROLE_QUE:
@@ -200,24 +198,24 @@ void route(const Outcome& o) {
             routeRepository(o);
             break;
         case PACKET_ID_COMBINE_QUE:
-            if (o.ok && o.subCmd == 1) s->OnResponceSuipianHC();
+            if (o.ok && o.subCmd == 1) mainScene()->OnResponceSuipianHC();
             break;
         case PACKET_ID_MALL_QUE:
             routeMall(o);
             break;
         case PACKET_ID_LOTTERY_QUE:
-            s->OnResponseLottery(o.ok);
+            mainScene()->OnResponseLottery(o.ok);
             break;
         case PACKET_ID_TASK_QUE:
             routeTask(o);
             break;
         case PACKET_ID_ROLE_SKILL_QUE:
             if (!o.ok) break;
-            if (o.subCmd == 1) s->OnResponceXiulianJD();
-            if (o.subCmd == 2) s->OnResponceXiulianXD();
+            if (o.subCmd == 1) mainScene()->OnResponceXiulianJD();
+            if (o.subCmd == 2) mainScene()->OnResponceXiulianXD();
             break;
         case PACKET_ID_CD_KEY:
-            s->OnResponceKeyGift(o.append1, o.ok);
+            mainScene()->OnResponceKeyGift(o.append1, o.ok);
             break;
         default:
             break;  // a friend request (1140) and every other request: the text alone
@@ -233,12 +231,12 @@ bool MessageListener::OnResponse_CltInfoResult(const void* body, int length) {
               static_cast<int>(info.append1()), info.result() == 0};
     if (!o.ok) {
         eng::log("[ERROR] ERROE CODE[msg_cmd:%d result:%d sub_cmd:%d]", o.msgCmd, o.result, o.subCmd);
-        services()->RemoveMask();
+        screens()->RemoveMask();
     }
     // The role list and the registration handle their codes themselves.
     const std::string text = GetErrorTipsString(o.result);
     if (!text.empty() && o.msgCmd != PACKET_ID_GET_ROLE_QUE && o.msgCmd != PACKET_ID_REGISTER_QUE) {
-        services()->ShowToast(text);
+        screens()->ShowToast(text);
     }
     route(o);
     return true;

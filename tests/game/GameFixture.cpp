@@ -12,7 +12,6 @@
 #include "core/UCSdkCallback.h"
 #include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
-#include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
 #include "engine/Label.h"
 #include "engine/NodeLoader.h"
@@ -58,7 +57,6 @@ void GameTest::GameTestTeardown() {
     Downloader::DeleteInst();
     kxMainSys::Exit();
     cvLoginServices::Register(nullptr);
-    kxMainServices::Register(nullptr);
     cvLoginSys::Reset();
     SystemConfig::DeleteInstance();
     SdkManage::ForgetLoginCheck();

@@ -17,14 +17,21 @@
 #include "engine/Integer.h"
 #include "engine/testing/EngineReset.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/ScopedPort.h"
 #include "flow/GameWorld.h"
+#include "network/BattleReplyPort.h"
+#include "network/FriendReplyPort.h"
+#include "network/LoginReplyPort.h"
+#include "network/MainSceneReplyPort.h"
 #include "network/MessageListener.h"
-#include "network/MessageListenerServices.h"
 #include "network/MessageNames.h"
+#include "network/PlayerReplyPort.h"
+#include "network/ScreenReplyPort.h"
 #include "network/kxMsgMgr.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltLottery.pb.h"
+#include "protos/CltPet.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 
 namespace {
@@ -41,8 +48,14 @@ using Calls = std::vector<std::string>;
         return hasPlayer;                        \
     }
 
-// Records every call it gets, with its arguments where they matter.
-class RecordingServices : public MessageListenerServices {
+// Answers every part of the dispatch and records every call it gets, in
+// the order of the calls, with their arguments where they matter.
+class RecordingServices : public ScreenReplyPort,
+                          public LoginReplyPort,
+                          public PlayerReplyPort,
+                          public MainSceneReplyPort,
+                          public BattleReplyPort,
+                          public FriendReplyPort {
 public:
     void ShowToast(const std::string& text) override { calls.push_back("ShowToast(" + text + ")"); }
     RECORD(RemoveMask)
@@ -243,6 +256,19 @@ bool dispatch(int id, const std::string& body) {
     return g_MsgListener.OnRecv(id, body.data(), static_cast<int>(body.size()));
 }
 
+// The recording answers in every part of the dispatch while it lives.
+struct RecordingPorts {
+    explicit RecordingPorts(RecordingServices* services)
+        : screens(services), login(services), player(services), mainScene(services), battle(services),
+          friends(services) {}
+    eng::testing::ScopedPort<ScreenReplyPort> screens;
+    eng::testing::ScopedPort<LoginReplyPort> login;
+    eng::testing::ScopedPort<PlayerReplyPort> player;
+    eng::testing::ScopedPort<MainSceneReplyPort> mainScene;
+    eng::testing::ScopedPort<BattleReplyPort> battle;
+    eng::testing::ScopedPort<FriendReplyPort> friends;
+};
+
 class MessageDispatchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -252,10 +278,10 @@ protected:
     static void TearDownTestSuite() { kxCsvMgr::DeleteInst(); }
     void SetUp() override {
         eng::testing::resetEngine();
-        MessageListenerServices::Register(&services);
+        ports = std::make_unique<RecordingPorts>(&services);
     }
     void TearDown() override {
-        MessageListenerServices::Register(nullptr);
+        ports.reset();
         kxMsgMgr::DeleteInst();
         GameWorld::DeleteInst();
         eng::testing::resetEngine();
@@ -263,6 +289,7 @@ protected:
     static std::string toast(int code) { return "ShowToast(" + MessageListener::GetErrorTipsString(code) + ")"; }
 
     RecordingServices services;
+    std::unique_ptr<RecordingPorts> ports;
 };
 
 // What each registered server message hands on, with a logged-in player.
@@ -553,6 +580,44 @@ TEST_F(MessageDispatchTest, TheGenericResultsEdgeCases) {
     services.slxkResult = 0;
     EXPECT_TRUE(dispatch(1000, result(1061, 11, 0, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", "OnResponceSLXKQueRES"}));
+}
+
+
+// In a program without the consumers' libraries every part of the dispatch
+// answers with its do-nothing default, and a test's own answer, once it
+// goes, gives the part back what it had.
+TEST_F(MessageDispatchTest, WithoutItsConsumerEachPartDoesNothing) {
+    ports.reset();
+    EXPECT_NE(LoginReplyPort::Get(), static_cast<LoginReplyPort*>(&services));
+    EXPECT_NE(PlayerReplyPort::Get(), static_cast<PlayerReplyPort*>(&services));
+    EXPECT_NE(MainSceneReplyPort::Get(), static_cast<MainSceneReplyPort*>(&services));
+    EXPECT_NE(BattleReplyPort::Get(), static_cast<BattleReplyPort*>(&services));
+    EXPECT_NE(FriendReplyPort::Get(), static_cast<FriendReplyPort*>(&services));
+    EXPECT_NE(ScreenReplyPort::Get(), static_cast<ScreenReplyPort*>(&services));
+    EXPECT_FALSE(LoginReplyPort::Get()->IsQuickStarting());
+    EXPECT_FALSE(PlayerReplyPort::Get()->ParsePetUpdate(cl::CltPetUpdate()));
+    EXPECT_FALSE(BattleReplyPort::Get()->AcceptBattleAnswer(1, true));
+    EXPECT_EQ(BattleReplyPort::Get()->GetSLXKResult(), 0);
+    for (const auto& [id, expected] : handlerActions()) EXPECT_TRUE(dispatch(id, minimalBody(id))) << id;
+    EXPECT_TRUE(dispatch(1000, result(1061, 1, 0, 0)));
+    EXPECT_TRUE(dispatch(1000, result(1121, 2, 1501, 0)));
+    EXPECT_TRUE(services.calls.empty());
+
+    // A second answer put in over the first gives the first back when it goes.
+    {
+        eng::testing::ScopedPort<MainSceneReplyPort> first(&services);
+        {
+            RecordingServices second;
+            eng::testing::ScopedPort<MainSceneReplyPort> over(&second);
+            EXPECT_EQ(MainSceneReplyPort::Get(), static_cast<MainSceneReplyPort*>(&second));
+        }
+        EXPECT_EQ(MainSceneReplyPort::Get(), static_cast<MainSceneReplyPort*>(&services));
+        EXPECT_TRUE(dispatch(1000, result(1161, 1, 0, 0)));
+        EXPECT_EQ(services.calls, (Calls{"OnResponceTaskRW"}));
+    }
+    services.calls.clear();
+    EXPECT_TRUE(dispatch(1000, result(1161, 1, 0, 0)));
+    EXPECT_TRUE(services.calls.empty());
 }
 
 }  // namespace

@@ -9,13 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "core/kxMainServices.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "game/GameMainServices.h"
-#include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
-#include "network/MessageListenerServices.h"
 #include "protos/CltCombine.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -41,14 +37,10 @@ protected:
     void SetUp() override {
         ItemScreensTest::SetUp();
         kxPlayerServices::Register(GamePlayerServices::GetInst());
-        kxMainServices::Register(GameMainServices::GetInst());
-        MessageListenerServices::Register(GameMessageServices::GetInst());
         cvLoadCardResource::LoadGoodsItemResource();
         cvLoadCardResource::LoadEquipmentResource();
     }
     void TearDown() override {
-        MessageListenerServices::Register(nullptr);
-        kxMainServices::Register(nullptr);
         kxPlayerServices::Register(nullptr);
         ItemScreensTest::TearDown();
     }

@@ -15,7 +15,7 @@
 #include "network/kxMsgMgr.h"
 #include "protos/CltMall.pb.h"
 #include "state/entity/cvSaleTime.h"
-#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxPlayerSessionPort.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ bool cvStore::IsProductCanBuyByAttr(const std::vector<int>& attr, int level, int
 
 bool cvStore::IsInTime(const std::string& begin, const std::string& end, int timeType) {
     // Sale windows are the server's: compare them with the server-corrected clock.
-    const long long serverNow = eng::Clock::secondsSince1970() + kxPlayerServices::Get()->ServerTimeOffset();
+    const long long serverNow = eng::Clock::secondsSince1970() + kxPlayerSessionPort::Get()->ServerTimeOffset();
     return IsInTime(begin, end, timeType, serverNow);
 }
 

@@ -6,6 +6,7 @@
 #include "state/entity/kxOwnerPlayerPort.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxPlayerSessionPort.h"
 
 namespace {
 eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(); }
@@ -27,14 +28,14 @@ void cvTimerController::StopTimer() { scheduler()->unschedule(eng::scheduleSelec
 
 void cvTimerController::OnScheduleTime(float dt) {
     (void)dt;
-    kxPlayerServices* services = kxPlayerServices::Get();
-    int64_t serverTime = eng::Clock::secondsSince1970() + services->ServerTimeOffset();
+    kxPlayerSessionPort* session = kxPlayerSessionPort::Get();
+    int64_t serverTime = eng::Clock::secondsSince1970() + session->ServerTimeOffset();
     kxPlayer* player = kxOwnerPlayerPort::OwnerPlayer();
     if (!player) return;
     if (player->getStamina() < player->getMaxStamina() &&
         serverTime >= static_cast<int64_t>(player->getTiliUpdataTime()) + kRecoverAfter && m_recoverFlag &&
         serverTime >= m_notBefore) {
-        services->RequestRecoverStamina(static_cast<int>(serverTime));
+        session->RequestRecoverStamina(static_cast<int>(serverTime));
         m_recoverFlag = false;
         m_requestedAt = serverTime;
     }

@@ -14,7 +14,7 @@
 #include "state/entity/cvRankCacheMgr.h"
 #include "state/entity/cvStore.h"
 #include "state/entity/cvTimerController.h"
-#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxPlayerSessionPort.h"
 #include "state/entity/kxSkill.h"
 
 namespace {
@@ -53,7 +53,7 @@ kxPlayer* kxPlayer::Create(actorType_t kind) {
 
 kxPlayer::kxPlayer(actorType_t kind) {
     m_actorType = kind;
-    m_roleId = kxPlayerServices::Get()->SelectedRoleId();
+    m_roleId = kxPlayerSessionPort::Get()->SelectedRoleId();
     m_actorId = m_roleId;
     m_sex = static_cast<int>(lrand48() % 2);
     m_job = static_cast<int>(lrand48() % 3);
@@ -114,7 +114,7 @@ bool kxPlayer::ParseAttrUpdate(const cl::CltAttrUpdate& update) {
             case kLifeMax: setMaxStamina(value); break;
             case kGold:
                 setGold(value);
-                kxPlayerServices::Get()->ReportCoinNum(static_cast<int64_t>(value), GetMoneyText(MONEY_TEXT_GOLD));
+                kxPlayerSessionPort::Get()->ReportCoinNum(static_cast<int64_t>(value), GetMoneyText(MONEY_TEXT_GOLD));
                 break;
             case kFirst: setFirstEnter(value); break;
             case kGoodsMax: setGoodsMax(value); break;
@@ -124,7 +124,7 @@ bool kxPlayer::ParseAttrUpdate(const cl::CltAttrUpdate& update) {
             case kImg: setJob(value); break;
             case kMoney:
                 setMoney(value);
-                kxPlayerServices::Get()->ReportCoinNum(static_cast<int64_t>(value), GetMoneyText(MONEY_TEXT_YB));
+                kxPlayerSessionPort::Get()->ReportCoinNum(static_cast<int64_t>(value), GetMoneyText(MONEY_TEXT_YB));
                 break;
             case kAnima: setAnima(value); break;
             case kPoint: setIntegral(value); break;

@@ -1,12 +1,11 @@
 #pragma once
-// What the player's state asks of the layers above it: the login and
-// main-scene facades, the analytics facade, the current map's path finder and
-// the screens that show the state. The game registers the implementation
-// before the first frame; without one every call does nothing and answers 0,
-// false or nothing.
+// What the player's state asks of the layers above the game core: the
+// current map's path finder and the screens that show the state (what it asks
+// of the game core itself is kxPlayerSessionPort). The game registers the
+// implementation before the first frame; without one every call does nothing
+// and answers false or nothing.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/Point.h"
@@ -15,33 +14,16 @@ class kxPlayerServices {
 public:
     virtual ~kxPlayerServices() = default;
 
-    // The role chosen at login (the login facade's selected role id).
-    virtual int SelectedRoleId() { return 0; }
-    // Server time minus local time, in seconds, as the login reply gave it.
-    virtual int64_t ServerTimeOffset() { return 0; }
-    // Sends the timed stamina-recovery request with the server time.
-    virtual void RequestRecoverStamina(int serverTime) { (void)serverTime; }
-    // Reports the player's amount of a currency to the analytics kit.
-    virtual void ReportCoinNum(int64_t amount, const std::string& currency) {
-        (void)amount;
-        (void)currency;
-    }
-
     // A path on the current map from `from` to `to` (its points after the
     // start); false when there is no path or no map.
-    virtual bool FindPath(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& path) {
-        (void)from;
-        (void)to;
+    virtual bool FindPath(const eng::Point&, const eng::Point&, std::vector<eng::Point>& path) {
         path.clear();
         return false;
     }
 
     // The open screens, each skipped when it is not open:
     // the bag screen's synthesis result (one pair of a combine reply);
-    virtual void ShowSynthesisResult(int label, int value) {
-        (void)label;
-        (void)value;
-    }
+    virtual void ShowSynthesisResult(int /*label*/, int /*value*/) {}
     // the card information screen, after a pet update;
     virtual void RefreshCardInfo() {}
     // the bag screen and the town's bag-full mark, after a bag update;
@@ -50,12 +32,12 @@ public:
     virtual void CheckCompletedTasks() {}
     // the home view's activity and free-draw marks and the arena's cooling
     // time, once a second with the server time;
-    virtual void RefreshTimedMarks(int64_t serverTime) { (void)serverTime; }
+    virtual void RefreshTimedMarks(int64_t /*serverTime*/) {}
     // the home view's spirit-hall and store-room red dots;
-    virtual void ShowSpiritHallTip(bool on) { (void)on; }
-    virtual void ShowStoreTip(bool on) { (void)on; }
+    virtual void ShowSpiritHallTip(bool /*on*/) {}
+    virtual void ShowStoreTip(bool /*on*/) {}
     // the bag screen's red dots of goods categories 1 to 6 (index 0 to 5).
-    virtual void ShowBagCategoryTips(const std::array<bool, 6>& on) { (void)on; }
+    virtual void ShowBagCategoryTips(const std::array<bool, 6>& /*on*/) {}
 
     // Not owned; null restores the do-nothing services.
     static void Register(kxPlayerServices* services);

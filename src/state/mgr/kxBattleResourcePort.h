@@ -3,8 +3,8 @@
 // which sits above it): the armature files of the battle's actors, of the
 // monsters' skills and of their common (normal-attack) effects for each
 // battle mode, the files of one round's monsters, and the move to the next
-// round. The game registers the answers; without them, or without a current
-// map, no file is added and no round changes.
+// round. The battle view registers the answers; without them, or without a
+// current map, no file is added and no round changes.
 #include <set>
 #include <string>
 

@@ -24,7 +24,6 @@
 #include "engine/testing/NodeSearch.h"
 #include "engine/testing/TouchInjector.h"
 #include "game/GameLoginServices.h"
-#include "game/GameMessageServices.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/ChannelSdk.h"
 #include "platform/JavaBridge.h"
@@ -41,7 +40,6 @@ protected:
         ConnectedUiTest::SetUp();
         // The root node's ports, as in the game.
         cvLoginServices::Register(GameLoginServices::GetInst());
-        MessageListenerServices::Register(GameMessageServices::GetInst());
         GameStore::GetInst()->LoadRMS();
         CXmlReader* tables = CXmlReader::GetInstance();
         tables->ReadServerlist();
@@ -66,7 +64,6 @@ protected:
         SystemConfig::DeleteInstance();
         GuideManager::DeleteInst();
         cvLoginSys::Reset();
-        MessageListenerServices::Register(nullptr);
         cvLoginServices::Register(nullptr);
         ConnectedUiTest::TearDown();
     }

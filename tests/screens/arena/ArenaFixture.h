@@ -9,12 +9,8 @@
 
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/kxBattleScreensPort.h"
-#include "core/kxMainServices.h"
 #include "game/GameBattleScreens.h"
-#include "game/GameMainServices.h"
-#include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
-#include "network/MessageListenerServices.h"
 #include "protos/CltBattle.pb.h"
 #include "screens/GrowthScreensFixture.h"
 #include "screens/arena/cvPvpLayer.h"
@@ -27,8 +23,6 @@ protected:
     void SetUp() override {
         GrowthScreensTest::SetUp();
         kxPlayerServices::Register(GamePlayerServices::GetInst());
-        kxMainServices::Register(GameMainServices::GetInst());
-        MessageListenerServices::Register(GameMessageServices::GetInst());
         kxBattleScreensPort::Register(GameBattleScreens::GetInst());
         cvPvpLayer::ResetArena();
         cvLiangCheLayer::ResetBattleMode();
@@ -39,8 +33,6 @@ protected:
         cvPvpLayer::ResetArena();
         cvLiangCheLayer::ResetBattleMode();
         kxBattleScreensPort::Register(nullptr);
-        MessageListenerServices::Register(nullptr);
-        kxMainServices::Register(nullptr);
         kxPlayerServices::Register(nullptr);
         GrowthScreensTest::TearDown();
     }

@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "game/GameMainServices.h"
-#include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
-#include "network/MessageListenerServices.h"
 #include "protos/CltLottery.pb.h"
 #include "screens/GrowthScreensFixture.h"
 #include "screens/home/cvBaseMainViewLayer.h"
@@ -64,12 +60,8 @@ protected:
                                                      {"goods_ore.png", eng::Rect(100, 200, 40, 40)}});
         // The replies reach the open screens through the game's services.
         kxPlayerServices::Register(GamePlayerServices::GetInst());
-        kxMainServices::Register(GameMainServices::GetInst());
-        MessageListenerServices::Register(GameMessageServices::GetInst());
     }
     void TearDown() override {
-        MessageListenerServices::Register(nullptr);
-        kxMainServices::Register(nullptr);
         kxPlayerServices::Register(nullptr);
         kxStoreSys::Clear();
         GrowthScreensTest::TearDown();

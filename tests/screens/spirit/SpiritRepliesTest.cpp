@@ -6,12 +6,8 @@
 
 #include <string>
 
-#include "core/kxMainServices.h"
 #include "engine/LabelAtlas.h"
-#include "game/GameMainServices.h"
-#include "game/GameMessageServices.h"
 #include "game/GamePlayerServices.h"
-#include "network/MessageListenerServices.h"
 #include "screens/ServerReplies.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/equipment/cvEquipmentInfoLayer.h"
@@ -32,15 +28,11 @@ protected:
     void SetUp() override {
         SpiritScreensTest::SetUp();
         kxPlayerServices::Register(GamePlayerServices::GetInst());
-        kxMainServices::Register(GameMainServices::GetInst());
-        MessageListenerServices::Register(GameMessageServices::GetInst());
         givePets({{1, 1001, 4}, {2, 1003, 6}});
         hall = open<cvShilingge40layer>("cvShilingge40layer");
         ASSERT_NE(hall, nullptr);
     }
     void TearDown() override {
-        MessageListenerServices::Register(nullptr);
-        kxMainServices::Register(nullptr);
         kxPlayerServices::Register(nullptr);
         SpiritScreensTest::TearDown();
     }

@@ -13,9 +13,10 @@
 #include "engine/FileUtils.h"
 #include "engine/testing/EngineReset.h"
 #include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxPlayerSessionPort.h"
 
 // Records every call; answers what a test sets.
-class RecordingServices : public kxPlayerServices {
+class RecordingServices : public kxPlayerServices, public kxPlayerSessionPort {
 public:
     int SelectedRoleId() override { return selectedRoleId; }
     int64_t ServerTimeOffset() override { return serverTimeOffset; }
@@ -67,8 +68,10 @@ protected:
     void SetUp() override {
         eng::testing::resetEngine();
         kxPlayerServices::Register(&services);
+        kxPlayerSessionPort::Register(&services);
     }
     void TearDown() override {
+        kxPlayerSessionPort::Register(nullptr);
         kxPlayerServices::Register(nullptr);
         eng::testing::resetEngine();
     }

@@ -1,6 +1,7 @@
-// What the game does with the messages the dispatcher hands on: each reaches
-// the facade, the player's state or the screen that owns it; without a
-// logged-in player the state messages are dropped with a log line.
+// What becomes of the messages the dispatcher hands on in the running game:
+// each reaches the facade, the player's state or the screen that consumes
+// it, through the part its consumer registered; without a logged-in player
+// the state messages are dropped with a log line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,9 +42,9 @@ std::string result(int msgCmd, int subCmd) {
     return info.SerializeAsString();
 }
 
-class GameMessageServicesTest : public GameWithPlayerTest {};
+class ReplyConsumersTest : public GameWithPlayerTest {};
 
-TEST_F(GameMessageServicesTest, EachMessageReachesItsOwner) {
+TEST_F(ReplyConsumersTest, EachMessageReachesItsOwner) {
     auto* home = static_cast<cvBaseMainViewLayer*>(openScreen("cvBaseMainViewLayer"));
     ASSERT_NE(home, nullptr);
     cl::CltRoleInfo info;
@@ -107,7 +108,7 @@ TEST_F(GameMessageServicesTest, EachMessageReachesItsOwner) {
     EXPECT_EQ(GameWorld::GetInst()->GetRequestedStage(), GAME_STAGE_LOADING);
 }
 
-TEST_F(GameMessageServicesTest, WithoutALoggedInPlayerTheStateMessagesAreDropped) {
+TEST_F(ReplyConsumersTest, WithoutALoggedInPlayerTheStateMessagesAreDropped) {
     kxActorMgr::GetInst()->CleanupAllPlayers();
     ASSERT_EQ(kxActorMgr::GetInst()->getOwnerPlayer(), nullptr);
     eng::testing::LogCapture log;
