@@ -28,11 +28,6 @@ void LoginAnswerWatch::Watch(int msgCmd) {
     g_sentAt = eng::Clock::milliseconds();
 }
 
-void LoginAnswerWatch::Send(int msgCmd, const Packet& packet) {
-    kxMsgMgr::SendPacket(&packet);
-    Watch(msgCmd);
-}
-
 void LoginAnswerWatch::Answered(int msgCmd) {
     if (msgCmd == g_watched) g_watched = 0;
 }

@@ -9,7 +9,7 @@
 // the road's screens would wait behind the mask for ever: a close in the
 // login stage asks for the stage already current, which changes nothing.
 // Main thread.
-class Packet;
+#include "network/kxMsgMgr.h"
 
 class LoginAnswerWatch {
 public:
@@ -19,9 +19,15 @@ public:
     // `msgCmd` has just been sent and waits for its answer; it replaces the
     // request watched before.
     static void Watch(int msgCmd);
-    // Sends the request `msgCmd` and watches it, whether or not it left: on
-    // a connection already gone the wait ends at the next look.
-    static void Send(int msgCmd, const Packet& packet);
+    // Builds the request `msgCmd` with `build` (as kxMsgMgr::SendRequest
+    // does), sends it and watches it when it was built, whether or not it
+    // left: on a connection already gone the wait ends at the next look.
+    template <class Build>
+    static void Send(int msgCmd, Build&& build) {
+        bool built = false;
+        kxMsgMgr::SendRequest([&](Packet* packet) { return built = build(packet); });
+        if (built) Watch(msgCmd);
+    }
     // The answer to `msgCmd` (its reply or its generic result) has come.
     static void Answered(int msgCmd);
     // Ends the wait when the connection has closed or the time is up; once a

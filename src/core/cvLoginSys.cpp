@@ -154,10 +154,9 @@ bool cvLoginSys::isStoredPasswordForm(const std::string& user, const std::string
 bool cvLoginSys::sendLogin(const char* user, const std::string& passwordForm) {
     if (!connectLoginServer()) return false;
     mTempPwd = passwordForm;
-    Packet packet;
-    if (MessageBuilder::CreateUserLoginRequest(&packet, user, passwordForm.c_str())) {
-        LoginAnswerWatch::Send(PACKET_ID_ASK_LOGIN_QUE, packet);
-    }
+    LoginAnswerWatch::Send(PACKET_ID_ASK_LOGIN_QUE, [&](Packet* packet) {
+        return MessageBuilder::CreateUserLoginRequest(packet, user, passwordForm.c_str());
+    });
     mLoginLocalTime = localSeconds();
     return true;
 }
@@ -193,10 +192,9 @@ void cvLoginSys::doRegister(const char* user, const char* password) {
         if (m_Quit_start) endQuickStart();
         return;
     }
-    Packet packet;
-    if (MessageBuilder::CreateRegisterUserRequest(&packet, mTempUser_QS.c_str(), form.c_str())) {
-        LoginAnswerWatch::Send(PACKET_ID_REGISTER_QUE, packet);
-    }
+    LoginAnswerWatch::Send(PACKET_ID_REGISTER_QUE, [&](Packet* packet) {
+        return MessageBuilder::CreateRegisterUserRequest(packet, mTempUser_QS.c_str(), form.c_str());
+    });
 }
 
 void cvLoginSys::DoQuitStart() {
@@ -322,8 +320,8 @@ void cvLoginSys::doAcquireCharacterList() {
     // Only this request's reply may name the role to select: the list of an
     // earlier login would select a role of that login when this one fails.
     eng::releaseAndClear(mRoleList);
-    Packet packet;
-    if (MessageBuilder::CreateAcquireCharacterRequest(&packet)) LoginAnswerWatch::Send(PACKET_ID_GET_ROLE_QUE, packet);
+    LoginAnswerWatch::Send(PACKET_ID_GET_ROLE_QUE,
+                           [](Packet* packet) { return MessageBuilder::CreateAcquireCharacterRequest(packet); });
 }
 
 void cvLoginSys::acquireCharacterListResponse(eng::Array* roleIds) {
@@ -355,10 +353,9 @@ void cvLoginSys::doCreateCharacter(int img, int sex, const char* name) {
     if (roleName.size() > kMaxRoleNameBytes) return toast("UI_LOGIN_USERNAMETOOLANG");
     if (roleName.empty()) return toast("UI_NewRole_Inputs");
     mRoleCreated = false;
-    Packet packet;
-    if (MessageBuilder::CreateNewCharacterRequest(&packet, img, sex, roleName.c_str())) {
-        LoginAnswerWatch::Send(PACKET_ID_CREATE_ROLE, packet);
-    }
+    LoginAnswerWatch::Send(PACKET_ID_CREATE_ROLE, [&](Packet* packet) {
+        return MessageBuilder::CreateNewCharacterRequest(packet, img, sex, roleName.c_str());
+    });
     kxLoadingControl::CreateMask();
 }
 
@@ -394,10 +391,9 @@ void cvLoginSys::SetSelRoleId(int role_id) {
 }
 
 void cvLoginSys::doSelectCharacter() {
-    Packet packet;
-    if (MessageBuilder::CreateSelCharacterRequest(&packet, mClt_id, mSelRoleId, mRan_key, mVersion)) {
-        LoginAnswerWatch::Send(PACKET_ID_ROLE_LOGIN_QUE, packet);
-    }
+    LoginAnswerWatch::Send(PACKET_ID_ROLE_LOGIN_QUE, [](Packet* packet) {
+        return MessageBuilder::CreateSelCharacterRequest(packet, mClt_id, mSelRoleId, mRan_key, mVersion);
+    });
 }
 
 void cvLoginSys::selectCharacterResponse(bool ok) {

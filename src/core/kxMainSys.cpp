@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kCentred = 16;
 
-// Builds one request into a fresh packet and sends it; the packet goes with
-// the call. Whether it was handed to the connection.
-template <class Build>
-bool send(Build build) {
-    Packet packet;
-    return build(&packet) && kxMsgMgr::SendPacket(&packet);
-}
-
 }  // namespace
 
 // --- screen slots
@@ -109,142 +101,142 @@ void kxMainSys::OnResponceReinforceEquipment(int a, int b) {
 
 void kxMainSys::OnRequestPetBirth(int a, int b) {
     // The last request of the login road: watched as the others are.
-    Packet packet;
-    if (MessageBuilder::CreatePetBirthRequest(&packet, a, b)) LoginAnswerWatch::Send(PACKET_ID_PET_QUE, packet);
+    LoginAnswerWatch::Send(PACKET_ID_PET_QUE,
+                           [&](Packet* packet) { return MessageBuilder::CreatePetBirthRequest(packet, a, b); });
 }
 
 void kxMainSys::OnRequestPetSkillUP(int a, int b, int c) {
-    send([&](Packet* p) { return MessageBuilder::CreatePetSkillUpRequest(p, b, a, c); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreatePetSkillUpRequest(p, b, a, c); });
     kxLoadingControl::CreateMask();
 }
 
 void kxMainSys::OnRequestPetXJ(int a, int b, int c, int d, int e) {
-    send([&](Packet* p) { return MessageBuilder::CreatePetXJRequest(p, a, b, c, d, e); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreatePetXJRequest(p, a, b, c, d, e); });
 }
 
 void kxMainSys::OnRequestPetLevelUp(int a, int b) {
-    send([&](Packet* p) { return MessageBuilder::CreatePetLevelUpRequest(p, a, b); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreatePetLevelUpRequest(p, a, b); });
 }
 
 void kxMainSys::OnRequestPetEquipment(int a, int b, int c) {
-    send([&](Packet* p) { return MessageBuilder::CreatePetEquipment(p, a, b, c); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreatePetEquipment(p, a, b, c); });
 }
 
 void kxMainSys::OnRequestPetSkillGH(int a, int b, int c) {
-    send([&](Packet* p) { return MessageBuilder::CreatePetSkillGHRequest(p, a, b, c); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreatePetSkillGHRequest(p, a, b, c); });
 }
 
 void kxMainSys::OnRequestPetSkillTQ(int a, int b) {
-    send([&](Packet* p) { return MessageBuilder::CreatePetSkillTQRequest(p, a, b); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreatePetSkillTQRequest(p, a, b); });
 }
 
 // --- repository
 
 void kxMainSys::OnRequestReinforceEquipment(int a, int b) {
-    send([&](Packet* p) { return MessageBuilder::CreateReinforceEquipment(p, a, b); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateReinforceEquipment(p, a, b); });
 }
 
 void kxMainSys::OnRequestEquipRL(int a, int b, int c, int d, int e) {
-    send([&](Packet* p) { return MessageBuilder::CreateEquipRLRequest(p, a, b, c, d, e); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateEquipRLRequest(p, a, b, c, d, e); });
 }
 
 void kxMainSys::OnRequestHunyuRL(int a, int b, int c) {
-    send([&](Packet* p) { return MessageBuilder::CreateHunyuRLRequest(p, a, b, c); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateHunyuRLRequest(p, a, b, c); });
 }
 
 void kxMainSys::OnRequestEmbeddedHunyu(int a, int b, int c) {
-    send([&](Packet* p) { return MessageBuilder::CreatEquipmentInlay(p, b, a, c); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreatEquipmentInlay(p, b, a, c); });
 }
 
 void kxMainSys::OnRequestRemoveHunyu(int a, int b, int c) {
-    send([&](Packet* p) { return MessageBuilder::CreatEquipmentRemove(p, b, a, c); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreatEquipmentRemove(p, b, a, c); });
 }
 
 // --- role attributes
 
 void kxMainSys::OnRequestCltAttrModifyQue(int a) {
-    send([&](Packet* p) { return MessageBuilder::RequestCltAttrModifyQue(p, a); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::RequestCltAttrModifyQue(p, a); });
 }
 
 void kxMainSys::OnRequestBuysTili() {
-    send([](Packet* p) { return MessageBuilder::RequestCltToBuyTiliQue(p); });
+    kxMsgMgr::SendRequest([](Packet* p) { return MessageBuilder::RequestCltToBuyTiliQue(p); });
 }
 
 void kxMainSys::OnRequestRecoverTili(int a) {
-    send([&](Packet* p) { return MessageBuilder::RequestCltToRecoverTiliQue(p, a); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::RequestCltToRecoverTiliQue(p, a); });
 }
 
 void kxMainSys::OnRequestPvpUpdata() {
-    send([](Packet* p) { return MessageBuilder::CreatePvpUpdataRequest(p); });
+    kxMsgMgr::SendRequest([](Packet* p) { return MessageBuilder::CreatePvpUpdataRequest(p); });
 }
 
 // --- tasks
 
 void kxMainSys::OnRequestCltTaskQue(int a, int b) {
-    send([&](Packet* p) { return MessageBuilder::RequestCltTaskQue(p, a, b); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::RequestCltTaskQue(p, a, b); });
 }
 
 void kxMainSys::OnRequestRest(int a) {
-    send([&](Packet* p) { return MessageBuilder::ResquestCltToRestQue(p, a); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::ResquestCltToRestQue(p, a); });
 }
 
 void kxMainSys::OnRequestJinGong(int a) {
-    send([&](Packet* p) { return MessageBuilder::ResquestCltToJinGongQue(p, a); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::ResquestCltToJinGongQue(p, a); });
 }
 
 // --- star sky
 
 void kxMainSys::OnRequestQueSLXK() {
-    send([](Packet* p) { return MessageBuilder::OnRequestCltQueSLXK(p, 0, 0); });
+    kxMsgMgr::SendRequest([](Packet* p) { return MessageBuilder::OnRequestCltQueSLXK(p, 0, 0); });
 }
 
 void kxMainSys::OnRequestSLXKQueFIGHT(int a) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, a); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, a); });
 }
 
 void kxMainSys::OnRequestSLXKQueRST(int a) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueRST(p, a, 0); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueRST(p, a, 0); });
 }
 
 void kxMainSys::OnRequestSLXKQueCondRefresh(int a, int b) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueCondRefresh(p, a, b); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueCondRefresh(p, a, b); });
 }
 
 // --- shops, synthesis, lottery, cultivation, market and gift codes
 
 void kxMainSys::OnRequestMysteriousBuy(int a, int b) {
-    send([&](Packet* p) { return MessageBuilder::CreateMysteriousBuyRequest(p, a, b); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateMysteriousBuyRequest(p, a, b); });
 }
 
 void kxMainSys::OnRequestMysteriousRefresh(int a) {
-    send([&](Packet* p) { return MessageBuilder::CreateMysteriousRefreshRequest(p, a); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateMysteriousRefreshRequest(p, a); });
 }
 
 void kxMainSys::OnRequestMysteriousAutoRefresh(int a) {
-    send([&](Packet* p) { return MessageBuilder::CreateMysteriousAutoRefreshRequest(p, a); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateMysteriousAutoRefreshRequest(p, a); });
 }
 
 void kxMainSys::OnRequestSuipianHC(int a) {
-    send([&](Packet* p) { return MessageBuilder::RequestCltToSuipianHCQue(p, a); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::RequestCltToSuipianHCQue(p, a); });
 }
 
 bool kxMainSys::OnRequestLottery(int a) {
-    return send([&](Packet* p) { return MessageBuilder::CreateLotteryPetsRequest(p, a); });
+    return kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateLotteryPetsRequest(p, a); });
 }
 
 void kxMainSys::OnRequestCltXiulianJD(const std::vector<int>& ids, const std::vector<int>& levels) {
-    send([&](Packet* p) { return MessageBuilder::CreateXiulianJDRequest(p, ids, levels); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateXiulianJDRequest(p, ids, levels); });
 }
 
 void kxMainSys::OnRequestCltXiulianXD() {
-    send([](Packet* p) { return MessageBuilder::CreateXiulianXiDianRequest(p); });
+    kxMsgMgr::SendRequest([](Packet* p) { return MessageBuilder::CreateXiulianXiDianRequest(p); });
 }
 
 void kxMainSys::OnRequestCltTradeMarketQue(int a, int b, int c) {
-    send([&](Packet* p) { return MessageBuilder::RequestCltTradeMarketQue(p, a, b, c); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::RequestCltTradeMarketQue(p, a, b, c); });
 }
 
 void kxMainSys::OnRequestKeyGift(std::string code) {
-    send([&](Packet* p) { return MessageBuilder::CreateKeyGiftRequest(p, code); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::CreateKeyGiftRequest(p, code); });
     kxLoadingControl::CreateMask();
 }

@@ -126,9 +126,7 @@ void kxMsgMgr::UpdateSocketAlive(float seconds) {
     manager->setElapsedTime(static_cast<int>(std::clamp<long long>(elapsed, INT_MIN, INT_MAX)));
     if (manager->getElapsedTime() < manager->getSockAliveTime()) return;
     manager->setElapsedTime(0);
-    Packet heartbeat;
-    heartbeat.SerializeMessage(nullptr, PACKET_ID_HEARTBEAT);
-    SendPacket(&heartbeat);
+    SendRequest([](Packet* heartbeat) { return heartbeat->SerializeMessage(nullptr, PACKET_ID_HEARTBEAT); });
 }
 
 void kxMsgMgr::OnOpenSocketAlive(bool on) {

@@ -8,9 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "network/Packet.h"
+
 class MessageReceiver;
 class NetClient;
-class Packet;
 
 class kxMsgMgr final {
 public:
@@ -32,6 +33,15 @@ public:
     // Sends a copy of the packet's frame; false for a null packet or when
     // the connection is not up. Main thread.
     static bool SendPacket(const Packet* packet);
+    // The one way a request leaves: `build` fills a packet of the call's own
+    // (a MessageBuilder call, answering whether it could) and the packet is
+    // sent when it was built. Whether it was built and handed to the
+    // connection. Main thread.
+    template <class Build>
+    static bool SendRequest(Build&& build) {
+        Packet packet;
+        return build(&packet) && SendPacket(&packet);
+    }
     // The per-frame pump: dispatch the received messages, then the
     // heartbeat. Main thread.
     static void Update(float seconds);

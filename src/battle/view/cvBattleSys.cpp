@@ -50,14 +50,6 @@ void takeOpponentPets(const google::protobuf::RepeatedPtrField<cl::CltPet>& pets
     for (const cl::CltPet& pet : pets) player->ParsePetEnemyInfo(pet);
 }
 
-// Sends a built battle request; the builders refuse nothing they are given
-// here. Whether it was handed to the connection.
-template <class Build>
-bool send(Build build) {
-    Packet packet;
-    return build(&packet) && kxMsgMgr::SendPacket(&packet);
-}
-
 }  // namespace
 
 // --- requests
@@ -70,31 +62,38 @@ void cvBattleSys::RequestBattleStart(int zoneId) {
     GameWorld* world = GameWorld::GetInst();
     world->setEnterMapId(zoneId);
     world->setBattleMode(BATTLE_MODE_PVE);
-    if (send([&](Packet* p) { return MessageBuilder::OnRequestBattle(p, zoneId); })) ++mAwaitedBattles[kStageBattle];
+    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestBattle(p, zoneId); })) {
+        ++mAwaitedBattles[kStageBattle];
+    }
     kxLoadingControl::CreateMask();
 }
 
 void cvBattleSys::RequestBattleEnd(int mapId, int stars) {
-    if (send([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); })) mReportAwaitsLoot = true;
+    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); })) {
+        mReportAwaitsLoot = true;
+    }
 }
 
 void cvBattleSys::RequestFormation(int position, int petId) {
     kxLoadingControl::CreateMask();
     // The builder takes (pet, position) and writes the position first.
-    send([&](Packet* p) { return MessageBuilder::OnRequestFormation(p, petId, position); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestFormation(p, petId, position); });
 }
 
 void cvBattleSys::OnRequestBattlePK(int roleId) {
     mCurSelectRoleId = roleId;
-    if (send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePK(p, roleId, 0); })) ++mAwaitedBattles[kArena];
+    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePK(p, roleId, 0); })) {
+        ++mAwaitedBattles[kArena];
+    }
 }
 
 void cvBattleSys::OnRequestBattlePP() {
-    send([](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePP(p, 0, 0); });
+    kxMsgMgr::SendRequest([](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePP(p, 0, 0); });
 }
 
 void cvBattleSys::RequestBattleEndPVP(int won) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestBattleEndPVP(p, static_cast<int>(mRandKey), won); });
+    kxMsgMgr::SendRequest(
+        [&](Packet* p) { return MessageBuilder::OnRequestBattleEndPVP(p, static_cast<int>(mRandKey), won); });
 }
 
 void cvBattleSys::OnRequestBattleLC(int targetId) {
@@ -103,7 +102,7 @@ void cvBattleSys::OnRequestBattleLC(int targetId) {
     world->setEnterMapId(targetId);
     const int alone = world->IsLC() ? 1 : 2;
     // The builder takes (mode, target) and writes the target first.
-    if (send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueLC(p, alone, targetId); })) {
+    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueLC(p, alone, targetId); })) {
         ++mAwaitedBattles[kRaid];
     }
     kxLoadingControl::CreateMask();
@@ -111,25 +110,26 @@ void cvBattleSys::OnRequestBattleLC(int targetId) {
 }
 
 void cvBattleSys::OnRequestBattleSZ(int petId) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueSZ(p, petId); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueSZ(p, petId); });
     kxLoadingControl::CreateMask();
 }
 
 void cvBattleSys::StartStarrySkyBattle(int chapterId) {
     mStarrySkyBattleId = chapterId;
-    if (send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, chapterId); })) {
+    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, chapterId); })) {
         ++mAwaitedBattles[kStarSky];
     }
     kxLoadingControl::CreateMask();
 }
 
 void cvBattleSys::EndStarrySkyBattle(int won, int gloryValue) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueRES(p, mStarrySkyBattleId, won, gloryValue); });
+    kxMsgMgr::SendRequest(
+        [&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueRES(p, mStarrySkyBattleId, won, gloryValue); });
     kxLoadingControl::CreateMask();
 }
 
 void cvBattleSys::OnRequestUserSimple(int roleId) {
-    send([&](Packet* p) { return MessageBuilder::OnRequestCltUserSimpleQue(p, roleId); });
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltUserSimpleQue(p, roleId); });
 }
 
 // --- entering

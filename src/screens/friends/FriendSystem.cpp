@@ -18,10 +18,11 @@
 
 namespace {
 
-// Sends the packet when it was built; whether it went. A request that did not
+// Sends the request `build` makes; whether it went. A request that did not
 // go leaves no loading mask waiting for an answer that will not come.
-bool sendBuilt(bool built, const Packet& packet) {
-    const bool sent = built && kxMsgMgr::SendPacket(&packet);
+template <class Build>
+bool sendOrUnmask(Build&& build) {
+    const bool sent = kxMsgMgr::SendRequest(build);
     if (!sent) kxLoadingControl::RemoveMask();
     return sent;
 }
@@ -40,18 +41,15 @@ bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(
 }  // namespace
 
 bool FriendSystem::OnRequestCltFriendQueById(int subCmd, int roleId) {
-    Packet packet;
-    return sendBuilt(MessageBuilder::RequestCltFriendQueById(&packet, subCmd, roleId), packet);
+    return sendOrUnmask([&](Packet* p) { return MessageBuilder::RequestCltFriendQueById(p, subCmd, roleId); });
 }
 
 bool FriendSystem::OnRequestCltFriendQueByName(int subCmd, const char* name) {
-    Packet packet;
-    return sendBuilt(MessageBuilder::RequestCltFriendQueByName(&packet, subCmd, name), packet);
+    return sendOrUnmask([&](Packet* p) { return MessageBuilder::RequestCltFriendQueByName(p, subCmd, name); });
 }
 
 bool FriendSystem::OnRequestCltFriendQueByRoleIdList(int subCmd, const std::vector<int>& roleIds) {
-    Packet packet;
-    return sendBuilt(MessageBuilder::RequestCltFriendQueByRoleIdList(&packet, subCmd, roleIds), packet);
+    return sendOrUnmask([&](Packet* p) { return MessageBuilder::RequestCltFriendQueByRoleIdList(p, subCmd, roleIds); });
 }
 
 bool FriendSystem::OnResponseCltUint32ListForFind(const cl::CltUint32List& list) {

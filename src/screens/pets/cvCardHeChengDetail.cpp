@@ -465,8 +465,9 @@ void cvCardHeChengLayer::SendLevelUp(int levels, bool checkAnima) {
             return;
         }
     }
-    Packet packet;
-    if (MessageBuilder::CreatePetLevelUpRequest(&packet, pet->getPetThisId(), level + levels)) kxMsgMgr::SendPacket(&packet);
+    const int petId = pet->getPetThisId();
+    kxMsgMgr::SendRequest(
+        [&](Packet* packet) { return MessageBuilder::CreatePetLevelUpRequest(packet, petId, level + levels); });
 }
 
 void cvCardHeChengLayer::OnUpLv1Click(eng::Ref* sender) {

@@ -19,6 +19,5 @@ void kxTaskSys::initTaskList() {
 void kxTaskSys::OnRequestCltTaskQue(int a, int taskId, int c) {
     (void)a;
     (void)c;
-    Packet packet;
-    if (MessageBuilder::RequestCltTaskQue(&packet, taskId, 0)) kxMsgMgr::SendPacket(&packet);
+    kxMsgMgr::SendRequest([&](Packet* packet) { return MessageBuilder::RequestCltTaskQue(packet, taskId, 0); });
 }

@@ -156,8 +156,7 @@ void cvBag::CleanBag() {
 }
 
 void cvBag::SendUseGoodsMessage(int goodsId) {
-    Packet packet;
-    if (MessageBuilder::CreateUseGoodsReques(&packet, goodsId)) kxMsgMgr::SendPacket(&packet);
+    kxMsgMgr::SendRequest([&](Packet* packet) { return MessageBuilder::CreateUseGoodsReques(packet, goodsId); });
 }
 
 eng::Array* cvBag::CategoryArray(int category) const {

@@ -125,8 +125,7 @@ void cvStore::InitTableData() {
 }
 
 void cvStore::BuyGoods(int productId, int count) {
-    Packet packet;
-    if (MessageBuilder::CreateBuyThing(&packet, productId, count)) kxMsgMgr::SendPacket(&packet);
+    kxMsgMgr::SendRequest([&](Packet* packet) { return MessageBuilder::CreateBuyThing(packet, productId, count); });
 }
 
 void cvStore::BuySomething(int productId, int count) { BuyGoods(productId, count); }
