@@ -1,7 +1,7 @@
 #pragma once
-// What the login facade asks of the layers above it: the guide battle of the
-// battle facade and the account screens it fills or closes when they are
-// open. The game registers the implementation before the first frame;
+// What the login facade asks of the account screens above it: the screens it
+// fills or closes when they are open (the guide battle goes through
+// `cvGuideBattlePort`). The game registers the implementation before the first frame;
 // without one every call does nothing.
 #include <string>
 
@@ -13,8 +13,6 @@ class cvLoginServices {
 public:
     virtual ~cvLoginServices() = default;
 
-    // Starts the new-player guide battle.
-    virtual void OpenGuideBattle() {}
     // Closes the registration screen when it is open.
     virtual void CloseRegistrationScreen() {}
     // Fills the account screen's account and password boxes when it is open.

@@ -14,6 +14,7 @@
 #include "base/utils/Md5Digest.h"
 #include "core/LoginAnswerWatch.h"
 #include "core/cvDataeyesMgr.h"
+#include "core/cvGuideBattlePort.h"
 #include "core/cvLoginServices.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
@@ -334,7 +335,7 @@ void cvLoginSys::acquireCharacterListResultResponse(int result) {
     LoginAnswerWatch::Answered(PACKET_ID_GET_ROLE_QUE);
     kxLoadingControl::RemoveMask();
     if (result == kResultNoRole) {
-        cvLoginServices::Get()->OpenGuideBattle();
+        cvGuideBattlePort::Get()->OpenGuideBattle();
         cvGuideProcessChecker::GetInst()->AddProcessTag(kGuideBattleTag);
         return;
     }

@@ -1,6 +1,5 @@
 #include "game/GameLoginServices.h"
 
-#include "battle/view/cvBattleSys.h"
 #include "screens/account/ServerListLayer.h"
 #include "screens/account/cvRegistLayer.h"
 #include "screens/account/cvZhuceLayer.h"
@@ -11,8 +10,7 @@ GameLoginServices* GameLoginServices::GetInst() {
     return &services;
 }
 
-// The battle facade sits above the login facade.
-void GameLoginServices::OpenGuideBattle() { cvBattleSys::OpenBattleNewGui(); }
+// The login facade's answer is registered once, here, for the account screens it reaches.
 
 void GameLoginServices::CloseRegistrationScreen() {
     if (cvZhuceLayer* registration = kxUIMgr::FindUI<cvZhuceLayer>()) registration->removeFromParent();

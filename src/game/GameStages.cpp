@@ -49,8 +49,10 @@ GameStages* GameStages::GetInst() {
     return instance;
 }
 
+// The stage steps' and the refresh table's one way of opening a screen, centred.
 eng::Node* GameStages::OpenLayout(const char* path) { return kxUIMgr::CreateUI(path, kCentred); }
 
+// Part of the one GameWorldServices answer: a screen by its class name, as the stage steps open them.
 void GameStages::OpenScreen(const std::string& className) {
     OpenLayout(layoutOf(className.c_str()));
 }
@@ -195,19 +197,26 @@ void GameStages::UpdateRes(int step, float dt) {
     }
 }
 
-// The game flow sits below the UI framework, the actor manager and the
-// battle maps the frame and the stage changes reach: the game answers it.
+// GameWorldServices has one answer (GameWorld::SetServices), and its stage
+// steps open every feature's screens: the game answers all of it, the
+// one-line calls below into the UI framework, the actor manager and the
+// battle maps too.
 
+// Part of the one GameWorldServices answer: the stage change closes the UI framework's screens.
 void GameStages::CloseAllScreens() { kxUIMgr::CloseAllUI(); }
 
+// Part of the one GameWorldServices answer: the game flow's message box is the UI framework's.
 bool GameStages::ShowMessageBox(const std::string& text, const std::string& title) {
     return kxUIMgr::ShowMessageBox(title, text);
 }
 
+// Part of the one GameWorldServices answer: the game layer's touch (UI framework).
 void GameStages::CleanupTouchPos() { kxGameLayer::GetInst()->CleanupTouchPos(); }
 
+// Part of the one GameWorldServices answer: the zone map is the battle maps' screen.
 void GameStages::OpenZoneMap(int worldId) { cvZoneMapLayer::CreateWithWID(worldId); }
 
+// Part of the one GameWorldServices answer: the players are the actor manager's.
 void GameStages::CleanupAllPlayers() { kxActorMgr::GetInst()->CleanupAllPlayers(); }
 
 void GameStages::CleanupBattleActors() {

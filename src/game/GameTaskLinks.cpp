@@ -1,6 +1,5 @@
 #include "game/GameTaskLinks.h"
 
-#include "battle/view/cvBattleSys.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "ui/cvCcbMgr.h"
@@ -20,13 +19,13 @@ GameTaskLinks* GameTaskLinks::GetInst() {
     return &links;
 }
 
+// One answer serves the raid and the home screen's reward popup, features the
+// task screens do not link (the raid links the pet screens, the shop the home screen).
+
 void GameTaskLinks::OpenRaid(int mode) {
     // The screen builds the raid's caches as it opens.
     if (cvLiangCheLayer* raid = cvLiangCheLayer::OpenLayer()) raid->SwitchBattleMode(mode);
 }
-
-// The battle facade is a feature the task screens do not link.
-void GameTaskLinks::RequestBattleStart(int zoneId) { cvBattleSys::RequestBattleStart(zoneId); }
 
 void GameTaskLinks::ShowTaskReward(kxTask* task) {
     if (!task) return;

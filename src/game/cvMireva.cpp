@@ -18,11 +18,9 @@
 #include "flow/GameWorld.h"
 #include "game/AnalyticsSettings.h"
 #include "game/GameBattleScreens.h"
-#include "game/GameHomeLinks.h"
 #include "game/GameLoginServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
-#include "game/GameSystemMenu.h"
 #include "game/GameTaskLinks.h"
 #include "network/MessageListener.h"
 #include "network/kxMsgMgr.h"
@@ -94,9 +92,7 @@ cvMireva::cvMireva() {
     kxPlayerServices::Register(GamePlayerServices::GetInst());
     kxTaskLinksPort::Register(GameTaskLinks::GetInst());
     cvLoginServices::Register(GameLoginServices::GetInst());
-    kxSystemMenuPort::Register(GameSystemMenu::GetInst());
     kxBattleScreensPort::Register(GameBattleScreens::GetInst());
-    kxHomeLinksPort::Register(GameHomeLinks::GetInst());
 }
 
 cvMireva::~cvMireva() { eng::releaseAndClear(mScene); }
@@ -141,6 +137,7 @@ std::string cvMireva::SettingsLine(bool readNow, eng::UserDefault::FileState sta
     return "[WARN] start-up: settings not read: " + path + " cannot be read; the defaults are used";
 }
 
+// The engine steps the scene's root node, which is the game's: its frame is the game world's.
 void cvMireva::update(float dt) { GameWorld::GetInst()->Update(dt); }
 
 void cvMireva::ShutdownGame() {
@@ -155,9 +152,7 @@ void cvMireva::ShutdownGame() {
     kxPlayerServices::Register(nullptr);
     kxTaskLinksPort::Register(nullptr);
     cvLoginServices::Register(nullptr);
-    kxSystemMenuPort::Register(nullptr);
     kxBattleScreensPort::Register(nullptr);
-    kxHomeLinksPort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();
     InstanceSeverData::DeleteInst();

@@ -3,7 +3,7 @@
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/TouchDispatcher.h"
-#include "ui/kxSystemMenuPort.h"
+#include "ui/kxSystemMenuSettingsPort.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("CheatCodeLayer", CheatCodeLayerLoader)
@@ -35,7 +35,7 @@ void CheatCodeLayer::registerWithTouchDispatcher() {
 
 void CheatCodeLayer::OnExecuteClick(eng::Ref* sender) {
     (void)sender;
-    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) menu->ExecuteCmd(mEditCmd ? mEditCmd->getText() : "");
+    kxSystemMenuSettingsPort::Get()->ExecuteCmd(mEditCmd ? mEditCmd->getText() : "");
 }
 
 void CheatCodeLayer::onBtnClose(eng::Ref* sender) {

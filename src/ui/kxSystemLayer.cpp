@@ -5,15 +5,14 @@
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/TouchDispatcher.h"
-#include "ui/kxSystemMenuPort.h"
+#include "ui/kxSystemMenuMapPort.h"
+#include "ui/kxSystemMenuSettingsPort.h"
 #include "ui/kxUILayer.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("kxSystemLayer", kxSystemLayerLoader)
 
 namespace {
-
-kxSystemMenuPort* g_systemMenu = nullptr;
 
 void select(eng::MenuItemImage* item, bool on) {
     if (!item) return;
@@ -25,10 +24,6 @@ void select(eng::MenuItemImage* item, bool on) {
 }
 
 }  // namespace
-
-void kxSystemMenuPort::Register(kxSystemMenuPort* port) { g_systemMenu = port; }
-
-kxSystemMenuPort* kxSystemMenuPort::Get() { return g_systemMenu; }
 
 kxSystemLayer* kxSystemLayer::create() {
     kxSystemLayer* layer = new kxSystemLayer;
@@ -85,13 +80,13 @@ void kxSystemLayer::OnBtnMusicOpen(eng::Ref* sender) {
     (void)sender;
     MusicOpen();
     eng::AudioEngine::getInstance()->resumeBackgroundMusic();
-    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) menu->EnableBackGroundMusic(true);
+    kxSystemMenuMapPort::Get()->EnableBackGroundMusic(true);
 }
 
 void kxSystemLayer::OnBtnMusicClose(eng::Ref* sender) {
     (void)sender;
     MusicClose();
-    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) menu->EnableBackGroundMusic(false);
+    kxSystemMenuMapPort::Get()->EnableBackGroundMusic(false);
 }
 
 void kxSystemLayer::OnBtnEffectOpen(eng::Ref* sender) {
@@ -132,10 +127,8 @@ void kxSystemLayer::OnMenuItemExitGame(eng::Ref* sender) {
 }
 
 void kxSystemLayer::OnBtnChangeRole(eng::Ref* sender) {
-    if (kxSystemMenuPort* menu = kxSystemMenuPort::Get()) {
-        menu->ChangeRole();
-        menu->EnterMapRequest(-1, 0);
-    }
+    kxSystemMenuSettingsPort::Get()->ChangeRole();
+    kxSystemMenuMapPort::Get()->EnterMapRequest(-1, 0);
     OnBtnClose(sender);
 }
 

@@ -1,5 +1,6 @@
 // What the task and activity screens ask of the features beside them, as the
-// game answers it once the root node has registered the answers.
+// game answers it once the root node has registered the answers, and the
+// battle of a zone, which the task screens ask of the battle facade itself.
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
@@ -8,7 +9,9 @@
 #include "protos/CltInstance.pb.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
+#include "screens/tasks/cvTaskScreens.h"
 #include "screens/tasks/kxTaskLinksPort.h"
+#include "state/entity/cvPet.h"
 #include "state/entity/InstanceSeverData.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxTask.h"
@@ -38,7 +41,13 @@ TEST_F(GameTaskLinksTest, TheRaidTheBattleAndTheRewardPopup) {
     cl::CltChapterUpdate update;
     update.add_data()->set_chapter_id(10111);
     InstanceSeverData::GetInst()->SetData(update);
-    kxTaskLinksPort::BattleStart(10111);
+    cvPet* pet = cvPet::Create();  // in the formation, so that the battle may start
+    pet->setPetThisId(501);
+    cvPet::cvPetProperty_s property;
+    property.Set(PET_ATTR_PROPERTY_WZ, 1);
+    pet->setPetProperty(property);
+    kxActorMgr::GetInst()->getOwnerPlayer()->AddPet(pet);
+    cvTaskScreens::GoToBattle(10111);
     EXPECT_EQ(GameWorld::GetInst()->getEnterMapId(), 10111) << "the battle facade asked for the zone";
     InstanceSeverData::DeleteInst();
     kxTask* task = kxTask::Create();

@@ -18,12 +18,14 @@
 #include "ui/CheatCodeLayer.h"
 #include "ui/ConfirmBox.h"
 #include "ui/kxSystemLayer.h"
-#include "ui/kxSystemMenuPort.h"
+#include "ui/kxSystemMenuMapPort.h"
+#include "ui/kxSystemMenuSettingsPort.h"
 
 namespace {
 
-// Records the calls, with the persisted music switch at the time of the music hook.
-class RecordedMenu : public kxSystemMenuPort {
+// Records the calls of both parts of the menu's answers, in order, with the
+// persisted music switch at the time of the music hook.
+class RecordedMenu : public kxSystemMenuMapPort, public kxSystemMenuSettingsPort {
 public:
     void EnableBackGroundMusic(bool on) override {
         calls.push_back(std::string("music ") + (on ? "on" : "off") + " stored " +
@@ -41,10 +43,12 @@ class SystemScreensTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        kxSystemMenuPort::Register(&menu);
+        kxSystemMenuMapPort::Register(&menu);
+        kxSystemMenuSettingsPort::Register(&menu);
     }
     void TearDown() override {
-        kxSystemMenuPort::Register(nullptr);
+        kxSystemMenuSettingsPort::Register(nullptr);
+        kxSystemMenuMapPort::Register(nullptr);
         kxUIMgr::mpMutexLayer = nullptr;
         setStored(1, 1, 1);
         UiTest::TearDown();

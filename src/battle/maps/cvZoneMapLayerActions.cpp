@@ -11,7 +11,6 @@
 #include "battle/maps/cvZoneMapLineLayer.h"
 #include "battle/view/BattleScreens.h"
 #include "battle/view/cvBattleSys.h"
-#include "battle/view/kxBattleScreensPort.h"
 #include "core/kxStaminaPurchase.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -25,6 +24,7 @@
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"
+#include "ui/kxItemInfoPort.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvCommonItemBox.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -235,7 +235,7 @@ eng::TableViewCell* cvZoneMapLayer::tableCellAtIndex(eng::TableView* table, unsi
 void cvZoneMapLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
     (void)table;
     const unsigned int idx = cell->getIdx();
-    if (idx < mRewards.size()) kxBattleScreensPort::Get()->ShowItemInfo(mRewards[idx].second);
+    if (idx < mRewards.size()) kxItemInfoPort::Get()->ShowItemInfo(mRewards[idx].second);
 }
 
 // --- the tutorial

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "battle/view/cvBattleMainLayer.h"
-#include "battle/view/kxBattleScreensPort.h"
+#include "battle/view/kxArenaScreensPort.h"
+#include "battle/view/kxFormationAnswerPort.h"
+#include "battle/view/kxRaidScreensPort.h"
+#include "core/cvDataeyesMgr.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
 #include "engine/Size.h"
@@ -166,7 +169,7 @@ void cvBattleSys::OpenBattleLC() { EnterLoadingStage(false); }
 void cvBattleSys::OpenBattleLCTeam() { EnterLoadingStage(false); }
 
 void cvBattleSys::OpenBattleNewGui() {
-    kxBattleScreensPort::Get()->SetGate(0, 1, "guide begin");
+    cvDataeyesMgr::GetInstence()->SetGate(0, 1, "guide begin", std::string());
     GameWorld* world = GameWorld::GetInst();
     world->setBattleMode(BATTLE_MODE_GUIDE);
     world->setEnterMapId(kGuideMap);
@@ -208,7 +211,7 @@ void cvBattleSys::ResponseBattlePK(const cl::CltChallenge& challenge) {
 
 void cvBattleSys::ResponseBattlePP(const cl::CltMatchRole& match) {
     std::vector<int> ids(match.match_list().begin(), match.match_list().end());
-    kxBattleScreensPort::Get()->SetMatchRoles(ids);
+    kxArenaScreensPort::Get()->SetMatchRoles(ids);
 }
 
 void cvBattleSys::ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) {
@@ -218,11 +221,11 @@ void cvBattleSys::ResponseCltRobberyPet(const cl::CltRobberyPet& robbery) {
 }
 
 void cvBattleSys::ResponseFormation(bool ok, int petId) {
-    kxBattleScreensPort::Get()->FormationAnswer(ok, petId);
+    kxFormationAnswerPort::Get()->FormationAnswer(ok, petId);
     kxLoadingControl::RemoveMask();
 }
 
-void cvBattleSys::ResponsePvpUpdata() { kxBattleScreensPort::Get()->RefreshPvpMatchList(); }
+void cvBattleSys::ResponsePvpUpdata() { kxArenaScreensPort::Get()->RefreshPvpMatchList(); }
 
 // --- others
 
@@ -239,12 +242,12 @@ void cvBattleSys::RefreLC() {
     if (kxPlayer* player = owner()) player->AddKillList(GameWorld::GetInst()->getEnterMapId());
 }
 
-void cvBattleSys::OpenMatchLayer() { kxBattleScreensPort::Get()->OpenMatchLayer(); }
+void cvBattleSys::OpenMatchLayer() { kxRaidScreensPort::Get()->OpenMatchLayer(); }
 
 void cvBattleSys::RefreshMatchLayer(int petId) {
     kxPlayer* player = owner();
     cvPet* pet = player ? player->GetPetEnemyById(petId) : nullptr;
-    kxBattleScreensPort::Get()->ShowMatchOpponent(pet);
+    kxRaidScreensPort::Get()->ShowMatchOpponent(pet);
 }
 
 int cvBattleSys::GetSLXKResult() { return mResult.stars; }

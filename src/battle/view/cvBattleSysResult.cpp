@@ -13,7 +13,9 @@
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvPlanishLayer.h"
 #include "battle/view/cvSuccessLayer.h"
+#include "battle/view/kxArenaScreensPort.h"
 #include "battle/view/kxBattleScreensPort.h"
+#include "core/cvDataeyesMgr.h"
 #include "core/kxServerClock.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
@@ -62,7 +64,7 @@ void cvBattleSys::UpdateBattleResult(int result) {
             }
             if (world->IsGuide() && !screens->IsInputNameOpen()) {
                 screens->OpenInputName();
-                screens->SetGate(1, 1, "guide complete");
+                cvDataeyesMgr::GetInstence()->SetGate(1, 1, "guide complete", std::string());
                 return;
             }
             if (mResult.reported) return;
@@ -98,7 +100,7 @@ void cvBattleSys::UpdateBattleResult(int result) {
         }
         if (world->IsGuide() && !screens->IsInputNameOpen()) {
             screens->OpenInputName();
-            screens->SetGate(2, 1, "guide fail");
+            cvDataeyesMgr::GetInstence()->SetGate(2, 1, "guide fail", std::string());
             return;
         }
         if (world->IsSS()) {
@@ -194,10 +196,10 @@ void cvBattleSys::ParseBattleLoot(const cl::CltBattleLoot& loot) {
 }
 
 void cvBattleSys::OpenUIPVP() {
-    kxBattleScreensPort* screens = kxBattleScreensPort::Get();
-    screens->OpenPvpResult(mResult.stars);
+    kxArenaScreensPort* arena = kxArenaScreensPort::Get();
+    arena->OpenPvpResult(mResult.stars);
     AddPvpLog();
-    if (mResult.stars > 0) screens->RemoveMatchRole(mCurSelectRoleId);
+    if (mResult.stars > 0) arena->RemoveMatchRole(mCurSelectRoleId);
 }
 
 void cvBattleSys::AddPvpLog() {
@@ -222,6 +224,6 @@ void cvBattleSys::UpdateUILog() {
     eng::Array* logs = player ? player->getRolePvpLogArray() : nullptr;
     if (!logs) return;
     for (eng::Ref* entry : *logs) {
-        if (auto* log = dynamic_cast<PvpleLog*>(entry)) kxBattleScreensPort::Get()->ShowPvpLogInOpenRow(log);
+        if (auto* log = dynamic_cast<PvpleLog*>(entry)) kxArenaScreensPort::Get()->ShowPvpLogInOpenRow(log);
     }
 }

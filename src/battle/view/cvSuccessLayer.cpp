@@ -29,6 +29,7 @@
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"
+#include "ui/kxItemInfoPort.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvCommonItemBox.h"
 #include "ui/widget/cvPortraitLineLayer.h"
@@ -193,7 +194,7 @@ void cvSuccessLayer::ClearLoot() {
 void cvSuccessLayer::OnItemBoxTapped(eng::Ref* sender) {
     auto* item = dynamic_cast<eng::Node*>(sender);
     auto* box = item ? dynamic_cast<cvCommonItemBox*>(item->getUserObject()) : nullptr;
-    if (box) kxBattleScreensPort::Get()->ShowItemInfo(box->GetItemId());
+    if (box) kxItemInfoPort::Get()->ShowItemInfo(box->GetItemId());
 }
 
 void cvSuccessLayer::showPetPicture(int index, int petId) {

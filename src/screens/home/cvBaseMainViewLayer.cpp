@@ -8,6 +8,7 @@
 
 #include "base/config/GameStore.h"
 #include "base/table/CXmlReader.h"
+#include "core/cvDataeyesMgr.h"
 #include "core/kxStaminaPurchase.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
@@ -26,8 +27,8 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "flow/GameWorld.h"
+#include "screens/friends/FriendSystem.h"
 #include "screens/home/cvHomeScreens.h"
-#include "screens/home/kxHomeLinksPort.h"
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
@@ -63,6 +64,8 @@ public:
 
 const bool kFriendInvitesRegistered = (kxFriendInvitePort::Register(new FriendInvites), true);
 
+// The friend request that accepts an invitation.
+constexpr int kAcceptInvitation = 3;
 constexpr const char* kLevelDigits = "img/unpackimg/num/pet_level_num.png";
 constexpr const char* kCloudFile = "img/ui/ui_effect/cloud/cloud.ExportJson";
 constexpr const char* kBirdFile = "img/ui/ui_effect/bird/bird.ExportJson";
@@ -215,11 +218,11 @@ void cvBaseMainViewLayer::LoadCcbFinish() {
 void cvBaseMainViewLayer::ReportRole() {
     kxPlayer* player = ownerPlayer();
     if (!player) return;
-    kxHomeLinksPort::RoleInfo(player->getLevel(), kReportedSex, kReportedAge);
+    cvDataeyesMgr::GetInstence()->SetRoleInfo(player->getLevel(), kReportedSex, kReportedAge);
     const std::string record = RoleRecord(player->getActorId(), player->getNickname(), player->getLevel(), kRoleZoneId,
                                           GameStore::GetInst()->getLastSelectedServerName());
     eng::log("[INFO] role record %s", record.c_str());
-    kxHomeLinksPort::RoleRecord(kRoleRecordKey, record);
+    cvDataeyesMgr::GetInstence()->UcRoleSus(kRoleRecordKey, record);
 }
 
 std::string cvBaseMainViewLayer::RoleRecord(int roleId, const std::string& roleName, int level, int zoneId,
@@ -397,7 +400,7 @@ void cvBaseMainViewLayer::OnClickFriend(eng::Ref* sender) {
 
 void cvBaseMainViewLayer::OnInvitationAnswered(bool yes, eng::Ref* param) {
     eng::Integer* roleId = dynamic_cast<eng::Integer*>(param);
-    if (yes && roleId) kxHomeLinksPort::AcceptFriend(roleId->getValue());
+    if (yes && roleId) FriendSystem::OnRequestCltFriendQueById(kAcceptInvitation, roleId->getValue());
 }
 
 // --- buttons

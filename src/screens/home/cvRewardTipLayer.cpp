@@ -6,10 +6,10 @@
 #include "base/utils/MiscUtil.h"
 #include "engine/GuiScrollView.h"
 #include "engine/MenuItem.h"
-#include "screens/home/kxHomeLinksPort.h"
 #include "state/entity/kxTask.h"
 #include "ui/TextFormat.h"
 #include "ui/cvCcbMgr.h"
+#include "ui/kxItemInfoPort.h"
 #include "ui/widget/cvCommonItemBox.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -156,7 +156,7 @@ void cvRewardTipLayer::CellTouched(eng::Ref* sender, eng::gui::TouchEventType ty
     if (type != eng::gui::TOUCH_EVENT_ENDED) return;
     eng::Node* cell = dynamic_cast<eng::Node*>(sender);
     cvCommonItemBox* box = cell ? dynamic_cast<cvCommonItemBox*>(cell->getChildByTag(kBoxTag)) : nullptr;
-    if (box) kxHomeLinksPort::ItemInfo(box->GetItemId());
+    if (box) kxItemInfoPort::Get()->ShowItemInfo(box->GetItemId());
 }
 
 void cvRewardTipLayer::OnBtnGetReward(eng::Ref* sender) {

@@ -6,7 +6,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "screens/home/kxHomeLinksPort.h"
+#include "ui/kxItemInfoPort.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -108,7 +108,7 @@ void cvRewardTipLineLayer::ShowTipReward(int kind, int id, int count) {
 
 void cvRewardTipLineLayer::OnBtnInfo(eng::Ref* sender) {
     (void)sender;
-    kxHomeLinksPort::ItemInfo(mShownId);
+    kxItemInfoPort::Get()->ShowItemInfo(mShownId);
 }
 
 void cvRewardTipLineLayer::SetBackBg(eng::Sprite* sprite, int quality) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "battle/view/cvBattleSys.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/TableView.h"
@@ -51,7 +52,7 @@ void cvTaskScreens::GoToBattle(int zoneId) {
         kxUIMgr::EchoMessage(UiText("UI_SHANGZHENG_NUMBER_ZERO"));
         return;
     }
-    kxTaskLinksPort::BattleStart(zoneId);
+    cvBattleSys::RequestBattleStart(zoneId);
 }
 
 void cvTaskScreens::SetButton(eng::MenuItem* item, bool enabled, bool selected) {

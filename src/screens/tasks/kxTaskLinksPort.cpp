@@ -12,10 +12,6 @@ void kxTaskLinksPort::Raid(int mode) {
     if (g_taskLinks) g_taskLinks->OpenRaid(mode);
 }
 
-void kxTaskLinksPort::BattleStart(int zoneId) {
-    if (g_taskLinks) g_taskLinks->RequestBattleStart(zoneId);
-}
-
 void kxTaskLinksPort::Reward(kxTask* task) {
     if (g_taskLinks && task) g_taskLinks->ShowTaskReward(task);
 }

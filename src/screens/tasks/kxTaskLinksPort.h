@@ -1,7 +1,7 @@
 #pragma once
 // What the task and activity screens ask of the features their buttons lead
-// to, which sit beside them: the grain-cart raid, the battle of a zone and the
-// reward popup. The game registers the answers; without them nothing happens.
+// to, which sit beside them: the grain-cart raid and the home screen's reward
+// popup. The game registers the answers; without them nothing happens.
 class kxTask;
 
 class kxTaskLinksPort {
@@ -9,8 +9,6 @@ public:
     virtual ~kxTaskLinksPort() = default;
     // Opens the grain-cart raid and switches it to mode 1 (alone) or 2 (in a team).
     virtual void OpenRaid(int mode) = 0;
-    // Asks for the battle of the zone.
-    virtual void RequestBattleStart(int zoneId) = 0;
     // Opens the reward popup showing the task's reward.
     virtual void ShowTaskReward(kxTask* task) = 0;
     // Closes the reward popup when it is open.
@@ -22,7 +20,6 @@ public:
 
     // Through the registered answers, when there are any.
     static void Raid(int mode);
-    static void BattleStart(int zoneId);
     static void Reward(kxTask* task);
     static void CloseReward();
 };

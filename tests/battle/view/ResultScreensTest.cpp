@@ -3,6 +3,7 @@
 // the defeat screen's own way back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvPlanishLayer.h"
 #include "battle/view/cvSuccessLayer.h"
-#include "battle/view/kxBattleScreensPort.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/Director.h"
@@ -19,6 +19,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scheduler.h"
+#include "engine/testing/ScopedPort.h"
 #include "engine/testing/TouchInjector.h"
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
@@ -26,6 +27,7 @@
 #include "state/mgr/kxActorMgr.h"
 #include "ui/UiFixture.h"
 #include "ui/UiText.h"
+#include "ui/kxItemInfoPort.h"
 #include "ui/widget/cvCommonItemBox.h"
 
 namespace {
@@ -117,11 +119,11 @@ TEST_F(ResultScreensTest, TheLootGridShowsFiveCellsAtMostAndCentresOnTheItems) {
 // only there: the box's layout node spans the window, its drawn part is its
 // root node.
 TEST_F(ResultScreensTest, EachLootBoxOpensTheInformationOfItsOwnItem) {
-    struct Shown : kxBattleScreensPort {
+    struct Shown : kxItemInfoPort {
         void ShowItemInfo(int itemId) override { ids.push_back(itemId); }
         std::vector<int> ids;
     } port;
-    kxBattleScreensPort::Register(&port);
+    auto shown = std::make_unique<eng::testing::ScopedPort<kxItemInfoPort>>(&port);
     // A player in the middle of the tutorial: the screen points at nothing.
     kxActorMgr::GetInst()->AddPlayer(kxPlayer::Create());
     cvSuccessLayer* screen = victory();
@@ -140,7 +142,7 @@ TEST_F(ResultScreensTest, EachLootBoxOpensTheInformationOfItsOwnItem) {
     eng::testing::tapCentreOf(drawnBox(0));
     eng::testing::tapCentreOf(drawnBox(1));
     eng::testing::tap(eng::Point(1200.0f, 650.0f));  // far from both
-    kxBattleScreensPort::Register(nullptr);
+    shown.reset();
     kxActorMgr::DeleteInst();
     EXPECT_EQ(port.ids, (std::vector<int>{3001, 4001}));
 }

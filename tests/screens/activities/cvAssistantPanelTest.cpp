@@ -83,12 +83,13 @@ TEST_F(cvAssistantPanelTest, TheGoButtonLeadsToABattleOrAPanelWhenTheTaskIsRunni
     addTask(303, 2);
     addTask(304, 1);
     ASSERT_NE(openPanel(), nullptr);
+    recordChapter(10111);
     tapOn(rowOf(301)->mBtnState);  // no pet in the formation: the toast, the panel stays
-    EXPECT_TRUE(links.battles.empty());
+    EXPECT_EQ(battleAsked(), 0);
     EXPECT_NE(kxUIMgr::FindUI<cvAssistantPanel>(), nullptr);
     putPetInFormation();
     tapOn(rowOf(301)->mBtnState);
-    EXPECT_EQ(links.battles, std::vector<int>{10111});
+    EXPECT_EQ(battleAsked(), 10111);
     EXPECT_NE(kxUIMgr::FindUI<cvAssistantPanel>(), nullptr);
     tapOn(rowOf(303)->mBtnState);  // a link without its argument leads nowhere
     tapOn(rowOf(304)->mBtnState);  // not running: its enabled button does nothing

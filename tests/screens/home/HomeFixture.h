@@ -1,13 +1,15 @@
 #pragma once
 // The home screen's fixture: the UI scene with the bundled tables a test may
 // replace (a table written into the resource root before it is read wins), a
-// logged-in player, a recording answer to the home screen's links, the home
+// logged-in player, recording answers to the home screen's links to the
+// shop and the item information popup (put in over the real ones), the home
 // screen opened as the main-scene stage opens it, taps as a player's finger
 // gives them, and local times built from a calendar date in the process's
 // time zone.
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/ScopedPort.h"
 #include "engine/testing/ManualClock.h"
 #include "engine/testing/TouchInjector.h"
 #include "screens/home/cvBaseMainViewLayer.h"
@@ -29,30 +32,17 @@
 #include "ui/GuideDispatcher.h"
 #include "ui/GuideManager.h"
 #include "ui/cvGuideProcessChecker.h"
+#include "ui/kxItemInfoPort.h"
 #include "ui/widget/WidgetFixture.h"
 
-// What the home screen asked of the features beside it.
-class RecordingHomeLinks : public kxHomeLinksPort {
+// What the home screen asked of the shop and the item information popup.
+class RecordingHomeLinks : public kxHomeLinksPort, public kxItemInfoPort {
 public:
-    void AcceptFriendInvitation(int roleId) override { accepted.push_back(roleId); }
     void ShowItemInfo(int goodsId) override { itemInfo.push_back(goodsId); }
     bool IsShopOpen() override { return shopOpen; }
-    void ReportRoleInfo(int level, int sex, int age) override {
-        (void)sex;
-        (void)age;
-        roleInfoLevels.push_back(level);
-    }
-    void SubmitRoleRecord(const std::string& key, const std::string& record) override {
-        recordKeys.push_back(key);
-        records.push_back(record);
-    }
 
-    std::vector<int> accepted;
     std::vector<int> itemInfo;
     bool shopOpen = false;
-    std::vector<int> roleInfoLevels;
-    std::vector<std::string> recordKeys;
-    std::vector<std::string> records;
 };
 
 // Another screen's tutorial, registered under a class name: the steps it gets.
@@ -72,7 +62,8 @@ class HomeTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        kxHomeLinksPort::Register(&links);
+        homeLinks = std::make_unique<eng::testing::ScopedPort<kxHomeLinksPort>>(&links);
+        itemInfo = std::make_unique<eng::testing::ScopedPort<kxItemInfoPort>>(&links);
         player = kxPlayer::Create();
         kxActorMgr::GetInst()->AddPlayer(player);
         player->setNickname("Ann");
@@ -84,7 +75,8 @@ protected:
         cvGuideProcessChecker::DeleteInst();
         kxUIMgr::CloseAllUI();
         kxActorMgr::DeleteInst();
-        kxHomeLinksPort::Register(nullptr);
+        itemInfo.reset();
+        homeLinks.reset();
         WidgetTest::TearDown();
     }
 
@@ -142,6 +134,8 @@ protected:
     }
 
     RecordingHomeLinks links;
+    std::unique_ptr<eng::testing::ScopedPort<kxHomeLinksPort>> homeLinks;
+    std::unique_ptr<eng::testing::ScopedPort<kxItemInfoPort>> itemInfo;
     kxPlayer* player = nullptr;
     cvBaseMainViewLayer* home = nullptr;
     eng::testing::LogCapture log;

@@ -22,6 +22,8 @@
 #include "engine/testing/NodeSearch.h"
 #include "flow/GameWorld.h"
 #include "network/kxMsgMgr.h"
+#include "platform/AnalyticsKit.h"
+#include "platform/ChannelSdk.h"
 #include "peer/GameServerPeer.h"
 #include "protos/CltOther.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -258,10 +260,21 @@ TEST_F(HomeScreenTest, EachWaitingInvitationGetsItsBoxAndTheCountEmptiesAtOnce) 
     EXPECT_EQ(boxes[2]->mLabelMsg->getString(), TextFormat::Format(UiText("UI_Add_Friend"), {"503"}));
     EXPECT_TRUE(player->getOffLineFriends().empty());
     EXPECT_EQ(home->mTextOffline->getString(), "");
+    ASSERT_TRUE(connect());
     answer(boxes[2], true);
     answer(boxes[1], false);
     answer(boxes[0], true);
-    EXPECT_EQ(links.accepted, (std::vector<int>{503, 501}));
+    // Each accepted invitation is the friend request of kind 3 for its role.
+    ASSERT_TRUE(peer.waitForFrames(2));
+    std::vector<int> accepted;
+    for (const testpeer::Frame& frame : peer.frames()) {
+        cl::CltFriendQue request;
+        ASSERT_EQ(frame.msgCmd, 1140u);
+        ASSERT_TRUE(request.ParseFromString(frame.body));
+        EXPECT_EQ(request.sub_cmd(), 3);
+        accepted.push_back(static_cast<int>(request.role_id()));
+    }
+    EXPECT_EQ(accepted, (std::vector<int>{503, 501}));
 
     // With no invitation waiting the friend list opens at the friend node.
     tap(button(&cvBaseMainViewLayer::OnClickFriend));
@@ -348,14 +361,19 @@ TEST_F(HomeScreenTest, TheFeatureButtonsOpenTheirScreens) {
 TEST_F(HomeScreenTest, TheRoleIsReportedOnceWithoutTestEventsAndItsRecordIsJson) {
     player->setLevel(7);
     player->setNickname("A\"b\\c");
+    platform::AnalyticsKit::Reset();
+    platform::ChannelSdk::Reset();
     openHome();
-    EXPECT_EQ(links.roleInfoLevels, std::vector<int>{7});
-    ASSERT_EQ(links.records.size(), 1u);
-    EXPECT_EQ(links.recordKeys[0], "loginGameRole");
-    EXPECT_EQ(links.records[0],
-              "{\"roleId\":\"" + std::to_string(player->getActorId()) +
-                  "\",\"roleName\":\"A\\\"b\\\\c\",\"roleLevel\":\"7\", \"zoneId\":1,\"zoneName\":\"\"}");
-    EXPECT_TRUE(log.contains(links.records[0]));
+    // The role's level goes to the analytics kit once, its record to the channel SDK.
+    std::vector<std::string> levels;
+    for (const std::string& call : platform::AnalyticsKit::Calls()) {
+        if (call.rfind("account.setLevel(", 0) == 0) levels.push_back(call);
+    }
+    EXPECT_EQ(levels, std::vector<std::string>{"account.setLevel(7)"});
+    const std::string record = "{\"roleId\":\"" + std::to_string(player->getActorId()) +
+                               "\",\"roleName\":\"A\\\"b\\\\c\",\"roleLevel\":\"7\", \"zoneId\":1,\"zoneName\":\"\"}";
+    EXPECT_EQ(platform::ChannelSdk::Calls(), std::vector<std::string>{"submitExtendData(loginGameRole, " + record + ")"});
+    EXPECT_TRUE(log.contains(record));
     // A name that is not UTF-8 is written, not thrown on.
     EXPECT_EQ(
         cvBaseMainViewLayer::RoleRecord(1, std::string("x\xff", 2), 1, 1, "S1"),

@@ -3,7 +3,8 @@
 // written for the test, the player's tasks by id and state, a manual clock in
 // a fixed time zone (UTC+8) with the server offset, the sprite sheets and
 // digits the rows draw with, the links to the neighbouring features recorded,
-// and the message manager connected to a loopback game server.
+// the battle facade's zone battles seen, and the message manager connected to
+// a loopback game server.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,8 @@
 
 #include "base/table/CXmlReader.h"
 #include "core/cvLoginSys.h"
+#include "flow/GameWorld.h"
+#include "protos/CltInstance.pb.h"
 #include "engine/Clock.h"
 #include "engine/MenuItem.h"
 #include "engine/SpriteFrameCache.h"
@@ -29,6 +32,7 @@
 #include "screens/tasks/TaskTable.h"
 #include "screens/tasks/kxTaskLinksPort.h"
 #include "screens/tasks/kxTaskSys.h"
+#include "state/entity/InstanceSeverData.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxTask.h"
@@ -37,6 +41,7 @@
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
+#include "ui/kxLoadingControl.h"
 
 namespace taskscreens {
 
@@ -44,11 +49,9 @@ namespace taskscreens {
 class RecordingLinks : public kxTaskLinksPort {
 public:
     void OpenRaid(int mode) override { raids.push_back(mode); }
-    void RequestBattleStart(int zoneId) override { battles.push_back(zoneId); }
     void ShowTaskReward(kxTask* task) override { rewards.push_back(task->getTaskId()); }
     void CloseTaskReward() override { ++closes; }
     std::vector<int> raids;
-    std::vector<int> battles;
     std::vector<int> rewards;
     int closes = 0;
 };
@@ -85,6 +88,11 @@ protected:
         GuideManager::DeleteInst();
         cvGuideProcessChecker::DeleteInst();
         kxTaskLinksPort::Register(nullptr);
+        if (restoreWorld) {
+            InstanceSeverData::DeleteInst();
+            GameWorld::GetInst()->setEnterMapId(enterMapId);
+            GameWorld::GetInst()->setBattleMode(battleMode);
+        }
         ConnectedUiTest::TearDown();
         kxActorMgr::DeleteInst();
         cvLoginSys::Xctiem = 0;
@@ -126,6 +134,26 @@ protected:
     }
     // A task of the player with its table record.
     kxTask* addTask(int id, int state) { return taskscreens::GiveTask(player, id, state); }
+    // The zone of the battle the battle facade was asked for since the last
+    // call, 0 for none. The zone has its chapter record, so the facade asks
+    // the server; the loading mask it puts up for the answer is taken away.
+    int battleAsked() {
+        GameWorld* world = GameWorld::GetInst();
+        const int zone = world->getEnterMapId();
+        world->setEnterMapId(0);
+        kxLoadingControl::RemoveMask();
+        return zone;
+    }
+    // The chapter record of a zone, so that the battle facade may ask for its battle.
+    void recordChapter(int zoneId) {
+        cl::CltChapterUpdate update;
+        update.add_data()->set_chapter_id(zoneId);
+        InstanceSeverData::GetInst()->SetData(update);
+        enterMapId = GameWorld::GetInst()->getEnterMapId();
+        battleMode = GameWorld::GetInst()->getBattleMode();
+        GameWorld::GetInst()->setEnterMapId(0);
+        restoreWorld = true;
+    }
     // A pet in the formation, so that battles can start.
     void putPetInFormation() {
         cvPet* pet = cvPet::Create();
@@ -202,6 +230,10 @@ protected:
     kxPlayer* player = nullptr;
     std::unique_ptr<eng::testing::ManualClock> clock;
     bool hadTz = false;
+    // The game world's battle values before recordChapter, given back at the end.
+    bool restoreWorld = false;
+    int enterMapId = 0;
+    int battleMode = 0;
     std::string oldTz;
 };
 

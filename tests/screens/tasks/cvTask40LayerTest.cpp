@@ -334,11 +334,12 @@ TEST_F(cvTask40LayerTest, AttributeLabelsPanelsAndTheBattleJump) {
     JumpToPanel(5);  // the task list knows panels 1 to 4
     JumpToPanel(0);
     EXPECT_EQ(kxUIMgr::GetUILayer()->getChildrenCount(), before);
+    recordChapter(10111);
     JumpToBattle(10111);  // no pet in the formation: the toast only
-    EXPECT_TRUE(links.battles.empty());
+    EXPECT_EQ(battleAsked(), 0);
     putPetInFormation();
     JumpToBattle(10111);
-    EXPECT_EQ(links.battles, std::vector<int>{10111});
+    EXPECT_EQ(battleAsked(), 10111);
 }
 
 TEST_F(cvTask40LayerTest, TheFirstGenerationStoreHasOneEmptyEntryPerTaskRecord) {
