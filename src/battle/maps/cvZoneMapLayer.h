@@ -50,8 +50,6 @@ public:
     void EndView(kxTabelView* view, eng::Node* page) override;
     // The reward table.
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override { (void)view; }
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
     eng::Size cellSizeForTable(eng::TableView* table) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
     unsigned int numberOfCellsInTableView(eng::TableView* table) override;

@@ -41,8 +41,6 @@ public:
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void GuideLoop(int step) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override { (void)view; }
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
 
     // The tabs (list modes 1 to 6), use, furnace and spirit hall, close.
     void OnBtnShowAll(eng::Ref* sender);

@@ -43,17 +43,8 @@ public:
     // A goods row: its popup (mode 0) and its selection; a pet row: the card
     // under the touch opens its pet and becomes the picked card.
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void tableCellHighlight(eng::TableView* table, eng::TableViewCell* cell) override {
-        (void)table;
-        (void)cell;
-    }
-    void tableCellUnhighlight(eng::TableView* table, eng::TableViewCell* cell) override {
-        (void)table;
-        (void)cell;
-    }
     // Snaps a resting goods list onto whole rows.
     void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
 
     void OnClickGoods(eng::Ref* sender, unsigned int event);
     void OnClickWeapon(eng::Ref* sender, unsigned int event);

@@ -96,10 +96,6 @@ void cvCardChoiseLayer::tableCellTouched(eng::TableView* table, eng::TableViewCe
     if (record) cvCardScreens::OpenCardDetail(record);
 }
 
-void cvCardChoiseLayer::scrollViewDidScroll(eng::ScrollView* view) { (void)view; }
-
-void cvCardChoiseLayer::scrollViewDidZoom(eng::ScrollView* view) { (void)view; }
-
 void cvCardChoiseLayer::OnBtnClose(eng::Ref* sender) {
     (void)sender;
     removeFromParent();

@@ -25,8 +25,6 @@ public:
     void UpdateList();
 
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
 
     void OnBtnClose(eng::Ref* sender);
     void OnBtnSort(eng::Ref* sender);

@@ -386,8 +386,6 @@ void cvCardInfoMainLayer::scrollViewDidScroll(eng::ScrollView* view) {
     if (y != offset.y) view->setContentOffset(eng::Point(offset.x, y), false);
 }
 
-void cvCardInfoMainLayer::scrollViewDidZoom(eng::ScrollView* view) { (void)view; }
-
 void cvCardInfoMainLayer::OnBtnClose(eng::Ref* sender) {
     (void)sender;
     removeFromParent();

@@ -64,7 +64,6 @@ public:
     void CreateAttributeScrollerView();
 
     void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
 
     void OnBtnClose(eng::Ref* sender);
     void OnRoleValueBtn(eng::Ref* sender);

@@ -71,12 +71,6 @@ public:
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void GuideLoop(int step) override;
     void onTouchEnded(eng::Touch* touch) override;
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override {
-        (void)table;
-        (void)cell;
-    }
-    void scrollViewDidScroll(eng::ScrollView* view) override { (void)view; }
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
 
     // Redraws the sockets from the equipment and reloads the list (after
     // every inlay and removal result).

@@ -85,12 +85,6 @@ void cvChatLayer::OpenPrivateLayer(int roleId) {
 
 void cvChatLayer::OpenOperateList(int) {}
 
-void cvChatLayer::tableCellTouched(eng::TableView*, eng::TableViewCell*) {}
-
-void cvChatLayer::scrollViewDidScroll(eng::ScrollView*) {}
-
-void cvChatLayer::scrollViewDidZoom(eng::ScrollView*) {}
-
 eng::Size cvChatLayer::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return eng::Size(kCellWidth, kCellHeight);
 }

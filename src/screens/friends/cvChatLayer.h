@@ -45,9 +45,6 @@ public:
     void OpenOperateList(int roleId);
 
     // The table's source and delegate.
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
     eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned int idx) override;
     // A queued cell or a new one holding a friend row; the row shows friend idx.
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;

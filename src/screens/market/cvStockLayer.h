@@ -80,8 +80,6 @@ public:
     void UpdateSellButtonState(bool buy);
 
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override { (void)view; }
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
 
     void OnBtnClose(eng::Ref* sender);
     void OnBtnSell(eng::Ref* sender);

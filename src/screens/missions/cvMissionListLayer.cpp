@@ -131,17 +131,9 @@ void cvMissionListLayer::OnClickDailyMissionBtn(eng::Ref*, unsigned int) {
     if (mTable) mTable->reloadData();
 }
 
-void cvMissionListLayer::tableCellTouched(eng::TableView*, eng::TableViewCell*) {}
-
-void cvMissionListLayer::tableCellHighlight(eng::TableView*, eng::TableViewCell*) {}
-
-void cvMissionListLayer::tableCellUnhighlight(eng::TableView*, eng::TableViewCell*) {}
-
 void cvMissionListLayer::scrollViewDidScroll(eng::ScrollView* view) {
     if (!view || view != mTable || mAdjusting) return;
     mAdjusting = true;
     RowSnap::Apply(view, {static_cast<int>(mRowSize.height), 0, RowSnap::Bounds::BothAlways});
     mAdjusting = false;
 }
-
-void cvMissionListLayer::scrollViewDidZoom(eng::ScrollView*) {}

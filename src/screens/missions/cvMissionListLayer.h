@@ -47,13 +47,9 @@ public:
     void OnClickMainMissionBtn(eng::Ref* sender, unsigned int event);
     void OnClickDailyMissionBtn(eng::Ref* sender, unsigned int event);
 
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void tableCellHighlight(eng::TableView* table, eng::TableViewCell* cell) override;
-    void tableCellUnhighlight(eng::TableView* table, eng::TableViewCell* cell) override;
     // Out of a drag, an offset a little short of a row's edge moves onto it;
     // an offset past the ends goes back inside.
     void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
 
     int getTab() const { return mTab; }
     eng::Array* getMainRows() const { return mMainRows; }

@@ -193,8 +193,6 @@ void cvCardHeChengLayer::scrollViewDidScroll(eng::ScrollView* view) {
     cvCardScreens::Show(mItemPopup, false);
 }
 
-void cvCardHeChengLayer::scrollViewDidZoom(eng::ScrollView* view) { (void)view; }
-
 void cvCardHeChengLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
     switch (mPageState) {
         case PAGE_FUSION: DanyaoTableCellTouched(table, cell); break;

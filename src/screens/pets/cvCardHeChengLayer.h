@@ -118,7 +118,6 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
 
     void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
     // By page: 1 the consumables grid, 2 the pet list, 3 the equipment grid.
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
     void GuideLoop(int step) override;

@@ -32,8 +32,6 @@ public:
     void onTouchEnded(eng::Touch* touch) override;
 
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override { (void)view; }
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
 
     void OnSort1Click(eng::Ref* sender);
     void OnSort2Click(eng::Ref* sender);

@@ -171,8 +171,3 @@ eng::TableViewCell* cvDanyaoChooseLayer::tableCellAtIndex(eng::TableView* table,
     kxUILayer::ReSortModalLayer();
     return cell;
 }
-
-void cvDanyaoChooseLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
-    (void)cell;
-}

@@ -47,7 +47,6 @@ public:
     eng::Size cellSizeForTable(eng::TableView* table) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
     unsigned int numberOfCellsInTableView(eng::TableView* table) override;
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
 
     // Larger-first orders of the two sorted lists.
     static bool compByHunyuLv(eng::Ref* a, eng::Ref* b);

@@ -65,17 +65,8 @@ public:
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     // Mode 0: the goods information of the row's product; mode 2: its gift contents.
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void tableCellHighlight(eng::TableView* table, eng::TableViewCell* cell) override {
-        (void)table;
-        (void)cell;
-    }
-    void tableCellUnhighlight(eng::TableView* table, eng::TableViewCell* cell) override {
-        (void)table;
-        (void)cell;
-    }
     // Snaps a resting list onto whole rows.
     void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
 
     void OnClickProp(eng::Ref* sender, unsigned int event);
     void OnClickSShapeGold(eng::Ref* sender, unsigned int event);

@@ -69,8 +69,6 @@ public:
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void GuideLoop(int step) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override { (void)view; }
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
 
     // Selectors.
     void OnBtnClosed(eng::Ref* sender);

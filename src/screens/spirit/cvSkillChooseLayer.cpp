@@ -63,11 +63,6 @@ void cvSkillChooseLayer::onTouchEnded(eng::Touch* touch) {
 
 void cvSkillChooseLayer::OnCloseUI() { removeFromParent(); }
 
-void cvSkillChooseLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
-    (void)cell;
-}
-
 eng::Size cvSkillChooseLayer::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
     (void)table;
     (void)idx;

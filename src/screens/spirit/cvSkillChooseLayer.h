@@ -32,9 +32,6 @@ public:
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
     void onTouchEnded(eng::Touch* touch) override;
 
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override { (void)view; }
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
     eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned int idx) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
     unsigned int numberOfCellsInTableView(eng::TableView* table) override;

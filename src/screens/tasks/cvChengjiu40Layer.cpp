@@ -104,8 +104,4 @@ void cvChengjiu40Layer::tableCellTouched(eng::TableView* table, eng::TableViewCe
     }
 }
 
-void cvChengjiu40Layer::scrollViewDidScroll(eng::ScrollView*) {}
-
-void cvChengjiu40Layer::scrollViewDidZoom(eng::ScrollView*) {}
-
 void cvChengjiu40Layer::OnBtnClose(eng::Ref*) { removeFromParent(); }

@@ -38,8 +38,6 @@ public:
     void UpdataUi();
 
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
-    void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override;
 
     void OnBtnClose(eng::Ref* sender);
 

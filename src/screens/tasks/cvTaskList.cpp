@@ -15,11 +15,6 @@ unsigned int cvTaskList::numberOfCellsInTableView(eng::TableView* table) {
     return mCellCount;
 }
 
-void cvTaskList::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
-    (void)cell;
-}
-
 void cvTaskList::MakeList(eng::Node* holder) {
     eng::assignRetained(mTableView, cvTaskScreens::AddListTo(holder, this, this));
 }

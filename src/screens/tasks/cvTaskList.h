@@ -11,7 +11,6 @@ class cvTaskList : public eng::TableViewDataSource, public eng::TableViewDelegat
 public:
     eng::Size tableCellSizeForIndex(eng::TableView* table, unsigned int idx) override;
     unsigned int numberOfCellsInTableView(eng::TableView* table) override;
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
 
     eng::TableView* GetTableView() const { return mTableView; }
 

@@ -29,11 +29,6 @@ public:
     // keeps its own delegate); the track takes the view's height.
     void AttachWithScrollView(eng::ScrollView* scrollView);
     void scrollViewDidScroll(eng::ScrollView* view) override;
-    void scrollViewDidZoom(eng::ScrollView* view) override { (void)view; }
-    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override {
-        (void)table;
-        (void)cell;
-    }
 
     eng::NineSliceSprite* mSprBackLine = nullptr;
     eng::Sprite* mSprBar = nullptr;
