@@ -22,7 +22,8 @@
 namespace ai {
 
 namespace {
-CmdWorker* const g_worker = CmdWorker::GetInstance();
+// Makes the worker when the library loads; nothing reads it.
+[[maybe_unused]] CmdWorker* const g_worker = CmdWorker::GetInstance();
 }  // namespace
 
 CmdWorker* CmdWorker::GetInstance() {
@@ -31,7 +32,6 @@ CmdWorker* CmdWorker::GetInstance() {
 }
 
 int CmdWorker::ParseCommand(const Command& c, BattleEngine* engine, Actor* actor) const {
-    (void)g_worker;
     if (!actor) return 0;
     switch (c.type) {
         case kCommandNone:
