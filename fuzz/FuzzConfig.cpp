@@ -10,8 +10,7 @@
 #include "engine/MessageBox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = (fuzz::QuietLogs(), !fuzz::ResourceRoot().empty());
-    (void)ready;
+    [[maybe_unused]] static const bool ready = (fuzz::QuietLogs(), !fuzz::ResourceRoot().empty());
     fuzz::WriteFile(fuzz::ResourceRoot() + "config.xml", data, size);
     SystemConfig::DeleteInstance();
     SystemConfig* config = SystemConfig::GetInstance();

@@ -21,8 +21,7 @@ bool Prepare() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = Prepare();
-    (void)ready;
+    [[maybe_unused]] static const bool ready = Prepare();
     fuzz::WriteFile(fuzz::ResourceRoot() + "input.csv", data, size);
     kxCsvMgr* csv = kxCsvMgr::GetInst();
     for (const auto& row : csv->GetCsvSkill()->GetAll()) csv->GetCsvSkill()->GetByID(row.first);

@@ -60,8 +60,7 @@ bool Start() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = Start();
-    (void)ready;
+    [[maybe_unused]] static const bool ready = Start();
     if (!fuzz::QueueInput(data, size)) return 0;
     // One frame of the game: its network pump dispatches the message.
     eng::Director::getInstance()->mainLoop(kFrame);

@@ -76,8 +76,7 @@ void ReadAsFile(const std::vector<unsigned char>& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = Start();
-    (void)ready;
+    [[maybe_unused]] static const bool ready = Start();
     if (size < 1) return 0;
     const uint8_t* rest = data + 1;
     const size_t restSize = size - 1;

@@ -22,8 +22,7 @@ bool Prepare() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = Prepare();
-    (void)ready;
+    [[maybe_unused]] static const bool ready = Prepare();
     fuzz::WriteFile(fuzz::ResourceRoot() + "fuzz.ccbi", data, size);
     kxCcbControl::ReadCcbNode("fuzz.ccbi");
     eng::AutoreleasePool::current().clear();

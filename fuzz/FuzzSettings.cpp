@@ -8,8 +8,7 @@
 #include "engine/UserDefault.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = (fuzz::QuietLogs(), !fuzz::WritableFolder().empty());
-    (void)ready;
+    [[maybe_unused]] static const bool ready = (fuzz::QuietLogs(), !fuzz::WritableFolder().empty());
     fuzz::WriteFile(fuzz::WritableFolder() + "UserDefault.xml", data, size);
     eng::UserDefault::destroyInstance();
     GameStore* store = GameStore::GetInst();

@@ -60,8 +60,7 @@ void CheckScanner(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = Prepare();
-    (void)ready;
+    [[maybe_unused]] static const bool ready = Prepare();
     CheckScanner(data, size);
     fuzz::WriteFile(fuzz::ResourceRoot() + "input.xml", data, size);
     const size_t count = sizeof kTables / sizeof kTables[0];

@@ -37,8 +37,7 @@ size_t CountEntries(const std::string& folder, bool& staging) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = Prepare();
-    (void)ready;
+    [[maybe_unused]] static const bool ready = Prepare();
     const std::string folder = fuzz::WritableFolder();
     const std::filesystem::path base = std::filesystem::path(folder).parent_path().parent_path();
     fuzz::WriteFile(folder + "pack.zip", data, size);

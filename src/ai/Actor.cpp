@@ -75,8 +75,7 @@ bool Actor::IsCanBeTakeTheOffensiveForTarget(const Actor* target) const {
     return camp_ != 0 && target->camp_ != 0 && camp_ != target->camp_;
 }
 
-int Actor::AcceptedTheHurtFromTheEnemy(const Actor* attacker, int damage) {
-    (void)attacker;
+int Actor::AcceptedTheHurtFromTheEnemy(const Actor*, int damage) {
     if (damage != 0) changed_residual_health(-damage);
     return 1;
 }

@@ -38,22 +38,20 @@ public:
     // pause and the passive skills.
     int Update(int ms) override;
 
-    virtual void UpdateBizarreBehavior(int ms) { (void)ms; }
+    virtual void UpdateBizarreBehavior([[maybe_unused]] int ms) {}
     // Whether a dead actor stays on the field (a player waiting to rise).
     virtual bool IsCanSaveTheLife() { return false; }
     // 0 when a skill of that id is known; otherwise the actor owns it.
     virtual int LearningSkill(Skill* skill);
-    virtual bool IsEnoughManaDoCastingSkill(const Skill* skill) {
-        (void)skill;
+    virtual bool IsEnoughManaDoCastingSkill(const Skill*) {
         return true;
     }
-    virtual void TheCostOfTheSkillWillBeDeductedFromResidualMana(const Skill* skill) { (void)skill; }
+    virtual void TheCostOfTheSkillWillBeDeductedFromResidualMana(const Skill*) {}
     // Whether this actor may attack `target` first: a living hostile other
     // than itself.
     virtual bool IsCanBeTakeTheOffensiveForTarget(const Actor* target) const;
     virtual bool IsEnterTheVisionRangeForTarget(const Actor* target) const { return target != nullptr; }
-    virtual bool IsCanAttackForTarget(const Actor* target) const {
-        (void)target;
+    virtual bool IsCanAttackForTarget(const Actor*) const {
         return false;
     }
     // Health drops by a non-zero damage; 1.
@@ -62,10 +60,8 @@ public:
     virtual int TheDeathIsComing();
     // Health and mana back to their maxima, not dead; 1.
     virtual int GoingToResurrection();
-    virtual int LostingTreasureUnderTheFoot(int treasureId, int valueA, int key) {
-        (void)treasureId;
-        (void)valueA;
-        (void)key;
+    virtual int LostingTreasureUnderTheFoot([[maybe_unused]] int treasureId, [[maybe_unused]] int valueA,
+                                            [[maybe_unused]] int key) {
         return 0;
     }
     virtual void CheckPassiveSkill();

@@ -12,8 +12,7 @@
 
 namespace ai {
 
-void Battle::Update(int ms) {
-    (void)ms;
+void Battle::Update(int) {
     if (!engine_) return;
     const std::vector<Actor*>& monsters = engine_->GetMonstersInBattle();
     for (size_t i = 0; i < monsters.size(); ++i) {

@@ -36,67 +36,46 @@ public:
     virtual int GetFrameWidth() { return 0; }
     // The anger gauge shared by every battle, 0 to 300.
     virtual int GetTotalAnger() { return 0; }
-    virtual void SetTotalAnger(int anger) { (void)anger; }
+    virtual void SetTotalAnger([[maybe_unused]] int anger) {}
 
     // --- the battle map and its head-up display
-    virtual void SetMapDark(bool on) { (void)on; }
+    virtual void SetMapDark([[maybe_unused]] bool on) {}
     virtual void refreshBattleMain() {}
     // The preview of the ultimate about to start, of the pet with that
     // instance id; the map's ultimate animation runs until the preview ends.
-    virtual void ShowBiShaPreAni(int petThisId) { (void)petThisId; }
+    virtual void ShowBiShaPreAni([[maybe_unused]] int petThisId) {}
     virtual bool getIsDuringUltAni() { return false; }
     // Starts the ultimate of the pet with that instance id.
-    virtual void UseBiShaJi(int petThisId) { (void)petThisId; }
-    virtual void UpdateBattleMainUltimateOrderLine(int ms) { (void)ms; }
+    virtual void UseBiShaJi([[maybe_unused]] int petThisId) {}
+    virtual void UpdateBattleMainUltimateOrderLine([[maybe_unused]] int ms) {}
     virtual void ComboUpdate() {}
-    virtual void SetUltimateSkillHitCount(float damage, float bonus) {
-        (void)damage;
-        (void)bonus;
-    }
+    virtual void SetUltimateSkillHitCount([[maybe_unused]] float damage, [[maybe_unused]] float bonus) {}
     // The guide battle's dialogue.
-    virtual void ShowDialog(int step) { (void)step; }
+    virtual void ShowDialog([[maybe_unused]] int step) {}
 
     // --- actor sprites (found by uid and kind)
-    virtual void PauseAllAnimations(int uid, int kind) {
-        (void)uid;
-        (void)kind;
-    }
-    virtual void ResumeAllAnimations(int uid, int kind) {
-        (void)uid;
-        (void)kind;
-    }
-    virtual void SetDark(int uid, int kind) {
-        (void)uid;
-        (void)kind;
-    }
-    virtual void SetUnDark(int uid, int kind) {
-        (void)uid;
-        (void)kind;
-    }
+    virtual void PauseAllAnimations([[maybe_unused]] int uid, [[maybe_unused]] int kind) {}
+    virtual void ResumeAllAnimations([[maybe_unused]] int uid, [[maybe_unused]] int kind) {}
+    virtual void SetDark([[maybe_unused]] int uid, [[maybe_unused]] int kind) {}
+    virtual void SetUnDark([[maybe_unused]] int uid, [[maybe_unused]] int kind) {}
 
     // --- client objects owned by the battle model
     // The buffs of a new actor, or null for none.
-    virtual BuffController* CreateBuffController(Actor* actor) {
-        (void)actor;
+    virtual BuffController* CreateBuffController(Actor*) {
         return nullptr;
     }
     // A new flyer of that type (1 to 5), or null.
-    virtual FlyerEffect* GetEffByType(int type) {
-        (void)type;
+    virtual FlyerEffect* GetEffByType([[maybe_unused]] int type) {
         return nullptr;
     }
 
     // --- data and messages
     // The skill-table record of that id, or null; the host keeps it.
-    virtual const SkillRecord* GetSkillMapTable(int id) {
-        (void)id;
+    virtual const SkillRecord* GetSkillMapTable([[maybe_unused]] int id) {
         return nullptr;
     }
-    virtual void ShowMessageBox(const std::string& text, const std::string& title) {
-        (void)text;
-        (void)title;
-    }
-    virtual void Log(const std::string& text) { (void)text; }
+    virtual void ShowMessageBox([[maybe_unused]] const std::string& text, [[maybe_unused]] const std::string& title) {}
+    virtual void Log(const std::string&) {}
 };
 
 }  // namespace ai

@@ -19,8 +19,7 @@ int CmdDispatcher::Register(const Command& command) {
     return 1;
 }
 
-void CmdDispatcher::Update(int ms) {
-    (void)ms;
+void CmdDispatcher::Update(int) {
     while (!queue_.empty()) {
         Command* command = queue_.front();
         queue_.pop_front();

@@ -18,8 +18,7 @@ int DieState::Execute(int ms) {
     return 1;
 }
 
-int DieState::Refresh(State* newer) {
-    (void)newer;
+int DieState::Refresh(State*) {
     elapsed_ = 0;
     SetFinished(false);
     return 1;

@@ -22,8 +22,7 @@ public:
     virtual ~Loader() = default;
 
     // Mounts the map and fills and joins the troops; 0 on failure.
-    virtual int Load(BattleEngine* engine) {
-        (void)engine;
+    virtual int Load(BattleEngine*) {
         return 1;
     }
     virtual Map* CreateMap(BattleEngine* engine, int id, const void* data) { return Nothing<Map>(engine, id, data); }
@@ -41,23 +40,18 @@ public:
     }
     virtual Buff* CreateBuff(BattleEngine* engine, int id, const void* data) { return Nothing<Buff>(engine, id, data); }
     // The game's text of a key; "" for an unknown key.
-    virtual std::string CreateText(BattleEngine* engine, const std::string& key) {
-        (void)engine;
-        (void)key;
+    virtual std::string CreateText(BattleEngine*, const std::string&) {
         return "";
     }
     // Fills and joins the next wave's troops into the same engine.
-    virtual int LoadBattleNext(BattleEngine* engine) {
-        (void)engine;
+    virtual int LoadBattleNext(BattleEngine*) {
         return 1;
     }
 
 private:
     template <typename T>
-    static T* Nothing(BattleEngine* engine, int id, const void* data) {
-        (void)engine;
-        (void)id;
-        (void)data;
+    static T* Nothing([[maybe_unused]] BattleEngine* engine, [[maybe_unused]] int id,
+                      [[maybe_unused]] const void* data) {
         return nullptr;
     }
 };

@@ -43,16 +43,13 @@ public:
     int AskMonsterDoChaseTheTarget(Monster* monster, Actor* target);
     int AskMonsterDoReturnToThePointOfBirth(Monster* monster);
     int AskMonsterDoPatrol(Monster* monster);
-    int AskMonsterDoAutoAttackForRandomTarget(Monster* monster) {
-        (void)monster;
+    int AskMonsterDoAutoAttackForRandomTarget(Monster*) {
         return 0;
     }
-    int AutomaticallySelectsTheOptimumTargetByLocation(Monster* monster) {
-        (void)monster;
+    int AutomaticallySelectsTheOptimumTargetByLocation(Monster*) {
         return 0;
     }
-    int AutomaticallySelectsTheOptimumTargetByHatred(Monster* monster) {
-        (void)monster;
+    int AutomaticallySelectsTheOptimumTargetByHatred(Monster*) {
         return 0;
     }
     // The monster's attack reach: its cast length less 80 (lane 1 or none),
@@ -71,13 +68,10 @@ public:
     void CheckDamageInTheCurrentAttackSkill(Actor* actor);
     // Computes one hit and registers its order (and the life-steal heal).
     int GenerateSkillDamageForTargetEnemy(Actor* attacker, Actor* target, int skillId);
-    void ChangeAngerPerhit(int hitKind, Actor* attacker, Actor* target) {
-        (void)hitKind;
-        (void)attacker;
-        (void)target;
-    }
+    void ChangeAngerPerhit([[maybe_unused]] int hitKind, [[maybe_unused]] Actor* attacker,
+                           [[maybe_unused]] Actor* target) {}
     void CheckSupplierPickUpInCurrentCombatRole(Supplier* treasure);
-    void CheckDamageInTheCurrentFlyerSphere(Aerobat* flyer) { (void)flyer; }
+    void CheckDamageInTheCurrentFlyerSphere([[maybe_unused]] Aerobat* flyer) {}
 
     // The guide boss's step, shared by every battle of the run.
     static int GetBossCounter();

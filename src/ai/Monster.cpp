@@ -198,8 +198,7 @@ Point Monster::GetRandomPatrolPoint() const {
     return get_born_point() + Point(static_cast<float>(dx), static_cast<float>(dy));
 }
 
-int Monster::LostingTreasureUnderTheFoot(int treasureId, int valueA, int key) {
-    (void)valueA;
+int Monster::LostingTreasureUnderTheFoot(int treasureId, int, int key) {
     BattleEngine* engine = GetEngine();
     Loader* loader = engine ? engine->GetLoader() : nullptr;
     if (!loader) return 0;

@@ -83,8 +83,7 @@ int MoveState::Refresh(State* newer) {
     return 1;
 }
 
-bool MoveState::IsCanMovedToTargetPosition(const Point& p) {
-    (void)p;
+bool MoveState::IsCanMovedToTargetPosition(const Point&) {
     return true;
 }
 

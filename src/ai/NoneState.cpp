@@ -6,8 +6,7 @@
 
 namespace ai {
 
-int NoneState::Execute(int ms) {
-    (void)ms;
+int NoneState::Execute(int) {
     Actor* owner = GetOwner();
     if (!owner) return 0;
     if (owner->IsAlreadyDead()) {

@@ -8,16 +8,13 @@ class Npc : public Actor {
 public:
     explicit Npc(int uid) : Actor(uid, kObjectNpc) {}
 
-    bool IsCanBeTakeTheOffensiveForTarget(const Actor* target) const override {
-        (void)target;
+    bool IsCanBeTakeTheOffensiveForTarget(const Actor*) const override {
         return false;
     }
-    bool IsEnterTheVisionRangeForTarget(const Actor* target) const override {
-        (void)target;
+    bool IsEnterTheVisionRangeForTarget(const Actor*) const override {
         return false;
     }
-    bool IsCanAttackForTarget(const Actor* target) const override {
-        (void)target;
+    bool IsCanAttackForTarget(const Actor*) const override {
         return false;
     }
 

@@ -17,8 +17,7 @@ void Object::CloneObject(Object* into) const {
     into->engine_ = engine_;
 }
 
-int Object::Update(int ms) {
-    (void)ms;
+int Object::Update(int) {
     return 1;
 }
 

@@ -35,15 +35,13 @@ public:
 
     // Each does nothing unless a state has its own.
     virtual int Enter() { return 1; }
-    virtual int Execute(int ms) {
-        (void)ms;
+    virtual int Execute([[maybe_unused]] int ms) {
         return 1;
     }
     // True for a state that did its work at once.
     virtual bool Immediate() { return false; }
     // Absorbs a newer state of the same type.
-    virtual int Refresh(State* newer) {
-        (void)newer;
+    virtual int Refresh([[maybe_unused]] State* newer) {
         return 1;
     }
     virtual int Exit() { return 1; }

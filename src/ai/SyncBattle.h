@@ -9,9 +9,9 @@ class SyncBattle : public Battle {
 public:
     explicit SyncBattle(BattleEngine* engine) : Battle(2, engine) {}
 
-    void DoSpecifyMonsterAI(Monster* monster) override { (void)monster; }
+    void DoSpecifyMonsterAI(Monster*) override {}
     void DoMonsterAI(Monster* monster) override;
-    void DoAerobatAI(Aerobat* flyer) override { (void)flyer; }
+    void DoAerobatAI(Aerobat*) override {}
     // An expired or picked treasure goes to the trash.
     void DoSupplierAI(Supplier* treasure) override;
 };

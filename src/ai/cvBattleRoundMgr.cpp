@@ -24,7 +24,6 @@ void cvBattleRoundMgr::InsertMonster(cvRoundObject* object) {
 
 int cvBattleRoundMgr::InitRoundMonsterList(const std::vector<ai::Monster*>& monsters) {
     Clear();
-    (void)extra_;
     for (ai::Monster* monster : monsters) InsertMonster(cvRoundObject::create(monster));
     current_ = GetNestMonster();
     return 1;

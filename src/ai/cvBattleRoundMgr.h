@@ -37,5 +37,5 @@ private:
     int allDone_ = 0;
     cvRoundObject* current_ = nullptr;
     int roundTag_ = 0;
-    int extra_ = 0;
+    [[maybe_unused]] int extra_ = 0;
 };

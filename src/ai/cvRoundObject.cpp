@@ -20,7 +20,6 @@ bool cvRoundObject::init(ai::Monster* monster) {
     return true;
 }
 
-void cvRoundObject::Update(int ms) {
-    (void)ms;
+void cvRoundObject::Update(int) {
     if (monster_) done_ = monster_->IsUltimateUsed();
 }

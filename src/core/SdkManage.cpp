@@ -121,8 +121,7 @@ void SdkManage::requestUc(const std::string& ticket) {
          &SdkManage::CallFunRequest);
 }
 
-void SdkManage::CallFunRequest(eng::HttpClient* client, eng::HttpResponse* response) {
-    (void)client;
+void SdkManage::CallFunRequest(eng::HttpClient*, eng::HttpResponse* response) {
     if (!response || !response->getHttpRequest()) return;
     if (response->getHttpRequest()->getTag() != kLoginCheckTag) return;
     if (!response->isSucceed()) {
@@ -166,8 +165,7 @@ void SdkManage::UcRequestPay(const std::string& orderId) {
          &SdkManage::UcRequestPayCallback);
 }
 
-void SdkManage::UcRequestPayCallback(eng::HttpClient* client, eng::HttpResponse* response) {
-    (void)client;
+void SdkManage::UcRequestPayCallback(eng::HttpClient*, eng::HttpResponse* response) {
     if (response && response->isSucceed()) {
         eng::log("[INFO] UcRequestPayCallback() succeed...");
     } else {

@@ -91,8 +91,6 @@ void UCSdkCallback::floatMenu_callback(int code, const char* message) {
     eng::log("[INFO] channel SDK window %s: %d %s", code == 0 ? "opened" : "closed", code, text(message));
 }
 
-std::string UCSdkCallback::gameUserLogin_callback(const std::string& user, const std::string& password) {
-    (void)user;
-    (void)password;
+std::string UCSdkCallback::gameUserLogin_callback(const std::string&, const std::string&) {
     return ChannelSettings::Get().gameUserTicket;
 }

@@ -19,10 +19,7 @@ cvDataeyesMgr* cvDataeyesMgr::GetInstence() {
     return instance;
 }
 
-void cvDataeyesMgr::InitDataeyesMgr(const std::string& applicationKey, const std::string& channel) {
-    (void)applicationKey;
-    (void)channel;
-}
+void cvDataeyesMgr::InitDataeyesMgr(const std::string&, const std::string&) {}
 
 void cvDataeyesMgr::Login(const std::string& account, int accountType) {
     AnalyticsKit::AccountLogin(account);
@@ -88,7 +85,7 @@ void cvDataeyesMgr::Consume(const std::string& item, const std::string& itemType
     AnalyticsKit::ItemConsume(item, itemType, count, reason);
 }
 
-void cvDataeyesMgr::GenAlipayOrder(const std::string& order) { (void)order; }
+void cvDataeyesMgr::GenAlipayOrder(const std::string&) {}
 
 void cvDataeyesMgr::UcInit() { SdkManage::GetInst()->UcInit(); }
 

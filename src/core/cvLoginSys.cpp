@@ -516,13 +516,11 @@ void cvLoginSys::doRequestServerList() { Packet packet; }
 
 void cvLoginSys::doClientVerify() { Packet packet; }
 
-void cvLoginSys::doGenerateRandomName(int kind) {
-    (void)kind;
+void cvLoginSys::doGenerateRandomName(int) {
     Packet packet;
 }
 
-void cvLoginSys::doDeleteCharacter(int roleId) {
-    (void)roleId;
+void cvLoginSys::doDeleteCharacter(int) {
     Packet packet;
 }
 

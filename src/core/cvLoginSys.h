@@ -118,11 +118,8 @@ public:
     static void doGenerateRandomName(int kind);
     static void doDeleteCharacter(int roleId);
     static void connectGameServerResponse() {}
-    static void generateRandomNameResponse(bool ok, const std::string& name) {
-        (void)ok;
-        (void)name;
-    }
-    static void deleteCharacterResponse(bool ok) { (void)ok; }
+    static void generateRandomNameResponse([[maybe_unused]] bool ok, [[maybe_unused]] const std::string& name) {}
+    static void deleteCharacterResponse([[maybe_unused]] bool ok) {}
 
     // Clears every member back to its start value (the game's shut-down and tests).
     static void Reset();

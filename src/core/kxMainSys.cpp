@@ -71,31 +71,21 @@ eng::Node* kxMainSys::CreateUI() { return kxUIMgr::CreateUI(kHomeLayout, kCentre
 
 // --- operations that do nothing
 
-void kxMainSys::UpdateBossMonsterPanel(kxMonster* sprite, ai::Monster* monster) {
-    (void)sprite;
-    (void)monster;
-}
+void kxMainSys::UpdateBossMonsterPanel(kxMonster*, ai::Monster*) {}
 
-void kxMainSys::ShowBossMonsterPanel(bool show) { (void)show; }
+void kxMainSys::ShowBossMonsterPanel(bool) {}
 
-void kxMainSys::OnDispatchGetGuideListResponse(const solvane::GetGuideListResponse& reply) { (void)reply; }
+void kxMainSys::OnDispatchGetGuideListResponse(const solvane::GetGuideListResponse&) {}
 
-bool kxMainSys::BattleGuideSkillBtnForTouch(eng::Touch* touch) {
-    (void)touch;
+bool kxMainSys::BattleGuideSkillBtnForTouch(eng::Touch*) {
     return false;
 }
 
-void kxMainSys::OnRequestFYSCombine(int id) { (void)id; }
+void kxMainSys::OnRequestFYSCombine(int) {}
 
-void kxMainSys::OnRequestSLXKQueRES(int a, int b) {
-    (void)a;
-    (void)b;
-}
+void kxMainSys::OnRequestSLXKQueRES(int, int) {}
 
-void kxMainSys::OnResponceReinforceEquipment(int a, int b) {
-    (void)a;
-    (void)b;
-}
+void kxMainSys::OnResponceReinforceEquipment(int, int) {}
 
 // --- pets
 

@@ -61,13 +61,11 @@ void kxStaminaPurchase::Buy() {
     kxMainSys::OnRequestBuysTili();
 }
 
-void kxStaminaPurchase::OnOfferAnswered(bool yes, eng::Ref* param) {
-    (void)param;
+void kxStaminaPurchase::OnOfferAnswered(bool yes, eng::Ref*) {
     if (yes) Buy();
 }
 
-void kxStaminaPurchase::OnNoMoneyAnswered(bool yes, eng::Ref* param) {
-    (void)param;
+void kxStaminaPurchase::OnNoMoneyAnswered(bool yes, eng::Ref*) {
     if (!yes) return;
     const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvStorePayLayer") : nullptr;
     kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);

@@ -17,9 +17,9 @@ public:
     virtual void stop() { target_ = nullptr; }
     virtual bool isDone() const { return true; }
     // One frame of `dt` seconds.
-    virtual void step(float dt) { (void)dt; }
+    virtual void step([[maybe_unused]] float dt) {}
     // Progress from 0 to 1 (for timed actions).
-    virtual void update(float time) override { (void)time; }
+    virtual void update(float) override {}
 
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }

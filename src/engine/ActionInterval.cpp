@@ -25,8 +25,7 @@ void ActionInstant::startWithTarget(Node* target) {
     done_ = false;
 }
 
-void ActionInstant::step(float dt) {
-    (void)dt;
+void ActionInstant::step(float) {
     done_ = true;
     update(1.0f);
 }

@@ -61,9 +61,7 @@ ArmatureAnimation* ArmatureAnimation::create(Armature* armature, std::shared_ptr
 
 ArmatureAnimation::~ArmatureAnimation() { releaseAndClear(userObject_); }
 
-void ArmatureAnimation::play(const std::string& movement, int durationTo, int durationTween, int loop) {
-    (void)durationTo;
-    (void)durationTween;
+void ArmatureAnimation::play(const std::string& movement, int, int, int loop) {
     ++generation_;
     startPending_ = false;
     complete_ = false;

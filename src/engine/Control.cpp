@@ -141,8 +141,7 @@ void ControlButton::onTouchEnded(Touch* touch) {
     sendActionsForControlEvents(isTouchInside(touch) ? kControlEventTouchUpInside : kControlEventTouchUpOutside);
 }
 
-void ControlButton::onTouchCancelled(Touch* touch) {
-    (void)touch;
+void ControlButton::onTouchCancelled(Touch*) {
     if (!tracking_) return;
     tracking_ = false;
     setHighlighted(false);

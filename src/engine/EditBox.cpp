@@ -169,8 +169,7 @@ void EditBox::onTouchEnded(Touch* touch) {
     if (isTouchInside(touch)) openKeyboard();
 }
 
-void EditBox::onTouchCancelled(Touch* touch) {
-    (void)touch;
+void EditBox::onTouchCancelled(Touch*) {
     tracking_ = false;
 }
 

@@ -34,13 +34,10 @@ class NineSliceSprite;
 class EditBoxDelegate {
 public:
     virtual ~EditBoxDelegate() = default;
-    virtual void editBoxEditingDidBegin(EditBox* box) { (void)box; }
-    virtual void editBoxEditingDidEnd(EditBox* box) { (void)box; }
-    virtual void editBoxTextChanged(EditBox* box, const std::string& text) {
-        (void)box;
-        (void)text;
-    }
-    virtual void editBoxReturn(EditBox* box) { (void)box; }
+    virtual void editBoxEditingDidBegin(EditBox*) {}
+    virtual void editBoxEditingDidEnd(EditBox*) {}
+    virtual void editBoxTextChanged(EditBox*, const std::string&) {}
+    virtual void editBoxReturn(EditBox*) {}
 };
 
 enum class EditBoxInputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };

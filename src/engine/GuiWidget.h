@@ -86,8 +86,7 @@ protected:
     void interceptTouchEvent(int event, const Point& point);
     // Whether the point may reach this widget's children (a clipping layout
     // only lets points inside itself through).
-    virtual bool letsPointThrough(const Point& worldPoint) const {
-        (void)worldPoint;
+    virtual bool letsPointThrough([[maybe_unused]] const Point& worldPoint) const {
         return true;
     }
 

@@ -22,8 +22,7 @@ CallFunc::~CallFunc() {
     if (selectorTarget_) selectorTarget_->release();
 }
 
-void CallFunc::update(float t) {
-    (void)t;
+void CallFunc::update(float) {
     if (selectorTarget_ && selector_) {
         (selectorTarget_->*selector_)();
     } else if (function_) {
@@ -49,8 +48,7 @@ CallFuncN::~CallFuncN() {
     if (selectorTarget_) selectorTarget_->release();
 }
 
-void CallFuncN::update(float t) {
-    (void)t;
+void CallFuncN::update(float) {
     Node* node = target_;
     if (selectorTarget_ && selector_) {
         (selectorTarget_->*selector_)(node);
@@ -72,8 +70,7 @@ CallFuncND::~CallFuncND() {
     if (selectorTarget_) selectorTarget_->release();
 }
 
-void CallFuncND::update(float t) {
-    (void)t;
+void CallFuncND::update(float) {
     if (selectorTarget_ && selector_) (selectorTarget_->*selector_)(target_, data_);
 }
 
@@ -83,8 +80,7 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
     return finishActionCreate(a, true);
 }
 
-void RemoveSelf::update(float t) {
-    (void)t;
+void RemoveSelf::update(float) {
     if (target_) target_->removeFromParentAndCleanup(cleanup_);
 }
 

@@ -17,7 +17,7 @@ class RGBAProtocol;
 class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float seconds);
-    void update(float t) override { (void)t; }
+    void update(float) override {}
 };
 
 class MoveBy : public ActionInterval {

@@ -30,9 +30,8 @@ public:
     virtual MenuSelector resolveMenuSelector(Ref* target, const char* selectorName) = 0;
     virtual ControlSelector resolveControlSelector(Ref* target, const char* selectorName) = 0;
     // Timeline callbacks; none by default.
-    virtual CallFuncNSelector resolveCallFuncSelector(Ref* target, const char* selectorName) {
-        (void)target;
-        (void)selectorName;
+    virtual CallFuncNSelector resolveCallFuncSelector([[maybe_unused]] Ref* target,
+                                                      [[maybe_unused]] const char* selectorName) {
         return nullptr;
     }
 };

@@ -70,8 +70,7 @@ void Menu::onTouchMoved(Touch* touch) {
     if (selectedItem_) selectedItem_->selected();
 }
 
-void Menu::onTouchEnded(Touch* touch) {
-    (void)touch;
+void Menu::onTouchEnded(Touch*) {
     if (state_ != State::Tracking) return;
     state_ = State::Waiting;
     MenuItem* item = selectedItem_;
@@ -85,8 +84,7 @@ void Menu::onTouchEnded(Touch* touch) {
     release();
 }
 
-void Menu::onTouchCancelled(Touch* touch) {
-    (void)touch;
+void Menu::onTouchCancelled(Touch*) {
     if (state_ != State::Tracking) return;
     state_ = State::Waiting;
     if (selectedItem_) selectedItem_->unselected();

@@ -170,7 +170,7 @@ protected:
     Node();
 
     // Called once a child has been attached; subclasses may react.
-    virtual void childAdded(Node* child) { (void)child; }
+    virtual void childAdded([[maybe_unused]] Node* child) {}
     void detachChild(Node* child, bool doCleanup);
     void insertChildSorted(Node* child);
 

@@ -141,9 +141,7 @@ NodeLoader* NodeLoader::loader() {
     return l;
 }
 
-Node* NodeLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* NodeLoader::createNode(Node*, LayoutReader*) {
     return Node::create();
 }
 
@@ -214,12 +212,7 @@ PropertyResult NodeLoader::applyNodeProperty(Node* node, const std::string& name
     return PropertyResult::Applied;
 }
 
-PropertyResult NodeLoader::applyProperty(Node* node, const std::string& name, const std::string& value,
-                                         LayoutContext& context) {
-    (void)node;
-    (void)name;
-    (void)value;
-    (void)context;
+PropertyResult NodeLoader::applyProperty(Node*, const std::string&, const std::string&, LayoutContext&) {
     return PropertyResult::Unknown;
 }
 
@@ -229,9 +222,7 @@ LayerLoader* LayerLoader::loader() {
     return l;
 }
 
-Node* LayerLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* LayerLoader::createNode(Node*, LayoutReader*) {
     return Layer::create();
 }
 
@@ -257,9 +248,7 @@ LayerColorLoader* LayerColorLoader::loader() {
     return l;
 }
 
-Node* LayerColorLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* LayerColorLoader::createNode(Node*, LayoutReader*) {
     return LayerColor::create();
 }
 

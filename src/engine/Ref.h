@@ -31,7 +31,7 @@ public:
     virtual void acceptVisitor(DataVisitor& visitor);
 
     // Called every frame for targets scheduled with Scheduler::scheduleUpdate.
-    virtual void update(float dt) { (void)dt; }
+    virtual void update(float) {}
 
     // Number of engine objects alive in the process (for leak checks in tests).
     static long liveObjects();

@@ -32,8 +32,8 @@ class ScrollView;
 class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
-    virtual void scrollViewDidScroll(ScrollView* view) { (void)view; }
-    virtual void scrollViewDidZoom(ScrollView* view) { (void)view; }
+    virtual void scrollViewDidScroll(ScrollView*) {}
+    virtual void scrollViewDidZoom(ScrollView*) {}
 };
 
 enum class ScrollViewDirection { None, Horizontal, Vertical, Both };

@@ -85,9 +85,7 @@ bool controlEventsFrom(const std::string& text, unsigned int& out) {
 
 SpriteLoader* SpriteLoader::loader() { return makeLoader<SpriteLoader>(); }
 
-Node* SpriteLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* SpriteLoader::createNode(Node*, LayoutReader*) {
     return Sprite::create();
 }
 
@@ -103,9 +101,7 @@ PropertyResult SpriteLoader::applyProperty(Node* node, const std::string& name, 
 
 NineSliceSpriteLoader* NineSliceSpriteLoader::loader() { return makeLoader<NineSliceSpriteLoader>(); }
 
-Node* NineSliceSpriteLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* NineSliceSpriteLoader::createNode(Node*, LayoutReader*) {
     return NineSliceSprite::create();
 }
 
@@ -136,9 +132,7 @@ PropertyResult NineSliceSpriteLoader::applyProperty(Node* node, const std::strin
 
 LabelLoader* LabelLoader::loader() { return makeLoader<LabelLoader>(); }
 
-Node* LabelLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* LabelLoader::createNode(Node*, LayoutReader*) {
     return Label::create();
 }
 
@@ -174,9 +168,7 @@ PropertyResult LabelLoader::applyProperty(Node* node, const std::string& name, c
 
 LabelBMFontLoader* LabelBMFontLoader::loader() { return makeLoader<LabelBMFontLoader>(); }
 
-Node* LabelBMFontLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) {
     return LabelBMFont::create();
 }
 
@@ -204,9 +196,7 @@ PropertyResult LabelBMFontLoader::applyProperty(Node* node, const std::string& n
 
 LabelAtlasLoader* LabelAtlasLoader::loader() { return makeLoader<LabelAtlasLoader>(); }
 
-Node* LabelAtlasLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* LabelAtlasLoader::createNode(Node*, LayoutReader*) {
     return LabelAtlas::create();
 }
 
@@ -235,9 +225,7 @@ PropertyResult LabelAtlasLoader::applyProperty(Node* node, const std::string& na
 
 MenuLoader* MenuLoader::loader() { return makeLoader<MenuLoader>(); }
 
-Node* MenuLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* MenuLoader::createNode(Node*, LayoutReader*) {
     return Menu::create();
 }
 
@@ -253,9 +241,7 @@ PropertyResult MenuLoader::applyProperty(Node* node, const std::string& name, co
 
 MenuItemImageLoader* MenuItemImageLoader::loader() { return makeLoader<MenuItemImageLoader>(); }
 
-Node* MenuItemImageLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* MenuItemImageLoader::createNode(Node*, LayoutReader*) {
     return MenuItemImage::create();
 }
 
@@ -299,9 +285,7 @@ PropertyResult MenuItemImageLoader::applyProperty(Node* node, const std::string&
 
 ControlButtonLoader* ControlButtonLoader::loader() { return makeLoader<ControlButtonLoader>(); }
 
-Node* ControlButtonLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* ControlButtonLoader::createNode(Node*, LayoutReader*) {
     return ControlButton::create();
 }
 
@@ -355,9 +339,7 @@ PropertyResult ControlButtonLoader::applyProperty(Node* node, const std::string&
 
 ScrollViewLoader* ScrollViewLoader::loader() { return makeLoader<ScrollViewLoader>(); }
 
-Node* ScrollViewLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* ScrollViewLoader::createNode(Node*, LayoutReader*) {
     return ScrollView::create();
 }
 
@@ -398,9 +380,7 @@ PropertyResult ScrollViewLoader::applyProperty(Node* node, const std::string& na
 
 ParticleSystemLoader* ParticleSystemLoader::loader() { return makeLoader<ParticleSystemLoader>(); }
 
-Node* ParticleSystemLoader::createNode(Node* parent, LayoutReader* reader) {
-    (void)parent;
-    (void)reader;
+Node* ParticleSystemLoader::createNode(Node*, LayoutReader*) {
     return ParticleSystem::create();
 }
 

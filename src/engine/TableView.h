@@ -38,12 +38,10 @@ class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
     // The size of the cell at an index; by default the same for every cell.
-    virtual Size tableCellSizeForIndex(TableView* table, unsigned int idx) {
-        (void)idx;
+    virtual Size tableCellSizeForIndex(TableView* table, unsigned int) {
         return cellSizeForTable(table);
     }
-    virtual Size cellSizeForTable(TableView* table) {
-        (void)table;
+    virtual Size cellSizeForTable(TableView*) {
         return Size();
     }
     // The cell to show at the index (a reused one or a new autoreleased one).
@@ -53,18 +51,9 @@ public:
 
 class TableViewDelegate : public ScrollViewDelegate {
 public:
-    virtual void tableCellTouched(TableView* table, TableViewCell* cell) {
-        (void)table;
-        (void)cell;
-    }
-    virtual void tableCellHighlight(TableView* table, TableViewCell* cell) {
-        (void)table;
-        (void)cell;
-    }
-    virtual void tableCellUnhighlight(TableView* table, TableViewCell* cell) {
-        (void)table;
-        (void)cell;
-    }
+    virtual void tableCellTouched(TableView*, TableViewCell*) {}
+    virtual void tableCellHighlight(TableView*, TableViewCell*) {}
+    virtual void tableCellUnhighlight(TableView*, TableViewCell*) {}
 };
 
 enum class TableViewFillOrder { TopDown, BottomUp };

@@ -41,11 +41,8 @@ bool Texture2D::initWithImage(Image* image) {
     return true;
 }
 
-bool Texture2D::initWithString(const std::string& text, const std::string& fontName, float fontSize,
-                               const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    (void)fontName;
-    (void)hAlignment;
-    (void)vAlignment;
+bool Texture2D::initWithString(const std::string& text, const std::string&, float fontSize, const Size& dimensions,
+                               TextHAlignment, TextVAlignment) {
     if (fontSize <= 0.0f) return false;
     TextLayout layout = TextMetrics::layout(text, fontSize, dimensions.width);
     float w = dimensions.width > 0.0f ? dimensions.width : layout.size.width;

@@ -9,10 +9,10 @@ class Touch;
 class TouchDelegate {
 public:
     virtual ~TouchDelegate() = default;
-    virtual bool onTouchBegan(Touch* touch) { (void)touch; return false; }
-    virtual void onTouchMoved(Touch* touch) { (void)touch; }
-    virtual void onTouchEnded(Touch* touch) { (void)touch; }
-    virtual void onTouchCancelled(Touch* touch) { (void)touch; }
+    virtual bool onTouchBegan(Touch*) { return false; }
+    virtual void onTouchMoved(Touch*) {}
+    virtual void onTouchEnded(Touch*) {}
+    virtual void onTouchCancelled(Touch*) {}
 };
 
 }  // namespace eng

@@ -109,7 +109,7 @@ public:
     bool IsOuterNet();
     void UpdateViewpointCenter(const eng::Point& point);
     void UpdateBattleObjectActivity(float dt);
-    void UpdateWorldObjectActivity(float dt) { (void)dt; }
+    void UpdateWorldObjectActivity(float) {}
     // Battle figures for the star-sky glory conditions: 1 combo count, 6 the
     // seconds left of 180, 7 dead actors of the player's side; others 0.
     int GetRonyYuDataByType(int type);

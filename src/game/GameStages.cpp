@@ -226,8 +226,7 @@ void GameStages::CleanupBattleActors() {
     if (kxPlayer* owner = actors->getOwnerPlayer()) owner->ClearupPetEnemy();
 }
 
-void GameStages::UpdateBattleObjectActivity(float dt) {
-    (void)dt;
+void GameStages::UpdateBattleObjectActivity(float) {
     GameWorld* world = GameWorld::GetInst();
     ai::BattleEngine* engine = world->GetBattleEngine();
     kxActorMgr* actors = kxActorMgr::GetInst();

@@ -5,14 +5,12 @@
 
 bool MessageBattleBuilder::CreateBattleStartRequest(Packet* packet) {
     if (!packet) return false;
-    solvane::BattleStartRequest request;
-    (void)request;
+    [[maybe_unused]] solvane::BattleStartRequest request;
     return true;
 }
 
-bool MessageBattleBuilder::CreateBattleSyncCommandRequest(Packet* packet, int arena_id,
+bool MessageBattleBuilder::CreateBattleSyncCommandRequest(Packet*, int arena_id,
                                                           const std::vector<ai::Command>& commands) {
-    (void)packet;
     solvane::SyncCommandMessage message;
     FillSyncCommandMessage(message, arena_id, commands);
     return true;

@@ -33,13 +33,11 @@ void CheatCodeLayer::registerWithTouchDispatcher() {
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
 }
 
-void CheatCodeLayer::OnExecuteClick(eng::Ref* sender) {
-    (void)sender;
+void CheatCodeLayer::OnExecuteClick(eng::Ref*) {
     kxSystemMenuSettingsPort::Get()->ExecuteCmd(mEditCmd ? mEditCmd->getText() : "");
 }
 
-void CheatCodeLayer::onBtnClose(eng::Ref* sender) {
-    (void)sender;
+void CheatCodeLayer::onBtnClose(eng::Ref*) {
     kxUIMgr::CloseModalScreen(this);
 }
 
@@ -55,15 +53,11 @@ eng::MenuSelector CheatCodeLayer::resolveMenuSelector(eng::Ref* target, const ch
     return nullptr;
 }
 
-eng::ControlSelector CheatCodeLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector CheatCodeLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void CheatCodeLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void CheatCodeLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::EditBox* box = kxCcbControl::AddEditBoxTo(mEditCmdBg);
     if (!box) return;
     box->setPlaceHolder("Cheat Code");

@@ -69,13 +69,11 @@ void ConfirmBox::answer(bool yes) {
     release();
 }
 
-void ConfirmBox::onYesClick(eng::Ref* sender) {
-    (void)sender;
+void ConfirmBox::onYesClick(eng::Ref*) {
     answer(true);
 }
 
-void ConfirmBox::onNoClick(eng::Ref* sender) {
-    (void)sender;
+void ConfirmBox::onNoClick(eng::Ref*) {
     answer(false);
 }
 
@@ -97,13 +95,8 @@ eng::MenuSelector ConfirmBox::resolveMenuSelector(eng::Ref* target, const char* 
     return nullptr;
 }
 
-eng::ControlSelector ConfirmBox::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector ConfirmBox::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void ConfirmBox::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void ConfirmBox::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}

@@ -31,8 +31,7 @@ void MessageBoxLayer::registerWithTouchDispatcher() {
     eng::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
 }
 
-void MessageBoxLayer::ShowMessageBox(const std::string& title, const std::string& message) {
-    (void)title;
+void MessageBoxLayer::ShowMessageBox(const std::string&, const std::string& message) {
     eng::Node* node = kxUIMgr::CreateUI(kLayoutFile, kxUIMgr::LAYOUT_CENTER);
     MessageBoxLayer* box = dynamic_cast<MessageBoxLayer*>(node);
     if (!box) {
@@ -47,8 +46,7 @@ void MessageBoxLayer::ShowMessageBox(const std::string& message) {
     ShowMessageBox(UiText("UI_CommonInfo_Tip"), message);
 }
 
-void MessageBoxLayer::onEnterClicked(eng::Ref* sender) {
-    (void)sender;
+void MessageBoxLayer::onEnterClicked(eng::Ref*) {
     removeFromParent();
 }
 
@@ -63,14 +61,10 @@ eng::MenuSelector MessageBoxLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector MessageBoxLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector MessageBoxLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void MessageBoxLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void MessageBoxLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mLabelMsg) mLabelMsg->setDimensions(eng::Size(450, 160));
 }

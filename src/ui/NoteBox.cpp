@@ -57,9 +57,7 @@ void NoteBox::createTouchLayer() {
     kxUILayer::ReSortModalLayer();
 }
 
-void NoteBox::touchEventCallback(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
-    (void)type;
+void NoteBox::touchEventCallback(eng::Ref*, eng::gui::TouchEventType) {
     removeFromParent();
 }
 
@@ -70,19 +68,12 @@ bool NoteBox::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* 
            KX_BIND_MEMBER(name, "mSprBg", node, mSprBg);
 }
 
-eng::MenuSelector NoteBox::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector NoteBox::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector NoteBox::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector NoteBox::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void NoteBox::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void NoteBox::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}

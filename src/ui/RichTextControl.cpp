@@ -180,8 +180,7 @@ void RichTextControl::SetTarget(eng::Ref* target, eng::CallFuncOSelector selecto
     mSelector = selector;
 }
 
-void RichTextControl::setAnchorPoint(const eng::Point& anchor) {
-    (void)anchor;
+void RichTextControl::setAnchorPoint(const eng::Point&) {
     eng::Node::setAnchorPoint(eng::Point(0.0f, 0.0f));
 }
 
@@ -239,7 +238,7 @@ bool RichTextControl::onTouchBegan(eng::Touch* touch) {
     return mTouchedLinkNode && !mTouchedLinkValue.empty();
 }
 
-void RichTextControl::onTouchMoved(eng::Touch* touch) { (void)touch; }
+void RichTextControl::onTouchMoved(eng::Touch*) {}
 
 void RichTextControl::onTouchEnded(eng::Touch* touch) {
     eng::Node* node = LinkNodeForTouch(touch, nullptr);
@@ -253,7 +252,7 @@ void RichTextControl::onTouchEnded(eng::Touch* touch) {
     release();
 }
 
-void RichTextControl::onTouchCancelled(eng::Touch* touch) { (void)touch; }
+void RichTextControl::onTouchCancelled(eng::Touch*) {}
 
 void RichTextControl::AddText(const std::string& text, const char* link, const eng::Color3B& color, int size,
                               const std::string& font, int style) {

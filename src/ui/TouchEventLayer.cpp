@@ -28,9 +28,7 @@ void TouchEventLayer::onEnter() {
     }
 }
 
-void TouchEventLayer::UnregisterTouchEvent(eng::Ref* target, TouchCallback callback) {
-    (void)target;
-    (void)callback;
+void TouchEventLayer::UnregisterTouchEvent(eng::Ref*, TouchCallback) {
     mTouchTarget = nullptr;
     mTouchCallback = nullptr;
     mTouchEventRegistered = false;

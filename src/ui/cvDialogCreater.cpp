@@ -142,9 +142,7 @@ std::string cvDialogCreater::ReplacePlayerNameToStr(const std::string& text, con
     return out;
 }
 
-void cvDialogCreater::OnBtnNext(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvDialogCreater::OnBtnNext(eng::Ref*, unsigned int) {
     if (mEnded) return;
     const DialogTable_s* line = CXmlReader::GetInstance()->GetDialogTable(mCurrentDialogId);
     if (!line) {
@@ -163,8 +161,7 @@ void cvDialogCreater::OnBtnNext(eng::Ref* sender, unsigned int event) {
     if (next == 0) EndDialog();
 }
 
-void cvDialogCreater::OnBtnClick(eng::Ref* sender) {
-    (void)sender;
+void cvDialogCreater::OnBtnClick(eng::Ref*) {
     EndDialog();
 }
 
@@ -203,9 +200,7 @@ eng::ControlSelector cvDialogCreater::resolveControlSelector(eng::Ref* target, c
     return nullptr;
 }
 
-void cvDialogCreater::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvDialogCreater::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) {
         for (eng::Ref* child : *eng::Array::createWithArray(mRootNode->getChildren())) {
             SetToVisiblePos(static_cast<eng::Node*>(child));

@@ -14,12 +14,7 @@ kxAlertView* kxAlertView::Create(std::string title, std::string left, std::strin
     return view;
 }
 
-bool kxAlertView::InitWithTitle(std::string title, std::string left, std::string right,
-                                kxAlertViewDelegate* delegate) {
-    (void)title;
-    (void)left;
-    (void)right;
-    (void)delegate;
+bool kxAlertView::InitWithTitle(std::string, std::string, std::string, kxAlertViewDelegate*) {
     return true;
 }
 
@@ -51,8 +46,7 @@ bool kxAlertView::ShowInUINode(eng::Node* node) {
     return true;
 }
 
-void kxAlertView::OnLeftButtonPressed(eng::Ref* sender) {
-    (void)sender;
+void kxAlertView::OnLeftButtonPressed(eng::Ref*) {
     retain();
     if (mDelegate) mDelegate->OnAlertLeftButton(this);
     if (mLeftTarget && mLeftCallback) (mLeftTarget->*mLeftCallback)(this);
@@ -61,8 +55,7 @@ void kxAlertView::OnLeftButtonPressed(eng::Ref* sender) {
     release();
 }
 
-void kxAlertView::OnRightButtonPressed(eng::Ref* sender) {
-    (void)sender;
+void kxAlertView::OnRightButtonPressed(eng::Ref*) {
     retain();
     if (mDelegate) mDelegate->OnAlertRightButton(this);
     if (mRightTarget && mRightCallback) (mRightTarget->*mRightCallback)(this);
@@ -81,11 +74,10 @@ void kxAlertView::SetRightBtnTarget(eng::Ref* target, eng::CallFuncNSelector cal
     mRightCallback = callback;
 }
 
-bool kxAlertView::onTouchBegan(eng::Touch* touch) {
-    (void)touch;
+bool kxAlertView::onTouchBegan(eng::Touch*) {
     return true;
 }
 
-void kxAlertView::onTouchMoved(eng::Touch* touch) { (void)touch; }
+void kxAlertView::onTouchMoved(eng::Touch*) {}
 
-void kxAlertView::onTouchEnded(eng::Touch* touch) { (void)touch; }
+void kxAlertView::onTouchEnded(eng::Touch*) {}

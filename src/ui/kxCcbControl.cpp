@@ -124,26 +124,21 @@ void kxCcbControl::removeFromParent() {
     release();
 }
 
-bool kxCcbControl::onTouchBegan(eng::Touch* touch) {
-    (void)touch;
+bool kxCcbControl::onTouchBegan(eng::Touch*) {
     return true;
 }
 
-void kxCcbControl::onTouchMoved(eng::Touch* touch) { (void)touch; }
+void kxCcbControl::onTouchMoved(eng::Touch*) {}
 
-void kxCcbControl::onTouchEnded(eng::Touch* touch) { (void)touch; }
+void kxCcbControl::onTouchEnded(eng::Touch*) {}
 
-void kxCcbControl::UpdatePanel(int value, eng::Ref* object) {
-    (void)value;
-    (void)object;
-}
+void kxCcbControl::UpdatePanel(int, eng::Ref*) {}
 
 void kxCcbControl::LoadCcbFinish() {}
 
 void kxCcbControl::UpdatePlayerMoney() {}
 
-void kxCcbControl::onBtnClose(eng::Ref* sender) {
-    (void)sender;
+void kxCcbControl::onBtnClose(eng::Ref*) {
     removeFromParent();
 }
 

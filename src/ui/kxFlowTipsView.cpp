@@ -43,7 +43,6 @@ bool kxFlowTipsView::ShowInUINode(eng::Node* node, float seconds) {
     return true;
 }
 
-void kxFlowTipsView::Hide(eng::Node* node) {
-    (void)node;
+void kxFlowTipsView::Hide(eng::Node*) {
     removeFromParent();
 }

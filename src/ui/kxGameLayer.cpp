@@ -85,9 +85,9 @@ bool kxGameLayer::onTouchBegan(eng::Touch* touch) {
     return true;
 }
 
-void kxGameLayer::onTouchMoved(eng::Touch* touch) { (void)touch; }
+void kxGameLayer::onTouchMoved(eng::Touch*) {}
 
-void kxGameLayer::onTouchEnded(eng::Touch* touch) { (void)touch; }
+void kxGameLayer::onTouchEnded(eng::Touch*) {}
 
 void kxGameLayer::SetGameMap(eng::Node* map) {
     setPosition(0.0f, 0.0f);

@@ -24,7 +24,6 @@ void kxGuidedScreen::GuideStepLater(int step) {
          eng::CallFuncND::create(this, eng::callfuncNDSelector(&kxGuidedScreen::GuidedelayTimeCallFun), data)}));
 }
 
-void kxGuidedScreen::GuidedelayTimeCallFun(eng::Node* node, void* step) {
-    (void)node;
+void kxGuidedScreen::GuidedelayTimeCallFun(eng::Node*, void* step) {
     GuideLoop(static_cast<int>(reinterpret_cast<intptr_t>(step)));
 }

@@ -70,7 +70,6 @@ void kxLoadingControl::removeFromParent() {
     release();
 }
 
-bool kxLoadingControl::onTouchBegan(eng::Touch* touch) {
-    (void)touch;
+bool kxLoadingControl::onTouchBegan(eng::Touch*) {
     return true;
 }

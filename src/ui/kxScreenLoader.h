@@ -21,9 +21,7 @@ public:
         l->autorelease();
         return l;
     }
-    eng::Node* createNode(eng::Node* parent, eng::LayoutReader* reader) override {
-        (void)parent;
-        (void)reader;
+    eng::Node* createNode(eng::Node*, eng::LayoutReader*) override {
         return Screen::create();
     }
 };

@@ -76,26 +76,22 @@ void kxSystemLayer::SoundOpen() { ShowSound(true); }
 void kxSystemLayer::SoundClose() { ShowSound(false); }
 
 // The switch is stored before the hook runs, so the restarted track plays.
-void kxSystemLayer::OnBtnMusicOpen(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnBtnMusicOpen(eng::Ref*) {
     MusicOpen();
     eng::AudioEngine::getInstance()->resumeBackgroundMusic();
     kxSystemMenuMapPort::Get()->EnableBackGroundMusic(true);
 }
 
-void kxSystemLayer::OnBtnMusicClose(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnBtnMusicClose(eng::Ref*) {
     MusicClose();
     kxSystemMenuMapPort::Get()->EnableBackGroundMusic(false);
 }
 
-void kxSystemLayer::OnBtnEffectOpen(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnBtnEffectOpen(eng::Ref*) {
     SoundOpen();
 }
 
-void kxSystemLayer::OnBtnEffectClose(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnBtnEffectClose(eng::Ref*) {
     SoundClose();
 }
 
@@ -106,23 +102,19 @@ void kxSystemLayer::ChooseSkillSide(int side) {
     GameStore::GetInst()->SaveRMS();
 }
 
-void kxSystemLayer::OnMenuItemSkillLeft(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnMenuItemSkillLeft(eng::Ref*) {
     ChooseSkillSide(SKILL_LEFT);
 }
 
-void kxSystemLayer::OnMenuItemSkillMid(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnMenuItemSkillMid(eng::Ref*) {
     ChooseSkillSide(SKILL_MIDDLE);
 }
 
-void kxSystemLayer::OnMenuItemSkillRight(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnMenuItemSkillRight(eng::Ref*) {
     ChooseSkillSide(SKILL_RIGHT);
 }
 
-void kxSystemLayer::OnMenuItemExitGame(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnMenuItemExitGame(eng::Ref*) {
     kxUILayer::GetInst()->keyBackClicked();
 }
 
@@ -132,18 +124,15 @@ void kxSystemLayer::OnBtnChangeRole(eng::Ref* sender) {
     OnBtnClose(sender);
 }
 
-void kxSystemLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void kxSystemLayer::OnBtnClose(eng::Ref*) {
     kxUIMgr::CloseModalScreen(this);
 }
 
-bool kxSystemLayer::ProcessAcquireCharacterResponse(solvane::AcquireCharacterResponse& response) {
-    (void)response;
+bool kxSystemLayer::ProcessAcquireCharacterResponse(solvane::AcquireCharacterResponse&) {
     return true;
 }
 
-bool kxSystemLayer::ProcessCreateCharacterResponse(solvane::CreateCharacterResponse& response) {
-    (void)response;
+bool kxSystemLayer::ProcessCreateCharacterResponse(solvane::CreateCharacterResponse&) {
     return true;
 }
 
@@ -174,15 +163,11 @@ eng::MenuSelector kxSystemLayer::resolveMenuSelector(eng::Ref* target, const cha
     return nullptr;
 }
 
-eng::ControlSelector kxSystemLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector kxSystemLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void kxSystemLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void kxSystemLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     setContentSize(window);
     setTouchEnabled(true);

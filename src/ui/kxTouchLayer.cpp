@@ -10,7 +10,6 @@ kxTouchLayer* kxTouchLayer::create() {
     return l;
 }
 
-bool kxTouchLayer::onTouchBegan(eng::Touch* touch) {
-    (void)touch;
+bool kxTouchLayer::onTouchBegan(eng::Touch*) {
     return true;
 }

@@ -50,8 +50,7 @@ int kxUILayer::GetMinPriority() { return kxVisitorPriority::GetMinPriority(); }
 
 void kxUILayer::ReSortModalLayer() { GetInst()->mSortDirty = true; }
 
-void kxUILayer::update(float dt) {
-    (void)dt;
+void kxUILayer::update(float) {
     if (!mSortDirty) return;
     mSortDirty = false;
     acceptVisitor(mPriorityVisitor);
@@ -65,8 +64,7 @@ void kxUILayer::keyBackClicked() {
 
 void kxUILayer::keyMenuClicked() { std::exit(0); }
 
-void kxUILayer::onConfirmExit(bool yes, eng::Ref* param) {
-    (void)param;
+void kxUILayer::onConfirmExit(bool yes, eng::Ref*) {
     if (yes) eng::Director::getInstance()->end();
 }
 

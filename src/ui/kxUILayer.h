@@ -26,7 +26,7 @@ public:
     void onConfirmExit(bool yes, eng::Ref* param);
     // The node is visible and the touch, in the node's space, lies in (0, 0, width, height).
     bool IsTouchInside(eng::Node* node, eng::Touch* touch);
-    void VisitNode(eng::Node* node) override { (void)node; }
+    void VisitNode(eng::Node*) override {}
 
     bool IsSortDirty() const { return mSortDirty; }
 

@@ -159,10 +159,7 @@ void kxUIMgr::removeMaskLayer() {
     mask->release();
 }
 
-void kxUIMgr::AlertMessage(const std::string& title, const std::string& message, eng::CallFuncOSelector callback,
-                           eng::Ref* target) {
-    (void)title;
-    (void)message;
+void kxUIMgr::AlertMessage(const std::string&, const std::string&, eng::CallFuncOSelector callback, eng::Ref* target) {
     kxCallObject::Create(callback, target);
 }
 

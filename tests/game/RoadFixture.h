@@ -37,7 +37,7 @@ protected:
         start();
     }
     // A road's own server settings, over the defaults above.
-    virtual void serverOptions(testserver::TestServerOptions& options) { (void)options; }
+    virtual void serverOptions([[maybe_unused]] testserver::TestServerOptions& options) {}
     // Launches the game (again, on the same writable folder), pointed at the server.
     virtual void start() {
         launch();

@@ -47,9 +47,7 @@ eng::ControlSelector TestPanel::resolveControlSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-void TestPanel::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void TestPanel::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     ++layoutLoaded;
     rootBoundAtHook = mRootNode != nullptr;
 }

@@ -37,8 +37,7 @@ void cvBuffHeal::EnterBuff() {
     if (m_counter <= 0) Excute(nullptr);
 }
 
-bool cvBuffHeal::Excute(Buff_Param_Object* param) {
-    (void)param;
+bool cvBuffHeal::Excute(Buff_Param_Object*) {
     int tag = RoundTag();
     if (m_hasRoundTag && tag == m_roundTag) return false;
     ai::Actor* actor = GetActor();

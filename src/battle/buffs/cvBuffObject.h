@@ -59,7 +59,7 @@ public:
     // Answers the battle's question (nothing for a null parameter).
     virtual bool Excute(Buff_Param_Object* param) = 0;
     // One actor step of `ms`: by default nothing.
-    virtual void UpdateBuff(float ms) { (void)ms; }
+    virtual void UpdateBuff([[maybe_unused]] float ms) {}
     // The round-based step (no driver calls it): by default true.
     virtual bool UpdateBuffState() { return true; }
     // What the buff does once stored in its controller: by default nothing.

@@ -101,13 +101,11 @@ void cvCardLayoutData::SetChangePet(bool ok, int petId) {
     screen->UpdateZhenXing();
 }
 
-eng::Size cvCardLayoutData::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvCardLayoutData::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvCardLayoutData::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvCardLayoutData::numberOfCellsInTableView(eng::TableView*) {
     const size_t n = mListType == 1 && player() ? player()->getPetsArray()->count() : GetList(mListType).size();
     return static_cast<unsigned int>((n + kPetsPerCell - 1) / kPetsPerCell);
 }

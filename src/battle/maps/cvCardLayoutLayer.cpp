@@ -119,15 +119,11 @@ eng::MenuSelector cvCardLayoutLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvCardLayoutLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCardLayoutLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCardLayoutLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCardLayoutLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mFixScreenNode) SetToVisiblePos(mFixScreenNode);
     mPowerDigits = battle_screens::DigitLabel("0", kPowerDigits, 26, 39);
     if (mPowerDigits && mLabelZhandouli && mLabelZhandouli->getParent()) {
@@ -389,30 +385,25 @@ void cvCardLayoutLayer::SetRowBtnsState() {
     }
 }
 
-void cvCardLayoutLayer::OnBtnAllPets(eng::Ref* sender) {
-    (void)sender;
+void cvCardLayoutLayer::OnBtnAllPets(eng::Ref*) {
     showList(0);
 }
 
-void cvCardLayoutLayer::OnClickFirstRow(eng::Ref* sender) {
-    (void)sender;
+void cvCardLayoutLayer::OnClickFirstRow(eng::Ref*) {
     showList(1);
 }
 
-void cvCardLayoutLayer::OnClickSecondRow(eng::Ref* sender) {
-    (void)sender;
+void cvCardLayoutLayer::OnClickSecondRow(eng::Ref*) {
     showList(2);
 }
 
-void cvCardLayoutLayer::OnClickThirdRow(eng::Ref* sender) {
-    (void)sender;
+void cvCardLayoutLayer::OnClickThirdRow(eng::Ref*) {
     showList(3);
 }
 
-void cvCardLayoutLayer::OnBtnYJZB(eng::Ref* sender) { (void)sender; }
+void cvCardLayoutLayer::OnBtnYJZB(eng::Ref*) {}
 
-void cvCardLayoutLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvCardLayoutLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 

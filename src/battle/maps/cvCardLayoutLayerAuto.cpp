@@ -103,8 +103,7 @@ void cvCardLayoutLayer::AutoFormate() {
     }
 }
 
-void cvCardLayoutLayer::OnBtnAutoFormation(eng::Ref* sender) {
-    (void)sender;
+void cvCardLayoutLayer::OnBtnAutoFormation(eng::Ref*) {
     if (mBtnAutoFormation) {
         mBtnAutoFormation->setEnabled(false);
         eng::MenuItem* button = mBtnAutoFormation;

@@ -19,8 +19,7 @@ void cvStarRewardSource::ShowIcons(eng::Array* icons) {
     }
 }
 
-eng::Size cvStarRewardSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvStarRewardSource::cellSizeForTable(eng::TableView*) {
     return mCellSize;
 }
 
@@ -42,8 +41,7 @@ eng::TableViewCell* cvStarRewardSource::tableCellAtIndex(eng::TableView* table, 
     return cell;
 }
 
-unsigned int cvStarRewardSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvStarRewardSource::numberOfCellsInTableView(eng::TableView*) {
     return mIcons->count();
 }
 

@@ -33,9 +33,9 @@ public:
     void OnBtnClose(eng::Ref* sender);
     void OnBtnLayout(eng::Ref* sender);
     void OnBtnBattle(eng::Ref* sender);
-    void OnBtnXuan(eng::Ref* sender) { (void)sender; }
-    void OnBtnDi(eng::Ref* sender) { (void)sender; }
-    void OnbtnTian(eng::Ref* sender) { (void)sender; }
+    void OnBtnXuan(eng::Ref*) {}
+    void OnBtnDi(eng::Ref*) {}
+    void OnbtnTian(eng::Ref*) {}
 
     eng::Node* mNodeToScrollview = nullptr;
 

@@ -18,15 +18,12 @@ public:
     bool assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) override;
     eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
     eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
-    void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override {
-        (void)node;
-        (void)loader;
-    }
+    void onLayoutLoaded(eng::Node*, eng::NodeLoader*) override {}
 
     // Asks the open list to select this line's record.
     void OnBtnTouch(eng::Ref* sender);
     // The selection mark (it draws nothing).
-    void SetIconSelectShow(bool shown) { (void)shown; }
+    void SetIconSelectShow([[maybe_unused]] bool shown) {}
     void SetTouchable(bool on) { mTouchable = on; }
     bool IsTouchable() const { return mTouchable; }
 

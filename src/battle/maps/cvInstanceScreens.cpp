@@ -51,14 +51,11 @@ eng::MenuSelector cvInstanceOneLineLayer::resolveMenuSelector(eng::Ref* target, 
     return nullptr;
 }
 
-eng::ControlSelector cvInstanceOneLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvInstanceOneLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvInstanceOneLineLayer::OnBtnTouch(eng::Ref* sender) {
-    (void)sender;
+void cvInstanceOneLineLayer::OnBtnTouch(eng::Ref*) {
     auto* record = dynamic_cast<InstanceLineoObject*>(getGameObject());
     if (!mTouchable || !record) return;
     if (cvInstanceMainLayer* list = kxUIMgr::FindUI<cvInstanceMainLayer>()) list->SelectOneLine(record);
@@ -70,13 +67,11 @@ cvOneLineDataSource::~cvOneLineDataSource() { eng::releaseAndClear(mArrayList); 
 
 void cvOneLineDataSource::setArrayList(eng::Array* list) { eng::assignRetained(mArrayList, list); }
 
-eng::Size cvOneLineDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvOneLineDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvOneLineDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvOneLineDataSource::numberOfCellsInTableView(eng::TableView*) {
     const unsigned int lines = mArrayList ? mArrayList->count() : 0;
     return (lines + kLinesPerCell - 1) / kLinesPerCell;
 }
@@ -146,15 +141,11 @@ eng::MenuSelector cvInstanceMainLayer::resolveMenuSelector(eng::Ref* target, con
     return nullptr;
 }
 
-eng::ControlSelector cvInstanceMainLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvInstanceMainLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvInstanceMainLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvInstanceMainLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     mTable = AddTableViewTo(mNodeToScrollview, mDataSource);
     if (mTable) mTable->setDelegate(this);
@@ -179,25 +170,21 @@ void cvInstanceMainLayer::SelectOneLine(InstanceLineoObject* record) {
     }
 }
 
-void cvInstanceMainLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
+void cvInstanceMainLayer::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     for (int k = 0; k < cvOneLineDataSource::kLinesPerCell; ++k) {
         auto* line = dynamic_cast<cvInstanceOneLineLayer*>(cell->getChildByTag(cvOneLineDataSource::kFirstLineTag + k));
         if (line) line->SetIconSelectShow(false);
     }
 }
 
-void cvInstanceMainLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvInstanceMainLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvInstanceMainLayer::OnBtnLayout(eng::Ref* sender) {
-    (void)sender;
+void cvInstanceMainLayer::OnBtnLayout(eng::Ref*) {
     kxUIMgr::CreateUI(kFormationLayout, kxUIMgr::LAYOUT_CENTER);
 }
 
-void cvInstanceMainLayer::OnBtnBattle(eng::Ref* sender) {
-    (void)sender;
+void cvInstanceMainLayer::OnBtnBattle(eng::Ref*) {
     GameWorld::ChangeToStage(GAME_STAGE_LOADING);
 }

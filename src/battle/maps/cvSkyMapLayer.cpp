@@ -37,15 +37,11 @@ eng::MenuSelector cvSkyMapLayer::resolveMenuSelector(eng::Ref* target, const cha
     return nullptr;
 }
 
-eng::ControlSelector cvSkyMapLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSkyMapLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSkyMapLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSkyMapLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (mBtnSelect) mBtnSelect->setEnabled(false);
     SetIconSel(false);
@@ -74,7 +70,6 @@ void cvSkyMapLayer::SetIconSel(bool on) {
     }
 }
 
-void cvSkyMapLayer::OnBtnSelect(eng::Ref* sender) {
-    (void)sender;
+void cvSkyMapLayer::OnBtnSelect(eng::Ref*) {
     SetIconSel(false);
 }

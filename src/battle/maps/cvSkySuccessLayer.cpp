@@ -105,15 +105,11 @@ eng::MenuSelector cvSkySuccessLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvSkySuccessLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSkySuccessLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSkySuccessLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSkySuccessLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
 }
 
@@ -140,8 +136,7 @@ void cvSkySuccessLayer::showLayout(bool glory) {
     if (mNode2) mNode2->setVisible(!glory);
 }
 
-void cvSkySuccessLayer::ShowStarGoodsPicture(bool glory, int row, const char* frameName, int id, int kind) {
-    (void)frameName;
+void cvSkySuccessLayer::ShowStarGoodsPicture(bool glory, int row, const char*, int id, int kind) {
     showLayout(glory);
     eng::Node* parent = rowFor(glory, row);
     if (!parent) return;
@@ -192,8 +187,7 @@ void cvSkySuccessLayer::SetEndSLXKFB() {
     mReturnScheduled = true;
 }
 
-void cvSkySuccessLayer::returnToStarrySky(float dt) {
-    (void)dt;
+void cvSkySuccessLayer::returnToStarrySky(float) {
     mReturnScheduled = false;
     goBack();
 }
@@ -206,8 +200,7 @@ void cvSkySuccessLayer::goBack() {
     release();
 }
 
-void cvSkySuccessLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvSkySuccessLayer::OnBtnClose(eng::Ref*) {
     if (GameWorld::GetInst()->IsSS()) {
         goBack();
         return;

@@ -52,8 +52,7 @@ bool cvStarChestsLayer::init() {
     return true;
 }
 
-void cvStarChestsLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvStarChestsLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -77,15 +76,11 @@ eng::MenuSelector cvStarChestsLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvStarChestsLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStarChestsLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvStarChestsLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStarChestsLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
     eng::assignRetained(mChests, player ? player->GetSonOtherTaskBySubType(kChestSubType) : nullptr);
@@ -189,20 +184,17 @@ void cvStarChestsLayer::showGoods() {
     }
 }
 
-void cvStarChestsLayer::OnBtnLeft(eng::Ref* sender) {
-    (void)sender;
+void cvStarChestsLayer::OnBtnLeft(eng::Ref*) {
     if (mPage > 0 && mPage < chestCount()) --mPage;
     showGoods();
 }
 
-void cvStarChestsLayer::OnBtnRight(eng::Ref* sender) {
-    (void)sender;
+void cvStarChestsLayer::OnBtnRight(eng::Ref*) {
     if (mPage < chestCount() - 1) ++mPage;
     showGoods();
 }
 
-void cvStarChestsLayer::OnBtnGet(eng::Ref* sender) {
-    (void)sender;
+void cvStarChestsLayer::OnBtnGet(eng::Ref*) {
     // No chest shown (the player has none): there is nothing to claim.
     if (mTaskId == 0) return;
     kxMainSys::OnRequestCltTaskQue(mTaskId, 0);

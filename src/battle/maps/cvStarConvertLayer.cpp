@@ -60,15 +60,11 @@ eng::MenuSelector cvStarConvertLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvStarConvertLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStarConvertLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvStarConvertLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStarConvertLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     kxMainSys::OnRequestMysteriousAutoRefresh(kShopKind);
     UpdataConvertArrat();
@@ -97,13 +93,11 @@ void cvStarConvertLayer::UpdataConvertArrat() {
     }
 }
 
-void cvStarConvertLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvStarConvertLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvStarConvertLayer::OnBtnUpdata(eng::Ref* sender) {
-    (void)sender;
+void cvStarConvertLayer::OnBtnUpdata(eng::Ref*) {
     kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
     const int price = RefreshPrice(player ? player->getShuaXinNum() : 0);
     const std::string text = TextFormat::Format(UiText("UI_BUY_GOODSYIN_TIPCOST_SLXK"), {price});
@@ -111,7 +105,6 @@ void cvStarConvertLayer::OnBtnUpdata(eng::Ref* sender) {
                             static_cast<ConfirmBox::ConfirmCallback>(&cvStarConvertLayer::ToStarShuaxin), nullptr);
 }
 
-void cvStarConvertLayer::ToStarShuaxin(bool yes, eng::Ref* object) {
-    (void)object;
+void cvStarConvertLayer::ToStarShuaxin(bool yes, eng::Ref*) {
     if (yes) kxMainSys::OnRequestMysteriousRefresh(kShopKind);
 }

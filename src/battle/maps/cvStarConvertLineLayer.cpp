@@ -60,9 +60,7 @@ eng::MenuSelector cvStarConvertLineLayer::resolveMenuSelector(eng::Ref* target, 
     return nullptr;
 }
 
-eng::ControlSelector cvStarConvertLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStarConvertLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 

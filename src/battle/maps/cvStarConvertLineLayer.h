@@ -22,10 +22,7 @@ public:
     bool assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) override;
     eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
     eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
-    void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override {
-        (void)node;
-        (void)loader;
-    }
+    void onLayoutLoaded(eng::Node*, eng::NodeLoader*) override {}
 
     // The offer's price and bought mark, then each piece of its product's
     // content in order (the last one decides what is shown).

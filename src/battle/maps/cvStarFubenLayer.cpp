@@ -94,15 +94,11 @@ eng::MenuSelector cvStarFubenLayer::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvStarFubenLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStarFubenLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvStarFubenLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStarFubenLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     mNormalSource = cvFubenRewardDataSource::create();
     mNormalSource->retain();
@@ -218,22 +214,18 @@ void cvStarFubenLayer::UpdataTerm() {
     if (condition) ScreenKit::SetText(mLabRongYao, condition->desc);
 }
 
-void cvStarFubenLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvStarFubenLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvStarFubenLayer::OnBtnBuzhen(eng::Ref* sender) {
-    (void)sender;
+void cvStarFubenLayer::OnBtnBuzhen(eng::Ref*) {
     battle_screens::OpenByName("cvCardLayoutLayer");
 }
 
-void cvStarFubenLayer::OnBtnTiaozhan(eng::Ref* sender) {
-    (void)sender;
+void cvStarFubenLayer::OnBtnTiaozhan(eng::Ref*) {
     cvBattleSys::StartStarrySkyBattle(mapId);
 }
 
-void cvStarFubenLayer::OnBtnRefresh(eng::Ref* sender) {
-    (void)sender;
+void cvStarFubenLayer::OnBtnRefresh(eng::Ref*) {
     kxMainSys::OnRequestSLXKQueCondRefresh(mapId, 0);
 }

@@ -125,15 +125,11 @@ eng::MenuSelector cvStarrySkyLayer::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvStarrySkyLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStarrySkyLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvStarrySkyLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStarrySkyLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
@@ -292,23 +288,19 @@ void cvStarrySkyLayer::clickBtnCallfunc(eng::Ref* widget, eng::gui::TouchEventTy
     SetNodeShowByTag(mDayPage);
 }
 
-void cvStarrySkyLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvStarrySkyLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvStarrySkyLayer::OnBtnDuihuan(eng::Ref* sender) {
-    (void)sender;
+void cvStarrySkyLayer::OnBtnDuihuan(eng::Ref*) {
     battle_screens::OpenByName("cvStarConvertLayer");
 }
 
-void cvStarrySkyLayer::OnBtnXingkong(eng::Ref* sender) {
-    (void)sender;
+void cvStarrySkyLayer::OnBtnXingkong(eng::Ref*) {
     battle_screens::OpenByName("cvStarChestsLayer");
 }
 
-void cvStarrySkyLayer::OnBtnChongzhi(eng::Ref* sender) {
-    (void)sender;
+void cvStarrySkyLayer::OnBtnChongzhi(eng::Ref*) {
     // The constellation of the day counts Sunday as 7; the request carries
     // that same number.
     const int constellation = star_screens::ConstellationOfDay(mWeekDay);
@@ -325,8 +317,7 @@ void cvStarrySkyLayer::OnBtnChongzhi(eng::Ref* sender) {
     kxUIMgr::EchoMessage(UiText("RET_BATTLE_SLXK_REACH_MAX_RESET"));
 }
 
-void cvStarrySkyLayer::OnBtnRule(eng::Ref* sender) {
-    (void)sender;
+void cvStarrySkyLayer::OnBtnRule(eng::Ref*) {
     std::string text = UiText("SLXK_RULE_TIP");
     NoteBox::ShowNote(text, eng::Size(0.0f, 0.0f));
 }

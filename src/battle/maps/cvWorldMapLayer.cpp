@@ -67,9 +67,7 @@ eng::ControlSelector cvWorldMapLayer::resolveControlSelector(eng::Ref* target, c
     return nullptr;
 }
 
-void cvWorldMapLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvWorldMapLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mControlNode) SetToVisiblePos(mControlNode);
     CreateCircleView();
     SetMap();
@@ -152,42 +150,31 @@ void cvWorldMapLayer::TouchEventCallFunc(eng::Ref* sender, eng::gui::TouchEventT
     map_screens::ReplaceWithZoneMap(this, world->id);
 }
 
-void cvWorldMapLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvWorldMapLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvWorldMapLayer::OnBtnZhenZhan(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvWorldMapLayer::OnBtnZhenZhan(eng::Ref*, unsigned int) {
     mSelectedTab = 0;
     SetBtnsStatus();
 }
 
-void cvWorldMapLayer::OnBtnPK(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvWorldMapLayer::OnBtnPK(eng::Ref*, unsigned int) {
     mSelectedTab = 1;
     SetBtnsStatus();
 }
 
-void cvWorldMapLayer::OnBtnChuangDang(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvWorldMapLayer::OnBtnChuangDang(eng::Ref*, unsigned int) {
     mSelectedTab = 2;
     SetBtnsStatus();
 }
 
-void cvWorldMapLayer::OnBtnJinChan(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvWorldMapLayer::OnBtnJinChan(eng::Ref*, unsigned int) {
     mSelectedTab = 3;
     SetBtnsStatus();
 }
 
-void cvWorldMapLayer::OnBtnBuZhen(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvWorldMapLayer::OnBtnBuZhen(eng::Ref*, unsigned int) {
     mSelectedTab = 4;
     SetBtnsStatus();
     battle_screens::OpenByName("cvCardLayoutLayer");

@@ -29,14 +29,10 @@ bool cvWorldMapLineLayer::assignLayoutMember(eng::Ref* target, const char* name,
            KX_BIND_MEMBER(name, "mLockIcon", node, mLockIcon);
 }
 
-eng::MenuSelector cvWorldMapLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvWorldMapLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvWorldMapLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvWorldMapLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }

@@ -135,15 +135,11 @@ eng::MenuSelector cvZoneMapLayer::resolveMenuSelector(eng::Ref* target, const ch
     return nullptr;
 }
 
-eng::ControlSelector cvZoneMapLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvZoneMapLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvZoneMapLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvZoneMapLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mAniNode) SetToVisiblePos(mAniNode);
     if (mScrowViewNode) {
         mCarousel = kxTabelView::create();
@@ -270,8 +266,7 @@ void cvZoneMapLayer::UpdateInfoPanel() {
 
 // --- the carousel
 
-void cvZoneMapLayer::UpdataView(kxTabelView* view, float dt, eng::Point centre) {
-    (void)dt;
+void cvZoneMapLayer::UpdataView(kxTabelView* view, float, eng::Point centre) {
     std::vector<eng::Node*>& pages = view->GetVecNodes();
     const float width = view->GetViewSize().width;
     if (width <= 0.0f) return;
@@ -339,18 +334,15 @@ void cvZoneMapLayer::showTier(int tier) {
     if (mCarousel) mCarousel->ScrollToObject(0);
 }
 
-void cvZoneMapLayer::OnBtndiji(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtndiji(eng::Ref*) {
     showTier(1);
 }
 
-void cvZoneMapLayer::OnBtnTianji(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnTianji(eng::Ref*) {
     showTier(2);
 }
 
-void cvZoneMapLayer::OnBtnXuanji(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnXuanji(eng::Ref*) {
     showTier(3);
 }
 

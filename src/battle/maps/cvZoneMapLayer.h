@@ -53,10 +53,7 @@ public:
     eng::Size cellSizeForTable(eng::TableView* table) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, unsigned int idx) override;
     unsigned int numberOfCellsInTableView(eng::TableView* table) override;
-    void UpdatePanel(int value, eng::Ref* object) override {
-        (void)value;
-        (void)object;
-    }
+    void UpdatePanel(int, eng::Ref*) override {}
 
     // The world's chapters of the shown tier, one cell per unlocked chapter.
     void SetMap(int worldId);

@@ -58,8 +58,7 @@ bool parseEntry(const std::string& entry, int out[4]) {
 
 // --- the fight and stamina
 
-void cvZoneMapLayer::OnBtnEnterGame(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnEnterGame(eng::Ref*) {
     kxPlayer* p = player();
     if (!p) return;
     const int chapterId = GetSelectedChapterId();
@@ -78,8 +77,7 @@ void cvZoneMapLayer::OnBtnEnterGame(eng::Ref* sender) {
     cvBattleSys::RequestBattleStart(chapterId);
 }
 
-void cvZoneMapLayer::OnBtnAddTili(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnAddTili(eng::Ref*) {
     kxStaminaPurchase::ShowOffer();  // the offer without the limit's check
 }
 
@@ -89,26 +87,22 @@ void cvZoneMapLayer::ChangeTiLi() {
 
 // --- the other buttons
 
-void cvZoneMapLayer::OnBtnSaoDang(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnSaoDang(eng::Ref*) {
     note("UI_CommonInfo_ToBeContinue");
 }
 
-void cvZoneMapLayer::OnBtnBuZhen(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnBuZhen(eng::Ref*) {
     battle_screens::OpenByName("cvCardLayoutLayer");
 }
 
-void cvZoneMapLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnClose(eng::Ref*) {
     retain();
     removeFromParent();
     kxUIMgr::CreateUI(kWorldMapLayout, kxUIMgr::LAYOUT_CENTER);
     release();
 }
 
-void cvZoneMapLayer::OnBtnNextMap(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnNextMap(eng::Ref*) {
     const int world = mWorldId + 1000;
     if (!CXmlReader::GetInstance()->GetWorldMapTable(world)) return;
     if (!IsWorldMapOpen(world)) {
@@ -120,8 +114,7 @@ void cvZoneMapLayer::OnBtnNextMap(eng::Ref* sender) {
     SetToCurrentChapter();
 }
 
-void cvZoneMapLayer::OnBtnPreMap(eng::Ref* sender) {
-    (void)sender;
+void cvZoneMapLayer::OnBtnPreMap(eng::Ref*) {
     const int world = mWorldId - 1000;
     if (!CXmlReader::GetInstance()->GetWorldMapTable(world)) return;
     if (!IsWorldMapOpen(world)) {
@@ -201,13 +194,11 @@ eng::Node* cvZoneMapLayer::CreateRewardItemGrid(int kind, int id) {
     return nullptr;
 }
 
-eng::Size cvZoneMapLayer::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvZoneMapLayer::cellSizeForTable(eng::TableView*) {
     return kRewardCell;
 }
 
-unsigned int cvZoneMapLayer::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvZoneMapLayer::numberOfCellsInTableView(eng::TableView*) {
     return static_cast<unsigned int>(mRewardIcons.size());
 }
 
@@ -232,8 +223,7 @@ eng::TableViewCell* cvZoneMapLayer::tableCellAtIndex(eng::TableView* table, unsi
     return cell;
 }
 
-void cvZoneMapLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
+void cvZoneMapLayer::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     const unsigned int idx = cell->getIdx();
     if (idx < mRewards.size()) kxItemInfoPort::Get()->ShowItemInfo(mRewards[idx].second);
 }

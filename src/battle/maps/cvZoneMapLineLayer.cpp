@@ -48,15 +48,11 @@ bool cvZoneMapLineLayer::assignLayoutMember(eng::Ref* target, const char* name, 
            KX_BIND_MEMBER(name, "mLabelLock", node, mLabelLock);
 }
 
-eng::MenuSelector cvZoneMapLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvZoneMapLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvZoneMapLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvZoneMapLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 

@@ -21,10 +21,7 @@ public:
     bool assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) override;
     eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
     eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
-    void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override {
-        (void)node;
-        (void)loader;
-    }
+    void onLayoutLoaded(eng::Node*, eng::NodeLoader*) override {}
 
     // Keeps the chapter id and shows the name, the stars and the picture.
     void SetZoneData(int chapterId, const std::string& name, int stars);

@@ -99,15 +99,11 @@ eng::MenuSelector kxWorldMapLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector kxWorldMapLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector kxWorldMapLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void kxWorldMapLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void kxWorldMapLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     RefreshUI();
     GuideManager::GetInst()->AddRegisterGuide(this, kClassName, 0);
@@ -130,8 +126,7 @@ void kxWorldMapLayer::RefreshUI() {
     }
 }
 
-void kxWorldMapLayer::onTouchMoved(eng::Touch* touch) {
-    (void)touch;
+void kxWorldMapLayer::onTouchMoved(eng::Touch*) {
     kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
     for (int world = 1000; world <= 8000; world += 1000) {
         const WorldMapTable_s* record = CXmlReader::GetInstance()->GetWorldMapTable(world);
@@ -156,46 +151,36 @@ void kxWorldMapLayer::SendCmd() {
     map_screens::ReplaceWithZoneMap(this, world->id);
 }
 
-void kxWorldMapLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void kxWorldMapLayer::OnBtn6(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtn6(eng::Ref*) {
     tapWorld(1000);
 }
-void kxWorldMapLayer::OnBtn2(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtn2(eng::Ref*) {
     tapWorld(2000);
 }
-void kxWorldMapLayer::OnBtn1(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtn1(eng::Ref*) {
     tapWorld(3000);
 }
-void kxWorldMapLayer::OnBtn3(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtn3(eng::Ref*) {
     tapWorld(4000);
 }
-void kxWorldMapLayer::OnBtn7(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtn7(eng::Ref*) {
     tapWorld(5000);
 }
-void kxWorldMapLayer::OnBtn8(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtn8(eng::Ref*) {
     tapWorld(6000);
 }
-void kxWorldMapLayer::OnBtn5(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtn5(eng::Ref*) {
     tapWorld(7000);
 }
-void kxWorldMapLayer::OnBtn4(eng::Ref* sender) {
-    (void)sender;
+void kxWorldMapLayer::OnBtn4(eng::Ref*) {
     tapWorld(8000);
 }
 
-void kxWorldMapLayer::SetOkCallback(bool yes, eng::Ref* object) {
-    (void)object;
+void kxWorldMapLayer::SetOkCallback(bool yes, eng::Ref*) {
     if (!yes) return;
     kxGameMap::OnEnterMapRequest(mWorldId, 0);
     removeFromParent();

@@ -318,32 +318,24 @@ ai::Skill* ClientLoader::CreateSkill(ai::BattleEngine* engine, int id, const voi
     return skill;
 }
 
-ai::Supplier* ClientLoader::CreateSupplier(ai::BattleEngine* engine, int id, const void* data) {
-    (void)data;
+ai::Supplier* ClientLoader::CreateSupplier(ai::BattleEngine* engine, int id, const void*) {
     ai::Supplier* supplier = new ai::Supplier(id);
     supplier->SetEngine(engine);
     return supplier;
 }
 
-ai::Effect* ClientLoader::CreateEffect(ai::BattleEngine* engine, int id, const void* data) {
-    (void)engine;
-    (void)data;
+ai::Effect* ClientLoader::CreateEffect(ai::BattleEngine*, int id, const void*) {
     return new ai::Effect(id, ai::kObjectEffect);
 }
 
-ai::Aerobat* ClientLoader::CreateAerobat(ai::BattleEngine* engine, int id, const void* data) {
-    (void)engine;
-    (void)data;
+ai::Aerobat* ClientLoader::CreateAerobat(ai::BattleEngine*, int id, const void*) {
     return new ai::Aerobat(id);
 }
 
-ai::Buff* ClientLoader::CreateBuff(ai::BattleEngine* engine, int id, const void* data) {
-    (void)engine;
-    (void)data;
+ai::Buff* ClientLoader::CreateBuff(ai::BattleEngine*, int id, const void*) {
     return new ai::Buff(id);
 }
 
-std::string ClientLoader::CreateText(ai::BattleEngine* engine, const std::string& key) {
-    (void)engine;
+std::string ClientLoader::CreateText(ai::BattleEngine*, const std::string& key) {
     return UiText(key.c_str());
 }

@@ -98,11 +98,7 @@ ClientNotification* ClientNotification::Instance() {
     return instance;
 }
 
-void ClientNotification::UpdateActorDirectionNotify(int uid, int kind, const ai::Point& direction) {
-    (void)uid;
-    (void)kind;
-    (void)direction;
-}
+void ClientNotification::UpdateActorDirectionNotify(int, int, const ai::Point&) {}
 
 void ClientNotification::UpdateActorStateNotify(int uid, int kind, ai::State* state, bool transient) {
     kxActor* sprite = spriteOf(uid, kind);

@@ -25,11 +25,7 @@ void EffSingleFlyer::Execute() {
                                                        eng::movementEventSelector(&EffSingleFlyer::EndCallFuncEvent));
 }
 
-void EffSingleFlyer::CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime, float currentTime) {
-    (void)bone;
-    (void)event;
-    (void)eventTime;
-    (void)currentTime;
+void EffSingleFlyer::CallFuncEvent(eng::Bone*, const std::string&, float, float) {
     ai::Actor* caster = Caster();
     if (!GetAerobat() || !CasterSprite()) return;
     ai::BattleEngine* engine = Engine();
@@ -38,10 +34,7 @@ void EffSingleFlyer::CallFuncEvent(eng::Bone* bone, const std::string& event, fl
     m_hit = true;
 }
 
-void EffSingleFlyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type,
-                                      const std::string& movement) {
-    (void)armature;
-    (void)movement;
+void EffSingleFlyer::EndCallFuncEvent(eng::Armature*, eng::MovementEventType type, const std::string&) {
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     End();
 }

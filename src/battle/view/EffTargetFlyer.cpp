@@ -45,10 +45,7 @@ void EffTargetFlyer::SetEffPosOnTarget(eng::Armature* armature, ai::Actor* targe
     if (!PlaceOnTarget(armature, target)) m_finished = true;
 }
 
-void EffTargetFlyer::CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime, float currentTime) {
-    (void)event;
-    (void)eventTime;
-    (void)currentTime;
+void EffTargetFlyer::CallFuncEvent(eng::Bone* bone, const std::string&, float, float) {
     if (!GetAerobat() || !CasterSprite() || m_targets.empty()) return;
     bool anyAlive = false;
     for (ai::Actor* target : m_targets) {
@@ -66,9 +63,7 @@ void EffTargetFlyer::CallFuncEvent(eng::Bone* bone, const std::string& event, fl
     }
 }
 
-void EffTargetFlyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type,
-                                      const std::string& movement) {
-    (void)movement;
+void EffTargetFlyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     m_finished = true;
     m_targetOf.erase(armature);

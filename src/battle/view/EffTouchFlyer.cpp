@@ -67,10 +67,7 @@ void EffTouchFlyer::CheckIfHitMonsters() {
     }
 }
 
-void EffTouchFlyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type,
-                                     const std::string& movement) {
-    (void)armature;
-    (void)movement;
+void EffTouchFlyer::EndCallFuncEvent(eng::Armature*, eng::MovementEventType type, const std::string&) {
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     Expire();
 }

@@ -48,12 +48,7 @@ void Eff_SingleArea_Flyer::SetEffPosOnTarget(eng::Armature* armature, ai::Actor*
     if (!PlaceOnTarget(armature, target)) m_finished = true;
 }
 
-void Eff_SingleArea_Flyer::CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime,
-                                         float currentTime) {
-    (void)bone;
-    (void)event;
-    (void)eventTime;
-    (void)currentTime;
+void Eff_SingleArea_Flyer::CallFuncEvent(eng::Bone*, const std::string&, float, float) {
     if (!GetAerobat() || !CasterSprite()) return;
     if (ai::LocalBattle* battle = Battle()) {
         battle->CheckDamageInTheCurrentAttackSkillPerRound(Caster(), m_skillId);
@@ -61,9 +56,7 @@ void Eff_SingleArea_Flyer::CallFuncEvent(eng::Bone* bone, const std::string& eve
     }
 }
 
-void Eff_SingleArea_Flyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type,
-                                            const std::string& movement) {
-    (void)movement;
+void Eff_SingleArea_Flyer::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     m_finished = true;
     DiscardFrom(m_armatures, armature);

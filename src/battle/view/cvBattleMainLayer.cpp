@@ -181,15 +181,11 @@ eng::MenuSelector cvBattleMainLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvBattleMainLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvBattleMainLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvBattleMainLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvBattleMainLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     GameWorld* world = GameWorld::GetInst();
     GameWorld::g_battelTotalAnger = 0;
     // The grids are redrawn for this battle's first level, whatever the last one showed.
@@ -303,8 +299,7 @@ ai::Monster* cvBattleMainLayer::petActor(int petThisId) {
 
 // --- timer, speed, pause
 
-void cvBattleMainLayer::timerTick(float dt) {
-    (void)dt;
+void cvBattleMainLayer::timerTick(float) {
     if (mRemainingSeconds > 0) --mRemainingSeconds;
     if (ai::BattleEngine* battle = engine()) battle->SetBattleSecondsLeft(mRemainingSeconds);
     if (mTextTime) mTextTime->setString(clock(mRemainingSeconds));
@@ -345,8 +340,7 @@ void cvBattleMainLayer::resumeBattle() {
     if (ai::BattleEngine* battle = engine()) battle->ResumeAllBattleAni();
 }
 
-void cvBattleMainLayer::OnBtnPause(eng::Ref* sender) {
-    (void)sender;
+void cvBattleMainLayer::OnBtnPause(eng::Ref*) {
     if (GameWorld::GetInst()->IsGuide()) return;
     ConfirmBox::ShowConfirm(UiText("UI_Battle_Out"), this,
                             static_cast<ConfirmBox::ConfirmCallback>(&cvBattleMainLayer::onPauseAnswer), nullptr);
@@ -354,8 +348,7 @@ void cvBattleMainLayer::OnBtnPause(eng::Ref* sender) {
     StopTimer();
 }
 
-void cvBattleMainLayer::onPauseAnswer(bool yes, eng::Ref* param) {
-    (void)param;
+void cvBattleMainLayer::onPauseAnswer(bool yes, eng::Ref*) {
     resumeBattle();
     ResumeTimer();
     if (!yes) return;
@@ -371,8 +364,7 @@ void cvBattleMainLayer::onPauseAnswer(bool yes, eng::Ref* param) {
     release();
 }
 
-void cvBattleMainLayer::OnBtnBack(eng::Ref* sender) {
-    (void)sender;
+void cvBattleMainLayer::OnBtnBack(eng::Ref*) {
     GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
 }
 
@@ -423,9 +415,7 @@ void cvBattleMainLayer::SetUltimateSkillTipsAni() {
     }
 }
 
-void cvBattleMainLayer::onReadyMovement(eng::Armature* armature, eng::MovementEventType type,
-                                        const std::string& movement) {
-    (void)type;
+void cvBattleMainLayer::onReadyMovement(eng::Armature* armature, eng::MovementEventType, const std::string& movement) {
     if (movement != "Animation1") return;
     armature->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
     armature->getAnimation()->play("Animation2", eng::ArmatureAnimation::kDefault, eng::ArmatureAnimation::kDefault, 1);
@@ -487,8 +477,7 @@ void cvBattleMainLayer::ShowCombo() {
     bm_combo_count = n;
 }
 
-void cvBattleMainLayer::ComboAni(eng::gui::Widget* widget, bool flag) {
-    (void)flag;
+void cvBattleMainLayer::ComboAni(eng::gui::Widget* widget, bool) {
     if (!widget) return;
     struct Copy {
         const char* atlas;
@@ -545,9 +534,7 @@ void cvBattleMainLayer::ShowBaoJiDieAni() {
     mNodeBiShaAni->addChild(ink);
 }
 
-void cvBattleMainLayer::onInkMovement(eng::Armature* armature, eng::MovementEventType type, const std::string& movement) {
-    (void)type;
-    (void)movement;
+void cvBattleMainLayer::onInkMovement(eng::Armature* armature, eng::MovementEventType, const std::string&) {
     armature->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
     armature->removeFromParent();
 }
@@ -567,8 +554,7 @@ void cvBattleMainLayer::ShowNextRound() {
     GuideLoop(40);
 }
 
-void cvBattleMainLayer::OnBtnNextRound(eng::Ref* sender) {
-    (void)sender;
+void cvBattleMainLayer::OnBtnNextRound(eng::Ref*) {
     PlayEffect(kNextRoundSound);
     ai::BattleEngine* battle = engine();
     if (battle) {

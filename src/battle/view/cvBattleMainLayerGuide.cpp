@@ -43,8 +43,7 @@ void cvBattleMainLayer::guideDialog(int dialogId, int next, bool pauseAnimations
                                    static_cast<CallBackFuncModule::CallBackFunc>(&cvBattleMainLayer::guideDialogEnded));
 }
 
-void cvBattleMainLayer::guideDialogEnded(void* argument) {
-    (void)argument;
+void cvBattleMainLayer::guideDialogEnded(void*) {
     GuideLoop(mGuideDialogNext);
 }
 
@@ -55,8 +54,7 @@ void cvBattleMainLayer::guidePointAt(eng::Node* target) {
     guide->AddTouchEventListener(this, static_cast<GuideManager::ListenerCallback>(&cvBattleMainLayer::guideDragListener));
 }
 
-void cvBattleMainLayer::guideDragListener(eng::Node* target, eng::Dictionary* event) {
-    (void)target;
+void cvBattleMainLayer::guideDragListener(eng::Node*, eng::Dictionary* event) {
     auto* phaseValue = event ? dynamic_cast<eng::Integer*>(event->objectForKey(GuideManager::kTouchEventKey)) : nullptr;
     auto* touch = event ? dynamic_cast<eng::Touch*>(event->objectForKey(GuideManager::TouchObjectKey())) : nullptr;
     if (!phaseValue || !touch) return;

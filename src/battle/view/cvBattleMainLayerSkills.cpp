@@ -347,9 +347,7 @@ void cvBattleMainLayer::ShowUltimateSkillPreAni(int petThisId) {
     else if (n == 5) preview->getAnimation()->play("Animation3");
 }
 
-void cvBattleMainLayer::onPreviewMovement(eng::Armature* armature, eng::MovementEventType type,
-                                          const std::string& movement) {
-    (void)movement;
+void cvBattleMainLayer::onPreviewMovement(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
     if (type == eng::MovementEventType::Start) return;
     armature->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
     retain();

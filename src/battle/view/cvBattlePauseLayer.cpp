@@ -36,26 +36,20 @@ eng::MenuSelector cvBattlePauseLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvBattlePauseLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvBattlePauseLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvBattlePauseLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvBattlePauseLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
 }
 
-void cvBattlePauseLayer::OnBtnContinus(eng::Ref* sender) {
-    (void)sender;
+void cvBattlePauseLayer::OnBtnContinus(eng::Ref*) {
     GameWorld::GetInst()->setBattlePause(false);
     removeFromParent();
 }
 
-void cvBattlePauseLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvBattlePauseLayer::OnBtnClose(eng::Ref*) {
     GameWorld::GetInst()->setBattlePause(false);
     removeFromParent();
     GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);

@@ -65,15 +65,11 @@ eng::MenuSelector cvPlanishLayer::resolveMenuSelector(eng::Ref* target, const ch
     return nullptr;
 }
 
-eng::ControlSelector cvPlanishLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPlanishLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPlanishLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPlanishLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mFixScreenNode) {
         for (eng::Ref* child : *mFixScreenNode->getChildren()) SetToVisiblePos(static_cast<eng::Node*>(child));
         eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
@@ -86,9 +82,7 @@ void cvPlanishLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     PlayEffect(kDefeatSound);
 }
 
-void cvPlanishLayer::onLoseMovement(eng::Armature* armature, eng::MovementEventType type, const std::string& movement) {
-    (void)type;
-    (void)movement;
+void cvPlanishLayer::onLoseMovement(eng::Armature* armature, eng::MovementEventType, const std::string&) {
     // The first event of the animation closes the screen's road back.
     armature->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
     retain();
@@ -97,36 +91,29 @@ void cvPlanishLayer::onLoseMovement(eng::Armature* armature, eng::MovementEventT
     release();
 }
 
-void cvPlanishLayer::UpdateUI(int exp, int gold, int honour) {
-    (void)exp;
-    (void)gold;
-    (void)honour;
-}
+void cvPlanishLayer::UpdateUI(int, int, int) {}
 
 void cvPlanishLayer::ShowExperiencePicture(int value, int max) {
     if (mExpSprite) mExpSprite->setScaleX(max == 0 ? 0.0f : static_cast<float>(value / max));
 }
 
-void cvPlanishLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvPlanishLayer::OnBtnClose(eng::Ref*) {
     GameWorld* world = GameWorld::GetInst();
     if (world->ISPVE()) battle_screens::ReturnToMainScene(GAME_LAYER_ZONE_MAP);
     else if (world->IsLC() || world->IsLCTeam()) battle_screens::ReturnToMainScene(GAME_LAYER_LIANG_CHE);
     else if (world->IsSS()) battle_screens::ReturnToMainScene(GAME_LAYER_STARRY_SKY);
 }
 
-void cvPlanishLayer::OnBtnAgain(eng::Ref* sender) {
-    (void)sender;
+void cvPlanishLayer::OnBtnAgain(eng::Ref*) {
     cvBattleSys::RetryBattle();
 }
 
-void cvPlanishLayer::OnClickSLShengJi(eng::Ref* sender) { (void)sender; }
+void cvPlanishLayer::OnClickSLShengJi(eng::Ref*) {}
 
-void cvPlanishLayer::OnClickSLXJ(eng::Ref* sender) {
-    (void)sender;
+void cvPlanishLayer::OnClickSLXJ(eng::Ref*) {
     battle_screens::OpenByName("cvCardHeChengLayer");
 }
 
-void cvPlanishLayer::OnClickUpEquipment(eng::Ref* sender) { (void)sender; }
+void cvPlanishLayer::OnClickUpEquipment(eng::Ref*) {}
 
-void cvPlanishLayer::OnClickSChouKa(eng::Ref* sender) { (void)sender; }
+void cvPlanishLayer::OnClickSChouKa(eng::Ref*) {}

@@ -105,15 +105,11 @@ eng::MenuSelector cvSuccessLayer::resolveMenuSelector(eng::Ref* target, const ch
     return nullptr;
 }
 
-eng::ControlSelector cvSuccessLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSuccessLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSuccessLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSuccessLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     // A double-speed battle ends here.
     eng::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kStarArmatureFile);
@@ -146,8 +142,8 @@ void cvSuccessLayer::ShowStar(int stars) {
     mNodeStarAni->addChild(row, 1);
 }
 
-void cvSuccessLayer::ShowGoodsPicture(int slot, const char* picture, int id, int kind) {
-    (void)picture;  // the box draws the item's own icon
+void cvSuccessLayer::ShowGoodsPicture(int slot, const char*, int id, int kind) {
+     // the box draws the item's own icon
     if (!mNodeGridRoot) return;
     mNodeGridRoot->setVisible(true);
     for (int i = 0; i < kGridCells; ++i) {
@@ -197,8 +193,7 @@ void cvSuccessLayer::OnItemBoxTapped(eng::Ref* sender) {
     if (box) kxItemInfoPort::Get()->ShowItemInfo(box->GetItemId());
 }
 
-void cvSuccessLayer::showPetPicture(int index, int petId) {
-    (void)index;
+void cvSuccessLayer::showPetPicture(int, int petId) {
     if (!mNodeRewardPet) return;
     auto* portrait = dynamic_cast<cvPortraitLineLayer*>(battle_screens::ReadByName("cvPortraitLineLayer"));
     if (!portrait) return;
@@ -243,13 +238,11 @@ void cvSuccessLayer::showDetailOf(eng::Node* cell) {
     mScreenFixNode->addChild(detail, 0, kDetailTag);
 }
 
-void cvSuccessLayer::OnBtnTryAgain(eng::Ref* sender) {
-    (void)sender;
+void cvSuccessLayer::OnBtnTryAgain(eng::Ref*) {
     cvBattleSys::RequestBattleStart(GameWorld::GetInst()->getEnterMapId());
 }
 
-void cvSuccessLayer::OnBtnNext(eng::Ref* sender) {
-    (void)sender;
+void cvSuccessLayer::OnBtnNext(eng::Ref*) {
     CXmlReader* tables = CXmlReader::GetInstance();
     const ZoneMapTable_s* chapter = tables->GetZoneMapTable(GameWorld::GetInst()->getEnterMapId());
     const int next = chapter ? chapter->nextid : 0;
@@ -261,8 +254,7 @@ void cvSuccessLayer::OnBtnNext(eng::Ref* sender) {
     kxUIMgr::EchoMessage(UiText("UI_TEXT_SHENGLIJIEMIAN_NEXT_CHACTOR_NOT_OPEN"));
 }
 
-void cvSuccessLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvSuccessLayer::OnBtnClose(eng::Ref*) {
     GameWorld* world = GameWorld::GetInst();
     if (world->IsLC() || world->IsLCTeam()) {
         battle_screens::ReturnToMainScene(GAME_LAYER_LIANG_CHE);

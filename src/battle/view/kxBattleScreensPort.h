@@ -20,25 +20,17 @@ public:
     // A goods detail popup filled with the item, for the caller to add: kind 2
     // `cvGoodsDetailLayer`, kind 1 `cvGoodsDetail3Layer`, each with
     // `ShowEquipMent(id, 0, 0)`; null for another kind or without its layout.
-    virtual eng::Node* CreateGoodsDetail(int itemId, int kind) {
-        (void)itemId;
-        (void)kind;
+    virtual eng::Node* CreateGoodsDetail([[maybe_unused]] int itemId, [[maybe_unused]] int kind) {
         return nullptr;
     }
     // A pet row of the formation list (`cvShiLingListLineLayer`): shows the
     // pet, unselected, with its in-line-up mark; and the row's icon area,
     // where a drag out of the list starts (the row itself by default).
-    virtual void ShowPetRow(eng::Node* row, cvPet* pet, bool inLineUp) {
-        (void)row;
-        (void)pet;
-        (void)inLineUp;
-    }
+    virtual void ShowPetRow([[maybe_unused]] eng::Node* row, [[maybe_unused]] cvPet* pet,
+                            [[maybe_unused]] bool inLineUp) {}
     virtual eng::Node* PetRowIconArea(eng::Node* row) { return row; }
     // A small pet card (`cvLittleCardLayer`) shows the pet.
-    virtual void ShowPetCard(eng::Node* card, cvPet* pet) {
-        (void)card;
-        (void)pet;
-    }
+    virtual void ShowPetCard(eng::Node*, cvPet*) {}
 
     // Not owned; null restores the do-nothing port.
     static void Register(kxBattleScreensPort* port);

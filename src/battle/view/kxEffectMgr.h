@@ -38,7 +38,7 @@ public:
     // Takes every holder away and empties both maps.
     void CleanupAllEffect();
     // Called on each hit: does nothing.
-    void ShowScreenStrike(int actorId) { (void)actorId; }
+    void ShowScreenStrike([[maybe_unused]] int actorId) {}
     // The blood flash over the screen's edges: four quarter sprites of
     // "img/unpackimg/blood.png" fading in and out (nothing calls it).
     eng::Node* GetFlowBloodNode();

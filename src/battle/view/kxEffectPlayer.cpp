@@ -21,11 +21,11 @@ kxEffectPlayer* kxEffectPlayer::GetInstance() {
 void kxEffectPlayer::DestroyInstance() { eng::releaseAndClear(g_player); }
 
 #define KX_EFFECT_HOOK(name)                                                                      \
-    bool kxEffectPlayer::name(kxActor* actor, int a, int effectId, const eng::Point& direction) { \
-        (void)actor;                                                                              \
-        (void)a;                                                                                  \
-        (void)effectId;                                                                           \
-        (void)direction;                                                                          \
+    bool kxEffectPlayer::name(kxActor*, int, int, const eng::Point&) { \
+                                                                                     \
+                                                                                         \
+                                                                                  \
+                                                                                 \
         return true;                                                                              \
     }
 
@@ -37,26 +37,19 @@ KX_EFFECT_HOOK(RunLianTiGxAnimation)
 
 #undef KX_EFFECT_HOOK
 
-bool kxEffectPlayer::RunFlyGxAnimation(kxAeroBat* holder) {
-    (void)holder;
+bool kxEffectPlayer::RunFlyGxAnimation(kxAeroBat*) {
     return true;
 }
 
-bool kxEffectPlayer::RunLostTreasureAnimation(kxSupplier* holder) {
-    (void)holder;
+bool kxEffectPlayer::RunLostTreasureAnimation(kxSupplier*) {
     return true;
 }
 
-float kxEffectPlayer::GetGxRotateAngle(int a, actorDir_t direction, const eng::Point& vector) {
-    (void)a;
-    (void)direction;
-    (void)vector;
+float kxEffectPlayer::GetGxRotateAngle(int, actorDir_t, const eng::Point&) {
     return 0.0f;
 }
 
-bool kxEffectPlayer::RemoveSkillGxAnimationBySkillId(kxActor* actor, int skillId) {
-    (void)actor;
-    (void)skillId;
+bool kxEffectPlayer::RemoveSkillGxAnimationBySkillId(kxActor*, int) {
     return true;
 }
 
@@ -66,20 +59,13 @@ bool kxEffectPlayer::RemoveSkillGxAnimationBySkillGxId(kxActor* actor, int tag) 
     return true;
 }
 
-void kxEffectPlayer::commonAnimationFinished(eng::Node* node, void* data) {
-    (void)node;
-    (void)data;
-}
+void kxEffectPlayer::commonAnimationFinished(eng::Node*, void*) {}
 
-void kxEffectPlayer::OneLoopAnimationFinished(eng::Node* node, void* data) {
-    (void)node;
+void kxEffectPlayer::OneLoopAnimationFinished(eng::Node*, void* data) {
     if (data) static_cast<eng::Ref*>(data)->release();
 }
 
-void kxEffectPlayer::PlayFlowBloodAnimation(kxActor* actor, int value) {
-    (void)actor;
-    (void)value;
-}
+void kxEffectPlayer::PlayFlowBloodAnimation(kxActor*, int) {}
 
 bool kxEffectPlayer::RunFullScreenGroundGX(kxActor* actor, __FullScreenEffectInfo kind) {
     kxActorMgr* actors = kxActorMgr::GetInst();

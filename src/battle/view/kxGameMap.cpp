@@ -247,14 +247,11 @@ void kxGameMap::ShakeScreen(int amplitude) {
 
 void kxGameMap::InitBackGroundMusic() { EnableBackGroundMusic(GameStore::GetInst()->getIsOpenBackgroundMusic() != 0); }
 
-void kxGameMap::EnableBackGroundMusic(bool on) {
-    (void)on;
+void kxGameMap::EnableBackGroundMusic(bool) {
     kxSoundPlayerMgr::GetInst()->fireBackGroundMusic();
 }
 
-bool kxGameMap::OnEnterMapRequest(int mapId, int arg) {
-    (void)mapId;
-    (void)arg;
+bool kxGameMap::OnEnterMapRequest(int, int) {
     return true;
 }
 
@@ -272,8 +269,7 @@ void kxGameMap::GoNextRound() {
 
 void kxGameMap::EnableActors() { kxActorMgr::GetInst()->EnableActors(m_layerMiddle, m_layerBottom); }
 
-void kxGameMap::MoveCommond(int actorId, eng::Point& point) {
-    (void)actorId;
+void kxGameMap::MoveCommond(int, eng::Point& point) {
     ai::Point nearest = m_aStar->GetNearestPos(ai::Point(point.x, point.y));
     point = eng::Point(nearest.x, nearest.y);
 }
@@ -289,8 +285,7 @@ void kxGameMap::RefreshFightPoint() {
     }
 }
 
-void kxGameMap::ShowDialog(int step) {
-    (void)step;
+void kxGameMap::ShowDialog(int) {
     if (cvBattleMainLayer* screen = hud()) screen->GuideLoop(1002);
 }
 
@@ -302,8 +297,7 @@ void kxGameMap::ShowBaoJiDieAni() {
     if (cvBattleMainLayer* screen = hud()) screen->ShowBaoJiDieAni();
 }
 
-void kxGameMap::UpdateBattleMainUltimateOrderLine(int ms) {
-    (void)ms;
+void kxGameMap::UpdateBattleMainUltimateOrderLine(int) {
     if (cvBattleMainLayer* screen = hud()) screen->UpdateOrderLineProcess();
 }
 

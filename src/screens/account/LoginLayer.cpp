@@ -57,15 +57,11 @@ eng::MenuSelector LoginLayer::resolveMenuSelector(eng::Ref* target, const char* 
     return nullptr;
 }
 
-eng::ControlSelector LoginLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector LoginLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void LoginLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void LoginLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (nodeuser) SetToVisiblePos(nodeuser);
     eng::assignRetained(mUserBox, addBox(mEditUserBg, this, "UserName", false));
     eng::assignRetained(mPasswordBox, addBox(mEditPwdBg, this, "Password", true));
@@ -85,22 +81,19 @@ void LoginLayer::ShowRemember() {
     }
 }
 
-void LoginLayer::onBtnRememberClick(eng::Ref* sender) {
-    (void)sender;
+void LoginLayer::onBtnRememberClick(eng::Ref*) {
     mRemember = !mRemember;
     ShowRemember();
 }
 
-void LoginLayer::editBoxEditingDidEnd(eng::EditBox* box) {
-    (void)box;
+void LoginLayer::editBoxEditingDidEnd(eng::EditBox*) {
     if (!mUserBox || mUserBox->getText() == mLastAccount) return;
     // Another account: the password typed for the last one does not go with it.
     mLastAccount = mUserBox->getText();
     if (mPasswordBox) mPasswordBox->setText(std::string());
 }
 
-void LoginLayer::onBtnEnterClick(eng::Ref* sender) {
-    (void)sender;
+void LoginLayer::onBtnEnterClick(eng::Ref*) {
     DoEnter();
 }
 
@@ -110,18 +103,15 @@ void LoginLayer::DoEnter() {
     cvLoginSys::doLogin(account.c_str(), password.c_str(), mBtnRememberPwd && mBtnRememberPwd->isSelected());
 }
 
-void LoginLayer::onBtnRegisterClick(eng::Ref* sender) {
-    (void)sender;
+void LoginLayer::onBtnRegisterClick(eng::Ref*) {
     GameWorld::ChangeToStage(GAME_STAGE_REGISTER);
 }
 
-void LoginLayer::onViewAccountSafe(eng::Ref* sender) {
-    (void)sender;
+void LoginLayer::onViewAccountSafe(eng::Ref*) {
     kxUIMgr::EchoMessage(UiText("UI_CommonInfo_ToBeContinue"));
 }
 
-void LoginLayer::onUpdateConfirm(bool yes, eng::Ref* sender) {
-    (void)sender;
+void LoginLayer::onUpdateConfirm(bool yes, eng::Ref*) {
     if (yes) {
         GameWorld::ChangeToStage(GAME_STAGE_UPDATE_RES);
     } else {

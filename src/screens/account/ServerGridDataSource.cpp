@@ -5,13 +5,11 @@
 #include "ui/UiText.h"
 #include "ui/kxCcbControl.h"
 
-eng::Size ServerGridDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size ServerGridDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int ServerGridDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int ServerGridDataSource::numberOfCellsInTableView(eng::TableView*) {
     return mPageCount > 0 ? static_cast<unsigned int>(mPageCount) : 0u;
 }
 

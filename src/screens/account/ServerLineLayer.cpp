@@ -30,15 +30,11 @@ eng::MenuSelector ServerLineLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector ServerLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector ServerLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void ServerLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void ServerLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetSelectedShow(false);
 }
 
@@ -83,8 +79,7 @@ void ServerLineLayer::SetAreaInfo(const std::string& text) {
     if (mSprServerStatas) mSprServerStatas->setVisible(false);
 }
 
-void ServerLineLayer::mServerClick(eng::Ref* sender) {
-    (void)sender;
+void ServerLineLayer::mServerClick(eng::Ref*) {
     if (mIsArea) return;
     if (ServerListLayer* list = kxUIMgr::FindUI<ServerListLayer>()) list->SelectOneServer(GetEntry());
 }

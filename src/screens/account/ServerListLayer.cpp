@@ -45,15 +45,11 @@ eng::MenuSelector ServerListLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector ServerListLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector ServerListLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void ServerListLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void ServerListLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mBtnGoback && mBtnGoback->getParent()) SetToVisiblePos(mBtnGoback->getParent());
     ServerInfo* last = cvLoginSys::GetLastServer();
     if (mServerLast) mServerLast->ShowServerInfo(last);
@@ -131,8 +127,7 @@ void ServerListLayer::SelectOneServer(ServerInfo* entry) {
     if (mServerLast) mServerLast->SetSelectedShow(entry && mServerLast->GetEntry() == entry);
 }
 
-void ServerListLayer::onEnterClick(eng::Ref* sender) {
-    (void)sender;
+void ServerListLayer::onEnterClick(eng::Ref*) {
     if (ServerInfo* selected = GetSelectedServer()) {
         cvLoginSys::doConnectGameServer(selected);
     } else {
@@ -140,7 +135,6 @@ void ServerListLayer::onEnterClick(eng::Ref* sender) {
     }
 }
 
-void ServerListLayer::onGobackClick(eng::Ref* sender) {
-    (void)sender;
+void ServerListLayer::onGobackClick(eng::Ref*) {
     GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
 }

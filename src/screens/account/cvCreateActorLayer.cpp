@@ -125,15 +125,11 @@ eng::MenuSelector cvCreateActorLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvCreateActorLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCreateActorLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCreateActorLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCreateActorLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     kxLoadingControl::RemoveMask();
     if (mRootNode) SetToVisiblePos(mRootNode);
     SetBtnsLine(1);
@@ -170,66 +166,54 @@ void cvCreateActorLayer::Choose(int button) {
     SetBtnsLine(button);
 }
 
-void cvCreateActorLayer::OnClick1Actor(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClick1Actor(eng::Ref*) {
     Choose(1);
 }
 
-void cvCreateActorLayer::OnClick2Actor(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClick2Actor(eng::Ref*) {
     Choose(2);
 }
 
-void cvCreateActorLayer::OnClick3Actor(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClick3Actor(eng::Ref*) {
     Choose(3);
 }
 
-void cvCreateActorLayer::OnClick4Actor(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClick4Actor(eng::Ref*) {
     Choose(4);
 }
 
-void cvCreateActorLayer::OnClick5Actor(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClick5Actor(eng::Ref*) {
     Choose(5);
 }
 
-void cvCreateActorLayer::OnClick6Actor(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClick6Actor(eng::Ref*) {
     Choose(6);
 }
 
 
-void cvCreateActorLayer::OnClickBoy(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClickBoy(eng::Ref*) {
     mFlag = 0;
 }
 
-void cvCreateActorLayer::OnClickGirl(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClickGirl(eng::Ref*) {
     mFlag = 1;
 }
 
-void cvCreateActorLayer::OnClickDice(eng::Ref* sender) { (void)sender; }
+void cvCreateActorLayer::OnClickDice(eng::Ref*) {}
 
-void cvCreateActorLayer::OnClickInputName(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClickInputName(eng::Ref*) {
     cvAccountScreens::OpenInputBox(mEditBox, mNameLabel ? mNameLabel->getString() : std::string());
 }
 
-void cvCreateActorLayer::OnClickSelectSever(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClickSelectSever(eng::Ref*) {
     cvAccountScreens::OpenLayout(cvAccountScreens::kServerListLayout);
 }
 
-void cvCreateActorLayer::OnClickBackToLogin(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClickBackToLogin(eng::Ref*) {
     cvAccountScreens::BackToLogin(this);
 }
 
-void cvCreateActorLayer::OnClickEnterGame(eng::Ref* sender) {
-    (void)sender;
+void cvCreateActorLayer::OnClickEnterGame(eng::Ref*) {
     kxLoadingControl::CreateMask();
     kxMainSys::OnRequestPetBirth(mCode, mIndex);
 }

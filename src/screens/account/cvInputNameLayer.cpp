@@ -42,15 +42,11 @@ eng::MenuSelector cvInputNameLayer::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvInputNameLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvInputNameLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvInputNameLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvInputNameLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     kxLoadingControl::RemoveMask();
     SetToVisiblePos(this);
     OnClickDice(nullptr);
@@ -99,21 +95,18 @@ std::string cvInputNameLayer::RandomName() {
     return (firstRow ? firstRow->first_name : std::string()) + (secondRow ? secondRow->second_name : std::string());
 }
 
-void cvInputNameLayer::OnClickDice(eng::Ref* sender) {
-    (void)sender;
+void cvInputNameLayer::OnClickDice(eng::Ref*) {
     const std::string name = RandomName();
     if (mLabelName) mLabelName->setString(name);
 }
 
-void cvInputNameLayer::OnClickEnterGame(eng::Ref* sender) {
-    (void)sender;
+void cvInputNameLayer::OnClickEnterGame(eng::Ref*) {
     eng::log("[INFO] onClickEnterGame");
     const std::string name = mLabelName ? mLabelName->getString() : std::string();
     cvLoginSys::doCreateCharacter(0, 0, name.c_str());
 }
 
-void cvInputNameLayer::OnReturn(eng::Ref* sender) {
-    (void)sender;
+void cvInputNameLayer::OnReturn(eng::Ref*) {
     cvAccountScreens::BackToLogin(this);
 }
 

@@ -47,15 +47,11 @@ eng::MenuSelector cvLoginLayer::resolveMenuSelector(eng::Ref* target, const char
     return nullptr;
 }
 
-eng::ControlSelector cvLoginLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvLoginLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvLoginLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvLoginLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mControlRoot) SetToVisiblePos(mControlRoot);
     UpdateCurrentSelectedSever();
     if (mTextVersion) mTextVersion->setString(cvLoginSys::GenVersionString(CJavaMethod::mmGetVersion()));
@@ -83,13 +79,11 @@ void cvLoginLayer::UpdateCurrentSelectedSever() {
     eng::log("[INFO] %s %s,%d", __func__, server->getServerIp().c_str(), server->getServerPort());
 }
 
-void cvLoginLayer::OnClickSever(eng::Ref* sender) {
-    (void)sender;
+void cvLoginLayer::OnClickSever(eng::Ref*) {
     cvAccountScreens::OpenByClassName("cvServeListLayer");
 }
 
-void cvLoginLayer::OnClickLoginIn(eng::Ref* sender) {
-    (void)sender;
+void cvLoginLayer::OnClickLoginIn(eng::Ref*) {
     if (cvLoginSys::mCurrentSelectedSever == -1) {
         std::string text = UiText("UI_Choose_ServerList");
         NoteBox::ShowNote(text, eng::Size(0, 0));
@@ -106,8 +100,7 @@ void cvLoginLayer::Update() { ShowDownLoadTips(); }
 
 void cvLoginLayer::ShowDownLoadTips() { cvAccountScreens::AskRoleListOnceLoggedIn(); }
 
-void cvLoginLayer::onUpdateConfirm(bool yes, eng::Ref* sender) {
-    (void)sender;
+void cvLoginLayer::onUpdateConfirm(bool yes, eng::Ref*) {
     if (yes) {
         CJavaMethod::mmUpdateVersion(std::to_string(cvLoginSys::mVersion).c_str());
     } else {

@@ -36,15 +36,11 @@ eng::MenuSelector cvRecommenedServerLine::resolveMenuSelector(eng::Ref* target, 
     return nullptr;
 }
 
-eng::ControlSelector cvRecommenedServerLine::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRecommenedServerLine::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRecommenedServerLine::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRecommenedServerLine::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mBtnMenu) mBtnMenu->setTouchEnabled(false);
     if (mRecentlyLoginSeverLabel) mRecentlyLoginSeverLabel->setString(mRowFormat = mRecentlyLoginSeverLabel->getString());
     if (mSelectedIcon) mSelectedIcon->setVisible(false);
@@ -81,8 +77,7 @@ void cvRecommenedServerLine::EnableMenu(bool on) {
     mBtnMenu->setEnabled(on);
 }
 
-void cvRecommenedServerLine::OnClickRecentlyLoginSever(eng::Ref* sender) {
-    (void)sender;
+void cvRecommenedServerLine::OnClickRecentlyLoginSever(eng::Ref*) {
     if (cvServeListLayer* list = kxUIMgr::FindUI<cvServeListLayer>()) list->OnServerLineClick(mServerId);
 }
 
@@ -102,21 +97,15 @@ bool cvSeverLineLayer::assignLayoutMember(eng::Ref* target, const char* name, en
            KX_BIND_MEMBER(name, "mBtnMenu", node, mBtnMenu);
 }
 
-eng::MenuSelector cvSeverLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvSeverLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvSeverLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSeverLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSeverLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSeverLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     if (mBtnMenu) mBtnMenu->setTouchEnabled(false);
 }

@@ -53,15 +53,11 @@ eng::MenuSelector cvRegistLayer::resolveMenuSelector(eng::Ref* target, const cha
     return nullptr;
 }
 
-eng::ControlSelector cvRegistLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRegistLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRegistLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRegistLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mControlNode) SetToVisiblePos(mControlNode);
     if (mMenuNode) SetToVisiblePos(mMenuNode);
     InitUserInfo();
@@ -92,8 +88,7 @@ void cvRegistLayer::setLabelPwType(eng::Label* label, const std::string& text) {
     cvAccountScreens::setLabelPwType(label, text);
 }
 
-void cvRegistLayer::OnClickLoginIn(eng::Ref* sender) {
-    (void)sender;
+void cvRegistLayer::OnClickLoginIn(eng::Ref*) {
     DoEnter();
 }
 
@@ -104,32 +99,27 @@ void cvRegistLayer::DoEnter() {
     cvAccountScreens::MaskWhileLoginGoes();
 }
 
-void cvRegistLayer::OnBtnInputUserName(eng::Ref* sender) {
-    (void)sender;
+void cvRegistLayer::OnBtnInputUserName(eng::Ref*) {
     cvAccountScreens::OpenInputBox(mAccountBox, mAccount ? mAccount->getString() : std::string());
 }
 
-void cvRegistLayer::OnBtnInputUserPW(eng::Ref* sender) {
-    (void)sender;
+void cvRegistLayer::OnBtnInputUserPW(eng::Ref*) {
     cvAccountScreens::OpenInputBox(mPasswordBox, std::string());
 }
 
-void cvRegistLayer::OnFindPassWord(eng::Ref* sender) { (void)sender; }
+void cvRegistLayer::OnFindPassWord(eng::Ref*) {}
 
-void cvRegistLayer::OnUserRegist(eng::Ref* sender) { (void)sender; }
+void cvRegistLayer::OnUserRegist(eng::Ref*) {}
 
-void cvRegistLayer::OnReturn(eng::Ref* sender) {
-    (void)sender;
+void cvRegistLayer::OnReturn(eng::Ref*) {
     removeFromParent();
 }
 
-void cvRegistLayer::OnBtnZheCe(eng::Ref* sender) {
-    (void)sender;
+void cvRegistLayer::OnBtnZheCe(eng::Ref*) {
     cvAccountScreens::OpenByClassName("cvZhuceLayer");
 }
 
-void cvRegistLayer::OnBtnQuitStart(eng::Ref* sender) {
-    (void)sender;
+void cvRegistLayer::OnBtnQuitStart(eng::Ref*) {
     cvLoginSys::DoQuitStart();
 }
 
@@ -147,8 +137,7 @@ void cvRegistLayer::Update() { ShowDownLoadTips(); }
 
 void cvRegistLayer::ShowDownLoadTips() { cvAccountScreens::AskRoleListOnceLoggedIn(); }
 
-void cvRegistLayer::onUpdateConfirm(bool yes, eng::Ref* sender) {
-    (void)sender;
+void cvRegistLayer::onUpdateConfirm(bool yes, eng::Ref*) {
     if (yes) {
         const std::string url = cvLoginSys::GetDownUrl();
         eng::log("[url]:%s", url.c_str());

@@ -34,30 +34,23 @@ eng::MenuSelector cvRoleListLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector cvRoleListLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRoleListLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRoleListLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRoleListLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvAccountScreens::MoveChildrenIntoView(this, mMenu);
     cvAccountScreens::MoveChildrenIntoView(this, mControlRoot);
 }
 
-void cvRoleListLayer::OnClickEnterGame(eng::Ref* sender) {
-    (void)sender;
+void cvRoleListLayer::OnClickEnterGame(eng::Ref*) {
     cvLoginSys::doSelectCharacter();
 }
 
-void cvRoleListLayer::OnClickBackToLogin(eng::Ref* sender) {
-    (void)sender;
+void cvRoleListLayer::OnClickBackToLogin(eng::Ref*) {
     cvAccountScreens::BackToLogin(this);
 }
 
-void cvRoleListLayer::OnClickSelectSever(eng::Ref* sender) {
-    (void)sender;
+void cvRoleListLayer::OnClickSelectSever(eng::Ref*) {
     cvAccountScreens::OpenLayout(cvAccountScreens::kServerListLayout);
 }

@@ -49,15 +49,11 @@ eng::MenuSelector cvServeListLayer::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvServeListLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvServeListLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvServeListLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvServeListLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mControlNode) SetToVisiblePos(mControlNode);
     createSeverListView();
     ShowLastSever();
@@ -148,7 +144,6 @@ void cvServeListLayer::ShowLastSever() {
     if (mLabelCurSever) mLabelCurSever->setString(record ? record->name : found->getServerName());
 }
 
-void cvServeListLayer::OnLoginbtnClick(eng::Ref* sender) {
-    (void)sender;
+void cvServeListLayer::OnLoginbtnClick(eng::Ref*) {
     removeFromParent();
 }

@@ -47,15 +47,11 @@ eng::MenuSelector cvZhuceLayer::resolveMenuSelector(eng::Ref* target, const char
     return nullptr;
 }
 
-eng::ControlSelector cvZhuceLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvZhuceLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvZhuceLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvZhuceLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     InitEditBox();
 }
@@ -66,8 +62,7 @@ void cvZhuceLayer::InitEditBox() {
     eng::assignRetained(mPasswordAgainBox, cvAccountScreens::AddInputBox(mPassWordAgain, this, true));
 }
 
-void cvZhuceLayer::OnClickLoginIn(eng::Ref* sender) {
-    (void)sender;
+void cvZhuceLayer::OnClickLoginIn(eng::Ref*) {
     // Each network has its servers: the outer network logs into server 3 only.
     const bool outer = SystemConfig::GetInstance()->getIsOuterNet();
     const bool onOuterServer = cvLoginSys::mCurrentSelectedSever == kOuterNetServer;
@@ -80,20 +75,17 @@ void cvZhuceLayer::OnClickLoginIn(eng::Ref* sender) {
     cvAccountScreens::MaskWhileLoginGoes();
 }
 
-void cvZhuceLayer::OnBtnInputUserAccount(eng::Ref* sender) {
-    (void)sender;
+void cvZhuceLayer::OnBtnInputUserAccount(eng::Ref*) {
     cvAccountScreens::OpenInputBox(mAccountBox, mAccount ? mAccount->getString() : std::string());
 }
 
-void cvZhuceLayer::OnBtnInputUserPW1(eng::Ref* sender) {
-    (void)sender;
+void cvZhuceLayer::OnBtnInputUserPW1(eng::Ref*) {
     cvAccountScreens::OpenInputBox(mPasswordBox, std::string());
 }
 
-void cvZhuceLayer::OnBtnInputUserPW2(eng::Ref* sender) { (void)sender; }
+void cvZhuceLayer::OnBtnInputUserPW2(eng::Ref*) {}
 
-void cvZhuceLayer::OnUserRegist(eng::Ref* sender) {
-    (void)sender;
+void cvZhuceLayer::OnUserRegist(eng::Ref*) {
     if (!cvAccountScreens::CheckInput({&mAccountText, &mPasswordText, &mPasswordAgainText},
                                       {&mAccountText, &mPasswordText})) {
         return;
@@ -105,8 +97,7 @@ void cvZhuceLayer::OnUserRegist(eng::Ref* sender) {
     cvLoginSys::doRegister(mAccountText.c_str(), mPasswordText.c_str());
 }
 
-void cvZhuceLayer::OnBtnReturn(eng::Ref* sender) {
-    (void)sender;
+void cvZhuceLayer::OnBtnReturn(eng::Ref*) {
     removeFromParent();
 }
 

@@ -63,8 +63,7 @@ bool cvAssistantPanel::init() {
     return true;
 }
 
-void cvAssistantPanel::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvAssistantPanel::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -101,15 +100,11 @@ eng::MenuSelector cvAssistantPanel::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvAssistantPanel::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvAssistantPanel::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvAssistantPanel::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvAssistantPanel::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvTaskScreens::SetButton(mBtnSmallHelp, false, false);
     MakeList(mNodeAssScroll);
     CreateAssistantView();
@@ -167,21 +162,18 @@ void cvAssistantPanel::ShowRewardTip() {
     kxTaskLinksPort::Reward(cvPlayerTasks::TaskById(mLastChestId));
 }
 
-void cvAssistantPanel::OnBtnSmallHelp(eng::Ref* sender) {
-    (void)sender;
+void cvAssistantPanel::OnBtnSmallHelp(eng::Ref*) {
     CreateAssistantView();
 }
 
-void cvAssistantPanel::OnBtnZhiyin(eng::Ref* sender) {
-    (void)sender;
+void cvAssistantPanel::OnBtnZhiyin(eng::Ref*) {
     cvTaskScreens::SetButton(mBtnSmallHelp, true, false);
     cvTaskScreens::SetButton(mBtnZhiyin, false, true);
     cvTaskScreens::SetButton(mBtnFAQ, true, false);
     OpenHelper(cvSmallHelperLayer::kGuidePage);
 }
 
-void cvAssistantPanel::OnBtnFAQ(eng::Ref* sender) {
-    (void)sender;
+void cvAssistantPanel::OnBtnFAQ(eng::Ref*) {
     cvTaskScreens::SetButton(mBtnSmallHelp, true, false);
     cvTaskScreens::SetButton(mBtnZhiyin, true, false);
     cvTaskScreens::SetButton(mBtnFAQ, false, true);
@@ -195,8 +187,7 @@ void cvAssistantPanel::OpenHelper(int page) {
     removeFromParent();
 }
 
-void cvAssistantPanel::OnBtnClosed(eng::Ref* sender) {
-    (void)sender;
+void cvAssistantPanel::OnBtnClosed(eng::Ref*) {
     removeFromParent();
 }
 

@@ -53,16 +53,11 @@ eng::MenuSelector cvAssistantPanelLine::resolveMenuSelector(eng::Ref* target, co
     return nullptr;
 }
 
-eng::ControlSelector cvAssistantPanelLine::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvAssistantPanelLine::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvAssistantPanelLine::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvAssistantPanelLine::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvAssistantPanelLine::SetAssistantInfo(kxTask* task) {
     const TasklistTable_s* record = task ? task->GetTaskLocalData() : nullptr;

@@ -72,22 +72,17 @@ eng::MenuSelector cvHostelLayer::resolveMenuSelector(eng::Ref* target, const cha
     return nullptr;
 }
 
-eng::ControlSelector cvHostelLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvHostelLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvHostelLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvHostelLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     UpdataUI();
     schedule(eng::scheduleSelector(&cvHostelLayer::UpdateTime), kRedrawInterval);
 }
 
-void cvHostelLayer::UpdateTime(float dt) {
-    (void)dt;
+void cvHostelLayer::UpdateTime(float) {
     UpdataUI();
 }
 
@@ -137,12 +132,10 @@ void cvHostelLayer::UpdataUI() {
     }
 }
 
-void cvHostelLayer::OnBtnEat(eng::Ref* sender) {
-    (void)sender;
+void cvHostelLayer::OnBtnEat(eng::Ref*) {
     if (mRestTaskId != 0) kxMainSys::OnRequestRest(mRestTaskId);
 }
 
-void cvHostelLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvHostelLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }

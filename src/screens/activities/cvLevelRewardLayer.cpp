@@ -48,9 +48,7 @@ eng::MenuSelector cvLevelRewardLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-void cvLevelRewardLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvLevelRewardLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     MakeList(mNodeScr);
     UpdataUI();
@@ -62,8 +60,7 @@ void cvLevelRewardLayer::UpdataUI() {
     ReloadList(mTasks->count());
 }
 
-void cvLevelRewardLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvLevelRewardLayer::OnBtnClose(eng::Ref*) {
     kxTaskLinksPort::CloseReward();
     removeFromParent();
 }

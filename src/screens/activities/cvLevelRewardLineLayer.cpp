@@ -51,15 +51,11 @@ eng::MenuSelector cvLevelRewardLineLayer::resolveMenuSelector(eng::Ref* target, 
     return nullptr;
 }
 
-eng::ControlSelector cvLevelRewardLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvLevelRewardLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvLevelRewardLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvLevelRewardLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
 }
 

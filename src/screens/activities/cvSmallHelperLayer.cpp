@@ -40,8 +40,7 @@ bool cvSmallHelperLayer::init() {
     return true;
 }
 
-void cvSmallHelperLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvSmallHelperLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -63,15 +62,11 @@ eng::MenuSelector cvSmallHelperLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvSmallHelperLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSmallHelperLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSmallHelperLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSmallHelperLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     kxSmallHelperSys::initSmallHelperList();
     if (mLabName) mLabName->setVisible(false);
     MakeList(mNodeScr);
@@ -110,24 +105,20 @@ void cvSmallHelperLayer::HideHighlights() {
     }
 }
 
-void cvSmallHelperLayer::OnBtnSmallHelp(eng::Ref* sender) {
-    (void)sender;
+void cvSmallHelperLayer::OnBtnSmallHelp(eng::Ref*) {
     cvTaskScreens::Open("cvAssistantPanel");
     if (cvSmallHelperLayer* open = kxUIMgr::FindUI<cvSmallHelperLayer>()) open->removeFromParent();
 }
 
-void cvSmallHelperLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvSmallHelperLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvSmallHelperLayer::OnBtnZhiyin(eng::Ref* sender) {
-    (void)sender;
+void cvSmallHelperLayer::OnBtnZhiyin(eng::Ref*) {
     CreateHelpView(kGuidePage);
 }
 
-void cvSmallHelperLayer::OnBtnFAQ(eng::Ref* sender) {
-    (void)sender;
+void cvSmallHelperLayer::OnBtnFAQ(eng::Ref*) {
     CreateHelpView(kFaqPage);
 }
 
@@ -158,8 +149,7 @@ eng::TableViewCell* cvSmallHelperLayer::tableCellAtIndex(eng::TableView* table, 
     return cell;
 }
 
-void cvSmallHelperLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
+void cvSmallHelperLayer::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     if (!cell) return;
     if (mLabName) mLabName->setVisible(true);
     HideHighlights();

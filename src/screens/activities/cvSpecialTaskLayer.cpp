@@ -49,9 +49,7 @@ eng::MenuSelector cvSpecialTaskLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-void cvSpecialTaskLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSpecialTaskLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     CreateScrView();
     schedule(eng::scheduleSelector(&cvSpecialTaskLayer::UpdateScr), kReloadInterval);
@@ -65,15 +63,13 @@ void cvSpecialTaskLayer::CreateScrView() {
     MakeList(mNodePos);
 }
 
-void cvSpecialTaskLayer::UpdateScr(float dt) {
-    (void)dt;
+void cvSpecialTaskLayer::UpdateScr(float) {
     if (mTableView) mTableView->reloadData();
 }
 
 void cvSpecialTaskLayer::OnClose() { removeFromParent(); }
 
-void cvSpecialTaskLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvSpecialTaskLayer::OnBtnClose(eng::Ref*) {
     OnClose();
 }
 

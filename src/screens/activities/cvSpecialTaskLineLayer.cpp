@@ -90,15 +90,11 @@ eng::MenuSelector cvSpecialTaskLineLayer::resolveMenuSelector(eng::Ref* target, 
     return nullptr;
 }
 
-eng::ControlSelector cvSpecialTaskLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSpecialTaskLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSpecialTaskLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSpecialTaskLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (mBtnStart) mBtnStart->setVisible(true);
 }

@@ -90,15 +90,11 @@ eng::MenuSelector cvTributeLayer::resolveMenuSelector(eng::Ref* target, const ch
     return nullptr;
 }
 
-eng::ControlSelector cvTributeLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvTributeLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvTributeLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvTributeLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadEquipmentResource();
     cvLoadCardResource::LoadHunYuItemResource();
@@ -110,8 +106,7 @@ void cvTributeLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     schedule(eng::scheduleSelector(&cvTributeLayer::UpdateTime), kRedrawInterval);
 }
 
-void cvTributeLayer::UpdateTime(float dt) {
-    (void)dt;
+void cvTributeLayer::UpdateTime(float) {
     UpdataUI();
 }
 
@@ -200,13 +195,11 @@ void cvTributeLayer::ShowTip() {
     }
 }
 
-void cvTributeLayer::OnBtnJinGong(eng::Ref* sender) {
-    (void)sender;
+void cvTributeLayer::OnBtnJinGong(eng::Ref*) {
     kxMainSys::OnRequestJinGong(0);
 }
 
-void cvTributeLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvTributeLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 

@@ -22,25 +22,17 @@ bool cvTributeLineLayer::assignLayoutMember(eng::Ref* target, const char* name, 
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabDays", node, mLabDays);
 }
 
-eng::MenuSelector cvTributeLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvTributeLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvTributeLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvTributeLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvTributeLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvTributeLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
-void cvTributeLineLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvTributeLineLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 

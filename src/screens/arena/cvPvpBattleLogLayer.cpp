@@ -31,27 +31,20 @@ bool cvPvpBattleLogLayer::assignLayoutMember(eng::Ref* target, const char* name,
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr);
 }
 
-eng::MenuSelector cvPvpBattleLogLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvPvpBattleLogLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvPvpBattleLogLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPvpBattleLogLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPvpBattleLogLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPvpBattleLogLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     ShowScrollView();
 }
 
-void cvPvpBattleLogLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvPvpBattleLogLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 

@@ -58,15 +58,11 @@ eng::MenuSelector cvPvpDuihuanLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvPvpDuihuanLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPvpDuihuanLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPvpDuihuanLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPvpDuihuanLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
@@ -87,20 +83,17 @@ void cvPvpDuihuanLayer::showGoods() {
     }
 }
 
-void cvPvpDuihuanLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvPvpDuihuanLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvPvpDuihuanLayer::OnBtnUpdata(eng::Ref* sender) {
-    (void)sender;
+void cvPvpDuihuanLayer::OnBtnUpdata(eng::Ref*) {
     const std::string message = FormatUiTextKey("UI_BUY_GOODSYIN_TIPCOST_SLXK", {kRefreshCost});
     ConfirmBox::ShowConfirm(message, UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,
                             static_cast<ConfirmBox::ConfirmCallback>(&cvPvpDuihuanLayer::ToStarShuaxin), nullptr);
 }
 
-void cvPvpDuihuanLayer::ToStarShuaxin(bool yes, eng::Ref* param) {
-    (void)param;
+void cvPvpDuihuanLayer::ToStarShuaxin(bool yes, eng::Ref*) {
     if (!yes) return;
     if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->ExpectMysteriousListing(kShopType);
     kxMainSys::OnRequestMysteriousRefresh(kShopType);

@@ -45,16 +45,11 @@ eng::MenuSelector cvPvpDuihuanLineLayer::resolveMenuSelector(eng::Ref* target, c
     return nullptr;
 }
 
-eng::ControlSelector cvPvpDuihuanLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPvpDuihuanLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPvpDuihuanLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvPvpDuihuanLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 eng::Node* cvPvpDuihuanLineLayer::ShowCount(int count) {
     mSprIcon->removeChildByTag(kCountTag);
@@ -108,7 +103,6 @@ void cvPvpDuihuanLineLayer::SetDataInfo(MysteriousManInfo* entry) {
     if (mBtnBuy) mBtnBuy->setUserData(entry);
 }
 
-void cvPvpDuihuanLineLayer::OnBtnBuy(eng::Ref* sender) {
-    (void)sender;
+void cvPvpDuihuanLineLayer::OnBtnBuy(eng::Ref*) {
     if (mEntry) cvMysteriousBuyLayer::Open(mEntry, CUR_TYPE_PVP);
 }

@@ -82,15 +82,11 @@ eng::MenuSelector cvPvpLayer::resolveMenuSelector(eng::Ref* target, const char* 
     return nullptr;
 }
 
-eng::ControlSelector cvPvpLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPvpLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPvpLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPvpLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     kxLoadingControl::RemoveMask();
     SetToVisiblePos(mRootNode);
     UpdateMatchRoleList();
@@ -193,18 +189,15 @@ void cvPvpLayer::UpdataCoolingTime(long now) {
     if (mLabTime) mLabTime->setString(arena_screens::MinutesSeconds(cooling ? mCoolingTime : 0));
 }
 
-void cvPvpLayer::OnBtnRank(eng::Ref* sender) {
-    (void)sender;
+void cvPvpLayer::OnBtnRank(eng::Ref*) {
     battle_screens::OpenByName("cvRankListLayer");
 }
 
-void cvPvpLayer::OnBtnDui(eng::Ref* sender) {
-    (void)sender;
+void cvPvpLayer::OnBtnDui(eng::Ref*) {
     battle_screens::OpenByName("cvPvpDuihuanLayer");
 }
 
-void cvPvpLayer::OnBtnRefresh(eng::Ref* sender) {
-    (void)sender;
+void cvPvpLayer::OnBtnRefresh(eng::Ref*) {
     if (mCoolingTime > 0) {
         kxMainSys::OnRequestPvpUpdata();
         return;
@@ -212,18 +205,15 @@ void cvPvpLayer::OnBtnRefresh(eng::Ref* sender) {
     askForMatchList();
 }
 
-void cvPvpLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvPvpLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvPvpLayer::OnBtnGoEmbattle(eng::Ref* sender) {
-    (void)sender;
+void cvPvpLayer::OnBtnGoEmbattle(eng::Ref*) {
     battle_screens::OpenByName("cvCardLayoutLayer");
 }
 
-void cvPvpLayer::OnBtnPvpLog(eng::Ref* sender) {
-    (void)sender;
+void cvPvpLayer::OnBtnPvpLog(eng::Ref*) {
     battle_screens::OpenByName("cvPvpBattleLogLayer");
 }
 

@@ -50,27 +50,20 @@ bool cvPvpRewardTipsLayer::assignLayoutMember(eng::Ref* target, const char* name
            KX_BIND_MEMBER(name, "mLabelJiFen", node, mLabelJiFen);
 }
 
-eng::MenuSelector cvPvpRewardTipsLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvPvpRewardTipsLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvPvpRewardTipsLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPvpRewardTipsLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPvpRewardTipsLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPvpRewardTipsLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     CreateScrollView();
 }
 
-void cvPvpRewardTipsLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvPvpRewardTipsLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 

@@ -59,21 +59,15 @@ bool cvPvpScrLineLayer::assignLayoutMember(eng::Ref* target, const char* name, e
            KX_BIND_MEMBER(name, "mLabRank", node, mLabRank) || KX_BIND_MEMBER(name, "mLabLv", node, mLabLv);
 }
 
-eng::MenuSelector cvPvpScrLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvPvpScrLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvPvpScrLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPvpScrLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPvpScrLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPvpScrLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     kxUILayer::ReSortModalLayer();
 }
 
@@ -103,8 +97,7 @@ void cvPvpScrLineLayer::ShowLog(PvpleLog* record) {
     if (mLabLv) mLabLv->setString(std::to_string(opponent.level));
 }
 
-void cvPvpScrLineLayer::UpdateBtnData(bool lost, int unused) {
-    (void)unused;
+void cvPvpScrLineLayer::UpdateBtnData(bool lost, int) {
     if (mSprWin) mSprWin->setVisible(!lost);
     if (mSprSheng) mSprSheng->setVisible(!lost);
     if (mSprshu) mSprshu->setVisible(lost);

@@ -23,21 +23,15 @@ bool cvPvpTipLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeTouchLayer", node, mNodeTouchLayer);
 }
 
-eng::MenuSelector cvPvpTipLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvPvpTipLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvPvpTipLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPvpTipLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPvpTipLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPvpTipLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     createTouchLayer();
 }
 
@@ -52,8 +46,6 @@ void cvPvpTipLayer::createTouchLayer() {
     catcher->addTouchEventListener(this, eng::gui::touchEventSelector(&cvPvpTipLayer::touchEventCallback));
 }
 
-void cvPvpTipLayer::touchEventCallback(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
-    (void)type;
+void cvPvpTipLayer::touchEventCallback(eng::Ref*, eng::gui::TouchEventType) {
     removeFromParent();
 }

@@ -37,13 +37,11 @@ void cvRankDataSource::LoadPlayerData(int type) {
     }
 }
 
-eng::Size cvRankDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvRankDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(570.0f, 160.0f);
 }
 
-unsigned int cvRankDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvRankDataSource::numberOfCellsInTableView(eng::TableView*) {
     return mEntries->count();
 }
 

@@ -43,21 +43,15 @@ bool cvRankListLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
            KX_BIND_MEMBER(name, "mLabelRankNum", node, mLabelRankNum);
 }
 
-eng::MenuSelector cvRankListLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvRankListLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvRankListLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRankListLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRankListLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRankListLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     createRankListView();
     UpdatePanel();
@@ -67,8 +61,7 @@ void cvRankListLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
          eng::CallFunc::create(this, eng::callfuncSelector(&cvRankListLayer::CheckShowReward))}));
 }
 
-void cvRankListLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvRankListLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 

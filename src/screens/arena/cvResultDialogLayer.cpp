@@ -29,15 +29,11 @@ eng::MenuSelector cvResultDialogLayer::resolveMenuSelector(eng::Ref* target, con
     return nullptr;
 }
 
-eng::ControlSelector cvResultDialogLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvResultDialogLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvResultDialogLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvResultDialogLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     if (mWinSpr) mWinSpr->setVisible(false);
     if (mFailSpr) mFailSpr->setVisible(false);
@@ -57,8 +53,7 @@ void cvResultDialogLayer::UpdateUI(int result) {
     if (mFailSpr) mFailSpr->setVisible(!won);
 }
 
-void cvResultDialogLayer::onBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvResultDialogLayer::onBtnClose(eng::Ref*) {
     if (mEndSLXK == 1) {
         removeFromParent();
         battle_screens::ReturnToMainScene(GAME_LAYER_STARRY_SKY);
@@ -76,8 +71,7 @@ void cvResultDialogLayer::SetEndSLXK(int flag) {
     scheduleOnce(eng::scheduleSelector(&cvResultDialogLayer::EndSlxk), kStarrySkyClose);
 }
 
-void cvResultDialogLayer::EndSlxk(float dt) {
-    (void)dt;
+void cvResultDialogLayer::EndSlxk(float) {
     unschedule(eng::scheduleSelector(&cvResultDialogLayer::EndSlxk));
     const bool starrySky = GameWorld::GetInst()->IsSS();
     removeFromParent();

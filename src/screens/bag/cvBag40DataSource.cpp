@@ -57,14 +57,11 @@ cvBag40DataSource* cvBag40DataSource::create() {
 
 void cvBag40DataSource::SetEquipBackBg(eng::Node* sprite, int quality) { cvItemQualityFrame::AddGridFrame(sprite, quality); }
 
-eng::Size cvBag40DataSource::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size cvBag40DataSource::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return eng::Size(kRowWidth, kRowHeight);
 }
 
-unsigned int cvBag40DataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvBag40DataSource::numberOfCellsInTableView(eng::TableView*) {
     mItemArray->removeAllObjects();
     if (eng::Array* items = ItemsOfMode(cvItemScreens::PlayerBag(), mListMode)) mItemArray->addObjectsFromArray(items);
     const int n = static_cast<int>(mItemArray->count());
@@ -147,8 +144,7 @@ void cvBag40DataSource::UpdateCell(eng::TableViewCell* cell, int row) {
     }
 }
 
-void cvBag40DataSource::ShowGoods(eng::Sprite* slot, eng::Sprite* icon, cvGoodsItem* goods) {
-    (void)slot;
+void cvBag40DataSource::ShowGoods(eng::Sprite*, eng::Sprite* icon, cvGoodsItem* goods) {
     const GoodsTable_s* record = goods->GetGoodsLocalData();
     if (!record) return;
     cvLoadCardResource::ShowFrame(icon, record->resource + ".png");
@@ -172,8 +168,7 @@ void cvBag40DataSource::ShowGoods(eng::Sprite* slot, eng::Sprite* icon, cvGoodsI
     }
 }
 
-void cvBag40DataSource::ShowEquipment(eng::Sprite* slot, eng::Sprite* icon, cvEquipItem* equipment) {
-    (void)slot;
+void cvBag40DataSource::ShowEquipment(eng::Sprite*, eng::Sprite* icon, cvEquipItem* equipment) {
     const EquipmentTable_s* record = equipment->GetLocalInfo();
     if (!record) return;
     cvLoadCardResource::ShowFrame(icon, record->resource + ".png");

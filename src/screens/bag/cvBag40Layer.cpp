@@ -108,15 +108,11 @@ eng::MenuSelector cvBag40Layer::resolveMenuSelector(eng::Ref* target, const char
     return nullptr;
 }
 
-eng::ControlSelector cvBag40Layer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvBag40Layer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvBag40Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvBag40Layer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     kxMainSys::OnRequestReinforceEquipment(8, 0);
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
@@ -150,8 +146,7 @@ void cvBag40Layer::DelayInitCallfunc() {
     }
 }
 
-void cvBag40Layer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
@@ -181,33 +176,27 @@ void cvBag40Layer::ShowTab(int mode) {
     }
 }
 
-void cvBag40Layer::OnBtnShowAll(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnShowAll(eng::Ref*) {
     ShowTab(cvBag40DataSource::MODE_CONSUMPTION);
 }
 
-void cvBag40Layer::OnBtnShowConsumables(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnShowConsumables(eng::Ref*) {
     ShowTab(cvBag40DataSource::MODE_FRAGMENT);
 }
 
-void cvBag40Layer::OnBtnShowHunyu(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnShowHunyu(eng::Ref*) {
     ShowTab(cvBag40DataSource::MODE_SOUL_JADE);
 }
 
-void cvBag40Layer::OnBtnShowMaterial(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnShowMaterial(eng::Ref*) {
     ShowTab(cvBag40DataSource::MODE_MATERIAL);
 }
 
-void cvBag40Layer::OnBtnShowEquipment(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnShowEquipment(eng::Ref*) {
     ShowTab(cvBag40DataSource::MODE_EQUIPMENT);
 }
 
-void cvBag40Layer::OnBtnShowOther(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnShowOther(eng::Ref*) {
     ShowTab(cvBag40DataSource::MODE_OTHER);
 }
 
@@ -241,8 +230,7 @@ void cvBag40Layer::SetBtnsState(int mode) {
     }
 }
 
-void cvBag40Layer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
+void cvBag40Layer::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     eng::Touch* touch = cell ? static_cast<eng::Touch*>(cell->getUserData()) : nullptr;
     if (!touch) return;
     SetSeleltIconNo();
@@ -337,8 +325,7 @@ void cvBag40Layer::ShowItemInfo(int category, int id) {
     }
 }
 
-void cvBag40Layer::OnBtnItemUse(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnItemUse(eng::Ref*) {
     cvBag* bag = cvItemScreens::PlayerBag();
     cvGoodsItem* goods = bag ? bag->getGoodsItemById(mSelectedType, mSelectedId) : nullptr;
     if (!goods) {
@@ -358,13 +345,11 @@ void cvBag40Layer::OnBtnItemUse(eng::Ref* sender) {
     kxMainSys::OnRequestReinforceEquipment(7, goods->GetUniqueId());
 }
 
-void cvBag40Layer::OnBtnItemHeCheng(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnItemHeCheng(eng::Ref*) {
     kxUIMgr::CreateUI(cvItemScreens::PathOf("cvRongluLayer"), kxUIMgr::LAYOUT_CENTER);
 }
 
-void cvBag40Layer::OnBtnItemXiangQian(eng::Ref* sender) {
-    (void)sender;
+void cvBag40Layer::OnBtnItemXiangQian(eng::Ref*) {
     kxUIMgr::CreateUI(cvItemScreens::PathOf("cvShilingge40layer"), kxUIMgr::LAYOUT_CENTER);
 }
 

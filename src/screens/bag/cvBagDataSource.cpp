@@ -48,14 +48,11 @@ void cvBagDataSource::SetItemClickListener(eng::Ref* target, cvBagLineLayer::Ite
     mListener = callback;
 }
 
-eng::Size cvBagDataSource::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size cvBagDataSource::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return mRowSize;
 }
 
-unsigned int cvBagDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvBagDataSource::numberOfCellsInTableView(eng::TableView*) {
     cvBag* bag = cvItemScreens::PlayerBag();
     switch (mMode) {
         case MODE_GOODS: return bag ? CountOf(bag->GetGoodsArray()) : 0;

@@ -95,9 +95,7 @@ eng::TableView* cvBagLayer::AddListTo(eng::Node* holder, eng::TableViewDataSourc
     return table;
 }
 
-void cvBagLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvBagLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mControlNode);
     clickAtNodeByIndex(kGoodsTab);
     mBagDataSource = cvBagDataSource::create();
@@ -112,8 +110,7 @@ void cvBagLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     if (mBtnDelNode) mBtnDelNode->setVisible(false);
 }
 
-void cvBagLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvBagLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
@@ -135,32 +132,23 @@ void cvBagLayer::clickAtNodeByIndex(int tag) {
     SelectNodeByIndex(tag);
 }
 
-void cvBagLayer::OnClickGoods(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvBagLayer::OnClickGoods(eng::Ref*, unsigned int) {
     clickAtNodeByIndex(kGoodsTab);
     ShowData(cvBagDataSource::MODE_GOODS, true);
     if (kxPlayer* player = cvItemScreens::Player()) player->ClearAllSelectedPet();
 }
 
-void cvBagLayer::OnClickWeapon(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvBagLayer::OnClickWeapon(eng::Ref*, unsigned int) {
     clickAtNodeByIndex(kWeaponTab);
     ShowData(cvBagDataSource::MODE_WEAPON, true);
 }
 
-void cvBagLayer::OnClickShiLing(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvBagLayer::OnClickShiLing(eng::Ref*, unsigned int) {
     clickAtNodeByIndex(kPetsTab);
     ShowData(kPetsMode, true);
 }
 
-void cvBagLayer::OnClickShoes(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
-}
+void cvBagLayer::OnClickShoes(eng::Ref*, unsigned int) {}
 
 void cvBagLayer::ShowData(int mode, bool force) {
     if (force && mode == mShowMode) return;
@@ -246,8 +234,7 @@ void cvBagLayer::ShowBaoDiShi(eng::Ref* target, PickListener callback) {
     EnterPicking(4, cvBagDataSource::MODE_BAODISHI, target, callback);
 }
 
-void cvBagLayer::ClickAtItemButton(eng::Ref* sender, int* id) {
-    (void)sender;
+void cvBagLayer::ClickAtItemButton(eng::Ref*, int* id) {
     if (!id) return;
     if (mShowMode == cvBagDataSource::MODE_BAODISHI || mShowMode == cvBagDataSource::MODE_SHENGLINGSHI) {
         XJCallFun(id);

@@ -51,7 +51,7 @@ public:
     void OnClickShiLing(eng::Ref* sender, unsigned int event);
     void OnClickShoes(eng::Ref* sender, unsigned int event);
     void OnBtnClose(eng::Ref* sender);
-    void OnButtonDel(eng::Ref* sender) { (void)sender; }
+    void OnButtonDel(eng::Ref*) {}
 
     // Reloads the goods list (after a goods update).
     void UpdateData();

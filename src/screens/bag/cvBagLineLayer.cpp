@@ -39,15 +39,11 @@ eng::MenuSelector cvBagLineLayer::resolveMenuSelector(eng::Ref* target, const ch
     return nullptr;
 }
 
-eng::ControlSelector cvBagLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvBagLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvBagLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvBagLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvItemScreens::Show(mGoodsNode, true);
     cvItemScreens::Show(mEquipmentNode, false);
     cvItemScreens::Show(mSelectedPicture, false);
@@ -90,7 +86,6 @@ void cvBagLineLayer::SetVisibleBtn(bool on) {
     cvItemScreens::Show(mStrenghedLabel, on);
 }
 
-void cvBagLineLayer::OnClickStrengthenBtn(eng::Ref* sender) {
-    (void)sender;
+void cvBagLineLayer::OnClickStrengthenBtn(eng::Ref*) {
     if (mListenerTarget && mListener) (mListenerTarget->*mListener)(this, &mItemId);
 }

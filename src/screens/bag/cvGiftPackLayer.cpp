@@ -37,15 +37,11 @@ eng::MenuSelector cvGiftPackLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector cvGiftPackLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvGiftPackLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvGiftPackLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvGiftPackLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mPrice) {
         mPriceFormat = mPrice->getString();
         mPrice->setString(UiFormatInt(mPriceFormat, 0));
@@ -55,8 +51,7 @@ void cvGiftPackLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     SetToVisiblePos(this);
 }
 
-void cvGiftPackLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvGiftPackLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 

@@ -45,7 +45,7 @@ public:
     // The picture of an effect entry: kind 2 a goods icon, kind 3 a pet's card
     // head; empty for other kinds or ids the tables lack.
     static std::string PictureOf(const goodsEffect& effect);
-    void OnClickBuy(eng::Ref* sender) { (void)sender; }
+    void OnClickBuy(eng::Ref*) {}
 
     eng::Sprite* mEquipment = nullptr;
     eng::Label* mNameLabel = nullptr;

@@ -23,21 +23,15 @@ bool cvGoodInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
            KX_BIND_MEMBER(name, "mDescribeLabel", node, mDescribeLabel);
 }
 
-eng::MenuSelector cvGoodInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvGoodInfoLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvGoodInfoLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvGoodInfoLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvGoodInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvGoodInfoLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mDescribeLabel) {
         const eng::Size size = mDescribeLabel->getContentSize();
         mDescribeLabel->setDimensions(eng::Size(size.width - 3.0f, size.height));
@@ -45,14 +39,12 @@ void cvGoodInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     SetToVisiblePos(this);
 }
 
-void cvGoodInfoLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvGoodInfoLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
-void cvGoodInfoLayer::ShoGoodswInfo(const std::string& icon, const std::string& name, int count,
+void cvGoodInfoLayer::ShoGoodswInfo(const std::string&, const std::string& name, int count,
                                     const std::string& description) {
-    (void)icon;
     if (mNameLabel) mNameLabel->setString(name);
     if (mHaveCount) mHaveCount->setString(std::to_string(count));
     if (mDescribeLabel) mDescribeLabel->setString(description);

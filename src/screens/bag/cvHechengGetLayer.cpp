@@ -27,26 +27,19 @@ bool cvHechengGetLayer::assignLayoutMember(eng::Ref* target, const char* name, e
            KX_BIND_MEMBER(name, "mLabName", node, mLabName);
 }
 
-eng::MenuSelector cvHechengGetLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvHechengGetLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvHechengGetLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvHechengGetLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvHechengGetLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvHechengGetLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvLoadCardResource::LoadHeadResource();
 }
 
-void cvHechengGetLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvHechengGetLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 

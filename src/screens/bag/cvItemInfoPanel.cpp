@@ -36,25 +36,17 @@ bool cvItemInfoPanel::assignLayoutMember(eng::Ref* target, const char* name, eng
            KX_BIND_MEMBER(name, "mSprSelGrid", node, mSprSelGrid);
 }
 
-eng::MenuSelector cvItemInfoPanel::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvItemInfoPanel::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvItemInfoPanel::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvItemInfoPanel::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvItemInfoPanel::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvItemInfoPanel::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
-void cvItemInfoPanel::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvItemInfoPanel::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 

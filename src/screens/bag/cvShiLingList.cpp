@@ -35,14 +35,11 @@ void cvShiLingList::SetSelectedCell(cvLittleCardLayer* card) {
     if (mSelected) mSelected->Selected();
 }
 
-eng::Size cvShiLingList::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size cvShiLingList::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return eng::Size(kRowWidth, kRowHeight);
 }
 
-unsigned int cvShiLingList::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvShiLingList::numberOfCellsInTableView(eng::TableView*) {
     eng::Array* pets = PlayerPets();
     const unsigned int count = pets ? pets->count() : 0;
     return (count + kCardsPerRow - 1) / kCardsPerRow;

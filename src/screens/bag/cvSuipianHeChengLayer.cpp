@@ -44,21 +44,16 @@ eng::MenuSelector cvSuipianHeChengLayer::resolveMenuSelector(eng::Ref* target, c
     return nullptr;
 }
 
-eng::ControlSelector cvSuipianHeChengLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSuipianHeChengLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSuipianHeChengLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSuipianHeChengLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     RegisterGuide(0);
 }
 
-void cvSuipianHeChengLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvSuipianHeChengLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -77,8 +72,7 @@ void cvSuipianHeChengLayer::ShowInfo(cvGoodsItem* item) {
     mCombineId = recipe->id;
 }
 
-void cvSuipianHeChengLayer::OnBtnHecheng(eng::Ref* sender) {
-    (void)sender;
+void cvSuipianHeChengLayer::OnBtnHecheng(eng::Ref*) {
     kxMainSys::OnRequestSuipianHC(mCombineId);
 }
 

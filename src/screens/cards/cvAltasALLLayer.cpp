@@ -38,19 +38,12 @@ bool cvAltasALLLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
            KX_BIND_MEMBER(name, "mAltasHumanLayer", node, mAltasHumanLayer);
 }
 
-eng::MenuSelector cvAltasALLLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvAltasALLLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvAltasALLLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvAltasALLLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvAltasALLLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvAltasALLLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}

@@ -41,21 +41,15 @@ bool cvAltasRacePage::assignLayoutMember(eng::Ref* target, const char* name, eng
     return BindRootNode(name, node);
 }
 
-eng::MenuSelector cvAltasRacePage::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvAltasRacePage::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvAltasRacePage::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvAltasRacePage::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvAltasRacePage::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvAltasRacePage::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     setAltasBtnList();
 }
 

@@ -32,26 +32,18 @@ bool cvCardAnimationShell::init() {
     return true;
 }
 
-bool cvCardAnimationShell::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
-    (void)target;
+bool cvCardAnimationShell::assignLayoutMember(eng::Ref*, const char* name, eng::Node* node) {
     if (name && std::strcmp(name, "mRootNode") == 0) eng::assignRetained(mShellRootNode, node);
     return true;
 }
 
-eng::MenuSelector cvCardAnimationShell::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvCardAnimationShell::resolveMenuSelector(eng::Ref*, const char*) {
     if (mLogsMenuLookups) cvCardScreens::LogHandler("resolveMenuSelector");
     return nullptr;
 }
 
-eng::ControlSelector cvCardAnimationShell::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCardAnimationShell::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCardAnimationShell::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvCardAnimationShell::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}

@@ -53,15 +53,11 @@ eng::MenuSelector cvCardChoiseLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvCardChoiseLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCardChoiseLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCardChoiseLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCardChoiseLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mControlNode) SetToVisiblePos(mControlNode);
     if (!mDataSource) mDataSource = new cvCardLineDataSource;
     if (mTableView || !mNodeToScrollview) return;
@@ -89,16 +85,14 @@ void cvCardChoiseLayer::UpdateList() {
     if (mTableView) mTableView->reloadData();
 }
 
-void cvCardChoiseLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
+void cvCardChoiseLayer::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     eng::Array* records = mDataSource && cell ? mDataSource->getArrayList() : nullptr;
     CardIndoObject* record = records ? dynamic_cast<CardIndoObject*>(records->objectAtIndex(cell->getIdx())) : nullptr;
     if (record) cvCardScreens::OpenCardDetail(record);
 }
 
-void cvCardChoiseLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvCardChoiseLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvCardChoiseLayer::OnBtnSort(eng::Ref* sender) { (void)sender; }
+void cvCardChoiseLayer::OnBtnSort(eng::Ref*) {}

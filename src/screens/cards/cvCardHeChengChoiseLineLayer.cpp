@@ -40,21 +40,15 @@ bool cvCardHeChengChoiseLineLayer::assignLayoutMember(eng::Ref* target, const ch
            KX_BIND_MEMBER(name, "mTextLv", node, mTextLv) || KX_BIND_MEMBER(name, "mLabelPower", node, mLabelPower);
 }
 
-eng::MenuSelector cvCardHeChengChoiseLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvCardHeChengChoiseLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvCardHeChengChoiseLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCardHeChengChoiseLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCardHeChengChoiseLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCardHeChengChoiseLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     ShowStar(0);
     if (mPortraitPicture) mPortraitPicture->setScale(kPortraitScale);
     cvLoadCardResource::LoadBigCarListResource();

@@ -221,9 +221,7 @@ eng::ControlSelector cvCardInfoMainLayer::resolveControlSelector(eng::Ref* targe
     return nullptr;
 }
 
-void cvCardInfoMainLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCardInfoMainLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mControlNode) SetToVisiblePos(mControlNode);
     if (mTextDesc) {
         const eng::Size& size = mTextDesc->getContentSize();
@@ -313,7 +311,7 @@ void cvCardInfoMainLayer::SetEquipment(int count) {
     }
 }
 
-void cvCardInfoMainLayer::ShowEquipment(int index) { (void)index; }
+void cvCardInfoMainLayer::ShowEquipment(int) {}
 
 void cvCardInfoMainLayer::InitAttributeView(const cvPet* pet) {
     mAttributeLines->removeAllObjects();
@@ -386,52 +384,37 @@ void cvCardInfoMainLayer::scrollViewDidScroll(eng::ScrollView* view) {
     if (y != offset.y) view->setContentOffset(eng::Point(offset.x, y), false);
 }
 
-void cvCardInfoMainLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvCardInfoMainLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvCardInfoMainLayer::OnRoleValueBtn(eng::Ref* sender) {
-    (void)sender;
+void cvCardInfoMainLayer::OnRoleValueBtn(eng::Ref*) {
     const int flag = GetCurrentFlage();
     cvCardScreens::Show(mNodeAttribute, flag == 0);
     cvCardScreens::Show(mSkillNode, flag == 1);
     cvCardScreens::Show(mEquipmentNode, flag == 2);
 }
 
-void cvCardInfoMainLayer::OnIgnoredMenu(eng::Ref* sender) { (void)sender; }
+void cvCardInfoMainLayer::OnIgnoredMenu(eng::Ref*) {}
 
-void cvCardInfoMainLayer::OnClickSkill1Btn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardInfoMainLayer::OnClickSkill1Btn(eng::Ref*, unsigned int) {
     ShowSkill(0);
 }
 
-void cvCardInfoMainLayer::OnClickSkill2btn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardInfoMainLayer::OnClickSkill2btn(eng::Ref*, unsigned int) {
     ShowSkill(1);
 }
 
-void cvCardInfoMainLayer::OnClickSkill3Btn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardInfoMainLayer::OnClickSkill3Btn(eng::Ref*, unsigned int) {
     ShowSkill(2);
 }
 
-void cvCardInfoMainLayer::OnClickSkill4btn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardInfoMainLayer::OnClickSkill4btn(eng::Ref*, unsigned int) {
     ShowSkill(3);
 }
 
-void cvCardInfoMainLayer::OnClickSkill5btn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardInfoMainLayer::OnClickSkill5btn(eng::Ref*, unsigned int) {
     ShowSkill(4);
 }
 
-void cvCardInfoMainLayer::OnIgnoredControl(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
-}
+void cvCardInfoMainLayer::OnIgnoredControl(eng::Ref*, unsigned int) {}

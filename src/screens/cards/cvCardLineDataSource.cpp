@@ -16,8 +16,7 @@ cvCardLineDataSource::~cvCardLineDataSource() { eng::releaseAndClear(mArrayList)
 
 void cvCardLineDataSource::setArrayList(eng::Array* list) { eng::assignRetained(mArrayList, list); }
 
-eng::Size cvCardLineDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvCardLineDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
@@ -39,7 +38,6 @@ eng::TableViewCell* cvCardLineDataSource::tableCellAtIndex(eng::TableView* table
     return cell;
 }
 
-unsigned int cvCardLineDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvCardLineDataSource::numberOfCellsInTableView(eng::TableView*) {
     return mArrayList ? mArrayList->count() : 0;
 }

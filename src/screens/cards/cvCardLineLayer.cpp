@@ -61,15 +61,11 @@ eng::MenuSelector cvCardLineLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector cvCardLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCardLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCardLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCardLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mTouchEventBtn) mTouchEventBtn->setEnabled(false);
 }
 
@@ -91,8 +87,7 @@ void cvCardLineLayer::ShowStart(int stars) {
     for (int k = 1; k <= kStarCount; ++k) cvCardScreens::Show(mIconStar[k - 1], k <= stars);
 }
 
-void cvCardLineLayer::OnBtnTouchEvent(eng::Ref* sender) {
-    (void)sender;
+void cvCardLineLayer::OnBtnTouchEvent(eng::Ref*) {
     retain();  // the parent may hold the last reference
     if (executeCallBackFunc(nullptr)) removeFromParent();
     release();

@@ -58,40 +58,31 @@ eng::MenuSelector cvExtractCardLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvExtractCardLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvExtractCardLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvExtractCardLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvExtractCardLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
 }
 
-void cvExtractCardLayer::OnBack(eng::Ref* sender) {
-    (void)sender;
+void cvExtractCardLayer::OnBack(eng::Ref*) {
     cvCardScreens::LogHandler("OnBack");
     removeFromParent();
 }
 
-void cvExtractCardLayer::OnGeneralSummonOne(eng::Ref* sender) {
-    (void)sender;
+void cvExtractCardLayer::OnGeneralSummonOne(eng::Ref*) {
     cvCardScreens::LogHandler("OnGeneralSummonOne");
 }
 
-void cvExtractCardLayer::OnGeneralSummonTen(eng::Ref* sender) {
-    (void)sender;
+void cvExtractCardLayer::OnGeneralSummonTen(eng::Ref*) {
     cvCardScreens::LogHandler("OnGeneralSummonTen");
 }
 
-void cvExtractCardLayer::OnAdvancedSummon(eng::Ref* sender) {
-    (void)sender;
+void cvExtractCardLayer::OnAdvancedSummon(eng::Ref*) {
     cvCardScreens::LogHandler("OnAdvancedSummon");
 }
 
-void cvExtractCardLayer::OnAdvancedSummonTen(eng::Ref* sender) {
-    (void)sender;
+void cvExtractCardLayer::OnAdvancedSummonTen(eng::Ref*) {
     cvCardScreens::LogHandler("OnAdvancedSummonTen");
 }

@@ -38,21 +38,15 @@ bool cvLittleCardLayer::assignLayoutMember(eng::Ref* target, const char* name, e
            KX_BIND_MEMBER(name, "mLeve", node, mLeve);
 }
 
-eng::MenuSelector cvLittleCardLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvLittleCardLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvLittleCardLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvLittleCardLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvLittleCardLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvLittleCardLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     UnSelected();
 }
 

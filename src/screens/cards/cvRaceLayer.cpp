@@ -23,20 +23,14 @@ bool cvRaceLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::No
     return BindRootNode(name, node);
 }
 
-eng::MenuSelector cvRaceLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvRaceLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvRaceLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRaceLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRaceLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRaceLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
 }

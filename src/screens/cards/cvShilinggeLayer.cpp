@@ -114,9 +114,7 @@ eng::ControlSelector cvShilinggeLayer::resolveControlSelector(eng::Ref* target, 
     return nullptr;
 }
 
-void cvShilinggeLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvShilinggeLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mFixScreenNode) SetToVisiblePos(mFixScreenNode);
     if (mScrollListNode && !mScrollView) {
         mTouchGroup = eng::gui::TouchGroup::create();
@@ -284,69 +282,55 @@ void cvShilinggeLayer::ShowAltasPanel() {
     mDetachedNodes->removeObjectForKey(kDetachedViewKey);
 }
 
-void cvShilinggeLayer::UpdateAltasPanel(ShowingLayerType type) { (void)type; }
+void cvShilinggeLayer::UpdateAltasPanel(ShowingLayerType) {}
 
-void cvShilinggeLayer::OnBack(eng::Ref* sender) {
-    (void)sender;
+void cvShilinggeLayer::OnBack(eng::Ref*) {
     removeFromParent();
 }
 
-void cvShilinggeLayer::OnGeneralExtract1(eng::Ref* sender) { (void)sender; }
+void cvShilinggeLayer::OnGeneralExtract1(eng::Ref*) {}
 
-void cvShilinggeLayer::OnGeneralExtract10(eng::Ref* sender) {
-    (void)sender;
+void cvShilinggeLayer::OnGeneralExtract10(eng::Ref*) {
     if (cvTenSummonResultLayer* result = dynamic_cast<cvTenSummonResultLayer*>(
             kxUIMgr::CreateUI(cvCardScreens::kTenSummonLayout, kxUIMgr::LAYOUT_CENTER))) {
         result->registerAllCardAmintion();
     }
 }
 
-void cvShilinggeLayer::OnAdvancedExtract1(eng::Ref* sender) {
-    (void)sender;
+void cvShilinggeLayer::OnAdvancedExtract1(eng::Ref*) {
     removeFromParent();
 }
 
-void cvShilinggeLayer::OnAdvancedExtract10(eng::Ref* sender) { (void)sender; }
+void cvShilinggeLayer::OnAdvancedExtract10(eng::Ref*) {}
 
-void cvShilinggeLayer::OnRaceAll(eng::Ref* sender) {
-    (void)sender;
+void cvShilinggeLayer::OnRaceAll(eng::Ref*) {
     LoadAltasPage(LAYER_ALL);
 }
 
-void cvShilinggeLayer::OnRaceHuman(eng::Ref* sender) {
-    (void)sender;
+void cvShilinggeLayer::OnRaceHuman(eng::Ref*) {
     LoadAltasPage(LAYER_HUMAN);
 }
 
-void cvShilinggeLayer::OnRaceGod(eng::Ref* sender) {
-    (void)sender;
+void cvShilinggeLayer::OnRaceGod(eng::Ref*) {
     LoadAltasPage(LAYER_GOD);
 }
 
-void cvShilinggeLayer::OnRaceDemon(eng::Ref* sender) {
-    (void)sender;
+void cvShilinggeLayer::OnRaceDemon(eng::Ref*) {
     LoadAltasPage(LAYER_DEMON);
 }
 
-void cvShilinggeLayer::OnRaceGhost(eng::Ref* sender) {
-    (void)sender;
+void cvShilinggeLayer::OnRaceGhost(eng::Ref*) {
     LoadAltasPage(LAYER_GHOST);
 }
 
-void cvShilinggeLayer::OnBtnTujian(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvShilinggeLayer::OnBtnTujian(eng::Ref*, unsigned int) {
     ChangePanel(PANEL_ALTAS);
 }
 
-void cvShilinggeLayer::OnBtnZhangling(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvShilinggeLayer::OnBtnZhangling(eng::Ref*, unsigned int) {
     ChangePanel(PANEL_ZHANGLING);
 }
 
-void cvShilinggeLayer::OnBtnZhaohuan(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvShilinggeLayer::OnBtnZhaohuan(eng::Ref*, unsigned int) {
     ChangePanel(PANEL_ZHAOHUAN);
 }

@@ -63,15 +63,11 @@ eng::MenuSelector cvTenSummonResultLayer::resolveMenuSelector(eng::Ref* target, 
     return nullptr;
 }
 
-eng::ControlSelector cvTenSummonResultLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvTenSummonResultLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvTenSummonResultLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvTenSummonResultLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
 }
 
@@ -111,8 +107,7 @@ void cvTenSummonResultLayer::onShineEnd() {
     registerCardAmination(getChildByTag(kShineTag), eng::callfuncSelector(&cvTenSummonResultLayer::onShineEnd), 0.0f);
 }
 
-void cvTenSummonResultLayer::OnLook(eng::Ref* sender) {
-    (void)sender;
+void cvTenSummonResultLayer::OnLook(eng::Ref*) {
     retain();  // closing may drop the last reference
     kxUIMgr::CreateUI(cvCardScreens::kCardListLayout, kxUIMgr::LAYOUT_CENTER);
     removeFromParent();
@@ -120,7 +115,6 @@ void cvTenSummonResultLayer::OnLook(eng::Ref* sender) {
     release();
 }
 
-void cvTenSummonResultLayer::OnContinue(eng::Ref* sender) {
-    (void)sender;
+void cvTenSummonResultLayer::OnContinue(eng::Ref*) {
     removeFromParent();
 }

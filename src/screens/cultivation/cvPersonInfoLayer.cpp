@@ -104,9 +104,7 @@ eng::ControlSelector cvPersonInfoLayer::resolveControlSelector(eng::Ref* target,
     return nullptr;
 }
 
-void cvPersonInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPersonInfoLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     ScreenKit::SetText(mLabRecoveTime, "1");
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kHeadSheet);
@@ -237,35 +235,27 @@ void cvPersonInfoLayer::ShowTimeResult() {
     schedule(eng::scheduleSelector(&cvPersonInfoLayer::OnScheduleTime), 1.0f);
 }
 
-void cvPersonInfoLayer::OnScheduleTime(float dt) {
-    (void)dt;
+void cvPersonInfoLayer::OnScheduleTime(float) {
     ShowTime();
 }
 
-void cvPersonInfoLayer::OnUpdataNowTime(float dt) {
-    (void)dt;
+void cvPersonInfoLayer::OnUpdataNowTime(float) {
     ShowNowTime();
 }
 
-void cvPersonInfoLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvPersonInfoLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvPersonInfoLayer::OnBtnChangeheadIcon(eng::Ref* sender) {
-    (void)sender;
+void cvPersonInfoLayer::OnBtnChangeheadIcon(eng::Ref*) {
     ShowPetIcons(true);
 }
 
-void cvPersonInfoLayer::OnBtnCloseIconScroll(eng::Ref* sender) {
-    (void)sender;
+void cvPersonInfoLayer::OnBtnCloseIconScroll(eng::Ref*) {
     ShowPetIcons(false);
 }
 
-void cvPersonInfoLayer::OnBtnAdd(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
-}
+void cvPersonInfoLayer::OnBtnAdd(eng::Ref*, unsigned int) {}
 
 void cvPersonInfoLayer::clickHeadBtnCallfunc(eng::Ref* sender, eng::gui::TouchEventType type) {
     if (type != eng::gui::TOUCH_EVENT_ENDED) return;
@@ -275,8 +265,7 @@ void cvPersonInfoLayer::clickHeadBtnCallfunc(eng::Ref* sender, eng::gui::TouchEv
                             static_cast<ConfirmBox::ConfirmCallback>(&cvPersonInfoLayer::ShowChangeHeadIcon), nullptr);
 }
 
-void cvPersonInfoLayer::ShowChangeHeadIcon(bool yes, eng::Ref* param) {
-    (void)param;
+void cvPersonInfoLayer::ShowChangeHeadIcon(bool yes, eng::Ref*) {
     if (!yes || mChosenKey < 1) return;
     kxMainSys::OnRequestCltAttrModifyQue(static_cast<int>(mChosenKey - 1));
     if (mNodeScroll) mNodeScroll->setVisible(false);

@@ -76,15 +76,11 @@ eng::MenuSelector cvPersonXiulianLayer::resolveMenuSelector(eng::Ref* target, co
     return nullptr;
 }
 
-eng::ControlSelector cvPersonXiulianLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPersonXiulianLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPersonXiulianLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPersonXiulianLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     ShowPanel(1);
@@ -152,8 +148,7 @@ void cvPersonXiulianLayer::XiDianUpdate() {
     }
 }
 
-void cvPersonXiulianLayer::OnBtnOK(eng::Ref* sender) {
-    (void)sender;
+void cvPersonXiulianLayer::OnBtnOK(eng::Ref*) {
     kxPlayer* player = ownerPlayer();
     if (!player) return;
     std::vector<int> ids;
@@ -173,25 +168,21 @@ void cvPersonXiulianLayer::OnBtnOK(eng::Ref* sender) {
     kxMainSys::OnRequestCltXiulianJD(ids, levels);
 }
 
-void cvPersonXiulianLayer::OnBtnReset(eng::Ref* sender) {
-    (void)sender;
+void cvPersonXiulianLayer::OnBtnReset(eng::Ref*) {
     if (kxPlayer* player = ownerPlayer()) player->setXlPoint(player->getXiulianPoint());
     ShowPanel(2);
 }
 
-void cvPersonXiulianLayer::OnBtnXidian(eng::Ref* sender) {
-    (void)sender;
+void cvPersonXiulianLayer::OnBtnXidian(eng::Ref*) {
     ConfirmBox::ShowConfirm(UiText(kWashKey), UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,
                             static_cast<ConfirmBox::ConfirmCallback>(&cvPersonXiulianLayer::InitSkillDot), nullptr);
 }
 
-void cvPersonXiulianLayer::InitSkillDot(bool yes, eng::Ref* param) {
-    (void)param;
+void cvPersonXiulianLayer::InitSkillDot(bool yes, eng::Ref*) {
     if (yes) kxMainSys::OnRequestCltXiulianXD();
 }
 
-void cvPersonXiulianLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvPersonXiulianLayer::OnBtnClose(eng::Ref*) {
     ShowPanel(1);
     if (kxPlayer* player = ownerPlayer()) player->setXlPoint(player->getXiulianPoint());
     removeFromParent();
@@ -201,18 +192,15 @@ void cvPersonXiulianLayer::OpenByClassName(const char* className) {
     kxUIMgr::CreateUI(cvCcbMgr::PathOf(className), kxUIMgr::LAYOUT_CENTER);
 }
 
-void cvPersonXiulianLayer::OnBtnGoGuan(eng::Ref* sender) {
-    (void)sender;
+void cvPersonXiulianLayer::OnBtnGoGuan(eng::Ref*) {
     OpenByClassName("kxWorldMapLayer");
 }
 
-void cvPersonXiulianLayer::OnBtnGoChengjiu(eng::Ref* sender) {
-    (void)sender;
+void cvPersonXiulianLayer::OnBtnGoChengjiu(eng::Ref*) {
     OpenByClassName("cvChengjiu40Layer");
 }
 
-void cvPersonXiulianLayer::OnBtnGoPlayerInfo(eng::Ref* sender) {
-    (void)sender;
+void cvPersonXiulianLayer::OnBtnGoPlayerInfo(eng::Ref*) {
     OpenByClassName("cvPersonInfoLayer");
 }
 

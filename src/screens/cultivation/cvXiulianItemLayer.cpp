@@ -79,21 +79,15 @@ bool cvXiulianItemLayer::assignLayoutMember(eng::Ref* target, const char* name, 
            KX_BIND_MEMBER(name, "mBtnTouch", node, mBtnTouch);
 }
 
-eng::MenuSelector cvXiulianItemLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvXiulianItemLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvXiulianItemLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvXiulianItemLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvXiulianItemLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvXiulianItemLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mBtnTouch) {
         mBtnTouch->addTargetWithActionForControlEvents(this, eng::controlSelector(&cvXiulianItemLayer::OnBtnTouch),
                                                        eng::kControlEventTouchDown);
@@ -182,8 +176,7 @@ void cvXiulianItemLayer::ShowLv() {
     confirm(3, false);
 }
 
-void cvXiulianItemLayer::OnBtnTouch(eng::Ref* sender, unsigned int event) {
-    (void)event;
+void cvXiulianItemLayer::OnBtnTouch(eng::Ref* sender, unsigned int) {
     const eng::Node* button = dynamic_cast<const eng::Node*>(sender);
     const int index = button ? static_cast<int>(reinterpret_cast<intptr_t>(button->getUserData())) : -1;
     if (index < 0 || index >= kSkillCount) return;
@@ -192,8 +185,7 @@ void cvXiulianItemLayer::OnBtnTouch(eng::Ref* sender, unsigned int event) {
     ShowErrorTip();
 }
 
-void cvXiulianItemLayer::OnScheduleTouchTime(float dt) {
-    (void)dt;
+void cvXiulianItemLayer::OnScheduleTouchTime(float) {
     if (!mBtnTouch || !mBtnTouch->isHighlighted()) {
         mHoldTime = 0.0f;
         return;

@@ -55,16 +55,11 @@ eng::MenuSelector cvXiulianTipLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvXiulianTipLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvXiulianTipLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvXiulianTipLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvXiulianTipLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvXiulianTipLayer::ShowInfo(int index, int level, int points) {
     if (ccbSkill) ccbSkill->SetIcon(index);
@@ -74,7 +69,6 @@ void cvXiulianTipLayer::ShowInfo(int index, int level, int points) {
     ScreenKit::SetText(mLabCostPointNum, std::to_string(points));
 }
 
-void cvXiulianTipLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvXiulianTipLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }

@@ -114,22 +114,17 @@ eng::MenuSelector cvEquipmentInfoLayer::resolveMenuSelector(eng::Ref* target, co
     return nullptr;
 }
 
-eng::ControlSelector cvEquipmentInfoLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvEquipmentInfoLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvEquipmentInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvEquipmentInfoLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(cvLoadCardResource::kSoulJadeSheet);
     RegisterGuide(0);
 }
 
-void cvEquipmentInfoLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvEquipmentInfoLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -273,8 +268,7 @@ void cvEquipmentInfoLayer::SetHunYuPanelHeight() {
     if (mNodeEquipBtns) mNodeEquipBtns->setPosition(230.7f, static_cast<float>(474.5 - lift));
 }
 
-void cvEquipmentInfoLayer::OnBtnTakeOn(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInfoLayer::OnBtnTakeOn(eng::Ref*) {
     cvEquipItem* equipment = Equipment();
     if (!equipment) return;
     const bool putOn = equipment->getHost_id() < 1;
@@ -289,13 +283,11 @@ void cvEquipmentInfoLayer::OnBtnTakeOn(eng::Ref* sender) {
     if (kxSpiritHallPort* hall = kxSpiritHallPort::Get()) hall->SetAttrsChangeList(mEquipmentId, putOn);
 }
 
-void cvEquipmentInfoLayer::OnBtnLevelUp(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInfoLayer::OnBtnLevelUp(eng::Ref*) {
     cvEquipmentLevelUpLayer::CreateWithEid(mEquipmentId);
 }
 
-void cvEquipmentInfoLayer::OnBtnXiangQian(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInfoLayer::OnBtnXiangQian(eng::Ref*) {
     cvEquipmentInlayLayer::CreateWithEid(mEquipmentId, mPetId);
 }
 

@@ -56,14 +56,11 @@ void EquipmentInLayStoneDataSource::SetData(int equipmentId, int jadeInSocket, i
     mSocket = socket;
 }
 
-eng::Size EquipmentInLayStoneDataSource::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size EquipmentInLayStoneDataSource::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int EquipmentInLayStoneDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int EquipmentInLayStoneDataSource::numberOfCellsInTableView(eng::TableView*) {
     mJades->removeAllObjects();
     if (mJadeInSocket == cvEquipmentInlayLayer::kClosed) return 0;
     if (mJadeInSocket != 0) return 1;
@@ -150,15 +147,11 @@ eng::MenuSelector cvEquipmentInlayLayer::resolveMenuSelector(eng::Ref* target, c
     return nullptr;
 }
 
-eng::ControlSelector cvEquipmentInlayLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvEquipmentInlayLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvEquipmentInlayLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvEquipmentInlayLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(cvLoadCardResource::kSoulJadeSheet);
     mDataSource = EquipmentInLayStoneDataSource::create();
@@ -171,8 +164,7 @@ void cvEquipmentInlayLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loa
     RegisterGuide(0);
 }
 
-void cvEquipmentInlayLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvEquipmentInlayLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -218,28 +210,23 @@ void cvEquipmentInlayLayer::SelectSocket(int socket) {
     if (mTableView) mTableView->reloadData();
 }
 
-void cvEquipmentInlayLayer::OnGrid_1(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInlayLayer::OnGrid_1(eng::Ref*) {
     SelectSocket(1);
 }
 
-void cvEquipmentInlayLayer::OnGrid_2(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInlayLayer::OnGrid_2(eng::Ref*) {
     SelectSocket(2);
 }
 
-void cvEquipmentInlayLayer::OnGrid_3(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInlayLayer::OnGrid_3(eng::Ref*) {
     SelectSocket(3);
 }
 
-void cvEquipmentInlayLayer::OnGrid_4(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInlayLayer::OnGrid_4(eng::Ref*) {
     SelectSocket(4);
 }
 
-void cvEquipmentInlayLayer::OnGrid_5(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInlayLayer::OnGrid_5(eng::Ref*) {
     SelectSocket(5);
 }
 

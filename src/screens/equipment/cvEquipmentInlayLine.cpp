@@ -35,15 +35,11 @@ eng::MenuSelector cvEquipmentInlayLine::resolveMenuSelector(eng::Ref* target, co
     return nullptr;
 }
 
-eng::ControlSelector cvEquipmentInlayLine::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvEquipmentInlayLine::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvEquipmentInlayLine::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvEquipmentInlayLine::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(cvLoadCardResource::kSoulJadeSheet);
 }
 
@@ -84,8 +80,7 @@ void cvEquipmentInlayLine::SetAttr() {
     mLabelAttr->setString(text);
 }
 
-void cvEquipmentInlayLine::OnBtnXianQian(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentInlayLine::OnBtnXianQian(eng::Ref*) {
     if (mJadeId == 0 || mEquipmentId == 0 || mSocket == 0) return;
     if (mInlayMode) {
         cvInlayConfirmLayer::CreateWithSidAndEid(mJadeId, mEquipmentId, mSocket);

@@ -70,15 +70,11 @@ eng::MenuSelector cvEquipmentLevelUpLayer::resolveMenuSelector(eng::Ref* target,
     return nullptr;
 }
 
-eng::ControlSelector cvEquipmentLevelUpLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvEquipmentLevelUpLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvEquipmentLevelUpLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvEquipmentLevelUpLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     RegisterGuide(0);
     if (mBtnLevelUp) mBtnLevelUp->setPosition(270.0f, 132.0f);
@@ -181,13 +177,11 @@ void cvEquipmentLevelUpLayer::SetEquipmentAttr() {
     if (mLabelNeedMoney) mLabelNeedMoney->setString(std::to_string(cvEquipmentRules::LevelUpCost(level)));
 }
 
-void cvEquipmentLevelUpLayer::OnBtnLevelUp(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentLevelUpLayer::OnBtnLevelUp(eng::Ref*) {
     kxMainSys::OnRequestReinforceEquipment(2, mEquipmentId);
 }
 
-void cvEquipmentLevelUpLayer::OnBtnClosed(eng::Ref* sender) {
-    (void)sender;
+void cvEquipmentLevelUpLayer::OnBtnClosed(eng::Ref*) {
     removeFromParent();
 }
 

@@ -51,27 +51,21 @@ eng::MenuSelector cvInlayConfirmLayer::resolveMenuSelector(eng::Ref* target, con
     return nullptr;
 }
 
-eng::ControlSelector cvInlayConfirmLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvInlayConfirmLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvInlayConfirmLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvInlayConfirmLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     RegisterGuide(0);
 }
 
-void cvInlayConfirmLayer::OnBtnConfirm(eng::Ref* sender) {
-    (void)sender;
+void cvInlayConfirmLayer::OnBtnConfirm(eng::Ref*) {
     if (mJadeId == 0 || mEquipmentId == 0 || mSocket == 0) return;
     kxMainSys::OnRequestEmbeddedHunyu(mEquipmentId, mJadeId, mSocket);
     removeFromParent();
 }
 
-void cvInlayConfirmLayer::OnBtnCancel(eng::Ref* sender) {
-    (void)sender;
+void cvInlayConfirmLayer::OnBtnCancel(eng::Ref*) {
     removeFromParent();
 }
 

@@ -83,8 +83,7 @@ void ChatPrivate::ClearInputBox() {
 
 void ChatPrivate::onSendClick(eng::Ref*, unsigned int) {
     if (!Partner() || !mInputBox) return;
-    const std::string typed = mInputBox->getText();  // no chat message is ever built
-    (void)typed;
+    [[maybe_unused]] const std::string typed = mInputBox->getText();  // no chat message is ever built
 }
 
 void ChatPrivate::onAddFriend(eng::Ref*, unsigned int) {

@@ -192,9 +192,7 @@ eng::ControlSelector cvBaseMainViewLayer::resolveControlSelector(eng::Ref* targe
 
 // --- opening
 
-void cvBaseMainViewLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvBaseMainViewLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     GameWorld::GetInst()->setBattleRound(0);
     ReportRole();
     CreatePlayerLevelAtlas();
@@ -375,8 +373,7 @@ void cvBaseMainViewLayer::UpdateOffline() {
     ShowOfflineNum();
 }
 
-void cvBaseMainViewLayer::OnClickFriend(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickFriend(eng::Ref*) {
     kxPlayer* player = ownerPlayer();
     if (!player) return;
     const std::vector<int> waiting = player->getOffLineFriends();
@@ -405,101 +402,77 @@ void cvBaseMainViewLayer::OnInvitationAnswered(bool yes, eng::Ref* param) {
 
 // --- buttons
 
-void cvBaseMainViewLayer::OnClickBattle(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickBattle(eng::Ref*) {
     cvHomeScreens::Open("kxWorldMapLayer");
 }
 
-void cvBaseMainViewLayer::OnClickTrask(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickTrask(eng::Ref*) {
     cvHomeScreens::Open("cvTask40Layer");
 }
 
-void cvBaseMainViewLayer::OnClickStore(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickStore(eng::Ref*) {
     cvHomeScreens::Open("cvStore40Layer");
 }
 
-void cvBaseMainViewLayer::OnClickBonus(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickBonus(eng::Ref*) {
     cvHomeScreens::Open("cvSpecialTaskLayer");
 }
 
-void cvBaseMainViewLayer::OnClickRecharge(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickRecharge(eng::Ref*) {
     cvHomeScreens::Open("cvInputRewardLayer");
 }
 
-void cvBaseMainViewLayer::OnClickAchievement(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickAchievement(eng::Ref*) {
     cvHomeScreens::Open("cvChengjiu40Layer");
 }
 
-void cvBaseMainViewLayer::OnClickMerchant(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickMerchant(eng::Ref*) {
     cvHomeScreens::Open("cvMysteriousBusinessmanLayer");
 }
 
-void cvBaseMainViewLayer::OnBtnDaysActivity(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnBtnDaysActivity(eng::Ref*) {
     cvHomeScreens::Open("cvAssistantPanel");
 }
 
-void cvBaseMainViewLayer::OnBtnAddMoney(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnBtnAddMoney(eng::Ref*) {
     cvHomeScreens::Open("cvStorePayLayer");
 }
 
-void cvBaseMainViewLayer::OnBtnAddStanima(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnBtnAddStanima(eng::Ref*) {
     kxStaminaPurchase::Offer();
 }
 
-void cvBaseMainViewLayer::OnBtnVip(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnBtnVip(eng::Ref*) {
     cvHomeScreens::ShowToBeContinue();
 }
 
-void cvBaseMainViewLayer::OnBtnMainINfo(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnBtnMainINfo(eng::Ref*) {
     cvHomeScreens::ShowToBeContinue();
 }
 
-void cvBaseMainViewLayer::OnClickMessage(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickMessage(eng::Ref*) {
     cvHomeScreens::ShowToBeContinue();
 }
 
-void cvBaseMainViewLayer::OnBtnShowPlayerInfo(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvBaseMainViewLayer::OnBtnShowPlayerInfo(eng::Ref*, unsigned int) {
     cvHomeScreens::Open("cvPersonInfoLayer");
 }
 
-void cvBaseMainViewLayer::OnClickUnion(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
-}
+void cvBaseMainViewLayer::OnClickUnion(eng::Ref*, unsigned int) {}
 
-void cvBaseMainViewLayer::OnClickBag(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickBag(eng::Ref*) {
     kxUIMgr::CreateUI("data/ccb/chongwu/daoju/shangchengjiemian.ccbi", kxUIMgr::LAYOUT_CENTER);
 }
 
-void cvBaseMainViewLayer::OnClickSetLineUp(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnClickSetLineUp(eng::Ref*) {
     kxUIMgr::CreateUI("data/ccb/chongwu/guanka/buzhen.ccbi", kxUIMgr::LAYOUT_CENTER);
 }
 
-void cvBaseMainViewLayer::ConfirmCallbackFunc(bool yes, eng::Ref* param) {
-    (void)yes;
-    (void)param;
-}
+void cvBaseMainViewLayer::ConfirmCallbackFunc(bool, eng::Ref*) {}
 
 // --- the hint bubble and the sliding panels
 
-void cvBaseMainViewLayer::OnBtnShowTips(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnBtnShowTips(eng::Ref*) {
     ShowUPTipsBox();
 }
 
@@ -524,8 +497,7 @@ void cvBaseMainViewLayer::ShowUPTipsBoxCallfunc() {
     if (mSprTipsPaoPao) mSprTipsPaoPao->setVisible(false);
 }
 
-void cvBaseMainViewLayer::OnBtnShowList(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnBtnShowList(eng::Ref*) {
     PlayEffect(kListSound);
     if (mNodeBtnsList) {
         mNodeBtnsList->stopAllActions();
@@ -536,8 +508,7 @@ void cvBaseMainViewLayer::OnBtnShowList(eng::Ref* sender) {
     if (mSprArrowOut) mSprArrowOut->setVisible(mCollapsed);
 }
 
-void cvBaseMainViewLayer::OnBtnBtnsBarShowUp(eng::Ref* sender) {
-    (void)sender;
+void cvBaseMainViewLayer::OnBtnBtnsBarShowUp(eng::Ref*) {
     PlayEffect(kBarSound);
     if (mNodeBtnsBar) {
         const eng::Point to(mCollapsed ? kBarHiddenX : 0.0f, 0.0f);

@@ -167,9 +167,7 @@ void cvBaseMainViewLayer::ReSetScrollBtnPos() {
     }
 }
 
-void cvBaseMainViewLayer::ScrollViewEventCallFunc(eng::Ref* sender, eng::gui::ScrollViewEventType type) {
-    (void)sender;
-    (void)type;
+void cvBaseMainViewLayer::ScrollViewEventCallFunc(eng::Ref*, eng::gui::ScrollViewEventType) {
     eng::gui::ScrollView* view = GetTownScrollView();
     cvMainScrollLayer* town = GetTown();
     if (!view || !town) return;

@@ -17,21 +17,14 @@ bool cvGetRewardLayer::assignLayoutMember(eng::Ref* target, const char* name, en
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr);
 }
 
-eng::MenuSelector cvGetRewardLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvGetRewardLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvGetRewardLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvGetRewardLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvGetRewardLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvGetRewardLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvGetRewardLayer::GreateScrollView() {}

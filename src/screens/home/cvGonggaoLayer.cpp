@@ -25,22 +25,16 @@ eng::MenuSelector cvGonggaoLayer::resolveMenuSelector(eng::Ref* target, const ch
     return nullptr;
 }
 
-eng::ControlSelector cvGonggaoLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvGonggaoLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvGonggaoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvGonggaoLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvGonggaoLayer::SetContent(const std::string& text) {
     if (mLabelText) mLabelText->setString(text);
 }
 
-void cvGonggaoLayer::OnBtnClosed(eng::Ref* sender) {
-    (void)sender;
+void cvGonggaoLayer::OnBtnClosed(eng::Ref*) {
     removeFromParent();
 }

@@ -33,15 +33,11 @@ eng::MenuSelector cvInputRewardLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvInputRewardLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvInputRewardLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvInputRewardLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvInputRewardLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     if (!mLabelInputBar) return;
     mEditBox = AddEditBoxTo(mLabelInputBar);
@@ -64,8 +60,7 @@ void cvInputRewardLayer::editBoxReturn(eng::EditBox* box) {
     box->setText("");
 }
 
-void cvInputRewardLayer::OnBtnConfirm(eng::Ref* sender) {
-    (void)sender;
+void cvInputRewardLayer::OnBtnConfirm(eng::Ref*) {
     const std::string code = mLabelInputBar ? mLabelInputBar->getString() : std::string();
     if (code.size() != kCodeBytes) {
         kxUIMgr::EchoMessage(UiText("RET_CDKEY_ERROR"));
@@ -74,7 +69,6 @@ void cvInputRewardLayer::OnBtnConfirm(eng::Ref* sender) {
     kxMainSys::OnRequestKeyGift(code);
 }
 
-void cvInputRewardLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvInputRewardLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }

@@ -41,21 +41,15 @@ bool cvMainScrollLayer::assignLayoutMember(eng::Ref* target, const char* name, e
            KX_BIND_MEMBER(name, "mSprBagFull", node, mSprBagFull);
 }
 
-eng::MenuSelector cvMainScrollLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvMainScrollLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvMainScrollLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvMainScrollLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvMainScrollLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvMainScrollLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     for (eng::MenuItem* building : {mShilingge, mBeiBao, mRank, mHeCheng, mBangPai, mYishi, mBtnPvP, mBtnBattle,
                                     mBtnToXiulian, mBtnShenmiShangren}) {
         if (eng::Menu* menu = building ? dynamic_cast<eng::Menu*>(building->getParent()) : nullptr) {
@@ -96,48 +90,39 @@ bool cvMainScrollLayer::Ended(eng::MenuItem* building, eng::gui::TouchEventType 
     }
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_Shilingge(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_Shilingge(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mShilingge, type)) cvHomeScreens::Open("cvShilingge40layer");
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_BeiBao(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_BeiBao(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mBeiBao, type)) cvHomeScreens::Open("cvBag40Layer");
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_Rank(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_Rank(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mRank, type)) cvHomeScreens::Open("cvRongLingLayer");
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_HeCheng(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_HeCheng(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mHeCheng, type)) cvHomeScreens::Open("cvRongluLayer");
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_BangPai(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_BangPai(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mBangPai, type)) cvHomeScreens::ShowToBeContinue();
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_YiShi(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_YiShi(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mYishi, type)) cvHomeScreens::Open("cvStockLayer");
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_Pvp(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_Pvp(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mBtnPvP, type)) cvHomeScreens::Open("cvPvpLayer");
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_Battle(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_Battle(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mBtnBattle, type)) cvHomeScreens::Open("kxWorldMapLayer");
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_Xiulian(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_Xiulian(eng::Ref*, eng::gui::TouchEventType type) {
     if (!Ended(mBtnToXiulian, type)) return;
     kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
     if (player && player->getLevel() >= kXiulianOpenLevel) {
@@ -147,13 +132,11 @@ void cvMainScrollLayer::TouchEventCallFunc_Xiulian(eng::Ref* sender, eng::gui::T
     }
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_ShenMiShangRen(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_ShenMiShangRen(eng::Ref*, eng::gui::TouchEventType type) {
     if (Ended(mBtnShenmiShangren, type)) cvHomeScreens::Open("cvMysteriousBusinessmanLayer");
 }
 
-void cvMainScrollLayer::TouchEventCallFunc_Youjian(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvMainScrollLayer::TouchEventCallFunc_Youjian(eng::Ref*, eng::gui::TouchEventType type) {
     if (!Ended(mYoujian, type)) return;
     if (cvGonggaoLayer* notice = dynamic_cast<cvGonggaoLayer*>(cvHomeScreens::Open("cvGonggaoLayer"))) {
         notice->SetContent(UiText("UI_GONGGAO_TIPS"));

@@ -52,15 +52,11 @@ eng::MenuSelector cvPlayerLevelUpTipsLayer::resolveMenuSelector(eng::Ref* target
     return nullptr;
 }
 
-eng::ControlSelector cvPlayerLevelUpTipsLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvPlayerLevelUpTipsLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvPlayerLevelUpTipsLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvPlayerLevelUpTipsLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->setIsLevelUp(false);
     UpdateData();
@@ -92,8 +88,7 @@ void cvPlayerLevelUpTipsLayer::ShowupAni() {
                                eng::ScaleTo::create(kHoldSeconds, kOpenScale)}));
 }
 
-void cvPlayerLevelUpTipsLayer::OnBtnClosed(eng::Ref* sender) {
-    (void)sender;
+void cvPlayerLevelUpTipsLayer::OnBtnClosed(eng::Ref*) {
     removeFromParent();
     GuideManager::GetInst()->ExecuteGuide("cvSuccessLayer", 0);
     GuideManager::GetInst()->ExecuteGuide("cvTask40Layer", 1006);

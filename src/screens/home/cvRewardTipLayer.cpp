@@ -54,15 +54,11 @@ eng::MenuSelector cvRewardTipLayer::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvRewardTipLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRewardTipLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRewardTipLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRewardTipLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
@@ -159,7 +155,6 @@ void cvRewardTipLayer::CellTouched(eng::Ref* sender, eng::gui::TouchEventType ty
     if (box) kxItemInfoPort::Get()->ShowItemInfo(box->GetItemId());
 }
 
-void cvRewardTipLayer::OnBtnGetReward(eng::Ref* sender) {
-    (void)sender;
+void cvRewardTipLayer::OnBtnGetReward(eng::Ref*) {
     removeFromParent();
 }

@@ -36,15 +36,11 @@ eng::MenuSelector cvRewardTipLineLayer::resolveMenuSelector(eng::Ref* target, co
     return nullptr;
 }
 
-eng::ControlSelector cvRewardTipLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRewardTipLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRewardTipLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRewardTipLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mSprBg) mSprBg->setVisible(false);
     if (mSprSuiPian) mSprSuiPian->setVisible(false);
 }
@@ -106,8 +102,7 @@ void cvRewardTipLineLayer::ShowTipReward(int kind, int id, int count) {
     }
 }
 
-void cvRewardTipLineLayer::OnBtnInfo(eng::Ref* sender) {
-    (void)sender;
+void cvRewardTipLineLayer::OnBtnInfo(eng::Ref*) {
     kxItemInfoPort::Get()->ShowItemInfo(mShownId);
 }
 

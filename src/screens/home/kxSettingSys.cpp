@@ -15,8 +15,7 @@ void kxSettingSys::DoChangeRole() {
     kxGameLayer::GetInst()->SetGameMap(nullptr);
 }
 
-void kxSettingSys::DoExecuteCmd(const std::string& command) {
-    (void)command;
+void kxSettingSys::DoExecuteCmd(const std::string&) {
     if (kxActorMgr::GetInst()->getOwnerPlayer()) {
         eng::log("[INFO] GM console: the command is not sent, the game defines no request for it");
     } else {

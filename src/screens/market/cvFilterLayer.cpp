@@ -56,21 +56,15 @@ bool cvFilterLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::
     return false;
 }
 
-eng::MenuSelector cvFilterLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvFilterLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvFilterLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvFilterLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvFilterLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvFilterLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     InitUI();
     for (int group : {0, kWeaponGroup, 9}) {
         if (!mButtons[group]) continue;

@@ -55,22 +55,15 @@ bool cvGoodsLineLayer::assignLayoutMember(eng::Ref* target, const char* name, en
            KX_BIND_MEMBER(name, "mIconNormal", node, mIconNormal) || KX_BIND_MEMBER(name, "mIconHigh", node, mIconHigh);
 }
 
-eng::MenuSelector cvGoodsLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvGoodsLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvGoodsLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvGoodsLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvGoodsLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvGoodsLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvGoodsLineLayer::RefreshSelectIcon(bool chosen) {
     if (mIconHigh) mIconHigh->setVisible(chosen);
@@ -155,13 +148,11 @@ void GoodsLineDataSource::setArrayGoodsList(eng::Array* lines) {
     eng::assignRetained(mLines, lines ? lines : eng::Array::create());
 }
 
-eng::Size GoodsLineDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size GoodsLineDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kLineWidth, kLineHeight);
 }
 
-unsigned int GoodsLineDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int GoodsLineDataSource::numberOfCellsInTableView(eng::TableView*) {
     return mLines->count();
 }
 

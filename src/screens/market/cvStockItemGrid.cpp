@@ -49,13 +49,11 @@ int cvItemDataSource::GetRowCount() const {
     return static_cast<int>((mItems->count() + kColumns - 1) / kColumns);
 }
 
-eng::Size cvItemDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvItemDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kRowWidth, kRowHeight);
 }
 
-unsigned int cvItemDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvItemDataSource::numberOfCellsInTableView(eng::TableView*) {
     return static_cast<unsigned int>(GetRowCount());
 }
 

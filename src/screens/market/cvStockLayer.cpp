@@ -90,15 +90,11 @@ eng::MenuSelector cvStockLayer::resolveMenuSelector(eng::Ref* target, const char
     return nullptr;
 }
 
-eng::ControlSelector cvStockLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStockLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvStockLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStockLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
     cvLoadCardResource::LoadHunYuItemResource();
@@ -331,27 +327,23 @@ void cvStockLayer::TouchOwnItem(eng::TableViewCell* row) {
     }
 }
 
-void cvStockLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvStockLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvStockLayer::OnBtnAll(eng::Ref* sender) {
-    (void)sender;
+void cvStockLayer::OnBtnAll(eng::Ref*) {
     ShowOwnItems(TAB_EQUIPMENT);
     showSelected(mBtnWarehouse, false);
     showSelected(mBtnAll, true);
 }
 
-void cvStockLayer::OnBtnWarehouse(eng::Ref* sender) {
-    (void)sender;
+void cvStockLayer::OnBtnWarehouse(eng::Ref*) {
     UpdateWarehouseInfo();
     showSelected(mBtnWarehouse, true);
     showSelected(mBtnAll, false);
 }
 
-void cvStockLayer::OnBtnSell(eng::Ref* sender) {
-    (void)sender;
+void cvStockLayer::OnBtnSell(eng::Ref*) {
     if (mCurEquipId == 0 || mCurEquipPrice == 0) return;
     const bool buying = mIconBuy ? mIconBuy->isVisible() : mSide == SIDE_MARKET;
     const bool selling = mIconSell ? mIconSell->isVisible() : mSide == SIDE_OWN;
@@ -383,7 +375,6 @@ void cvStockLayer::OnBtnSell(eng::Ref* sender) {
                             static_cast<ConfirmBox::ConfirmCallback>(&cvStockLayer::OnConfirm), nullptr);
 }
 
-void cvStockLayer::OnConfirm(bool yes, eng::Ref* param) {
-    (void)param;
+void cvStockLayer::OnConfirm(bool yes, eng::Ref*) {
     if (yes) kxMainSys::OnRequestCltTradeMarketQue(kTradeBuy, mAskedTradeId, mAskedPrice);
 }

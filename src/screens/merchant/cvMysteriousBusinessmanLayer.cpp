@@ -60,15 +60,11 @@ eng::MenuSelector cvMysteriousBusinessmanLayer::resolveMenuSelector(eng::Ref* ta
     return nullptr;
 }
 
-eng::ControlSelector cvMysteriousBusinessmanLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvMysteriousBusinessmanLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvMysteriousBusinessmanLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvMysteriousBusinessmanLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     RequestListing(false);
     GetUpdataArrat();
@@ -111,13 +107,11 @@ void cvMysteriousBusinessmanLayer::GetUpdataArrat() {
     }
 }
 
-void cvMysteriousBusinessmanLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvMysteriousBusinessmanLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvMysteriousBusinessmanLayer::OnBtnShuaXin(eng::Ref* sender) {
-    (void)sender;
+void cvMysteriousBusinessmanLayer::OnBtnShuaXin(eng::Ref*) {
     kxPlayer* player = ownerPlayer();
     const int refreshes = player ? player->getShuaXinNum() : 0;
     const std::string message = FormatUiTextKey(kRefreshKey, {RefreshCost(refreshes), refreshes, kRefreshStep});
@@ -126,7 +120,6 @@ void cvMysteriousBusinessmanLayer::OnBtnShuaXin(eng::Ref* sender) {
                             nullptr);
 }
 
-void cvMysteriousBusinessmanLayer::ToShuaxin(bool yes, eng::Ref* param) {
-    (void)param;
+void cvMysteriousBusinessmanLayer::ToShuaxin(bool yes, eng::Ref*) {
     if (yes) RequestListing(true);
 }

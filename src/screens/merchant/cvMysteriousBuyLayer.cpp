@@ -79,16 +79,11 @@ eng::MenuSelector cvMysteriousBuyLayer::resolveMenuSelector(eng::Ref* target, co
     return nullptr;
 }
 
-eng::ControlSelector cvMysteriousBuyLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvMysteriousBuyLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvMysteriousBuyLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvMysteriousBuyLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvMysteriousBuyLayer::UpdatePanel(int kind, eng::Ref* entry) {
     if (auto* offer = dynamic_cast<MysteriousManInfo*>(entry)) ShowInfo(offer, static_cast<CUR_TYPE>(kind));
@@ -163,8 +158,7 @@ void cvMysteriousBuyLayer::ShowInfo(MysteriousManInfo* entry, CUR_TYPE kind) {
     }
 }
 
-void cvMysteriousBuyLayer::OnBtnBuy(eng::Ref* sender) {
-    (void)sender;
+void cvMysteriousBuyLayer::OnBtnBuy(eng::Ref*) {
     const char* key = nullptr;
     if (mKind == CUR_TYPE_MYSTERIOUS && mPriceType == 0) {
         key = "UI_BUY_GOODS_TIP";
@@ -199,8 +193,7 @@ bool cvMysteriousBuyLayer::Balance(long long& balance) const {
     return false;
 }
 
-void cvMysteriousBuyLayer::ToBuy(bool yes, eng::Ref* param) {
-    (void)param;
+void cvMysteriousBuyLayer::ToBuy(bool yes, eng::Ref*) {
     if (!yes) return;
     long long balance = 0;
     if (!Balance(balance)) return;
@@ -227,13 +220,11 @@ void cvMysteriousBuyLayer::SendBuy() {
     kxMainSys::OnRequestMysteriousBuy(mEntryId, mCount);
 }
 
-void cvMysteriousBuyLayer::ToBuyMoney(bool yes, eng::Ref* param) {
-    (void)param;
+void cvMysteriousBuyLayer::ToBuyMoney(bool yes, eng::Ref*) {
     if (yes) kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvStorePayLayer"), kxUIMgr::LAYOUT_CENTER);
 }
 
-void cvMysteriousBuyLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvMysteriousBuyLayer::onTouchEnded(eng::Touch*) {
     if (mBought > 0) kxUIMgr::EchoMessage(UiText(kBoughtKey));
     removeFromParent();
 }

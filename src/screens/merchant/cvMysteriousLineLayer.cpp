@@ -45,15 +45,11 @@ eng::MenuSelector cvMysteriousLineLayer::resolveMenuSelector(eng::Ref* target, c
     return nullptr;
 }
 
-eng::ControlSelector cvMysteriousLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvMysteriousLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvMysteriousLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvMysteriousLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
     cvLoadCardResource::LoadHunYuItemResource();
@@ -117,8 +113,7 @@ void cvMysteriousLineLayer::SetDataInfo(MysteriousManInfo* entry) {
     if (mBtnShow) mBtnShow->setUserData(entry);
 }
 
-void cvMysteriousLineLayer::OnBtnShow(eng::Ref* sender) {
-    (void)sender;
+void cvMysteriousLineLayer::OnBtnShow(eng::Ref*) {
     if (!mEntry) return;
     // Only an offer the player still holds can be bought.
     kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();

@@ -72,9 +72,7 @@ eng::ControlSelector cvCardHeChengChoiseLayer::resolveControlSelector(eng::Ref* 
     return nullptr;
 }
 
-void cvCardHeChengChoiseLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCardHeChengChoiseLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     mGrid = eng::Dictionary::create();
     mGrid->retain();
@@ -109,36 +107,27 @@ void cvCardHeChengChoiseLayer::SetBtnState(int tab) {
     }
 }
 
-void cvCardHeChengChoiseLayer::OnClickRenBtn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardHeChengChoiseLayer::OnClickRenBtn(eng::Ref*, unsigned int) {
     SetBtnState(0);
     GridLoadData(0);
 }
 
-void cvCardHeChengChoiseLayer::OnGoldCickBtn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardHeChengChoiseLayer::OnGoldCickBtn(eng::Ref*, unsigned int) {
     SetBtnState(1);
     GridLoadData(1);
 }
 
-void cvCardHeChengChoiseLayer::OnSoulClickBtn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardHeChengChoiseLayer::OnSoulClickBtn(eng::Ref*, unsigned int) {
     SetBtnState(2);
     GridLoadData(2);
 }
 
-void cvCardHeChengChoiseLayer::OnEvilClickBtn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvCardHeChengChoiseLayer::OnEvilClickBtn(eng::Ref*, unsigned int) {
     SetBtnState(3);
     GridLoadData(3);
 }
 
-void cvCardHeChengChoiseLayer::OnClickShowAll(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengChoiseLayer::OnClickShowAll(eng::Ref*) {
     ShowAllData();
 }
 
@@ -274,8 +263,7 @@ void cvCardHeChengChoiseLayer::BZCallShowAll(int petId) {
     ShowAllData();
 }
 
-void cvCardHeChengChoiseLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengChoiseLayer::OnBtnClose(eng::Ref*) {
     retain();
     kxPlayer* player = cvPetScreens::Player();
     if (player) player->ClearAllSelectedPet();
@@ -289,9 +277,7 @@ void cvCardHeChengChoiseLayer::OnBtnClose(eng::Ref* sender) {
     release();
 }
 
-void cvCardHeChengChoiseLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
-    (void)cell;
+void cvCardHeChengChoiseLayer::tableCellTouched(eng::TableView*, eng::TableViewCell*) {
     retain();
     int one = 1;
     executeCallBackFunc(&one);

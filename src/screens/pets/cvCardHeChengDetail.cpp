@@ -153,8 +153,7 @@ void cvCardHeChengLayer::InitAttrPages() {
     cvCardScreens::Show(mAttrLeftPageMenu, false);
 }
 
-void cvCardHeChengLayer::OnAttrPageTurned(eng::Ref* sender, eng::gui::PageViewEventType type) {
-    (void)type;
+void cvCardHeChengLayer::OnAttrPageTurned(eng::Ref* sender, eng::gui::PageViewEventType) {
     auto* pages = dynamic_cast<eng::gui::PageView*>(sender);
     if (!pages) return;
     const bool firstPage = pages->getCurPageIndex() == 0;
@@ -162,15 +161,13 @@ void cvCardHeChengLayer::OnAttrPageTurned(eng::Ref* sender, eng::gui::PageViewEv
     cvCardScreens::Show(mAttrRihgtMenu, firstPage);
 }
 
-void cvCardHeChengLayer::OnAttrLeftPageClick(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnAttrLeftPageClick(eng::Ref*) {
     if (mAttrPageView) mAttrPageView->scrollToPage(0);
     cvCardScreens::Show(mAttrLeftPageMenu, false);
     cvCardScreens::Show(mAttrRihgtMenu, true);
 }
 
-void cvCardHeChengLayer::OnAttrRihgtClick(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnAttrRihgtClick(eng::Ref*) {
     if (mAttrPageView) mAttrPageView->scrollToPage(1);
     cvCardScreens::Show(mAttrLeftPageMenu, true);
     cvCardScreens::Show(mAttrRihgtMenu, false);
@@ -204,10 +201,10 @@ void cvCardHeChengLayer::RefreshPetDetailPanel() {
     ShowAnima(pet->getPetThisId());
 }
 
-void cvCardHeChengLayer::OnBackgroundClick(eng::Ref* sender) { (void)sender; ShowDetailNode(0); }
-void cvCardHeChengLayer::OnEquipmentClick(eng::Ref* sender) { (void)sender; ShowDetailNode(1); }
-void cvCardHeChengLayer::OnAttrClick(eng::Ref* sender) { (void)sender; ShowDetailNode(2); }
-void cvCardHeChengLayer::OnSkillClick(eng::Ref* sender) { (void)sender; ShowDetailNode(3); }
+void cvCardHeChengLayer::OnBackgroundClick(eng::Ref*) { ShowDetailNode(0); }
+void cvCardHeChengLayer::OnEquipmentClick(eng::Ref*) { ShowDetailNode(1); }
+void cvCardHeChengLayer::OnAttrClick(eng::Ref*) { ShowDetailNode(2); }
+void cvCardHeChengLayer::OnSkillClick(eng::Ref*) { ShowDetailNode(3); }
 
 void cvCardHeChengLayer::ShowDetailNode(int tab) {
     eng::MenuItemImage* tabs[] = {mZBackMenu, mZEquipmentMenu, mZAttrMenu, mZSkillMenu};
@@ -322,15 +319,15 @@ void cvCardHeChengLayer::ShowSkillDetail(int n) {
     mSelectedSkillIndex = n - 1;
 }
 
-void cvCardHeChengLayer::OnClickSkill1(eng::Ref* sender) { (void)sender; ShowSkillDetail(0); }
-void cvCardHeChengLayer::OnClickSkill2(eng::Ref* sender) { (void)sender; ShowSkillDetail(1); }
-void cvCardHeChengLayer::OnClickSkill3(eng::Ref* sender) { (void)sender; ShowSkillDetail(2); }
-void cvCardHeChengLayer::OnClickSkill4(eng::Ref* sender) { (void)sender; ShowSkillDetail(3); }
-void cvCardHeChengLayer::OnClickSkill5(eng::Ref* sender) { (void)sender; ShowSkillDetail(4); }
-void cvCardHeChengLayer::OnClickSkill6(eng::Ref* sender) { (void)sender; ShowSkillDetail(5); }
-void cvCardHeChengLayer::OnWeaponClick(eng::Ref* sender) { (void)sender; }
-void cvCardHeChengLayer::OnClothesClick(eng::Ref* sender) { (void)sender; }
-void cvCardHeChengLayer::OnShoesClick(eng::Ref* sender) { (void)sender; }
+void cvCardHeChengLayer::OnClickSkill1(eng::Ref*) { ShowSkillDetail(0); }
+void cvCardHeChengLayer::OnClickSkill2(eng::Ref*) { ShowSkillDetail(1); }
+void cvCardHeChengLayer::OnClickSkill3(eng::Ref*) { ShowSkillDetail(2); }
+void cvCardHeChengLayer::OnClickSkill4(eng::Ref*) { ShowSkillDetail(3); }
+void cvCardHeChengLayer::OnClickSkill5(eng::Ref*) { ShowSkillDetail(4); }
+void cvCardHeChengLayer::OnClickSkill6(eng::Ref*) { ShowSkillDetail(5); }
+void cvCardHeChengLayer::OnWeaponClick(eng::Ref*) {}
+void cvCardHeChengLayer::OnClothesClick(eng::Ref*) {}
+void cvCardHeChengLayer::OnShoesClick(eng::Ref*) {}
 
 // --- worn items
 
@@ -470,12 +467,10 @@ void cvCardHeChengLayer::SendLevelUp(int levels, bool checkAnima) {
         [&](Packet* packet) { return MessageBuilder::CreatePetLevelUpRequest(packet, petId, level + levels); });
 }
 
-void cvCardHeChengLayer::OnUpLv1Click(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnUpLv1Click(eng::Ref*) {
     SendLevelUp(1, true);
 }
 
-void cvCardHeChengLayer::OnUp5LvClick(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnUp5LvClick(eng::Ref*) {
     SendLevelUp(5, false);
 }

@@ -61,15 +61,13 @@ void cvCardHeChengLayer::RefreshCurrentlySelectPetArray(int id) {
     player->SetCurrentSelecteId(id);
 }
 
-void cvCardHeChengLayer::OnBtnSrc(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnBtnSrc(eng::Ref*) {
     mPickerTarget = 1;
     RefreshCurrentlySelectPetArray(mFirstPetId);
     cvPetScreens::OpenScreen("cvChooseShiLingLayer");
 }
 
-void cvCardHeChengLayer::OnBtnDst(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnBtnDst(eng::Ref*) {
     mPickerTarget = 2;
     RefreshCurrentlySelectPetArray(mSecondPetId);
     cvPetScreens::OpenScreen("cvChooseShiLingLayer");
@@ -173,8 +171,7 @@ void cvCardHeChengLayer::ChangeHechengState() {
     cvCardScreens::Show(mXJOKDisableSprite, true);
 }
 
-void cvCardHeChengLayer::OnBtnXianJi(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnBtnXianJi(eng::Ref*) {
     kxPlayer* player = cvPetScreens::Player();
     if (!player) return;
     if (!IsFusionPairValid()) {
@@ -189,8 +186,7 @@ void cvCardHeChengLayer::OnBtnXianJi(eng::Ref* sender) {
 
 // --- the consumables
 
-void cvCardHeChengLayer::OnClickBDD(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnClickBDD(eng::Ref*) {
     if (!mPillSource || mPillSource->GetMode() != 1) return;
     if (mBDDMenuItem) mBDDMenuItem->selected();
     if (mSLDMenuItem) mSLDMenuItem->unselected();
@@ -198,8 +194,7 @@ void cvCardHeChengLayer::OnClickBDD(eng::Ref* sender) {
     if (mPillTable) mPillTable->reloadData();
 }
 
-void cvCardHeChengLayer::OnClickSLD(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnClickSLD(eng::Ref*) {
     if (!mPillSource || mPillSource->GetMode() == 1) return;
     if (mSLDMenuItem) mSLDMenuItem->selected();
     if (mBDDMenuItem) mBDDMenuItem->unselected();
@@ -207,15 +202,13 @@ void cvCardHeChengLayer::OnClickSLD(eng::Ref* sender) {
     if (mPillTable) mPillTable->reloadData();
 }
 
-void cvCardHeChengLayer::OnClickBaodiBtn(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnClickBaodiBtn(eng::Ref*) {
     cvCardScreens::Show(mbaodidanIcon, false);
     mBaoDiId = 0;
     if (mPillSource) mPillSource->UnSelectBDD();
 }
 
-void cvCardHeChengLayer::OnClickShenglingBtn(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnClickShenglingBtn(eng::Ref*) {
     cvCardScreens::Show(mshenglingshiIcon, false);
     mShengLingId = 0;
     if (mPillSource) mPillSource->UnSelectSLD();
@@ -267,8 +260,7 @@ void cvCardHeChengLayer::GuideClickDanYaoCallFunc(eng::Ref* slot) {
     ShowSelectdDanYao(item->GetItemID());
 }
 
-void cvCardHeChengLayer::OnSelectBaGuaShiTou(eng::Ref* sender, int* id) {
-    (void)sender;
+void cvCardHeChengLayer::OnSelectBaGuaShiTou(eng::Ref*, int* id) {
     cvBag* bag = cvPetScreens::Bag();
     cvGoodsItem* item = id && bag ? bag->getGoodsItemById(1, *id) : nullptr;
     const GoodsTable_s* record = item ? item->GetGoodsLocalData() : nullptr;
@@ -284,14 +276,13 @@ void cvCardHeChengLayer::OnSelectBaGuaShiTou(eng::Ref* sender, int* id) {
     }
 }
 
-void cvCardHeChengLayer::OnFYSResult(bool ok) { (void)ok; }
+void cvCardHeChengLayer::OnFYSResult(bool) {}
 
-void cvCardHeChengLayer::SetFYSReSultPetID(int petId) { (void)petId; }
+void cvCardHeChengLayer::SetFYSReSultPetID(int) {}
 
 // --- the result display
 
-void cvCardHeChengLayer::OnXJResult(bool ok, int resultPetId) {
-    (void)ok;
+void cvCardHeChengLayer::OnXJResult(bool, int resultPetId) {
     mResultPetId = resultPetId;
     mBaoDiItem = nullptr;
     mShengLingItem = nullptr;
@@ -388,9 +379,7 @@ void cvCardHeChengLayer::ShowXJResult(cvPet* pet) {
     armature->getAnimation()->play("Animation1");
 }
 
-void cvCardHeChengLayer::onFrameEvent(eng::Bone* bone, const std::string& event, float eventTime, float currentTime) {
-    (void)eventTime;
-    (void)currentTime;
+void cvCardHeChengLayer::onFrameEvent(eng::Bone* bone, const std::string& event, float, float) {
     if (event == "OnCreateCard" && bone) bone->changeDisplayWithIndex(2, true);
     if (event == "OnShowAttr" && bone) bone->changeDisplayWithIndex(1, true);
     if (event == "OnCardEnd") mCardEnded = true;

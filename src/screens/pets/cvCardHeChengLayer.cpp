@@ -121,15 +121,11 @@ eng::MenuSelector cvCardHeChengLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvCardHeChengLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCardHeChengLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCardHeChengLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCardHeChengLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadSmallCarListResource();
     cvLoadCardResource::LoadGoodsItemResource();
@@ -182,14 +178,12 @@ void cvCardHeChengLayer::ReleasePetUpdateHold() {
     if (kxPlayer* player = cvPetScreens::Player()) player->setCurrentPetUpdateSate(0);
 }
 
-bool cvCardHeChengLayer::onTouchBegan(eng::Touch* touch) {
-    (void)touch;
+bool cvCardHeChengLayer::onTouchBegan(eng::Touch*) {
     cvCardScreens::Show(mItemPopup, false);
     return true;
 }
 
-void cvCardHeChengLayer::scrollViewDidScroll(eng::ScrollView* view) {
-    (void)view;
+void cvCardHeChengLayer::scrollViewDidScroll(eng::ScrollView*) {
     cvCardScreens::Show(mItemPopup, false);
 }
 
@@ -216,20 +210,17 @@ eng::Node* cvCardHeChengLayer::ItemUnderOffset(eng::TableView* table, eng::Table
 
 // --- pages
 
-void cvCardHeChengLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvCardHeChengLayer::OnBtnPage1(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnBtnPage1(eng::Ref*) {
     if (mXJMenu) mXJMenu->selected();
     if (mShilingListMenu) mShilingListMenu->unselected();
     ChangeStatic(PAGE_FUSION);
 }
 
-void cvCardHeChengLayer::OnBtnPage2(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnBtnPage2(eng::Ref*) {
     if (mXJMenu) mXJMenu->unselected();
     if (mShilingListMenu) mShilingListMenu->selected();
     ChangeStatic(PAGE_LIST);
@@ -259,19 +250,17 @@ void cvCardHeChengLayer::ShowHeCheng(bool show) {
     cvCardScreens::Show(mPillTable, show);
 }
 
-void cvCardHeChengLayer::OnClickAllMenu(eng::Ref* sender) { (void)sender; ShowShilingListByType(1); }
-void cvCardHeChengLayer::OnClickGodMenu(eng::Ref* sender) { (void)sender; ShowShilingListByType(2); }
-void cvCardHeChengLayer::OnClickHumanMenu(eng::Ref* sender) { (void)sender; ShowShilingListByType(3); }
-void cvCardHeChengLayer::OnClickDemonMenu(eng::Ref* sender) { (void)sender; ShowShilingListByType(4); }
-void cvCardHeChengLayer::OnClickGhostMenu(eng::Ref* sender) { (void)sender; ShowShilingListByType(5); }
+void cvCardHeChengLayer::OnClickAllMenu(eng::Ref*) { ShowShilingListByType(1); }
+void cvCardHeChengLayer::OnClickGodMenu(eng::Ref*) { ShowShilingListByType(2); }
+void cvCardHeChengLayer::OnClickHumanMenu(eng::Ref*) { ShowShilingListByType(3); }
+void cvCardHeChengLayer::OnClickDemonMenu(eng::Ref*) { ShowShilingListByType(4); }
+void cvCardHeChengLayer::OnClickGhostMenu(eng::Ref*) { ShowShilingListByType(5); }
 
-void cvCardHeChengLayer::OnDetailClick(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnDetailClick(eng::Ref*) {
     ChangeStatic(PAGE_DETAIL);
 }
 
-void cvCardHeChengLayer::OnReturnListClick(eng::Ref* sender) {
-    (void)sender;
+void cvCardHeChengLayer::OnReturnListClick(eng::Ref*) {
     ChangeStatic(PAGE_LIST);
 }
 

@@ -30,22 +30,15 @@ bool cvCardMiniLineLayer::assignLayoutMember(eng::Ref* target, const char* name,
            KX_BIND_MEMBER(name, "mTextName", node, mTextName);
 }
 
-eng::MenuSelector cvCardMiniLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvCardMiniLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvCardMiniLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCardMiniLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCardMiniLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvCardMiniLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvCardMiniLineLayer::SetLineDataShow(InstanceLineoObject* line) {
     if (!line) return;
@@ -53,7 +46,7 @@ void cvCardMiniLineLayer::SetLineDataShow(InstanceLineoObject* line) {
     cvCardScreens::SetText(mTextLv, cvCardScreens::Number(line->getServerId()));
 }
 
-void cvCardMiniLineLayer::SetCurSelectShow(bool selected) { (void)selected; }
+void cvCardMiniLineLayer::SetCurSelectShow(bool) {}
 
 cvOneLineCardMiniDataSource::cvOneLineCardMiniDataSource() {
     mArrayList = eng::Array::create();
@@ -86,13 +79,11 @@ void cvOneLineCardMiniDataSource::SetGridSelected(eng::TableViewCell* cell, eng:
     }
 }
 
-eng::Size cvOneLineCardMiniDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvOneLineCardMiniDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvOneLineCardMiniDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvOneLineCardMiniDataSource::numberOfCellsInTableView(eng::TableView*) {
     const unsigned int n = mArrayList ? mArrayList->count() : 0;
     return (n + kRowsPerCell - 1) / kRowsPerCell;
 }

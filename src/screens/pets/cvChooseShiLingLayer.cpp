@@ -67,15 +67,11 @@ eng::MenuSelector cvChooseShiLingLayer::resolveMenuSelector(eng::Ref* target, co
     return nullptr;
 }
 
-eng::ControlSelector cvChooseShiLingLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvChooseShiLingLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvChooseShiLingLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvChooseShiLingLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvLoadCardResource::LoadHeadResource();
     if (mControlNode) SetToVisiblePos(mControlNode);
     InitShiLingTableView();
@@ -91,13 +87,11 @@ void cvChooseShiLingLayer::InitShiLingTableView() {
     mTableView->reloadData();
 }
 
-void cvChooseShiLingLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvChooseShiLingLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
-void cvChooseShiLingLayer::OnSort1Click(eng::Ref* sender) {
-    (void)sender;
+void cvChooseShiLingLayer::OnSort1Click(eng::Ref*) {
     if (mMenuItem1 && mMenuItem1->isSelected()) return;
     mDataSource->SetSortMode(cvShiLingChooseDataSource::kSortByLevel);
     if (mTableView) mTableView->reloadData();
@@ -105,8 +99,7 @@ void cvChooseShiLingLayer::OnSort1Click(eng::Ref* sender) {
     if (mMenuItem2) mMenuItem2->unselected();
 }
 
-void cvChooseShiLingLayer::OnSort2Click(eng::Ref* sender) {
-    (void)sender;
+void cvChooseShiLingLayer::OnSort2Click(eng::Ref*) {
     if (mMenuItem2 && mMenuItem2->isSelected()) return;
     if (mMenuItem1) mMenuItem1->unselected();
     if (mMenuItem2) mMenuItem2->selected();
@@ -114,13 +107,11 @@ void cvChooseShiLingLayer::OnSort2Click(eng::Ref* sender) {
     if (mTableView) mTableView->reloadData();
 }
 
-void cvChooseShiLingLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvChooseShiLingLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvChooseShiLingLayer::OnBtnBuZhen(eng::Ref* sender) {
-    (void)sender;
+void cvChooseShiLingLayer::OnBtnBuZhen(eng::Ref*) {
     cvPetScreens::OpenScreen("cvCardLayoutLayer");
 }
 

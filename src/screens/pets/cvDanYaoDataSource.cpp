@@ -78,13 +78,11 @@ void cvDanYaoDataSource::SetSlotDisplayerFrame(eng::SpriteFrame* frame) {
     mSlotDisplayer->setDisplayFrame(frame);
 }
 
-eng::Size cvDanYaoDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvDanYaoDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvDanYaoDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvDanYaoDataSource::numberOfCellsInTableView(eng::TableView*) {
     if (mMode != 0 && mMode != 1) return 0;
     const size_t n = GetList(mMode).size();
     return static_cast<unsigned int>((n + kSlotsPerRow - 1) / kSlotsPerRow);

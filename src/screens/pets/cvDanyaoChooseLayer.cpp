@@ -58,21 +58,15 @@ bool cvDanyaoChooseLayer::assignLayoutMember(eng::Ref* target, const char* name,
            KX_BIND_MEMBER(name, "mNodeHunyu", node, mNodeHunyu) || KX_BIND_MEMBER(name, "mNodeVisible", node, mNodeVisible);
 }
 
-eng::MenuSelector cvDanyaoChooseLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvDanyaoChooseLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvDanyaoChooseLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvDanyaoChooseLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvDanyaoChooseLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvDanyaoChooseLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kItemSheet);
     if (!mNodeScrollView) return;
     eng::TableView* table = eng::TableView::create(this, mNodeScrollView->getContentSize());
@@ -82,8 +76,7 @@ void cvDanyaoChooseLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loade
     mNodeScrollView->addChild(table);
 }
 
-void cvDanyaoChooseLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvDanyaoChooseLayer::onTouchEnded(eng::Touch*) {
     OnCloseUI();
 }
 
@@ -142,13 +135,11 @@ void cvDanyaoChooseLayer::ShowListByType(int type, int subType) {
 
 void cvDanyaoChooseLayer::OnCloseUI() { removeFromParent(); }
 
-eng::Size cvDanyaoChooseLayer::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvDanyaoChooseLayer::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvDanyaoChooseLayer::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvDanyaoChooseLayer::numberOfCellsInTableView(eng::TableView*) {
     return mItemNum > 0 ? static_cast<unsigned int>(mItemNum) : 0u;
 }
 

@@ -81,15 +81,11 @@ eng::MenuSelector cvDanyaoItemLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvDanyaoItemLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvDanyaoItemLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvDanyaoItemLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvDanyaoItemLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mBtnPutIn) mBtnPutIn->setEnabled(true);
     cvCardScreens::Show(mNodeLabNum, false);
 }
@@ -181,4 +177,4 @@ void cvDanyaoItemLayer::OnBtnPutIn(eng::Ref* sender) {
     release();
 }
 
-void cvDanyaoItemLayer::OnBtnSprClick(eng::Ref* sender) { (void)sender; }
+void cvDanyaoItemLayer::OnBtnSprClick(eng::Ref*) {}

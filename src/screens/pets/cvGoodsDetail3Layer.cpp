@@ -35,28 +35,19 @@ bool cvGoodsDetail3Layer::assignLayoutMember(eng::Ref* target, const char* name,
            KX_BIND_MEMBER(name, "mLabelDesc", node, mLabelDesc) || KX_BIND_MEMBER(name, "mItemSlot", node, mItemSlot);
 }
 
-eng::MenuSelector cvGoodsDetail3Layer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvGoodsDetail3Layer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvGoodsDetail3Layer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvGoodsDetail3Layer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvGoodsDetail3Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvGoodsDetail3Layer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvGoodsDetail3Layer::onTouchEnded(eng::Touch* touch) { cvPetScreens::CloseWhenOutsideRoot(this, touch); }
 
-void cvGoodsDetail3Layer::ShowEquipMent(int goodsId, int otherItemId, bool worn) {
-    (void)otherItemId;
-    (void)worn;
+void cvGoodsDetail3Layer::ShowEquipMent(int goodsId, int, bool) {
     const GoodsTable_s* record = CXmlReader::GetInstance()->GetGoodsTable(goodsId);
     if (!record) return;
     cvCardScreens::SetText(mGoodsNameLabel, record->name);
@@ -68,8 +59,4 @@ void cvGoodsDetail3Layer::ShowEquipMent(int goodsId, int otherItemId, bool worn)
     }
 }
 
-void cvGoodsDetail3Layer::SetLabelComparetResult(eng::Label* label, int value, int otherValue) {
-    (void)label;
-    (void)value;
-    (void)otherValue;
-}
+void cvGoodsDetail3Layer::SetLabelComparetResult(eng::Label*, int, int) {}

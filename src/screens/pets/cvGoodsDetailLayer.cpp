@@ -61,21 +61,15 @@ bool cvGoodsDetailLayer::assignLayoutMember(eng::Ref* target, const char* name, 
            KX_BIND_MEMBER(name, "mItemSlot", node, mItemSlot);
 }
 
-eng::MenuSelector cvGoodsDetailLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvGoodsDetailLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvGoodsDetailLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvGoodsDetailLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvGoodsDetailLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvGoodsDetailLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mArmAppendLabel) {
         mUpFormat = mArmAppendLabel->getString();
         mUpColor = mArmAppendLabel->getColor();

@@ -34,21 +34,15 @@ bool cvItemSoltLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
            KX_BIND_MEMBER(name, "mIsSelectedLabel", node, mIsSelectedLabel);
 }
 
-eng::MenuSelector cvItemSoltLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvItemSoltLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvItemSoltLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvItemSoltLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvItemSoltLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvItemSoltLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SelectItem(false);
     cvCardScreens::Show(mCount, false);
 }

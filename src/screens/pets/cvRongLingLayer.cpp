@@ -125,9 +125,7 @@ eng::ControlSelector cvRongLingLayer::resolveControlSelector(eng::Ref* target, c
     return nullptr;
 }
 
-void cvRongLingLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRongLingLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadBigCarListResource();
     eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kResultArmatureFile);
@@ -212,27 +210,19 @@ void cvRongLingLayer::OpenPillPicker(int side, int subType) {
     mSide = side;
 }
 
-void cvRongLingLayer::OnBtnPetMain(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvRongLingLayer::OnBtnPetMain(eng::Ref*, unsigned int) {
     OpenPetPicker(SIDE_MAIN_PET, mAssistantPetId);
 }
 
-void cvRongLingLayer::OnBtnPetAssistance(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvRongLingLayer::OnBtnPetAssistance(eng::Ref*, unsigned int) {
     OpenPetPicker(SIDE_ASSISTANT_PET, mMainPetId);
 }
 
-void cvRongLingLayer::OnBtnItemMain(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvRongLingLayer::OnBtnItemMain(eng::Ref*, unsigned int) {
     OpenPillPicker(SIDE_MAIN_PILL, 2);
 }
 
-void cvRongLingLayer::OnBtnItemAssistance(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvRongLingLayer::OnBtnItemAssistance(eng::Ref*, unsigned int) {
     OpenPillPicker(SIDE_ASSISTANT_PILL, 1);
 }
 
@@ -274,8 +264,7 @@ void cvRongLingLayer::SetRemoveBtn() {
     cvCardScreens::Show(mSprRemoveItem_2, mAssistantPill != 0);
 }
 
-void cvRongLingLayer::OnBtnTakeDownLeft(eng::Ref* sender) {
-    (void)sender;
+void cvRongLingLayer::OnBtnTakeDownLeft(eng::Ref*) {
     if (mMainPill == 0) return;
     GiveBackPill(mMainPill);
     cvCardScreens::Show(mSprItemMain, false);
@@ -284,8 +273,7 @@ void cvRongLingLayer::OnBtnTakeDownLeft(eng::Ref* sender) {
     SetRemoveBtn();
 }
 
-void cvRongLingLayer::OnBtnTakeDownRight(eng::Ref* sender) {
-    (void)sender;
+void cvRongLingLayer::OnBtnTakeDownRight(eng::Ref*) {
     if (mAssistantPill == 0) return;
     GiveBackPill(mAssistantPill);
     cvCardScreens::Show(mSprItemAssistance, false);
@@ -294,8 +282,7 @@ void cvRongLingLayer::OnBtnTakeDownRight(eng::Ref* sender) {
     SetRemoveBtn();
 }
 
-void cvRongLingLayer::OnBtnLockLeft(eng::Ref* sender) {
-    (void)sender;
+void cvRongLingLayer::OnBtnLockLeft(eng::Ref*) {
     if (mMainPetId != 0) {
         SetLockStatic(LOCK_MAIN);
     } else {
@@ -303,8 +290,7 @@ void cvRongLingLayer::OnBtnLockLeft(eng::Ref* sender) {
     }
 }
 
-void cvRongLingLayer::OnBtnLockRight(eng::Ref* sender) {
-    (void)sender;
+void cvRongLingLayer::OnBtnLockRight(eng::Ref*) {
     if (mAssistantPetId != 0) {
         SetLockStatic(LOCK_ASSISTANT);
     } else {
@@ -332,8 +318,7 @@ void cvRongLingLayer::SetLockStatic(int type) {
     RecomputeCost();
 }
 
-void cvRongLingLayer::OnBtnOk(eng::Ref* sender) {
-    (void)sender;
+void cvRongLingLayer::OnBtnOk(eng::Ref*) {
     PlayEffect(kOkSound);
     kxPlayer* player = cvPetScreens::Player();
     cvPet* mainPet = cvPetScreens::Pet(mMainPetId);
@@ -363,8 +348,7 @@ void cvRongLingLayer::OnBtnOk(eng::Ref* sender) {
     kxLoadingControl::CreateMask();
 }
 
-void cvRongLingLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvRongLingLayer::OnBtnClose(eng::Ref*) {
     GiveBackPill(mMainPill);
     GiveBackPill(mAssistantPill);
     mMainPill = 0;
@@ -372,7 +356,7 @@ void cvRongLingLayer::OnBtnClose(eng::Ref* sender) {
     removeFromParent();
 }
 
-void cvRongLingLayer::OnBtnAdd(eng::Ref* sender) { (void)sender; }
+void cvRongLingLayer::OnBtnAdd(eng::Ref*) {}
 
 int cvRongLingLayer::CompareCZValue(int attr) const {
     kxPlayer* player = cvPetScreens::Player();
@@ -415,8 +399,7 @@ void cvRongLingLayer::ShowAni() {
     armature->getAnimation()->play(grown ? "Animation1" : "Animation2");
 }
 
-void cvRongLingLayer::OnResultMovement(eng::Armature* armature, eng::MovementEventType type, const std::string& movement) {
-    (void)movement;
+void cvRongLingLayer::OnResultMovement(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     retain();
     if (armature) {
@@ -440,7 +423,7 @@ void cvRongLingLayer::GuideWait(int next) {
 
 void cvRongLingLayer::OnGuideDialogEnd(void* step) { GuideLoop(static_cast<int>(reinterpret_cast<intptr_t>(step))); }
 
-void cvRongLingLayer::OnGuideNothing(eng::Ref* sender) { (void)sender; }
+void cvRongLingLayer::OnGuideNothing(eng::Ref*) {}
 
 void cvRongLingLayer::GuideLoop(int step) {
     GuideManager* guide = GuideManager::GetInst();

@@ -116,15 +116,11 @@ eng::MenuSelector cvRongluLayer::resolveMenuSelector(eng::Ref* target, const cha
     return nullptr;
 }
 
-eng::ControlSelector cvRongluLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRongluLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRongluLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRongluLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kEquipmentSheet);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSoulJadeSheet);
@@ -266,14 +262,14 @@ void cvRongluLayer::SelectHunyuSlot(int slot) {
     ShowFilledIcons();
 }
 
-void cvRongluLayer::OnBtnEquipSelect1(eng::Ref* sender) { (void)sender; SelectEquipSlot(1); }
-void cvRongluLayer::OnBtnEquipSelect2(eng::Ref* sender) { (void)sender; SelectEquipSlot(2); }
-void cvRongluLayer::OnBtnEquipSelect3(eng::Ref* sender) { (void)sender; SelectEquipSlot(3); }
-void cvRongluLayer::OnBtnEquipSelect4(eng::Ref* sender) { (void)sender; SelectEquipSlot(4); }
-void cvRongluLayer::OnBtnEquipSelect5(eng::Ref* sender) { (void)sender; SelectEquipSlot(5); }
-void cvRongluLayer::OnBtnHunyuSelect1(eng::Ref* sender) { (void)sender; SelectHunyuSlot(1); }
-void cvRongluLayer::OnBtnHunyuSelect2(eng::Ref* sender) { (void)sender; SelectHunyuSlot(2); }
-void cvRongluLayer::OnBtnHunyuSelect3(eng::Ref* sender) { (void)sender; SelectHunyuSlot(3); }
+void cvRongluLayer::OnBtnEquipSelect1(eng::Ref*) { SelectEquipSlot(1); }
+void cvRongluLayer::OnBtnEquipSelect2(eng::Ref*) { SelectEquipSlot(2); }
+void cvRongluLayer::OnBtnEquipSelect3(eng::Ref*) { SelectEquipSlot(3); }
+void cvRongluLayer::OnBtnEquipSelect4(eng::Ref*) { SelectEquipSlot(4); }
+void cvRongluLayer::OnBtnEquipSelect5(eng::Ref*) { SelectEquipSlot(5); }
+void cvRongluLayer::OnBtnHunyuSelect1(eng::Ref*) { SelectHunyuSlot(1); }
+void cvRongluLayer::OnBtnHunyuSelect2(eng::Ref*) { SelectHunyuSlot(2); }
+void cvRongluLayer::OnBtnHunyuSelect3(eng::Ref*) { SelectHunyuSlot(3); }
 
 void cvRongluLayer::UpdateSelectEquip(int equipId) {
     cvBag* bag = cvPetScreens::Bag();
@@ -302,8 +298,7 @@ void cvRongluLayer::UpdateSelectHunyu(int goodsId) {
     RefreshButtons();
 }
 
-void cvRongluLayer::OnBtnEquipRL(eng::Ref* sender) {
-    (void)sender;
+void cvRongluLayer::OnBtnEquipRL(eng::Ref*) {
     mTab = TAB_EQUIPMENT;
     cvCardScreens::Show(mSprRonglianResult, false);
     for (eng::Node* n : {static_cast<eng::Node*>(mSprBG1), static_cast<eng::Node*>(mSprBG2), mNodeEquipSpr, mNodeEquip}) {
@@ -315,8 +310,7 @@ void cvRongluLayer::OnBtnEquipRL(eng::Ref* sender) {
     RefreshButtons();
 }
 
-void cvRongluLayer::OnBtnHunyuRL(eng::Ref* sender) {
-    (void)sender;
+void cvRongluLayer::OnBtnHunyuRL(eng::Ref*) {
     mTab = TAB_SOUL_JADE;
     for (eng::Node* n : {static_cast<eng::Node*>(mSprRonglianResult), static_cast<eng::Node*>(mSprBG1),
                          static_cast<eng::Node*>(mSprBG2), mNodeEquip}) {
@@ -329,8 +323,7 @@ void cvRongluLayer::OnBtnHunyuRL(eng::Ref* sender) {
     RefreshButtons();
 }
 
-void cvRongluLayer::OnBtnRonglian(eng::Ref* sender) {
-    (void)sender;
+void cvRongluLayer::OnBtnRonglian(eng::Ref*) {
     cvBag* bag = cvPetScreens::Bag();
     if (!bag) return;
     if (mTab == TAB_EQUIPMENT) {
@@ -433,8 +426,7 @@ void cvRongluLayer::FillJades() {
     ShowFilled();
 }
 
-void cvRongluLayer::OnBtnYijianPutIn(eng::Ref* sender) {
-    (void)sender;
+void cvRongluLayer::OnBtnYijianPutIn(eng::Ref*) {
     if (mTab == TAB_EQUIPMENT) {
         FillEquipment();
     } else {
@@ -474,8 +466,7 @@ void cvRongluLayer::ShowResult() {
     ShowMoney();
 }
 
-void cvRongluLayer::OnBtnjixuRL(eng::Ref* sender) {
-    (void)sender;
+void cvRongluLayer::OnBtnjixuRL(eng::Ref*) {
     IsIconShow(false);
     if (mTab == TAB_EQUIPMENT) InitEquip();
     ShowButton(mBtnjixuRL, mSprJixuRonglian, false);
@@ -501,8 +492,7 @@ void cvRongluLayer::InitHunyu() {
     }
 }
 
-void cvRongluLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvRongluLayer::OnBtnClose(eng::Ref*) {
     retain();
     if (cvDanyaoChooseLayer* picker = kxUIMgr::FindUI<cvDanyaoChooseLayer>()) picker->OnCloseUI();
     InitHunyu();
@@ -511,13 +501,11 @@ void cvRongluLayer::OnBtnClose(eng::Ref* sender) {
     release();
 }
 
-void cvRongluLayer::OnBtnAddYinliang(eng::Ref* sender) {
-    (void)sender;
+void cvRongluLayer::OnBtnAddYinliang(eng::Ref*) {
     cvPetScreens::OpenScreen("cvStorePayLayer");
 }
 
-void cvRongluLayer::OnBtnAddYuanbao(eng::Ref* sender) {
-    (void)sender;
+void cvRongluLayer::OnBtnAddYuanbao(eng::Ref*) {
     cvPetScreens::OpenScreen("cvStorePayLayer");
 }
 

@@ -107,14 +107,11 @@ void cvShiLingChooseDataSource::SortPet() {
 
 eng::Array* cvShiLingChooseDataSource::GetList() const { return mSortMode == kSortByLevel ? mByLevel : mByStar; }
 
-eng::Size cvShiLingChooseDataSource::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size cvShiLingChooseDataSource::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvShiLingChooseDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvShiLingChooseDataSource::numberOfCellsInTableView(eng::TableView*) {
     const unsigned int n = mByLevel->count();
     return n / 2 + n % 2;
 }

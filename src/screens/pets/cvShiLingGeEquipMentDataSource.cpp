@@ -23,13 +23,11 @@ cvShiLingGeEquipMentDataSource* cvShiLingGeEquipMentDataSource::create() {
     return source;
 }
 
-eng::Size cvShiLingGeEquipMentDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvShiLingGeEquipMentDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvShiLingGeEquipMentDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvShiLingGeEquipMentDataSource::numberOfCellsInTableView(eng::TableView*) {
     if (!mShown) return 0;
     eng::Array* goods = equipmentGoods();
     const unsigned int n = goods ? goods->count() : 0;

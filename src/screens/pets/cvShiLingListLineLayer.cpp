@@ -43,15 +43,11 @@ eng::MenuSelector cvShiLingListLineLayer::resolveMenuSelector(eng::Ref* target, 
     return nullptr;
 }
 
-eng::ControlSelector cvShiLingListLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvShiLingListLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvShiLingListLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvShiLingListLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvPetScreens::Show(mDisableItem, false);
     cvPetScreens::Show(mHadSelectedLabel, false);
     cvPetScreens::Show(mCanNotSelectd, false);
@@ -77,8 +73,7 @@ void cvShiLingListLineLayer::ShowRace(int r) { ShowOneOf(kRaceTag, r); }
 
 void cvShiLingListLineLayer::ShowJob(int j) { ShowOneOf(kJobTag, j); }
 
-void cvShiLingListLineLayer::ShowPet(int petId, const std::string& name, int level, int job) {
-    (void)job;
+void cvShiLingListLineLayer::ShowPet(int petId, const std::string& name, int level, int) {
     mPetId = petId;
     cvCardScreens::SetText(mNameLabel, name);
     cvCardScreens::SetText(mLvLabel, cvCardScreens::Number(level));

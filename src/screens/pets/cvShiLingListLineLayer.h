@@ -34,7 +34,7 @@ public:
 
     // The head shows the frame (a frame not in the cache leaves it).
     void ShowHeadIcon(const std::string& frameName);
-    void ShowHeadIcon(int flag) { (void)flag; }
+    void ShowHeadIcon([[maybe_unused]] int flag) {}
     void ShowStar(int n);
     // Race index r = race - 1: only tag kRaceTag + r shown.
     void ShowRace(int r);
@@ -51,8 +51,8 @@ public:
     // The blinking in-line-up caption, at most one.
     void SetOnFireListWithLabel(bool flag);
     bool IsOnFireList() const { return mOnFireWithLabel; }
-    void SelectedItem(bool flag) { (void)flag; }
-    void OnCanNotSelected(eng::Ref* sender) { (void)sender; }
+    void SelectedItem([[maybe_unused]] bool flag) {}
+    void OnCanNotSelected(eng::Ref*) {}
     int GetPetId() const { return mPetId; }
 
     eng::Node* mLayerIconArea = nullptr;

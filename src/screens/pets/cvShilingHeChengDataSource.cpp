@@ -54,13 +54,11 @@ void cvShilingHeChengDataSource::ReloadData(int type) {
     for (const cvPet* pet : listed) mPetIds.push_back(pet->getPetThisId());
 }
 
-eng::Size cvShilingHeChengDataSource::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvShilingHeChengDataSource::cellSizeForTable(eng::TableView*) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvShilingHeChengDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvShilingHeChengDataSource::numberOfCellsInTableView(eng::TableView*) {
     return static_cast<unsigned int>((mPetIds.size() + 1) / 2);
 }
 

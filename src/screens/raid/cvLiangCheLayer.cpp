@@ -131,9 +131,7 @@ cvLiangCheLayer* cvLiangCheLayer::OpenLayer() {
     return dynamic_cast<cvLiangCheLayer*>(battle_screens::OpenByName(kClassName));
 }
 
-void cvLiangCheLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvLiangCheLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     // Every opening shows the kill list as it stands; the main scene's after a
     // raid battle keeps the carts where the activity's opening put them.
     if (kxPlayer* player = ownerPlayer()) player->UpdateLiangCheKills();
@@ -277,13 +275,11 @@ eng::Node* cvLiangCheLayer::CreateRewardItem(int kind, int id) {
     return nullptr;
 }
 
-eng::Size cvLiangCheLayer::cellSizeForTable(eng::TableView* table) {
-    (void)table;
+eng::Size cvLiangCheLayer::cellSizeForTable(eng::TableView*) {
     return eng::Size(120.0f, 150.0f);
 }
 
-unsigned int cvLiangCheLayer::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvLiangCheLayer::numberOfCellsInTableView(eng::TableView*) {
     return mRewardItems->count();
 }
 
@@ -334,20 +330,15 @@ void cvLiangCheLayer::UpdatePortrait(int petId) {
     ShowPortrait(petId);
 }
 
-void cvLiangCheLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvLiangCheLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
-void cvLiangCheLayer::OnBtnCheModeType(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvLiangCheLayer::OnBtnCheModeType(eng::Ref*, unsigned int) {
     SwitchBattleMode(mBattleMode == 1 ? 2 : 1);
 }
 
-void cvLiangCheLayer::OnBtnSelectHeadIcon(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvLiangCheLayer::OnBtnSelectHeadIcon(eng::Ref*, unsigned int) {
     // The pet chooser keeps the pets of the line-up in its list; a pick
     // reaches UpdatePortrait through the raid's receiver above.
     auto* chooser = dynamic_cast<cvChooseShiLingLayer*>(battle_screens::OpenByName("cvChooseShiLingLayer"));

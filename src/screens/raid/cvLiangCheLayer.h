@@ -46,7 +46,7 @@ public:
     void SwitchBattleMode(int mode);
     void UpdateCheState();
     void ShowItem(bool out);
-    void ShowItemInfo(int mapId) { (void)mapId; }
+    void ShowItemInfo([[maybe_unused]] int mapId) {}
     void UpdateReward(int mapId);
     eng::Node* CreateRewardItem(int kind, int id);
     void Init();

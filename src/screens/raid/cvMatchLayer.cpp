@@ -39,15 +39,11 @@ eng::MenuSelector cvMatchLayer::resolveMenuSelector(eng::Ref* target, const char
     return nullptr;
 }
 
-eng::ControlSelector cvMatchLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvMatchLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvMatchLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvMatchLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     InitUi();
 }
@@ -72,8 +68,7 @@ void cvMatchLayer::ShowOtherInfo(cvPet* pet) {
     mMatched = true;
 }
 
-void cvMatchLayer::OnScheduleCountDown(float dt) {
-    (void)dt;
+void cvMatchLayer::OnScheduleCountDown(float) {
     --mCountDown;
     if (mTextCountDown) mTextCountDown->setString(std::to_string(mCountDown));
     if (mCountDown < 1) {
@@ -83,23 +78,20 @@ void cvMatchLayer::OnScheduleCountDown(float dt) {
     }
 }
 
-void cvMatchLayer::OnBtnBattle(eng::Ref* sender) {
-    (void)sender;
+void cvMatchLayer::OnBtnBattle(eng::Ref*) {
     // A team battle needs its opponent.
     if (!mMatched) return;
     cvBattleSys::OpenBattleLCTeam();
     removeFromParent();
 }
 
-void cvMatchLayer::OnBtnSingle(eng::Ref* sender) {
-    (void)sender;
+void cvMatchLayer::OnBtnSingle(eng::Ref*) {
     GameWorld* world = GameWorld::GetInst();
     world->setBattleMode(BATTLE_MODE_LC);
     cvBattleSys::OnRequestBattleLC(world->getEnterMapId());
     removeFromParent();
 }
 
-void cvMatchLayer::OnBtnBack(eng::Ref* sender) {
-    (void)sender;
+void cvMatchLayer::OnBtnBack(eng::Ref*) {
     removeFromParent();
 }

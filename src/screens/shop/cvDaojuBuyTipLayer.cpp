@@ -61,9 +61,7 @@ eng::ControlSelector cvDaojuBuyTipLayer::resolveControlSelector(eng::Ref* target
     return nullptr;
 }
 
-void cvDaojuBuyTipLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvDaojuBuyTipLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     schedule(eng::scheduleSelector(&cvDaojuBuyTipLayer::onScheduleMCall), kTick);
     // Nothing left to buy starts at 0, so the dialog cannot buy one more.
@@ -136,22 +134,19 @@ void cvDaojuBuyTipLayer::Pressed() {
     mRepeatStart = kRepeatStart;
 }
 
-void cvDaojuBuyTipLayer::OnBtnAdd(eng::Ref* sender, unsigned int event) {
-    (void)sender;
+void cvDaojuBuyTipLayer::OnBtnAdd(eng::Ref*, unsigned int event) {
     if (event != eng::kControlEventTouchDown) return;
     AddNum();
     Pressed();
 }
 
-void cvDaojuBuyTipLayer::OnBtnCut(eng::Ref* sender, unsigned int event) {
-    (void)sender;
+void cvDaojuBuyTipLayer::OnBtnCut(eng::Ref*, unsigned int event) {
     if (event != eng::kControlEventTouchDown) return;
     CutNum();
     Pressed();
 }
 
-void cvDaojuBuyTipLayer::OnBtnBuy(eng::Ref* sender) {
-    (void)sender;
+void cvDaojuBuyTipLayer::OnBtnBuy(eng::Ref*) {
     mBoughtProduct = cvStoreDaojuLayer::BuygoodsId;
     if (mQuantity < 1) {
         // Nothing remains to be bought: no request.
@@ -168,7 +163,6 @@ void cvDaojuBuyTipLayer::OnBtnBuy(eng::Ref* sender) {
     if (cvStore* store = S::Store()) store->BuyGoods(mBoughtProduct, mQuantity);
 }
 
-void cvDaojuBuyTipLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvDaojuBuyTipLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }

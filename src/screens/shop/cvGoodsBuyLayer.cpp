@@ -43,15 +43,11 @@ eng::MenuSelector cvGoodsBuyLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector cvGoodsBuyLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvGoodsBuyLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvGoodsBuyLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvGoodsBuyLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mCanBuyCount) {
         mCanBuyFormat = mCanBuyCount->getString();
         mCanBuyCount->setString(UiFormatInt(mCanBuyFormat, 1));
@@ -95,27 +91,23 @@ void cvGoodsBuyLayer::ShowCount() {
     if (mCountLabel) mCountLabel->setString(std::to_string(mBuyCount));
 }
 
-void cvGoodsBuyLayer::OnCloskClick(eng::Ref* sender) {
-    (void)sender;
+void cvGoodsBuyLayer::OnCloskClick(eng::Ref*) {
     removeFromParent();
 }
 
-void cvGoodsBuyLayer::OnAddClick(eng::Ref* sender) {
-    (void)sender;
+void cvGoodsBuyLayer::OnAddClick(eng::Ref*) {
     if (mBuyCount < 2147483647) ++mBuyCount;
     if (mMaxCount != kNoLimit && mBuyCount > mMaxCount) mBuyCount = mMaxCount;
     ShowCount();
 }
 
-void cvGoodsBuyLayer::OnDecClick(eng::Ref* sender) {
-    (void)sender;
+void cvGoodsBuyLayer::OnDecClick(eng::Ref*) {
     --mBuyCount;
     if (mBuyCount <= 0) mBuyCount = 0;
     ShowCount();
 }
 
-void cvGoodsBuyLayer::OnBuyClick(eng::Ref* sender) {
-    (void)sender;
+void cvGoodsBuyLayer::OnBuyClick(eng::Ref*) {
     if (mBuyCount == 0) return;
     if (cvStore* store = cvItemScreens::PlayerStore()) store->BuyGoods(mProductId, mBuyCount);
     if (cvStoreLayer* shop = kxUIMgr::FindUI<cvStoreLayer>()) shop->updateCellAtIndex(mStoreRow);

@@ -19,21 +19,15 @@ bool cvItemLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
            KX_BIND_MEMBER(name, "mItemName", node, mItemName);
 }
 
-eng::MenuSelector cvItemLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvItemLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvItemLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvItemLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvItemLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvItemLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     cvLoadCardResource::LoadHeadResource();
 }

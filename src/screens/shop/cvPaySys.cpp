@@ -39,8 +39,7 @@ bool cvPaySys::OnRequestAlipay(int amount) {
     return true;
 }
 
-void cvPaySys::AlipayOkResponseCallback(eng::HttpClient* client, eng::HttpResponse* response) {
-    (void)client;
+void cvPaySys::AlipayOkResponseCallback(eng::HttpClient*, eng::HttpResponse* response) {
     if (!response || !response->isSucceed()) {
         mLastResult = -1;
         mLastReply.clear();

@@ -136,9 +136,7 @@ eng::ControlSelector cvStore40Layer::resolveControlSelector(eng::Ref* target, co
     return nullptr;
 }
 
-void cvStore40Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStore40Layer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     enable(mBtnGiftBag, false);
     schedule(eng::scheduleSelector(&cvStore40Layer::OnScheduleTime), kTimerInterval);
@@ -211,14 +209,12 @@ void cvStore40Layer::ShowPage() {
     showGoods();
 }
 
-void cvStore40Layer::OnBtnLeft(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnLeft(eng::Ref*) {
     mPage = std::max(1, mPage - 1);
     ShowPage();
 }
 
-void cvStore40Layer::OnBtnRight(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnRight(eng::Ref*) {
     mPage = std::max(1, std::min(mPage + 1, mPageCount));
     ShowPage();
 }
@@ -232,8 +228,7 @@ void cvStore40Layer::ShowMoney() {
 
 // --- tabs
 
-void cvStore40Layer::OnBtnCallUp(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnCallUp(eng::Ref*) {
     S::Show(mZhaoHuanNode, true);
     S::Show(mShopScroll, false);
     S::Show(mNodeNum, false);
@@ -242,8 +237,7 @@ void cvStore40Layer::OnBtnCallUp(eng::Ref* sender) {
     ShowFreeTime();
 }
 
-void cvStore40Layer::OnBtnProperty(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnProperty(eng::Ref*) {
     S::Show(mNodeNum, true);
     S::Show(mShopScroll, true);
     S::Show(mZhaoHuanNode, false);
@@ -251,8 +245,7 @@ void cvStore40Layer::OnBtnProperty(eng::Ref* sender) {
     markTab(mBtnProperty, true);
 }
 
-void cvStore40Layer::OnBtnGiftBag(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnGiftBag(eng::Ref*) {
     S::Show(mZhaoHuanNode, false);
     S::Show(mShopScroll, false);
     S::Show(mNodeNum, true);
@@ -261,16 +254,13 @@ void cvStore40Layer::OnBtnGiftBag(eng::Ref* sender) {
     markTab(mBtnGiftBag, true);
 }
 
-void cvStore40Layer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnClose(eng::Ref*) {
     retain();  // the closing may drop the last reference; the tutorial step follows it
     removeFromParent();
     release();
 }
 
-void cvStore40Layer::OnBtnAddPay(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvStore40Layer::OnBtnAddPay(eng::Ref*, unsigned int) {
     kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvStorePayLayer"), kxUIMgr::LAYOUT_CENTER);
 }
 
@@ -283,28 +273,23 @@ void cvStore40Layer::Draw(int button, bool mask) {
     if (mask && sent) kxLoadingControl::CreateMask();
 }
 
-void cvStore40Layer::OnBtnChouKa_1(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnChouKa_1(eng::Ref*) {
     Draw(0, true);
 }
 
-void cvStore40Layer::OnBtnChouKa_2(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnChouKa_2(eng::Ref*) {
     Draw(1, false);
 }
 
-void cvStore40Layer::OnBtnChouKa_3(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnChouKa_3(eng::Ref*) {
     Draw(2, true);
 }
 
-void cvStore40Layer::OnBtnChouKa_4(eng::Ref* sender) {
-    (void)sender;
+void cvStore40Layer::OnBtnChouKa_4(eng::Ref*) {
     Draw(3, false);
 }
 
-void cvStore40Layer::OnChoukaSeverCallfun(int count, const std::vector<int>& ids) {
-    (void)count;
+void cvStore40Layer::OnChoukaSeverCallfun(int, const std::vector<int>& ids) {
     ShowMoney();
     mChoukaPetIds.insert(mChoukaPetIds.end(), ids.begin(), ids.end());
 }
@@ -321,8 +306,7 @@ void cvStore40Layer::ShowChouKaResult() {
     }
 }
 
-void cvStore40Layer::OnScheduleTime(float dt) {
-    (void)dt;
+void cvStore40Layer::OnScheduleTime(float) {
     ShowFreeTime();
 }
 

@@ -73,14 +73,11 @@ eng::ControlSelector cvStoreDaojuLayer::resolveControlSelector(eng::Ref* target,
     return nullptr;
 }
 
-void cvStoreDaojuLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStoreDaojuLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
 }
 
-void cvStoreDaojuLayer::showGoodsIndo(StoreInfo* entry, int index) {
-    (void)index;
+void cvStoreDaojuLayer::showGoodsIndo(StoreInfo* entry, int) {
     if (!entry) return;
     S::SetNumber(mLabPrice, S::UnitPrice(*entry));
     S::SetText(mLabGoodName, entry->getStorePropName());
@@ -151,9 +148,7 @@ void cvStoreDaojuLayer::OnBtnBuy(eng::Ref* sender) {
     if (dialog) dialog->ShowIcon(productId);
 }
 
-void cvStoreDaojuLayer::OnBtnShowIconInfo(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvStoreDaojuLayer::OnBtnShowIconInfo(eng::Ref*, unsigned int) {
     const ProductTable_s* product = S::Product(mProductId);
     if (product) cvItemInfoPanel::Open(product->goods_id);
 }

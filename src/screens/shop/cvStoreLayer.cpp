@@ -53,14 +53,11 @@ int cvStoreDataSource::ProductAt(unsigned int row) const {
     return id ? id->getValue() : 0;
 }
 
-eng::Size cvStoreDataSource::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size cvStoreDataSource::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return mRowSize;
 }
 
-unsigned int cvStoreDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvStoreDataSource::numberOfCellsInTableView(eng::TableView*) {
     return mList ? mList->count() : 0;
 }
 
@@ -146,9 +143,7 @@ eng::ControlSelector cvStoreLayer::resolveControlSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-void cvStoreLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStoreLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (eng::Node* row = kxCcbControl::ReadCcbNode(cvItemScreens::PathOf(cvStoreLineLayer::kClassName))) {
         mRowSize = row->getContentSize();
         row->setVisible(false);
@@ -173,8 +168,7 @@ void cvStoreLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
     ZoomHeadIcon();
 }
 
-void cvStoreLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvStoreLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 
@@ -192,30 +186,22 @@ void cvStoreLayer::SelectTab(int tab) {
     if (mScrollViewNode) mScrollViewNode->setVisible(!gifts);
 }
 
-void cvStoreLayer::OnClickProp(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvStoreLayer::OnClickProp(eng::Ref*, unsigned int) {
     SelectTab(kFirstTab + MODE_PROPS);
     ShowSelectData(MODE_PROPS);
 }
 
-void cvStoreLayer::OnClickSShapeGold(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvStoreLayer::OnClickSShapeGold(eng::Ref*, unsigned int) {
     SelectTab(kFirstTab + MODE_GOLD);
     ShowSelectData(MODE_GOLD);
 }
 
-void cvStoreLayer::OnClickSilverBtn(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvStoreLayer::OnClickSilverBtn(eng::Ref*, unsigned int) {
     SelectTab(kFirstTab + MODE_SILVER);
     ShowSelectData(MODE_SILVER);
 }
 
-void cvStoreLayer::OnClickGiftBag(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvStoreLayer::OnClickGiftBag(eng::Ref*, unsigned int) {
     SelectTab(kFirstTab + MODE_GIFTS);
     ShowSelectData(MODE_GIFTS);
 }
@@ -234,8 +220,7 @@ void cvStoreLayer::ShowSelectData(int mode) {
     if (mStoreTableView) mStoreTableView->reloadData();
 }
 
-void cvStoreLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
+void cvStoreLayer::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     if (!cell || !mStoreDataSource) return;
     const int productId = mStoreDataSource->ProductAt(cell->getIdx());
     cvStore* store = cvItemScreens::PlayerStore();

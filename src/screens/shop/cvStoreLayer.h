@@ -73,10 +73,10 @@ public:
     void OnClickSilverBtn(eng::Ref* sender, unsigned int event);
     void OnClickGiftBag(eng::Ref* sender, unsigned int event);
     void OnBtnClose(eng::Ref* sender);
-    void OnClickSilver1(eng::Ref* sender) { (void)sender; }
-    void OnClickSilver10(eng::Ref* sender) { (void)sender; }
-    void OnClickGold1(eng::Ref* sender) { (void)sender; }
-    void OnClickGold10(eng::Ref* sender) { (void)sender; }
+    void OnClickSilver1(eng::Ref*) {}
+    void OnClickSilver10(eng::Ref*) {}
+    void OnClickGold1(eng::Ref*) {}
+    void OnClickGold10(eng::Ref*) {}
 
     // Shows the list of a mode unless it is shown already.
     void ShowSelectData(int mode);

@@ -36,15 +36,11 @@ eng::MenuSelector cvStoreLineLayer::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvStoreLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStoreLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvStoreLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStoreLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mDispatcher) mDispatcher->setTouchEnabled(true);
     if (mSelectedPicture) mSelectedPicture->setVisible(false);
 }
@@ -60,8 +56,7 @@ void cvStoreLineLayer::SetContent(int productId, const std::string& name, const 
     if (texture && mGoodsPicture) mGoodsPicture->setTexture(texture);
 }
 
-void cvStoreLineLayer::OnClickBuy(eng::Ref* sender) {
-    (void)sender;
+void cvStoreLineLayer::OnClickBuy(eng::Ref*) {
     if (cvStoreLayer* store = kxUIMgr::FindUI<cvStoreLayer>()) store->OnTableItemClick(mRow, mProductId);
 }
 

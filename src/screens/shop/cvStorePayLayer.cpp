@@ -47,15 +47,11 @@ eng::MenuSelector cvStorePayLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector cvStorePayLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStorePayLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvStorePayLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStorePayLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     showSycee();
 }
@@ -111,8 +107,7 @@ void cvStorePayLayer::clickBuyBtnCallfunc(eng::Ref* sender, eng::gui::TouchEvent
     if (tile) tile->mBtnChongzhi(nullptr);
 }
 
-void cvStorePayLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvStorePayLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 

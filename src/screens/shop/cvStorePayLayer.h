@@ -43,7 +43,7 @@ public:
     // A touch beginning on a tile's panel presses the tile's button.
     void clickBuyBtnCallfunc(eng::Ref* sender, eng::gui::TouchEventType type);
     void OnBtnClose(eng::Ref* sender);
-    void OnBtnPrivilegeTip(eng::Ref* sender) { (void)sender; }
+    void OnBtnPrivilegeTip(eng::Ref*) {}
 
     // The touch panel of tile n (1..6), or null.
     eng::gui::Layout* GetTilePanel(int n) const;

@@ -30,9 +30,7 @@ eng::MenuSelector cvSyceeItemLayer::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvSyceeItemLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSyceeItemLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
@@ -56,15 +54,13 @@ void cvSyceeItemLayer::SetIcon(int index) {
     if (mSprIcon && frame) mSprIcon->setDisplayFrame(frame);
 }
 
-void cvSyceeItemLayer::mBtnChongzhi(eng::Ref* sender) {
-    (void)sender;
+void cvSyceeItemLayer::mBtnChongzhi(eng::Ref*) {
     ConfirmBox::ShowConfirm(FormatUiTextKey("OPEN_RECHARGE_PANEL", {mAmount, mAmount * kCurrencyPerAmount}),
                             UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,
                             static_cast<ConfirmBox::ConfirmCallback>(&cvSyceeItemLayer::ToBuyMoney), nullptr);
 }
 
-void cvSyceeItemLayer::ToBuyMoney(bool yes, eng::Ref* param) {
-    (void)param;
+void cvSyceeItemLayer::ToBuyMoney(bool yes, eng::Ref*) {
     if (!yes) return;
     std::string text = UiText("UI_ZHIFU_NOT_OPEN");
     NoteBox::ShowNote(text, eng::Size(0.0f, 0.0f));

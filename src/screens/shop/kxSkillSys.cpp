@@ -16,15 +16,13 @@ void buildNothing() { Packet packet; }
 
 void kxSkillSys::DoRequestMySkill() { buildNothing(); }
 
-void kxSkillSys::DoUpgrade(kxSkill* skill) {
-    (void)skill;
+void kxSkillSys::DoUpgrade(kxSkill*) {
     buildNothing();
 }
 
 void kxSkillSys::DoXidian() { buildNothing(); }
 
-void kxSkillSys::DoSelectRequest(kxSkill* skill, int slot) {
-    (void)slot;
+void kxSkillSys::DoSelectRequest(kxSkill* skill, int) {
     if (skill && (skill->getOpened() || skill->getLearnNext())) buildNothing();
 }
 
@@ -33,8 +31,7 @@ void kxSkillSys::DoRemovePanelSkill(int slot) {
     buildNothing();
 }
 
-void kxSkillSys::UpgradeResponse(eng::Array* skills, int points) {
-    (void)skills;
+void kxSkillSys::UpgradeResponse(eng::Array*, int points) {
     if (kxPlayer* player = ownerPlayer()) player->setSkillPoint(points);
 }
 

@@ -22,7 +22,7 @@ public:
     void DoRemovePanelSkill(int slot);
 
     void RequestMySkillResponse() {}
-    void SelectSkillResponse(const std::vector<int>& ids) { (void)ids; }
+    void SelectSkillResponse([[maybe_unused]] const std::vector<int>& ids) {}
     // Sets the player's skill points, when there is a player.
     void UpgradeResponse(eng::Array* skills, int points);
     // The same points, then UpgradeResponse.

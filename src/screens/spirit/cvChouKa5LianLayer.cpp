@@ -85,15 +85,11 @@ eng::MenuSelector cvChouKa5LianLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvChouKa5LianLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvChouKa5LianLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvChouKa5LianLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvChouKa5LianLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     if (mInfoPanel) mInfoPanel->setIsAttachToChouKa(true);
     kxArmatureFileUse::Use(cvChouKaScreens::kCardFile);
@@ -207,9 +203,7 @@ void cvChouKa5LianLayer::ShowShilingInfo(int petId) {
     if (mNodeGuangQuan) mNodeGuangQuan->removeAllChildren();
 }
 
-void cvChouKa5LianLayer::OnPetCardMovement(eng::Armature* armature, eng::MovementEventType type,
-                                           const std::string& movement) {
-    (void)movement;
+void cvChouKa5LianLayer::OnPetCardMovement(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
     if (!cvChouKaScreens::IsEnd(type)) return;
     armature->getAnimation()->stop();
     auto* pet = dynamic_cast<cvPet*>(armature->getUserObject());
@@ -229,7 +223,6 @@ void cvChouKa5LianLayer::SetName(const std::string& name) {
     if (mNameLabel) mNameLabel->setString(name);
 }
 
-void cvChouKa5LianLayer::OnBtnReturn(eng::Ref* sender) {
-    (void)sender;
+void cvChouKa5LianLayer::OnBtnReturn(eng::Ref*) {
     removeFromParent();
 }

@@ -41,7 +41,7 @@ public:
     eng::MenuSelector resolveMenuSelector(eng::Ref* target, const char* name) override;
     eng::ControlSelector resolveControlSelector(eng::Ref* target, const char* name) override;
     void onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) override;
-    void GuideLoop(int step) override { (void)step; }
+    void GuideLoop(int) override {}
 
     void ShowChouka5lianchouAni();
     // The card animation and reveal of one pet.

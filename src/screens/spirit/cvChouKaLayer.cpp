@@ -65,15 +65,11 @@ eng::MenuSelector cvChouKaLayer::resolveMenuSelector(eng::Ref* target, const cha
     return nullptr;
 }
 
-eng::ControlSelector cvChouKaLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvChouKaLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvChouKaLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvChouKaLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     if (mCCB_pet_info_panel) {
         mCCB_pet_info_panel->setTouchEnabled(false);
@@ -118,9 +114,7 @@ void cvChouKaLayer::ShowChoukaAni() {
     if (mNameLabel) mNameLabel->setString(record->name);
 }
 
-void cvChouKaLayer::OnCardMovement(eng::Armature* armature, eng::MovementEventType type, const std::string& movement) {
-    (void)armature;
-    (void)movement;
+void cvChouKaLayer::OnCardMovement(eng::Armature*, eng::MovementEventType type, const std::string&) {
     if (!cvChouKaScreens::IsEnd(type)) return;
     cvSpiritScreens::Show(mSprBg, true);
     cvSpiritScreens::Show(mNodeContent, true);
@@ -131,8 +125,7 @@ void cvChouKaLayer::OnCardMovement(eng::Armature* armature, eng::MovementEventTy
     cvChouKaScreens::AddLightRing(mNodeGuangQuan);
 }
 
-void cvChouKaLayer::OnBtnConfirm(eng::Ref* sender) {
-    (void)sender;
+void cvChouKaLayer::OnBtnConfirm(eng::Ref*) {
     retain();  // the closing may drop the last reference
     removeFromParent();
     GuideLoop(0);

@@ -46,8 +46,8 @@ public:
     void ShowChouKaResult();
     void ShowChoukaAni();
     void OnBtnConfirm(eng::Ref* sender);
-    void OnBtnXiaLa(eng::Ref* sender) { (void)sender; }
-    void OnBtnTianFu(eng::Ref* sender) { (void)sender; }
+    void OnBtnXiaLa(eng::Ref*) {}
+    void OnBtnTianFu(eng::Ref*) {}
 
     const std::vector<int32_t>& GetPetIds() const { return mPetIds; }
     eng::LabelBMFont* GetNameLabel() const { return mNameLabel; }

@@ -24,21 +24,15 @@ bool cvChoukaIcionLine::assignLayoutMember(eng::Ref* target, const char* name, e
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon);
 }
 
-eng::MenuSelector cvChoukaIcionLine::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvChoukaIcionLine::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvChoukaIcionLine::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvChoukaIcionLine::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvChoukaIcionLine::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvChoukaIcionLine::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
 }
 

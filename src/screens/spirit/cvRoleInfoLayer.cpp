@@ -33,9 +33,7 @@ bool cvRoleInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
            KX_BIND_MEMBER(name, "mLabelPetName", node, mLabelPetName);
 }
 
-eng::MenuSelector cvRoleInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvRoleInfoLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
@@ -45,9 +43,7 @@ eng::ControlSelector cvRoleInfoLayer::resolveControlSelector(eng::Ref* target, c
     return nullptr;
 }
 
-void cvRoleInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRoleInfoLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
 }
 

@@ -24,10 +24,7 @@ public:
 
     // Fills the card from the player's newest pet (nothing without one).
     void RefreshUI();
-    void OnBtnClick(eng::Ref* sender, unsigned int event) {
-        (void)sender;
-        (void)event;
-    }
+    void OnBtnClick(eng::Ref*, unsigned int) {}
 
     eng::Sprite* mSprMainPetImg = nullptr;
     eng::Sprite* mSprStar[kStars] = {};

@@ -83,15 +83,11 @@ eng::MenuSelector cvRoleInfoMainLayer::resolveMenuSelector(eng::Ref* target, con
     return nullptr;
 }
 
-eng::ControlSelector cvRoleInfoMainLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvRoleInfoMainLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvRoleInfoMainLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvRoleInfoMainLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     if (!mRootNode) return;
     // It ends at 1.1, as the panel's pop was made.
@@ -134,8 +130,7 @@ void cvRoleInfoMainLayer::UpdateUI() {
     }
 }
 
-void cvRoleInfoMainLayer::OnBtnClosed(eng::Ref* sender) {
-    (void)sender;
+void cvRoleInfoMainLayer::OnBtnClosed(eng::Ref*) {
     removeFromParent();
     GuideManager::GetInst()->ExecuteGuide("cvRongLingLayer", 0);
 }

@@ -54,14 +54,11 @@ void cvSL40ViewDataSource::SetPetsData() {
     }
 }
 
-eng::Size cvSL40ViewDataSource::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size cvSL40ViewDataSource::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvSL40ViewDataSource::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvSL40ViewDataSource::numberOfCellsInTableView(eng::TableView*) {
     return mPetArray->count();
 }
 

@@ -111,15 +111,11 @@ eng::MenuSelector cvShilingDetilInfoLayer::resolveMenuSelector(eng::Ref* target,
     return nullptr;
 }
 
-eng::ControlSelector cvShilingDetilInfoLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvShilingDetilInfoLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvShilingDetilInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvShilingDetilInfoLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     if (mNodeDesc) {
         eng::gui::TouchGroup* group = eng::gui::TouchGroup::create();
@@ -151,13 +147,11 @@ void cvShilingDetilInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* l
     }
 }
 
-bool cvShilingDetilInfoLayer::onTouchBegan(eng::Touch* touch) {
-    (void)touch;
+bool cvShilingDetilInfoLayer::onTouchBegan(eng::Touch*) {
     return !mIsAttach;
 }
 
-void cvShilingDetilInfoLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvShilingDetilInfoLayer::onTouchEnded(eng::Touch*) {
     if (!mIsAttach) EndAni();
 }
 
@@ -265,7 +259,6 @@ void cvShilingDetilInfoLayer::EndAni() {
     FadeTree(mNodeAni, false);
 }
 
-void cvShilingDetilInfoLayer::OnBtnYulan(eng::Ref* sender) {
-    (void)sender;
+void cvShilingDetilInfoLayer::OnBtnYulan(eng::Ref*) {
     cvShilingYulanLayer::CreateWithEid(mPetId);
 }

@@ -69,15 +69,11 @@ eng::MenuSelector cvShilingLevelUpLayer::resolveMenuSelector(eng::Ref* target, c
     return nullptr;
 }
 
-eng::ControlSelector cvShilingLevelUpLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvShilingLevelUpLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvShilingLevelUpLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvShilingLevelUpLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
     RegisterGuide(0);
     mAgentGroup = eng::gui::TouchGroup::create();
@@ -111,8 +107,7 @@ void cvShilingLevelUpLayer::PlayFountain(const char* movement) {
     if (mQuanshuiArmature) mQuanshuiArmature->getAnimation()->play(movement, -1, -1, kLoopOn);
 }
 
-void cvShilingLevelUpLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvShilingLevelUpLayer::onTouchEnded(eng::Touch*) {
     retain();  // the closing may drop the last reference
     removeFromParent();
     if (GuideTest(1)) GuideLoop(1401);
@@ -176,21 +171,15 @@ void cvShilingLevelUpLayer::SetTips(int kind) {
     }
 }
 
-void cvShilingLevelUpLayer::OnLevelUpMovement(eng::Armature* armature, eng::MovementEventType type,
-                                              const std::string& movement) {
-    (void)armature;
-    (void)type;
-    (void)movement;
+void cvShilingLevelUpLayer::OnLevelUpMovement(eng::Armature*, eng::MovementEventType, const std::string&) {
     if (mNodeAni) mNodeAni->removeChildByTag(kAnimationTag);
 }
 
-void cvShilingLevelUpLayer::OnPressAgentTouch(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvShilingLevelUpLayer::OnPressAgentTouch(eng::Ref*, eng::gui::TouchEventType type) {
     PressPhase(static_cast<int>(type));
 }
 
-void cvShilingLevelUpLayer::OnGuideTouch(eng::Node* target, eng::Dictionary* event) {
-    (void)target;
+void cvShilingLevelUpLayer::OnGuideTouch(eng::Node*, eng::Dictionary* event) {
     auto* phase = event ? dynamic_cast<eng::Integer*>(event->objectForKey(std::string("touchevent"))) : nullptr;
     const int value = phase ? phase->getValue() : 3;
     PressPhase(value >= 0 && value <= 2 ? value : 3);

@@ -48,7 +48,7 @@ public:
     int GetShilingTotalValue(int kind) const;
     // The step one tick pours at a level for a need.
     static float PourStep(int level, int need);
-    void OnBtnSetLingQi(eng::Ref* sender) { (void)sender; }
+    void OnBtnSetLingQi(eng::Ref*) {}
 
     // The press agent's phases: 0 began, 1 moved, 2 ended, 3 cancelled.
     void PressPhase(int phase);

@@ -34,21 +34,15 @@ bool cvShilingSkillLineLayer::assignLayoutMember(eng::Ref* target, const char* n
            KX_BIND_MEMBER(name, "mBtnAdd", node, mBtnAdd) || KX_BIND_MEMBER(name, "mBtnInfo", node, mBtnInfo);
 }
 
-eng::MenuSelector cvShilingSkillLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvShilingSkillLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvShilingSkillLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvShilingSkillLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvShilingSkillLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvShilingSkillLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSkillSheet);
     if (mBtnInfo) mBtnInfo->setEnabled(false);
     if (mBtnAdd) mBtnAdd->setEnabled(false);

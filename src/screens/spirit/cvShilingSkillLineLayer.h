@@ -31,9 +31,9 @@ public:
     // 0 opens the information popup, 1 tries the upgrade.
     void ShowGhInfo(int action);
     // Unbound, no effect.
-    void OnBtnAdd(eng::Ref* sender) { (void)sender; }
-    void OnBtnInfo(eng::Ref* sender) { (void)sender; }
-    void BtnsDipather(eng::Ref* sender) { (void)sender; }
+    void OnBtnAdd(eng::Ref*) {}
+    void OnBtnInfo(eng::Ref*) {}
+    void BtnsDipather(eng::Ref*) {}
 
     int GetSkillId() const { return mSkillId; }
     int GetSkillIndex() const { return mSkillIndex; }

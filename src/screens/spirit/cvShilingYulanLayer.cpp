@@ -46,20 +46,15 @@ eng::MenuSelector cvShilingYulanLayer::resolveMenuSelector(eng::Ref* target, con
     return nullptr;
 }
 
-eng::ControlSelector cvShilingYulanLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvShilingYulanLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvShilingYulanLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvShilingYulanLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
 }
 
-void cvShilingYulanLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvShilingYulanLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -89,8 +84,7 @@ void cvShilingYulanLayer::RefreshPanelWithSysId(int tableId) {
     cvSpiritScreens::ShowStars(mSprStar, record->star);
 }
 
-void cvShilingYulanLayer::OnBtnNextPet(eng::Ref* sender) {
-    (void)sender;
+void cvShilingYulanLayer::OnBtnNextPet(eng::Ref*) {
     int base = 0;
     int star = 0;
     if (!Base(base, star)) return;
@@ -98,8 +92,7 @@ void cvShilingYulanLayer::OnBtnNextPet(eng::Ref* sender) {
     if (star >= 1 && star <= 5) RefreshPanelWithSysId(base + mShowStar - star);
 }
 
-void cvShilingYulanLayer::OnBtnPrePet(eng::Ref* sender) {
-    (void)sender;
+void cvShilingYulanLayer::OnBtnPrePet(eng::Ref*) {
     int base = 0;
     int star = 0;
     if (!Base(base, star)) return;

@@ -221,9 +221,7 @@ void cvShilingge40layer::ShowItemPageView() {
     }
 }
 
-void cvShilingge40layer::OnPageTurned(eng::Ref* sender, eng::gui::PageViewEventType type) {
-    (void)sender;
-    (void)type;
+void cvShilingge40layer::OnPageTurned(eng::Ref*, eng::gui::PageViewEventType) {
     ShowItemPageView();
 }
 

@@ -131,15 +131,11 @@ eng::MenuSelector cvShilingge40layer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvShilingge40layer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvShilingge40layer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvShilingge40layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvShilingge40layer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadBigCarListResource();
     cvLoadCardResource::LoadEquipmentResource();
@@ -282,8 +278,7 @@ void cvShilingge40layer::LevelUpRefleshPetPanel() {
     ReloadPetTable();
 }
 
-void cvShilingge40layer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) {
-    (void)table;
+void cvShilingge40layer::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
     if (!cell) return;
     mCurPetId = static_cast<int>(reinterpret_cast<intptr_t>(cell->getUserData()));
     ShowMainPet();
@@ -388,42 +383,35 @@ void cvShilingge40layer::OnSkillItemTouch(eng::Ref* sender, eng::gui::TouchEvent
     }
 }
 
-void cvShilingge40layer::OnBtnClosed(eng::Ref* sender) {
-    (void)sender;
+void cvShilingge40layer::OnBtnClosed(eng::Ref*) {
     removeFromParent();
 }
 
-void cvShilingge40layer::OnBtnLevelUp(eng::Ref* sender) {
-    (void)sender;
+void cvShilingge40layer::OnBtnLevelUp(eng::Ref*) {
     // With no pet shown (a player without pets) there is nothing to level.
     if (!cvCardScreens::PlayerPet(mCurPetId)) return;
     cvShilingLevelUpLayer::CreateWithEid(mCurPetId);
 }
 
-void cvShilingge40layer::OnBtnPetDetilInfo(eng::Ref* sender) {
-    (void)sender;
+void cvShilingge40layer::OnBtnPetDetilInfo(eng::Ref*) {
     if (!cvCardScreens::PlayerPet(mCurPetId)) return;
     cvShilingDetilInfoLayer::CreateWithEid(mCurPetId, true);
 }
 
-void cvShilingge40layer::OnBtnEquip(eng::Ref* sender) {
-    (void)sender;
+void cvShilingge40layer::OnBtnEquip(eng::Ref*) {
     ChangeDisplayInfo(DISPLAY_EQUIPMENT);
 }
 
-void cvShilingge40layer::OnBtnSpellLevelUp(eng::Ref* sender) {
-    (void)sender;
+void cvShilingge40layer::OnBtnSpellLevelUp(eng::Ref*) {
     ChangeDisplayInfo(DISPLAY_SKILL);
 }
 
-void cvShilingge40layer::OnBtnSpell(eng::Ref* sender) {
-    (void)sender;
+void cvShilingge40layer::OnBtnSpell(eng::Ref*) {
     mSkillOrSpell = 1;
     ChangeSkillOrSpell();
 }
 
-void cvShilingge40layer::OnBtnSkill(eng::Ref* sender) {
-    (void)sender;
+void cvShilingge40layer::OnBtnSkill(eng::Ref*) {
     mSkillOrSpell = 2;
     ChangeSkillOrSpell();
 }

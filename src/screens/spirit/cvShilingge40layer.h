@@ -78,9 +78,9 @@ public:
     void OnBtnSpellLevelUp(eng::Ref* sender);
     void OnBtnSpell(eng::Ref* sender);
     void OnBtnSkill(eng::Ref* sender);
-    void OnBtnOneKeyEquip(eng::Ref* sender) { (void)sender; }
-    void OnBtnEquipPageLeft(eng::Ref* sender) { (void)sender; }
-    void OnBtnEquipPageRight(eng::Ref* sender) { (void)sender; }
+    void OnBtnOneKeyEquip(eng::Ref*) {}
+    void OnBtnEquipPageLeft(eng::Ref*) {}
+    void OnBtnEquipPageRight(eng::Ref*) {}
 
     // Redraws everything of the shown pet; nothing when the player lacks it.
     void ShowMainPet();

@@ -39,22 +39,17 @@ eng::MenuSelector cvSkillChangeLayer::resolveMenuSelector(eng::Ref* target, cons
     return nullptr;
 }
 
-eng::ControlSelector cvSkillChangeLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSkillChangeLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSkillChangeLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSkillChangeLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(cvShilingSkillLineLayer::kSkillSheet);
     // Until a book is chosen there is nothing to change the skill with.
     if (mBtnChange) mBtnChange->setEnabled(false);
 }
 
-void cvSkillChangeLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvSkillChangeLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -79,16 +74,14 @@ void cvSkillChangeLayer::ShowIcon(int id) {
     mSprIcon->setScale(kIconScale);
 }
 
-void cvSkillChangeLayer::OnBtnSelect(eng::Ref* sender) {
-    (void)sender;
+void cvSkillChangeLayer::OnBtnSelect(eng::Ref*) {
     if (cvSkillChooseLayer* chooser = cvSpiritScreens::Open<cvSkillChooseLayer>(cvSkillChooseLayer::kClassName)) {
         chooser->SetPetId(mPetId);
         chooser->ShowListByType();
     }
 }
 
-void cvSkillChangeLayer::OnBtnChange(eng::Ref* sender) {
-    (void)sender;
+void cvSkillChangeLayer::OnBtnChange(eng::Ref*) {
     if (!mBookChosen) return;
     kxMainSys::OnRequestPetSkillGH(mPetId, mChangeItemId, mSkillIndex);
 }

@@ -35,42 +35,32 @@ bool cvSkillChooseLayer::assignLayoutMember(eng::Ref* target, const char* name, 
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr);
 }
 
-eng::MenuSelector cvSkillChooseLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvSkillChooseLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvSkillChooseLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSkillChooseLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSkillChooseLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSkillChooseLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (!mNodeScr) return;
     mTableView = eng::TableView::create(this, mNodeScr->getContentSize());
     mTableView->setDelegate(this);
     mNodeScr->addChild(mTableView);
 }
 
-void cvSkillChooseLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvSkillChooseLayer::onTouchEnded(eng::Touch*) {
     OnCloseUI();
 }
 
 void cvSkillChooseLayer::OnCloseUI() { removeFromParent(); }
 
-eng::Size cvSkillChooseLayer::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size cvSkillChooseLayer::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return eng::Size(kCellWidth, kCellHeight);
 }
 
-unsigned int cvSkillChooseLayer::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvSkillChooseLayer::numberOfCellsInTableView(eng::TableView*) {
     return mItemNum > 0 ? static_cast<unsigned int>(mItemNum) : 0u;
 }
 

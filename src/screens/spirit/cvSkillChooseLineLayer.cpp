@@ -40,15 +40,11 @@ eng::MenuSelector cvSkillChooseLineLayer::resolveMenuSelector(eng::Ref* target, 
     return nullptr;
 }
 
-eng::ControlSelector cvSkillChooseLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSkillChooseLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSkillChooseLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSkillChooseLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvLoadCardResource::LoadGoodsItemResource();
 }
 
@@ -69,8 +65,7 @@ int cvSkillChooseLineLayer::GetBookId() const {
     return mBtnZhiRu ? static_cast<int>(reinterpret_cast<intptr_t>(mBtnZhiRu->getUserData())) : 0;
 }
 
-void cvSkillChooseLineLayer::OnBtnZhiRu(eng::Ref* sender) {
-    (void)sender;
+void cvSkillChooseLineLayer::OnBtnZhiRu(eng::Ref*) {
     retain();  // closing the chooser releases this row
     mChosenId = GetBookId();
     if (cvSkillChangeLayer* change = kxUIMgr::FindUI<cvSkillChangeLayer>()) {

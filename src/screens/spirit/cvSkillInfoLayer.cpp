@@ -50,20 +50,15 @@ eng::MenuSelector cvSkillInfoLayer::resolveMenuSelector(eng::Ref* target, const 
     return nullptr;
 }
 
-eng::ControlSelector cvSkillInfoLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvSkillInfoLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvSkillInfoLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvSkillInfoLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(cvShilingSkillLineLayer::kSkillSheet);
 }
 
-void cvSkillInfoLayer::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void cvSkillInfoLayer::onTouchEnded(eng::Touch*) {
     removeFromParent();
 }
 
@@ -93,19 +88,16 @@ void cvSkillInfoLayer::SetNowSkillInfo(int skillId, int petId, int index) {
     cvSpiritScreens::ShowStars(mSprStar, skill->star);
 }
 
-void cvSkillInfoLayer::OnBtnSkillTQ(eng::Ref* sender) {
-    (void)sender;
+void cvSkillInfoLayer::OnBtnSkillTQ(eng::Ref*) {
     ConfirmBox::ShowConfirm(UiText("SKILL_TIQU_ERROR"), UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,
                             static_cast<ConfirmBox::ConfirmCallback>(&cvSkillInfoLayer::OnConfirmTQ), nullptr);
 }
 
-void cvSkillInfoLayer::OnConfirmTQ(bool yes, eng::Ref* param) {
-    (void)param;
+void cvSkillInfoLayer::OnConfirmTQ(bool yes, eng::Ref*) {
     if (yes) kxMainSys::OnRequestPetSkillTQ(mPetId, mSkillIndex);
 }
 
-void cvSkillInfoLayer::OnBtnSkillGH(eng::Ref* sender) {
-    (void)sender;
+void cvSkillInfoLayer::OnBtnSkillGH(eng::Ref*) {
     if (cvSkillChangeLayer* change = cvSpiritScreens::Open<cvSkillChangeLayer>(cvSkillChangeLayer::kClassName)) {
         change->SetPetSkillInfo(mSkillId, mPetId, mSkillIndex);
     }

@@ -21,21 +21,15 @@ bool cvStoneHeCheng::assignLayoutMember(eng::Ref* target, const char* name, eng:
            KX_BIND_MEMBER(name, "mHeChengTitle", node, mHeChengTitle);
 }
 
-eng::MenuSelector cvStoneHeCheng::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvStoneHeCheng::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvStoneHeCheng::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvStoneHeCheng::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvStoneHeCheng::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvStoneHeCheng::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     InitFYS();
 }
 

@@ -88,9 +88,7 @@ eng::MenuSelector cvTask40Layer::resolveMenuSelector(eng::Ref* target, const cha
     return nullptr;
 }
 
-void cvTask40Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvTask40Layer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(kEquipmentIconSheet);
@@ -135,22 +133,19 @@ eng::TableViewCell* cvTask40Layer::tableCellAtIndex(eng::TableView* table, unsig
     return cell;
 }
 
-void cvTask40Layer::OnBtnShowTask(eng::Ref* sender) {
-    (void)sender;
+void cvTask40Layer::OnBtnShowTask(eng::Ref*) {
     cvTaskScreens::SetButton(mBtnShowTask, false, true);
     cvTaskScreens::SetButton(mBtnShowhuod, true, false);
     createTaskListView(SELECT_TYPE_TASK);
 }
 
-void cvTask40Layer::OnBtnShowhuod(eng::Ref* sender) {
-    (void)sender;
+void cvTask40Layer::OnBtnShowhuod(eng::Ref*) {
     cvTaskScreens::SetButton(mBtnShowhuod, false, true);
     cvTaskScreens::SetButton(mBtnShowTask, true, false);
     createTaskListView(SELECT_TYPE_ACTIVITY);
 }
 
-void cvTask40Layer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvTask40Layer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }
 

@@ -63,15 +63,11 @@ eng::MenuSelector cvTask40LineLayer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvTask40LineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvTask40LineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvTask40LineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvTask40LineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvLoadCardResource::LoadGoodsItemResource();
 }
 

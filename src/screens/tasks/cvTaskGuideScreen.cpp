@@ -21,14 +21,11 @@ void cvTaskGuideScreen::removeFromParent() {
     release();
 }
 
-eng::ControlSelector cvTaskGuideScreen::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvTaskGuideScreen::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvTaskGuideScreen::GuidedelayTimeCallFun(eng::Node* node, void* data) {
-    (void)node;
+void cvTaskGuideScreen::GuidedelayTimeCallFun(eng::Node*, void* data) {
     GuideLoop(static_cast<int>(reinterpret_cast<intptr_t>(data)));
 }
 

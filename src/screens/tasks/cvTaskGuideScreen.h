@@ -20,10 +20,7 @@ public:
     // Run GuideLoop with the step they carry.
     void GuidedelayTimeCallFun(eng::Node* node, void* data);
     void GuideDialogCallFunc(eng::Node* node, void* data);
-    void GuideScrollBtnTouchCallFunc(eng::Node* node, void* data) {
-        (void)node;
-        (void)data;
-    }
+    void GuideScrollBtnTouchCallFunc(eng::Node*, void*) {}
 
 protected:
     // Whether the tutorial step a progress tag guards is done (or does not apply).

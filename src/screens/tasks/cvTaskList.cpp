@@ -4,14 +4,11 @@
 
 cvTaskList::~cvTaskList() { eng::releaseAndClear(mTableView); }
 
-eng::Size cvTaskList::tableCellSizeForIndex(eng::TableView* table, unsigned int idx) {
-    (void)table;
-    (void)idx;
+eng::Size cvTaskList::tableCellSizeForIndex(eng::TableView*, unsigned int) {
     return mCellSize;
 }
 
-unsigned int cvTaskList::numberOfCellsInTableView(eng::TableView* table) {
-    (void)table;
+unsigned int cvTaskList::numberOfCellsInTableView(eng::TableView*) {
     return mCellCount;
 }
 

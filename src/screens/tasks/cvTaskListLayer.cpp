@@ -41,15 +41,11 @@ eng::MenuSelector cvTaskListLayer::resolveMenuSelector(eng::Ref* target, const c
     return nullptr;
 }
 
-eng::ControlSelector cvTaskListLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvTaskListLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvTaskListLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvTaskListLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     kxTaskSys::initTaskList();
     if (!mScrollNode || mScrollView) return;
@@ -96,7 +92,6 @@ void cvTaskListLayer::CellTouched(eng::Ref* sender, eng::gui::TouchEventType typ
     if (type == eng::gui::TOUCH_EVENT_ENDED) (void)GetCellNumber(sender);
 }
 
-void cvTaskListLayer::OnBtnClose(eng::Ref* sender) {
-    (void)sender;
+void cvTaskListLayer::OnBtnClose(eng::Ref*) {
     removeFromParent();
 }

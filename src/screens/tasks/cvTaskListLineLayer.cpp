@@ -17,24 +17,14 @@ bool cvTaskListLineLayer::assignLayoutMember(eng::Ref* target, const char* name,
            KX_BIND_MEMBER(name, "get_lab", node, get_lab) || KX_BIND_MEMBER(name, "mContrBtn", node, mContrBtn);
 }
 
-eng::MenuSelector cvTaskListLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvTaskListLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvTaskListLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvTaskListLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvTaskListLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvTaskListLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
-void cvTaskListLineLayer::ShowTask(TaskInfo* task, int index) {
-    (void)task;
-    (void)index;
-}
+void cvTaskListLineLayer::ShowTask(TaskInfo*, int) {}

@@ -16,8 +16,6 @@ void kxTaskSys::initTaskList() {
     eng::assignRetained(mTaskList, list);
 }
 
-void kxTaskSys::OnRequestCltTaskQue(int a, int taskId, int c) {
-    (void)a;
-    (void)c;
+void kxTaskSys::OnRequestCltTaskQue(int, int taskId, int) {
     kxMsgMgr::SendRequest([&](Packet* packet) { return MessageBuilder::RequestCltTaskQue(packet, taskId, 0); });
 }

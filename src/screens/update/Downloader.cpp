@@ -194,8 +194,7 @@ void Downloader::RequestDownloadList(bool loadPacks) {
     SetDownloaderStatus(DOWNLOAD_STATUS_WAITING, UiText("UI_Download_RequestList"));
 }
 
-void Downloader::onHttpRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
-    (void)client;
+void Downloader::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     if (!response) {
         Fail(UiText("UI_Download_HttpFailed"));
         return;

@@ -33,20 +33,14 @@ bool LoadingLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::N
            KX_BIND_MEMBER(name, "mSprCenterBar", node, mSprCenterBar);
 }
 
-eng::MenuSelector LoadingLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector LoadingLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector LoadingLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector LoadingLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void LoadingLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void LoadingLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mSprCenterBar) mBarFullSize = mSprCenterBar->getContentSize();
 }

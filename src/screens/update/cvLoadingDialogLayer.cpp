@@ -26,21 +26,15 @@ bool cvLoadingDialogLayer::assignLayoutMember(eng::Ref* target, const char* name
            KX_BIND_MEMBER(name, "mIcon", node, mIcon) || KX_BIND_MEMBER(name, "mAdjustNode", node, mAdjustNode);
 }
 
-eng::MenuSelector cvLoadingDialogLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvLoadingDialogLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvLoadingDialogLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvLoadingDialogLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvLoadingDialogLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvLoadingDialogLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mAdjustNode) SetToVisiblePos(mAdjustNode);
     if (!mIcon) return;
     eng::Texture2D* picture = eng::TextureCache::getInstance()->addImage(kPicture);

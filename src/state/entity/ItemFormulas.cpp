@@ -30,10 +30,7 @@ float get_item_sell_quality_coefficient(int quality) {
     return quality >= 1 && quality <= 4 ? kSellQuality[quality - 1] : 0.4f;
 }
 
-int get_item_integral_sell_price(int value, int quality, int star, int sellQuality) {
-    (void)value;
-    (void)quality;
-    (void)star;
+int get_item_integral_sell_price(int, int, int, int sellQuality) {
     return static_cast<int>(get_item_sell_quality_coefficient(sellQuality));
 }
 

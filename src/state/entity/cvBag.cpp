@@ -185,8 +185,7 @@ eng::Array* cvBag::GetSuipianArrayBySubType(int subType) const {
                       [subType](const cvGoodsItem* item) { return item->GetGoodsType() == 2 && subTypeOf(item) == subType; });
 }
 
-eng::Array* cvBag::GetSkillJZArrBySubType(int subType) const {
-    (void)subType;
+eng::Array* cvBag::GetSkillJZArrBySubType(int) const {
     return CategoryArray(4);
 }
 

@@ -26,8 +26,7 @@ void cvTimerController::StartTimer() {
 
 void cvTimerController::StopTimer() { scheduler()->unschedule(eng::scheduleSelector(&cvTimerController::OnScheduleTime), this); }
 
-void cvTimerController::OnScheduleTime(float dt) {
-    (void)dt;
+void cvTimerController::OnScheduleTime(float) {
     kxPlayerSessionPort* session = kxPlayerSessionPort::Get();
     int64_t serverTime = eng::Clock::secondsSince1970() + session->ServerTimeOffset();
     kxPlayer* player = kxOwnerPlayerPort::OwnerPlayer();

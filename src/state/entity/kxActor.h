@@ -212,9 +212,9 @@ public:
     // Launches a flyer of the skill from the battle actor.
     void createFlyerIntoBattleEngine(int skillId);
     // Frame hooks: they do nothing.
-    void RunShakeScreenOnFrame(int parameter) { (void)parameter; }
-    void PlaySoundOnFrame(int parameter) { (void)parameter; }
-    void CheckActionColor(int parameter) { (void)parameter; }
+    void RunShakeScreenOnFrame([[maybe_unused]] int parameter) {}
+    void PlaySoundOnFrame([[maybe_unused]] int parameter) {}
+    void CheckActionColor([[maybe_unused]] int parameter) {}
     bool IsDirectHit() const { return m_directHit; }
 
     // --- tasks
@@ -239,12 +239,10 @@ public:
     bool IsHaveTrace() const { return m_traceTaskId != 0; }
     // The traced task becomes the list's first (nothing for an empty list).
     void ResetTraceId();
-    int IsCanTraceByCsv(int id) const {
-        (void)id;
+    int IsCanTraceByCsv([[maybe_unused]] int id) const {
         return 0;
     }
-    int GetMapIDByTaskId(int id) const {
-        (void)id;
+    int GetMapIDByTaskId([[maybe_unused]] int id) const {
         return 0;
     }
     // New autoreleased arrays in list order, by the task records' category

@@ -97,8 +97,7 @@ eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(
 
 }  // namespace
 
-actorState_t kxActor::CalActorState(int stateType, std::string* actionName, int hitKind) const {
-    (void)actionName;
+actorState_t kxActor::CalActorState(int stateType, std::string*, int hitKind) const {
     switch (stateType) {
         case 3:
         case 4:
@@ -206,9 +205,7 @@ void kxActor::ShowReadyAnimation() {
     if (m_normalizeDirection.x < 0.0f) ready->setScaleX(-1.0f);
 }
 
-void kxActor::ReadyAniCallBack(eng::Armature* armature, eng::MovementEventType type, const std::string& movement) {
-    (void)type;
-    (void)movement;
+void kxActor::ReadyAniCallBack(eng::Armature* armature, eng::MovementEventType, const std::string&) {
     if (armature) {
         forgetCallbacks(armature);
         armature->removeFromParent();
@@ -216,10 +213,7 @@ void kxActor::ReadyAniCallBack(eng::Armature* armature, eng::MovementEventType t
     if (eng::Armature* body = SpriteArmature(kTagBody)) body->getAnimation()->resume();
 }
 
-void kxActor::CallFuncEvent(eng::Bone* bone, const std::string& event, float eventTime, float currentTime) {
-    (void)bone;
-    (void)eventTime;
-    (void)currentTime;
+void kxActor::CallFuncEvent(eng::Bone*, const std::string& event, float, float) {
     if (m_state != kStateAttacking) return;
     if (event == "ready") {
         ShowReadyAnimation();
@@ -245,8 +239,7 @@ void kxActor::CallFuncEvent(eng::Bone* bone, const std::string& event, float eve
     m_directHit = true;
 }
 
-void kxActor::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type, const std::string& movement) {
-    (void)movement;
+void kxActor::EndCallFuncEvent(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     if (m_state == kStateAttacking) {
         EndAttack(false);
@@ -276,8 +269,7 @@ void kxActor::EndAttack(bool forced) {
     engine->ChangedResidualAnger(2);
 }
 
-void kxActor::HittedCallFuncEvent(eng::Armature* armature, eng::MovementEventType type, const std::string& movement) {
-    (void)movement;
+void kxActor::HittedCallFuncEvent(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
     if (type != eng::MovementEventType::Complete && type != eng::MovementEventType::LoopComplete) return;
     if (!armature) return;
     forgetCallbacks(armature);
@@ -378,8 +370,7 @@ void kxActor::PlayMissHitAnimation() {
     }));
 }
 
-void kxActor::ShowHitAni(const std::string& folder, const std::string& effectName) {
-    (void)folder;
+void kxActor::ShowHitAni(const std::string&, const std::string& effectName) {
     std::string name = effectName == "normal_attack" ? "100" : effectName;
     eng::Armature* effect = makeArmature(effectFile(name), name);
     std::string movement = "hit";

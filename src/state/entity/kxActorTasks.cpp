@@ -73,8 +73,7 @@ int kxActor::GetTaskStateByID(int id) const {
     return task ? task->getTaskState() : 0;
 }
 
-int kxActor::GetTaskStateById(int id) const {
-    (void)id;
+int kxActor::GetTaskStateById(int) const {
     return 0;
 }
 

@@ -20,8 +20,7 @@ class kxEntity : public eng::Ref {
 public:
     virtual bool init() { return true; }
     // 0 for every id unless a class overrides it.
-    virtual int GetProperty(ENTITY_PROPERTY property) {
-        (void)property;
+    virtual int GetProperty([[maybe_unused]] ENTITY_PROPERTY property) {
         return 0;
     }
 

@@ -35,7 +35,7 @@ public:
     // interval_time (0 without a record); the actor's answer otherwise.
     int GetProperty(ENTITY_PROPERTY property) override;
     bool Stand() override { return true; }
-    void Update(float dt) override { (void)dt; }
+    void Update(float) override {}
     // A handle node at the born position on `layer`, the sprite under it and
     // the health bar above it; null when the monster has a handle node already.
     eng::Node* EnableActor(eng::Node* layer) override;
@@ -88,7 +88,7 @@ public:
     // without that pet); GetPetHealth reads it and drops it.
     void SetPetHealth(int health);
     void GetPetHealth();
-    void SetHp(int hp) { (void)hp; }
+    void SetHp([[maybe_unused]] int hp) {}
     // Nothing: null.
     const char* ToString() const { return nullptr; }
     // Sizes the health bar (when there is one) to the fraction and hides it

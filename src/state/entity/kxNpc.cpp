@@ -27,8 +27,7 @@ bool kxNpc::Stand() {
     return true;
 }
 
-void kxNpc::Update(float dt) {
-    (void)dt;
+void kxNpc::Update(float) {
     CheckPosition();
 }
 

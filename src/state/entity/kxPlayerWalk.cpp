@@ -44,7 +44,7 @@ void kxPlayer::Run() {
     kxActionAnimationPort::Run(this, kRunning, CalActionTid(kRunning), m_normalizeDirection);
 }
 
-void kxPlayer::Update(float dt) { (void)dt; }
+void kxPlayer::Update(float) {}
 
 void kxPlayer::ChangeDirectionToPos(const eng::Point& point) {
     setNormalizeDirection((point - GetHandleNodePosition()).normalize());
@@ -126,7 +126,6 @@ void kxPlayer::UpdatePosition(float dt) {
 
 eng::Point kxPlayer::CalMoveVelocity(float dt) const { return m_normalizeDirection * dt; }
 
-bool kxPlayer::IsTeammate(const kxPlayer* other) const {
-    (void)other;
+bool kxPlayer::IsTeammate(const kxPlayer*) const {
     return true;
 }

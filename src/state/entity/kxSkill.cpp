@@ -79,8 +79,7 @@ bool kxSkill::LoadSkillLocalData() {
     return m_roleSkillRecord != nullptr;
 }
 
-int kxSkill::GetLvByID(int id) const {
-    (void)id;
+int kxSkill::GetLvByID(int) const {
     return m_skillNewCurLV;
 }
 

@@ -8,7 +8,6 @@ kxTaskBonus* kxTaskBonus::Create() {
     return bonus;
 }
 
-bool kxTaskBonus::FromBasicMessage(const solvane::RewardUnit& unit) {
-    (void)unit;
+bool kxTaskBonus::FromBasicMessage(const solvane::RewardUnit&) {
     return true;
 }

@@ -161,7 +161,6 @@ void AudioManager::PlayBGMFadeIn(eng::Node* node, unsigned id, bool loop) {
                                    kFadeSteps - 1, kFadeDelay, false);
 }
 
-void AudioManager::MusicFadeIn(float dt) {
-    (void)dt;
+void AudioManager::MusicFadeIn(float) {
     SetBGMVolume(std::min(GetBGMVolume() + kFadeStep, mFadeTarget));
 }

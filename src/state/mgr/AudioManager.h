@@ -75,11 +75,8 @@ public:
     void MusicFadeIn(float dt);
     float GetFadeTarget() const { return mFadeTarget; }
 
-    void PlayBackgroundMusic(unsigned id, bool loop) {
-        (void)id;
-        (void)loop;
-    }
-    void UnloadEffect(unsigned id) { (void)id; }
+    void PlayBackgroundMusic([[maybe_unused]] unsigned id, [[maybe_unused]] bool loop) {}
+    void UnloadEffect([[maybe_unused]] unsigned id) {}
 
 private:
     AudioManager();

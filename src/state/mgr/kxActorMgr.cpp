@@ -184,8 +184,7 @@ void kxActorMgr::CleanupAllActor() {
     CleanupAllMonsters();
 }
 
-void kxActorMgr::EnableActor(kxActor* actor, eng::Node* layer, eng::Node* secondLayer) {
-    (void)secondLayer;
+void kxActorMgr::EnableActor(kxActor* actor, eng::Node* layer, eng::Node*) {
     if (!actor) return;
     eng::Node* node = actor->EnableActor(layer);
     if (!node) return;

@@ -34,10 +34,7 @@ public:
     void PushAnimationToMap(const std::string& tid, kxAnimation* animation);
     // Caches a new empty set named `tid`.
     void PushCommonActionAnimation(const std::string& tid);
-    void PushActorActionAnimation(int actorTid, int action) {
-        (void)actorTid;
-        (void)action;
-    }
+    void PushActorActionAnimation([[maybe_unused]] int actorTid, [[maybe_unused]] int action) {}
     void CleanupAnimationCache();
     unsigned int CachedAnimationCount() const;
 

@@ -22,15 +22,13 @@ kxAnimation::~kxAnimation() {
     mDirectionsCache->release();
 }
 
-bool kxAnimation::init(const std::string& name, const std::string& extra) {
-    (void)extra;
+bool kxAnimation::init(const std::string& name, const std::string&) {
     if (!loadActorAnimation(name)) return false;
     mName = name;
     return true;
 }
 
-bool kxAnimation::loadActorAnimation(const std::string& name) {
-    (void)name;
+bool kxAnimation::loadActorAnimation(const std::string&) {
     return true;
 }
 
@@ -45,8 +43,7 @@ eng::Animation* kxAnimation::GetAnimationByDirection(int direction) const {
 
 void kxAnimation::CleanupAnimationCache() { mDirectionsCache->removeAllObjects(); }
 
-int kxAnimation::GetCsvDirectionCount(const std::string& name) {
-    (void)name;
+int kxAnimation::GetCsvDirectionCount(const std::string&) {
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "state/mgr/kxAnimationFrame.h"
 
-kxAnimationFrame* kxAnimationFrame::createAnimationFrameInfo(const std::string& description) {
-    (void)description;
+kxAnimationFrame* kxAnimationFrame::createAnimationFrameInfo(const std::string&) {
     return nullptr;
 }

@@ -13,23 +13,20 @@ public:
     using Files = std::set<std::string>;
     virtual ~kxBattleResourcePort() = default;
 
-    virtual void GetMonsterResoursePVE(Files& files) { (void)files; }
-    virtual void GetMonsterResoursLC(Files& files) { (void)files; }
-    virtual void GetMonsterResoursLCTeam(Files& files) { (void)files; }
-    virtual void GetMonsterResourseGuide(Files& files) { (void)files; }
-    virtual void GetMonsterResoursePVP(Files& files) { (void)files; }
-    virtual void GetMonsterSkillsResoursePVE(Files& files) { (void)files; }
-    virtual void GetMonsterSkillsResourseForGuide(Files& files) { (void)files; }
-    virtual void GetMonsterCommonSkillsResoursePVE(Files& files) { (void)files; }
-    virtual void GetMonsterCommonSkillsResourseLC(Files& files) { (void)files; }
-    virtual void GetMonsterCommonSkillsResourseLCTeam(Files& files) { (void)files; }
-    virtual void GetMonsterCommonSkillsResourseGuide(Files& files) { (void)files; }
-    virtual void GetMonsterCommonSkillsResoursePVP(Files& files) { (void)files; }
+    virtual void GetMonsterResoursePVE(Files&) {}
+    virtual void GetMonsterResoursLC(Files&) {}
+    virtual void GetMonsterResoursLCTeam(Files&) {}
+    virtual void GetMonsterResourseGuide(Files&) {}
+    virtual void GetMonsterResoursePVP(Files&) {}
+    virtual void GetMonsterSkillsResoursePVE(Files&) {}
+    virtual void GetMonsterSkillsResourseForGuide(Files&) {}
+    virtual void GetMonsterCommonSkillsResoursePVE(Files&) {}
+    virtual void GetMonsterCommonSkillsResourseLC(Files&) {}
+    virtual void GetMonsterCommonSkillsResourseLCTeam(Files&) {}
+    virtual void GetMonsterCommonSkillsResourseGuide(Files&) {}
+    virtual void GetMonsterCommonSkillsResoursePVP(Files&) {}
     // The action files of the monsters of one round (wave) of the entered chapter.
-    virtual void GetMonsterResourse(Files& files, int round) {
-        (void)files;
-        (void)round;
-    }
+    virtual void GetMonsterResourse([[maybe_unused]] Files& files, [[maybe_unused]] int round) {}
     virtual void GoNextRound() {}
 
     // Not owned; null restores the empty answers.

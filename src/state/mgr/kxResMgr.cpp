@@ -134,18 +134,15 @@ void kxResMgr::OnTicketDone(LoadTicket* ticket, float share) {
     }
 }
 
-void kxResMgr::OnJsonLoadedCallback(float share) {
-    (void)share;
+void kxResMgr::OnJsonLoadedCallback(float) {
     ++mLoaded;
 }
 
-void kxResMgr::OnNextRoundLoadedCallback(float share) {
-    (void)share;
+void kxResMgr::OnNextRoundLoadedCallback(float) {
     ++mLoaded;
 }
 
-void kxResMgr::OnPngLoadedCallback(eng::Ref* texture) {
-    (void)texture;
+void kxResMgr::OnPngLoadedCallback(eng::Ref*) {
     ++mLoaded;
 }
 

@@ -66,20 +66,16 @@ public:
     // direction 0 to 15 (its animation index); null for another direction or
     // when it is not cached.
     eng::Animation* GetSkillEffectAnimation(int effectId, int direction);
-    eng::Animation* LoadEffectResource(int effectId) {
-        (void)effectId;
+    eng::Animation* LoadEffectResource([[maybe_unused]] int effectId) {
         return nullptr;
     }
-    bool LoadSkillEffectAnimation(int effectId) {
-        (void)effectId;
+    bool LoadSkillEffectAnimation([[maybe_unused]] int effectId) {
         return true;
     }
-    bool ParseMonsterSkillListByID(const std::vector<int>& ids) {
-        (void)ids;
+    bool ParseMonsterSkillListByID([[maybe_unused]] const std::vector<int>& ids) {
         return true;
     }
-    bool ParseEffectListByID(const std::set<int>& ids) {
-        (void)ids;
+    bool ParseEffectListByID([[maybe_unused]] const std::set<int>& ids) {
         return true;
     }
     void FindActorResList() {}

@@ -20,8 +20,7 @@ void kxSoundPlayerMgr::DeleteInst() {
     g_manager = nullptr;
 }
 
-void kxSoundPlayerMgr::EnableBackGroundMusic(int id, bool loop) {
-    (void)loop;
+void kxSoundPlayerMgr::EnableBackGroundMusic(int id, bool) {
     StopMusic();
     if (!GameStore::GetInst()->getIsOpenBackgroundMusic()) return;
     const csvSoundResource_s* row = kxCsvMgr::GetInst()->GetCsvSoundResource()->GetByID(id);

@@ -28,21 +28,15 @@ bool ScrollBar::assignLayoutMember(eng::Ref* target, const char* name, eng::Node
            KX_BIND_MEMBER(name, "mSprBar", node, mSprBar);
 }
 
-eng::MenuSelector ScrollBar::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector ScrollBar::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector ScrollBar::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector ScrollBar::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void ScrollBar::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void ScrollBar::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mSprBar) mSprBar->setVisible(false);
 }
 

@@ -98,10 +98,7 @@ void SupperScrollView::addMovingEventForLua(int handler) {
     addEventListenerScrollView(this, eng::gui::scrollViewEventSelector(&SupperScrollView::supperCallBackFunc));
 }
 
-void SupperScrollView::supperCallBackFunc(eng::Ref* sender, eng::gui::ScrollViewEventType type) {
-    (void)sender;
-    (void)type;
-}
+void SupperScrollView::supperCallBackFunc(eng::Ref*, eng::gui::ScrollViewEventType) {}
 
 void SupperScrollView::update(float dt) {
     if (autoScroll_) {

@@ -44,19 +44,13 @@ eng::MenuSelector cvCeLanLayer::resolveMenuSelector(eng::Ref* target, const char
     return nullptr;
 }
 
-eng::ControlSelector cvCeLanLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCeLanLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCeLanLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvCeLanLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
-void cvCeLanLayer::OnBtanShowHide(eng::Ref* sender) {
-    (void)sender;
+void cvCeLanLayer::OnBtanShowHide(eng::Ref*) {
     if (!mMoveNode) return;
     mMoveNode->stopAllActions();
     if (mSlidIn) {
@@ -77,17 +71,14 @@ void cvCeLanLayer::ShowToBeContinued() {
     NoteBox::ShowNote(text, eng::Size(0.0f, 0.0f));
 }
 
-void cvCeLanLayer::OnClickTrask(eng::Ref* sender) {
-    (void)sender;
+void cvCeLanLayer::OnClickTrask(eng::Ref*) {
     ShowToBeContinued();
 }
 
-void cvCeLanLayer::OnClickMessage(eng::Ref* sender) {
-    (void)sender;
+void cvCeLanLayer::OnClickMessage(eng::Ref*) {
     ShowToBeContinued();
 }
 
-void cvCeLanLayer::OnClickStore(eng::Ref* sender) {
-    (void)sender;
+void cvCeLanLayer::OnClickStore(eng::Ref*) {
     ShowToBeContinued();
 }

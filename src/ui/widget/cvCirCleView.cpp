@@ -124,8 +124,7 @@ int cvCirCleView::GetMoveAngle(const eng::Point& from, const eng::Point& to) con
     return wholeDegreesModulo360((to.x - from.x) * 360.0f / (2.0f * mEllipseWidth));
 }
 
-void cvCirCleView::ToucheventCallFunc(eng::Ref* sender, eng::gui::TouchEventType type) {
-    (void)sender;
+void cvCirCleView::ToucheventCallFunc(eng::Ref*, eng::gui::TouchEventType type) {
     switch (type) {
         case eng::gui::TOUCH_EVENT_BEGAN:
             mAligning = false;
@@ -221,7 +220,6 @@ void cvCirCleView::AutoAlign() {
     }
 }
 
-void cvCirCleView::update(float dt) {
-    (void)dt;
+void cvCirCleView::update(float) {
     if (mAligning) AutoAlign();
 }

@@ -30,21 +30,15 @@ bool cvCommonItemBox::assignLayoutMember(eng::Ref* target, const char* name, eng
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon);
 }
 
-eng::MenuSelector cvCommonItemBox::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvCommonItemBox::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvCommonItemBox::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvCommonItemBox::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvCommonItemBox::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
+void cvCommonItemBox::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     cvLoadCardResource::LoadGoodsItemResource();
 }
 

@@ -33,9 +33,7 @@ bool cvMoneyLine2Layer::assignLayoutMember(eng::Ref* target, const char* name, e
            KX_BIND_MEMBER(name, "mTextLingqi", node, mTextLingqi);
 }
 
-eng::MenuSelector cvMoneyLine2Layer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvMoneyLine2Layer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
@@ -45,10 +43,7 @@ eng::ControlSelector cvMoneyLine2Layer::resolveControlSelector(eng::Ref* target,
     return nullptr;
 }
 
-void cvMoneyLine2Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvMoneyLine2Layer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvMoneyLine2Layer::UpdatePanel() {
     kxPlayer* player = cvMoneyLineTexts::Player();
@@ -58,9 +53,7 @@ void cvMoneyLine2Layer::UpdatePanel() {
     cvMoneyLineTexts::SetNumber(mTextLingqi, player->getAnima());
 }
 
-void cvMoneyLine2Layer::OnBtnAddMoney(eng::Ref* sender, unsigned int event) {
-    (void)sender;
-    (void)event;
+void cvMoneyLine2Layer::OnBtnAddMoney(eng::Ref*, unsigned int) {
     const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvStorePayLayer") : nullptr;
     kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
 }

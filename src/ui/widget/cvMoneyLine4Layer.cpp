@@ -33,16 +33,11 @@ eng::MenuSelector cvMoneyLine4Layer::resolveMenuSelector(eng::Ref* target, const
     return nullptr;
 }
 
-eng::ControlSelector cvMoneyLine4Layer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvMoneyLine4Layer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvMoneyLine4Layer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvMoneyLine4Layer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvMoneyLine4Layer::RefreshUI() {
     if (kxPlayer* player = cvMoneyLineTexts::Player()) {

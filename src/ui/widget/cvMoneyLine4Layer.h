@@ -20,9 +20,9 @@ public:
 
     // "mTextStamina" := "stamina/maximum".
     void RefreshUI();
-    void OnBtnLife(eng::Ref* sender) { (void)sender; }
-    void OnBtnCopper(eng::Ref* sender) { (void)sender; }
-    void OnBtnGold(eng::Ref* sender) { (void)sender; }
+    void OnBtnLife(eng::Ref*) {}
+    void OnBtnCopper(eng::Ref*) {}
+    void OnBtnGold(eng::Ref*) {}
 
     eng::Label* mTextStamina = nullptr;
 

@@ -25,22 +25,15 @@ bool cvMoneyLineLayer::assignLayoutMember(eng::Ref* target, const char* name, en
     return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextGold", node, mTextGold);
 }
 
-eng::MenuSelector cvMoneyLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::MenuSelector cvMoneyLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-eng::ControlSelector cvMoneyLineLayer::resolveControlSelector(eng::Ref* target, const char* name) {
-    (void)target;
-    (void)name;
+eng::ControlSelector cvMoneyLineLayer::resolveControlSelector(eng::Ref*, const char*) {
     return nullptr;
 }
 
-void cvMoneyLineLayer::onLayoutLoaded(eng::Node* node, eng::NodeLoader* loader) {
-    (void)node;
-    (void)loader;
-}
+void cvMoneyLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {}
 
 void cvMoneyLineLayer::RefreshUI() {
     if (kxPlayer* player = cvMoneyLineTexts::Player()) cvMoneyLineTexts::SetNumber(mTextGold, player->getGold());

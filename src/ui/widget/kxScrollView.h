@@ -81,9 +81,9 @@ public:
     eng::Layer* GetBarLayer() const { return mBarLayer; }
 
     bool SetPropertyFrame(int frameId, const std::string& frameName);
-    void OnFoucs(bool focus) { (void)focus; }
-    void SetViewFlagX(eng::Node* node) { (void)node; }
-    void SetViewFlagY(eng::Node* node) { (void)node; }
+    void OnFoucs([[maybe_unused]] bool focus) {}
+    void SetViewFlagX(eng::Node*) {}
+    void SetViewFlagY(eng::Node*) {}
 
     // State for tests and owners.
     int GetStateX() const { return mStateX; }

@@ -35,8 +35,7 @@ bool kxSprite9::SetPropertyFrame(int frameId, const std::string& frameName) {
     return true;
 }
 
-const char* kxSprite9::GetImageKeyDesc(int frameId) {
-    (void)frameId;
+const char* kxSprite9::GetImageKeyDesc(int) {
     return "Image of sprite9";
 }
 

@@ -216,8 +216,7 @@ void kxTabelView::onTouchMoved(eng::Touch* touch) {
     }
 }
 
-void kxTabelView::onTouchEnded(eng::Touch* touch) {
-    (void)touch;
+void kxTabelView::onTouchEnded(eng::Touch*) {
     mState = SCROLLPAGE_INERTIA;
     mTouchInside = false;
 }

@@ -65,7 +65,6 @@ bool kxTipsView::ShowInNode(eng::Node* node, float seconds) {
     return true;
 }
 
-void kxTipsView::Hide(eng::Node* node) {
-    (void)node;
+void kxTipsView::Hide(eng::Node*) {
     removeFromParent();
 }

@@ -47,8 +47,7 @@ int RecordingNotification::Count(const std::string& prefix) const {
                                           [&](const std::string& l) { return l.compare(0, prefix.size(), prefix) == 0; }));
 }
 
-void RecordingNotification::UpdateActorDirectionNotify(int uid, int kind, const ai::Point& direction) {
-    (void)direction;
+void RecordingNotification::UpdateActorDirectionNotify(int uid, int kind, const ai::Point&) {
     Write("direction " + Id(uid, kind));
 }
 

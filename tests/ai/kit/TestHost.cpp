@@ -81,8 +81,7 @@ void TestHost::ResumeAllAnimations(int uid, int kind) {
     if (driver_) driver_->Resume(uid);
 }
 
-ai::BuffController* TestHost::CreateBuffController(ai::Actor* actor) {
-    (void)actor;
+ai::BuffController* TestHost::CreateBuffController(ai::Actor*) {
     return makeBuffControllers ? new KitBuffController : nullptr;
 }
 

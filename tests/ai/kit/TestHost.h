@@ -69,7 +69,7 @@ public:
     void ShowBiShaPreAni(int petThisId) override;
     bool getIsDuringUltAni() override { return duringUltAni; }
     void UseBiShaJi(int petThisId) override;
-    void UpdateBattleMainUltimateOrderLine(int ms) override { (void)ms; }
+    void UpdateBattleMainUltimateOrderLine(int) override {}
     void ComboUpdate() override { Record("ComboUpdate"); }
     void SetUltimateSkillHitCount(float damage, float bonus) override;
     void ShowDialog(int step) override { Record("ShowDialog " + std::to_string(step)); }

@@ -129,8 +129,7 @@ ai::Monster* TestLoader::CreateMonster(ai::BattleEngine* engine, int uid, const 
     return m;
 }
 
-ai::Skill* TestLoader::CreateSkill(ai::BattleEngine* engine, int id, const void* data) {
-    (void)data;
+ai::Skill* TestLoader::CreateSkill(ai::BattleEngine* engine, int id, const void*) {
     ai::Skill* skill = new ai::Skill(id);
     skill->SetEngine(engine);
     if (const ai::SkillRecord* record = ai::BattleHost::Get()->GetSkillMapTable(id)) {
@@ -142,16 +141,14 @@ ai::Skill* TestLoader::CreateSkill(ai::BattleEngine* engine, int id, const void*
     return skill;
 }
 
-ai::Supplier* TestLoader::CreateSupplier(ai::BattleEngine* engine, int id, const void* data) {
-    (void)data;
+ai::Supplier* TestLoader::CreateSupplier(ai::BattleEngine* engine, int id, const void*) {
     ai::Supplier* supplier = new ai::Supplier(id);
     supplier->SetEngine(engine);
     if (onSupplier) onSupplier(supplier);
     return supplier;
 }
 
-ai::Buff* TestLoader::CreateBuff(ai::BattleEngine* engine, int id, const void* data) {
-    (void)data;
+ai::Buff* TestLoader::CreateBuff(ai::BattleEngine* engine, int id, const void*) {
     ai::Buff* buff = new ai::Buff(id);
     buff->SetEngine(engine);
     if (onBuff) onBuff(buff);

@@ -32,8 +32,7 @@ protected:
 
 class Listener : public eng::Ref {
 public:
-    void onTouched(void* argument) {
-        (void)argument;
+    void onTouched([[maybe_unused]] void* argument) {
         ++calls;
     }
     int calls = 0;

@@ -24,9 +24,7 @@ public:
     void ReportCoinNum(int64_t amount, const std::string& currency) override {
         coinReports.push_back(currency + "=" + std::to_string(amount));
     }
-    bool FindPath(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& path) override {
-        (void)from;
-        (void)to;
+    bool FindPath(const eng::Point&, const eng::Point&, std::vector<eng::Point>& path) override {
         path = pathAnswer;
         return hasPath;
     }

@@ -414,8 +414,7 @@ struct SpritePortRecorder : kxBattleSpritePort {
     SpritePortRecorder() { kxBattleSpritePort::Register(this); }
     ~SpritePortRecorder() override { kxBattleSpritePort::Register(nullptr); }
     void PlayEffect(int soundId) override { sounds.push_back(soundId); }
-    bool RunFullScreenGroundGX(kxActor* actor, int kind) override {
-        (void)actor;
+    bool RunFullScreenGroundGX(kxActor*, int kind) override {
         grounds.push_back(kind);
         return true;
     }

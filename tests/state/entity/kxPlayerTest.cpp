@@ -226,10 +226,7 @@ TEST_F(PlayerTest, TheNameLabelIsGreenForTheOwnerOnly) {
 struct RecordedAnimations : kxActionAnimationPort {
     RecordedAnimations() { kxActionAnimationPort::Register(this); }
     ~RecordedAnimations() override { kxActionAnimationPort::Register(nullptr); }
-    bool RunActionAnimation(kxActor* actor, int actionState, const std::string& tid,
-                            const eng::Point& target) override {
-        (void)actor;
-        (void)tid;
+    bool RunActionAnimation(kxActor*, int actionState, const std::string&, const eng::Point& target) override {
         played.push_back({actionState, target});
         return true;
     }
