@@ -43,7 +43,7 @@ void CheatCodeLayer::onBtnClose(eng::Ref*) {
 
 bool CheatCodeLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mEditCmdBg", node, mEditCmdBg);
+    return BindRootNode(name, node) || KX_BIND(name, node, mEditCmdBg);
 }
 
 eng::MenuSelector CheatCodeLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

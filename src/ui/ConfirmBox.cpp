@@ -83,9 +83,8 @@ void ConfirmBox::setParamObject(eng::Ref* object) { eng::assignRetained(mParamOb
 
 bool ConfirmBox::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeMsgBg", node, mNodeMsgBg) ||
-           KX_BIND_MEMBER(name, "mLabelMsg", node, mLabelMsg) || KX_BIND_MEMBER(name, "mLabelYes", node, mLabelYes) ||
-           KX_BIND_MEMBER(name, "mLabelNo", node, mLabelNo);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeMsgBg) || KX_BIND(name, node, mLabelMsg) ||
+           KX_BIND(name, node, mLabelYes) || KX_BIND(name, node, mLabelNo);
 }
 
 eng::MenuSelector ConfirmBox::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -52,7 +52,7 @@ void MessageBoxLayer::onEnterClicked(eng::Ref*) {
 
 bool MessageBoxLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelMsg", node, mLabelMsg);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelMsg);
 }
 
 eng::MenuSelector MessageBoxLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

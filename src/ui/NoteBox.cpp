@@ -63,9 +63,8 @@ void NoteBox::touchEventCallback(eng::Ref*, eng::gui::TouchEventType) {
 
 bool NoteBox::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLableText", node, mLableText) ||
-           KX_BIND_MEMBER(name, "mNodeTouchLayer", node, mNodeTouchLayer) ||
-           KX_BIND_MEMBER(name, "mSprBg", node, mSprBg);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLableText) || KX_BIND(name, node, mNodeTouchLayer) ||
+           KX_BIND(name, node, mSprBg);
 }
 
 eng::MenuSelector NoteBox::resolveMenuSelector(eng::Ref*, const char*) {

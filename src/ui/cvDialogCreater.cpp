@@ -182,10 +182,8 @@ void cvDialogCreater::EndDialog() {
 
 bool cvDialogCreater::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelName", node, mLabelName) ||
-           KX_BIND_MEMBER(name, "mLabelContent", node, mLabelContent) ||
-           KX_BIND_MEMBER(name, "mSprCharatorLeft", node, mSprCharatorLeft) ||
-           KX_BIND_MEMBER(name, "mSprCharatorRight", node, mSprCharatorRight);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelName) || KX_BIND(name, node, mLabelContent) ||
+           KX_BIND(name, node, mSprCharatorLeft) || KX_BIND(name, node, mSprCharatorRight);
 }
 
 eng::MenuSelector cvDialogCreater::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -8,9 +8,11 @@
 // A subclass implements the reader's three interfaces the same way:
 //   bool assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) override {
 //       if (target != this) return false;
-//       return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelMsg", node, mLabelMsg);
+//       return BindRootNode(name, node) || KX_BIND(name, node, mLabelMsg);
 //   }
-// KX_BIND_MEMBER takes the node as the member's kind; a node of another kind
+// KX_BIND binds the member the layout names by its own spelling; KX_BIND_MEMBER
+// takes the layout's name separately, for a member bound under another name or a
+// computed one. Both take the node as the member's kind; a node of another kind
 // leaves the member null and writes one assertion-log entry.
 #include <cstring>
 #include <string>
@@ -117,6 +119,9 @@ protected:
     }
 };
 
+// Binds the member whose layout name is its own spelling.
+#define KX_BIND(name, node, slot) BindMember((name), #slot, (node), (slot), __FILE__, __func__, __LINE__)
+// Binds a member under another layout name, or a computed one (an array's element).
 #define KX_BIND_MEMBER(name, memberName, node, slot) \
     BindMember((name), (memberName), (node), (slot), __FILE__, __func__, __LINE__)
 

@@ -138,14 +138,10 @@ bool kxSystemLayer::ProcessCreateCharacterResponse(solvane::CreateCharacterRespo
 
 bool kxSystemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "BtnMusicOpen", node, BtnMusicOpen) ||
-           KX_BIND_MEMBER(name, "BtnMusicClose", node, BtnMusicClose) ||
-           KX_BIND_MEMBER(name, "BtnEffectOpen", node, BtnEffectOpen) ||
-           KX_BIND_MEMBER(name, "BtnEffectClose", node, BtnEffectClose) ||
-           KX_BIND_MEMBER(name, "MenuItemSkillLeft", node, MenuItemSkillLeft) ||
-           KX_BIND_MEMBER(name, "MenuItemSkillMid", node, MenuItemSkillMid) ||
-           KX_BIND_MEMBER(name, "MenuItemSkillRight", node, MenuItemSkillRight) ||
-           KX_BIND_MEMBER(name, "MenuItemExitGame", node, MenuItemExitGame);
+    return BindRootNode(name, node) || KX_BIND(name, node, BtnMusicOpen) || KX_BIND(name, node, BtnMusicClose) ||
+           KX_BIND(name, node, BtnEffectOpen) || KX_BIND(name, node, BtnEffectClose) ||
+           KX_BIND(name, node, MenuItemSkillLeft) || KX_BIND(name, node, MenuItemSkillMid) ||
+           KX_BIND(name, node, MenuItemSkillRight) || KX_BIND(name, node, MenuItemExitGame);
 }
 
 eng::MenuSelector kxSystemLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

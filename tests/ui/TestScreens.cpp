@@ -30,8 +30,7 @@ bool TestPanel::init() {
 
 bool TestPanel::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelMsg", node, mLabelMsg) ||
-           KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelMsg) || KX_BIND(name, node, mSprIcon);
 }
 
 eng::MenuSelector TestPanel::resolveMenuSelector(eng::Ref* target, const char* name) {

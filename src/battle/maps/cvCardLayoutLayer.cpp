@@ -95,16 +95,12 @@ bool cvCardLayoutLayer::assignLayoutMember(eng::Ref* target, const char* name, e
     for (int i = 0; i < kPositions; ++i) {
         if (KX_BIND_MEMBER(name, ("mCcbCardMini" + std::to_string(i + 1)).c_str(), node, mCcbCardMini[i])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScrollView", node, mNodeScrollView) ||
-           KX_BIND_MEMBER(name, "mScrollViewTouchLayer", node, mScrollViewTouchLayer) ||
-           KX_BIND_MEMBER(name, "mFixScreenNode", node, mFixScreenNode) ||
-           KX_BIND_MEMBER(name, "mLabelZhandouli", node, mLabelZhandouli) ||
-           KX_BIND_MEMBER(name, "mBtnAllPets", node, mBtnAllPets) ||
-           KX_BIND_MEMBER(name, "mBtnFirstRow", node, mBtnFirstRow) ||
-           KX_BIND_MEMBER(name, "mBtnSecondRow", node, mBtnSecondRow) ||
-           KX_BIND_MEMBER(name, "mBtnThirdRow", node, mBtnThirdRow) || KX_BIND_MEMBER(name, "mBtnYJZB", node, mBtnYJZB) ||
-           KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) ||
-           KX_BIND_MEMBER(name, "mBtnAutoFormation", node, mBtnAutoFormation);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeScrollView) ||
+           KX_BIND(name, node, mScrollViewTouchLayer) || KX_BIND(name, node, mFixScreenNode) ||
+           KX_BIND(name, node, mLabelZhandouli) || KX_BIND(name, node, mBtnAllPets) ||
+           KX_BIND(name, node, mBtnFirstRow) || KX_BIND(name, node, mBtnSecondRow) ||
+           KX_BIND(name, node, mBtnThirdRow) || KX_BIND(name, node, mBtnYJZB) || KX_BIND(name, node, mBtnClose) ||
+           KX_BIND(name, node, mBtnAutoFormation);
 }
 
 eng::MenuSelector cvCardLayoutLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

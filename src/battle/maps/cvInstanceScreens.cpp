@@ -40,9 +40,8 @@ cvInstanceOneLineLayer::~cvInstanceOneLineLayer() {
 
 bool cvInstanceOneLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextName", node, mTextName) ||
-           KX_BIND_MEMBER(name, "mTextLevel", node, mTextLevel) || KX_BIND_MEMBER(name, "mIconStar", node, mIconStar) ||
-           KX_BIND_MEMBER(name, "mIconHeader", node, mIconHeader);
+    return BindRootNode(name, node) || KX_BIND(name, node, mTextName) || KX_BIND(name, node, mTextLevel) ||
+           KX_BIND(name, node, mIconStar) || KX_BIND(name, node, mIconHeader);
 }
 
 eng::MenuSelector cvInstanceOneLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {
@@ -127,7 +126,7 @@ bool cvInstanceMainLayer::init() {
 
 bool cvInstanceMainLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeToScrollview", node, mNodeToScrollview);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeToScrollview);
 }
 
 eng::MenuSelector cvInstanceMainLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -27,8 +27,8 @@ cvSkyMapLayer::~cvSkyMapLayer() {
 
 bool cvSkyMapLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnSelect", node, mBtnSelect) ||
-           KX_BIND_MEMBER(name, "mLabName", node, mLabName) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnSelect) || KX_BIND(name, node, mLabName) ||
+           KX_BIND(name, node, mSprIcon);
 }
 
 eng::MenuSelector cvSkyMapLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -92,11 +92,9 @@ void cvSkySuccessLayer::removeFromParent() {
 
 bool cvSkySuccessLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNode1", node, mNode1) ||
-           KX_BIND_MEMBER(name, "mNode2", node, mNode2) || KX_BIND_MEMBER(name, "mNode3", node, mNode3) ||
-           KX_BIND_MEMBER(name, "mNodeReward1", node, mNodeReward1) ||
-           KX_BIND_MEMBER(name, "mNodeReward2", node, mNodeReward2) ||
-           KX_BIND_MEMBER(name, "mLabCoinNum", node, mLabCoinNum);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNode1) || KX_BIND(name, node, mNode2) ||
+           KX_BIND(name, node, mNode3) || KX_BIND(name, node, mNodeReward1) || KX_BIND(name, node, mNodeReward2) ||
+           KX_BIND(name, node, mLabCoinNum);
 }
 
 eng::MenuSelector cvSkySuccessLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -58,14 +58,11 @@ void cvStarChestsLayer::onTouchEnded(eng::Touch*) {
 
 bool cvStarChestsLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnLeft", node, mBtnLeft) ||
-           KX_BIND_MEMBER(name, "mBtnRight", node, mBtnRight) || KX_BIND_MEMBER(name, "mBtnGet", node, mBtnGet) ||
-           KX_BIND_MEMBER(name, "mBtnLingQu", node, mBtnLingQu) ||
-           KX_BIND_MEMBER(name, "mSprYiLingQu", node, mSprYiLingQu) ||
-           KX_BIND_MEMBER(name, "mLabName", node, mLabName) || KX_BIND_MEMBER(name, "mLabDec", node, mLabDec) ||
-           KX_BIND_MEMBER(name, "mNode1", node, mNode1) || KX_BIND_MEMBER(name, "mNode2", node, mNode2) ||
-           KX_BIND_MEMBER(name, "mNode3", node, mNode3) || KX_BIND_MEMBER(name, "mNode4", node, mNode4) ||
-           KX_BIND_MEMBER(name, "mNode5", node, mNode5) || KX_BIND_MEMBER(name, "mNode6", node, mNode6);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnLeft) || KX_BIND(name, node, mBtnRight) ||
+           KX_BIND(name, node, mBtnGet) || KX_BIND(name, node, mBtnLingQu) || KX_BIND(name, node, mSprYiLingQu) ||
+           KX_BIND(name, node, mLabName) || KX_BIND(name, node, mLabDec) || KX_BIND(name, node, mNode1) ||
+           KX_BIND(name, node, mNode2) || KX_BIND(name, node, mNode3) || KX_BIND(name, node, mNode4) ||
+           KX_BIND(name, node, mNode5) || KX_BIND(name, node, mNode6);
 }
 
 eng::MenuSelector cvStarChestsLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -45,12 +45,10 @@ bool cvStarConvertLayer::init() {
 
 bool cvStarConvertLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabNowStarNum", node, mLabNowStarNum) ||
-           KX_BIND_MEMBER(name, "mLabTime", node, mLabTime) || KX_BIND_MEMBER(name, "mBtnUpdata", node, mBtnUpdata) ||
-           KX_BIND_MEMBER(name, "mCcb1", node, mCcb1) || KX_BIND_MEMBER(name, "mCcb2", node, mCcb2) ||
-           KX_BIND_MEMBER(name, "mCcb3", node, mCcb3) || KX_BIND_MEMBER(name, "mCcb4", node, mCcb4) ||
-           KX_BIND_MEMBER(name, "mCcb5", node, mCcb5) || KX_BIND_MEMBER(name, "mCcb6", node, mCcb6) ||
-           KX_BIND_MEMBER(name, "mCcb7", node, mCcb7) || KX_BIND_MEMBER(name, "mCcb8", node, mCcb8);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabNowStarNum) || KX_BIND(name, node, mLabTime) ||
+           KX_BIND(name, node, mBtnUpdata) || KX_BIND(name, node, mCcb1) || KX_BIND(name, node, mCcb2) ||
+           KX_BIND(name, node, mCcb3) || KX_BIND(name, node, mCcb4) || KX_BIND(name, node, mCcb5) ||
+           KX_BIND(name, node, mCcb6) || KX_BIND(name, node, mCcb7) || KX_BIND(name, node, mCcb8);
 }
 
 eng::MenuSelector cvStarConvertLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

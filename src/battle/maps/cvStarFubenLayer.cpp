@@ -73,16 +73,10 @@ bool cvStarFubenLayer::init() {
 
 bool cvStarFubenLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnBuzhen", node, mBtnBuzhen) ||
-           KX_BIND_MEMBER(name, "mBtnTiaozhan", node, mBtnTiaozhan) ||
-           KX_BIND_MEMBER(name, "mBtnRefresh", node, mBtnRefresh) ||
-           KX_BIND_MEMBER(name, "mLabRongYao", node, mLabRongYao) ||
-           KX_BIND_MEMBER(name, "mLabBossFight", node, mLabBossFight) ||
-           KX_BIND_MEMBER(name, "mLabBossName", node, mLabBossName) ||
-           KX_BIND_MEMBER(name, "mSprHeadIcon", node, mSprHeadIcon) ||
-           KX_BIND_MEMBER(name, "mNodeReward1", node, mNodeReward1) ||
-           KX_BIND_MEMBER(name, "mNodeReward2", node, mNodeReward2) ||
-           KX_BIND_MEMBER(name, "mNodeReward3", node, mNodeReward3);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnBuzhen) || KX_BIND(name, node, mBtnTiaozhan) ||
+           KX_BIND(name, node, mBtnRefresh) || KX_BIND(name, node, mLabRongYao) || KX_BIND(name, node, mLabBossFight) ||
+           KX_BIND(name, node, mLabBossName) || KX_BIND(name, node, mSprHeadIcon) ||
+           KX_BIND(name, node, mNodeReward1) || KX_BIND(name, node, mNodeReward2) || KX_BIND(name, node, mNodeReward3);
 }
 
 eng::MenuSelector cvStarFubenLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -102,16 +102,11 @@ bool cvStarrySkyLayer::init() {
 
 bool cvStarrySkyLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabNum", node, mLabNum) ||
-           KX_BIND_MEMBER(name, "mLabMaxNum", node, mLabMaxNum) ||
-           KX_BIND_MEMBER(name, "mBtnDuihuan", node, mBtnDuihuan) ||
-           KX_BIND_MEMBER(name, "mBtnXingkong", node, mBtnXingkong) ||
-           KX_BIND_MEMBER(name, "mBtnChongzhi", node, mBtnChongzhi) || KX_BIND_MEMBER(name, "mBtnRule", node, mBtnRule) ||
-           KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr) || KX_BIND_MEMBER(name, "mNodezhuque", node, mNodezhuque) ||
-           KX_BIND_MEMBER(name, "mNodeBaihu", node, mNodeBaihu) || KX_BIND_MEMBER(name, "mNodeXuanwu", node, mNodeXuanwu) ||
-           KX_BIND_MEMBER(name, "mNodeQinglong", node, mNodeQinglong) ||
-           KX_BIND_MEMBER(name, "mNodeBeidou", node, mNodeBeidou) || KX_BIND_MEMBER(name, "mNodeNanji", node, mNodeNanji) ||
-           KX_BIND_MEMBER(name, "mNodeJuntian", node, mNodeJuntian);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabNum) || KX_BIND(name, node, mLabMaxNum) ||
+           KX_BIND(name, node, mBtnDuihuan) || KX_BIND(name, node, mBtnXingkong) || KX_BIND(name, node, mBtnChongzhi) ||
+           KX_BIND(name, node, mBtnRule) || KX_BIND(name, node, mNodeScr) || KX_BIND(name, node, mNodezhuque) ||
+           KX_BIND(name, node, mNodeBaihu) || KX_BIND(name, node, mNodeXuanwu) || KX_BIND(name, node, mNodeQinglong) ||
+           KX_BIND(name, node, mNodeBeidou) || KX_BIND(name, node, mNodeNanji) || KX_BIND(name, node, mNodeJuntian);
 }
 
 eng::MenuSelector cvStarrySkyLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

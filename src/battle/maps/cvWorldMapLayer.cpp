@@ -42,13 +42,10 @@ bool cvWorldMapLayer::init() {
 
 bool cvWorldMapLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mCloseBtn", node, mCloseBtn) ||
-           KX_BIND_MEMBER(name, "mZhengzhanNode", node, mZhengzhanNode) || KX_BIND_MEMBER(name, "mRKNode", node, mRKNode) ||
-           KX_BIND_MEMBER(name, "mChuangDangNode", node, mChuangDangNode) ||
-           KX_BIND_MEMBER(name, "mJinChanNode", node, mJinChanNode) || KX_BIND_MEMBER(name, "mBuZhenNode", node, mBuZhenNode) ||
-           KX_BIND_MEMBER(name, "mScrollViewNode", node, mScrollViewNode) ||
-           KX_BIND_MEMBER(name, "mZhandouliLabel", node, mZhandouliLabel) ||
-           KX_BIND_MEMBER(name, "mZhandouli", node, mZhandouli) || KX_BIND_MEMBER(name, "mControlNode", node, mControlNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mCloseBtn) || KX_BIND(name, node, mZhengzhanNode) ||
+           KX_BIND(name, node, mRKNode) || KX_BIND(name, node, mChuangDangNode) || KX_BIND(name, node, mJinChanNode) ||
+           KX_BIND(name, node, mBuZhenNode) || KX_BIND(name, node, mScrollViewNode) ||
+           KX_BIND(name, node, mZhandouliLabel) || KX_BIND(name, node, mZhandouli) || KX_BIND(name, node, mControlNode);
 }
 
 eng::MenuSelector cvWorldMapLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

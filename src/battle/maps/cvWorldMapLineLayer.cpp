@@ -24,9 +24,8 @@ cvWorldMapLineLayer::~cvWorldMapLineLayer() {
 
 bool cvWorldMapLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mInstanceName", node, mInstanceName) ||
-           KX_BIND_MEMBER(name, "mDarkMask", node, mDarkMask) || KX_BIND_MEMBER(name, "mBgIcon", node, mBgIcon) ||
-           KX_BIND_MEMBER(name, "mLockIcon", node, mLockIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mInstanceName) || KX_BIND(name, node, mDarkMask) ||
+           KX_BIND(name, node, mBgIcon) || KX_BIND(name, node, mLockIcon);
 }
 
 eng::MenuSelector cvWorldMapLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -97,27 +97,17 @@ void cvZoneMapLayer::removeFromParent() {
 
 bool cvZoneMapLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mCloseBtn", node, mCloseBtn) ||
-           KX_BIND_MEMBER(name, "mBtnDIji", node, mBtnDIji) || KX_BIND_MEMBER(name, "mBtnTianji", node, mBtnTianji) ||
-           KX_BIND_MEMBER(name, "mBtnXuanji", node, mBtnXuanji) || KX_BIND_MEMBER(name, "mBtnBuzhen", node, mBtnBuzhen) ||
-           KX_BIND_MEMBER(name, "mBtnEnterGame", node, mBtnEnterGame) ||
-           KX_BIND_MEMBER(name, "mDijiNode", node, mDijiNode) || KX_BIND_MEMBER(name, "mTianJiNode", node, mTianJiNode) ||
-           KX_BIND_MEMBER(name, "mXuanJiNode", node, mXuanJiNode) || KX_BIND_MEMBER(name, "mBuZhenNode", node, mBuZhenNode) ||
-           KX_BIND_MEMBER(name, "mStatusBar", node, mStatusBar) ||
-           KX_BIND_MEMBER(name, "mZhandouliNode", node, mZhandouliNode) ||
-           KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) ||
-           KX_BIND_MEMBER(name, "mScrowViewNode", node, mScrowViewNode) ||
-           KX_BIND_MEMBER(name, "mRewardGridsNode", node, mRewardGridsNode) ||
-           KX_BIND_MEMBER(name, "mLabelStarsCount", node, mLabelStarsCount) ||
-           KX_BIND_MEMBER(name, "mLabelPassZoneCount", node, mLabelPassZoneCount) ||
-           KX_BIND_MEMBER(name, "mMoneyLine", node, mMoneyLine) ||
-           KX_BIND_MEMBER(name, "mNodeSaoDangBtn", node, mNodeSaoDangBtn) || KX_BIND_MEMBER(name, "mAniNode", node, mAniNode) ||
-           KX_BIND_MEMBER(name, "mNodeRewardScr", node, mNodeRewardScr) ||
-           KX_BIND_MEMBER(name, "mLabelReward", node, mLabelReward) ||
-           KX_BIND_MEMBER(name, "mLabelCostStamina", node, mLabelCostStamina) ||
-           KX_BIND_MEMBER(name, "mLabelExp", node, mLabelExp) || KX_BIND_MEMBER(name, "mLabelLingqi", node, mLabelLingqi) ||
-           KX_BIND_MEMBER(name, "mLabelZhandouli", node, mLabelZhandouli) ||
-           KX_BIND_MEMBER(name, "mSprTitle", node, mSprTitle);
+    return BindRootNode(name, node) || KX_BIND(name, node, mCloseBtn) || KX_BIND(name, node, mBtnDIji) ||
+           KX_BIND(name, node, mBtnTianji) || KX_BIND(name, node, mBtnXuanji) || KX_BIND(name, node, mBtnBuzhen) ||
+           KX_BIND(name, node, mBtnEnterGame) || KX_BIND(name, node, mDijiNode) || KX_BIND(name, node, mTianJiNode) ||
+           KX_BIND(name, node, mXuanJiNode) || KX_BIND(name, node, mBuZhenNode) || KX_BIND(name, node, mStatusBar) ||
+           KX_BIND(name, node, mZhandouliNode) || KX_BIND(name, node, mControlNode) ||
+           KX_BIND(name, node, mScrowViewNode) || KX_BIND(name, node, mRewardGridsNode) ||
+           KX_BIND(name, node, mLabelStarsCount) || KX_BIND(name, node, mLabelPassZoneCount) ||
+           KX_BIND(name, node, mMoneyLine) || KX_BIND(name, node, mNodeSaoDangBtn) || KX_BIND(name, node, mAniNode) ||
+           KX_BIND(name, node, mNodeRewardScr) || KX_BIND(name, node, mLabelReward) ||
+           KX_BIND(name, node, mLabelCostStamina) || KX_BIND(name, node, mLabelExp) ||
+           KX_BIND(name, node, mLabelLingqi) || KX_BIND(name, node, mLabelZhandouli) || KX_BIND(name, node, mSprTitle);
 }
 
 eng::MenuSelector cvZoneMapLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

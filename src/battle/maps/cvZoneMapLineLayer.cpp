@@ -37,15 +37,11 @@ cvZoneMapLineLayer::~cvZoneMapLineLayer() {
 
 bool cvZoneMapLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mStar_1", node, mStar_1) ||
-           KX_BIND_MEMBER(name, "mStar_2", node, mStar_2) || KX_BIND_MEMBER(name, "mStar_3", node, mStar_3) ||
-           KX_BIND_MEMBER(name, "mBgIcon", node, mBgIcon) || KX_BIND_MEMBER(name, "mBackMask", node, mBackMask) ||
-           KX_BIND_MEMBER(name, "mMapName", node, mMapName) ||
-           KX_BIND_MEMBER(name, "mLabelStaminaNum", node, mLabelStaminaNum) ||
-           KX_BIND_MEMBER(name, "mLabelShaoDang", node, mLabelShaoDang) ||
-           KX_BIND_MEMBER(name, "mLabelFight", node, mLabelFight) || KX_BIND_MEMBER(name, "mBtnFight", node, mBtnFight) ||
-           KX_BIND_MEMBER(name, "mMenuDispatcher", node, mMenuDispatcher) ||
-           KX_BIND_MEMBER(name, "mLabelLock", node, mLabelLock);
+    return BindRootNode(name, node) || KX_BIND(name, node, mStar_1) || KX_BIND(name, node, mStar_2) ||
+           KX_BIND(name, node, mStar_3) || KX_BIND(name, node, mBgIcon) || KX_BIND(name, node, mBackMask) ||
+           KX_BIND(name, node, mMapName) || KX_BIND(name, node, mLabelStaminaNum) ||
+           KX_BIND(name, node, mLabelShaoDang) || KX_BIND(name, node, mLabelFight) || KX_BIND(name, node, mBtnFight) ||
+           KX_BIND(name, node, mMenuDispatcher) || KX_BIND(name, node, mLabelLock);
 }
 
 eng::MenuSelector cvZoneMapLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

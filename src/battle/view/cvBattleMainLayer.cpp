@@ -131,23 +131,15 @@ void cvBattleMainLayer::removeFromParent() {
 
 bool cvBattleMainLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextRound", node, mTextRound) ||
-        KX_BIND_MEMBER(name, "mTextTime", node, mTextTime) || KX_BIND_MEMBER(name, "mBattleTimer", node, mBattleTimer) ||
-        KX_BIND_MEMBER(name, "mBtnThreeNode", node, mBtnThreeNode) ||
-        KX_BIND_MEMBER(name, "mBtnBackNode", node, mBtnBackNode) || KX_BIND_MEMBER(name, "mNodeNext", node, mNodeNext) ||
-        KX_BIND_MEMBER(name, "mIconNext", node, mIconNext) ||
-        KX_BIND_MEMBER(name, "mNodeSkillBtns", node, mNodeSkillBtns) ||
-        KX_BIND_MEMBER(name, "mNodeCombo", node, mNodeCombo) ||
-        KX_BIND_MEMBER(name, "mNodeBiShaAni", node, mNodeBiShaAni) ||
-        KX_BIND_MEMBER(name, "mNodeUtlimateBar", node, mNodeUtlimateBar) ||
-        KX_BIND_MEMBER(name, "mNodeUltiMaskLayer", node, mNodeUltiMaskLayer) ||
-        KX_BIND_MEMBER(name, "mNodeUltimateSkillList", node, mNodeUltimateSkillList) ||
-        KX_BIND_MEMBER(name, "mNodeComboHitnum", node, mNodeComboHitnum) ||
-        KX_BIND_MEMBER(name, "mNodeGuidePos", node, mNodeGuidePos) || KX_BIND_MEMBER(name, "mAnger", node, mAnger) ||
-        KX_BIND_MEMBER(name, "mAnger2", node, mAnger2) || KX_BIND_MEMBER(name, "mAnger3", node, mAnger3) ||
-        KX_BIND_MEMBER(name, "mSprUltValue", node, mSprUltValue) ||
-        KX_BIND_MEMBER(name, "mSprSkillLockOn", node, mSprSkillLockOn) ||
-        KX_BIND_MEMBER(name, "mSpr_CD_bar", node, mSpr_CD_bar)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mTextRound) || KX_BIND(name, node, mTextTime) ||
+        KX_BIND(name, node, mBattleTimer) || KX_BIND(name, node, mBtnThreeNode) || KX_BIND(name, node, mBtnBackNode) ||
+        KX_BIND(name, node, mNodeNext) || KX_BIND(name, node, mIconNext) || KX_BIND(name, node, mNodeSkillBtns) ||
+        KX_BIND(name, node, mNodeCombo) || KX_BIND(name, node, mNodeBiShaAni) ||
+        KX_BIND(name, node, mNodeUtlimateBar) || KX_BIND(name, node, mNodeUltiMaskLayer) ||
+        KX_BIND(name, node, mNodeUltimateSkillList) || KX_BIND(name, node, mNodeComboHitnum) ||
+        KX_BIND(name, node, mNodeGuidePos) || KX_BIND(name, node, mAnger) || KX_BIND(name, node, mAnger2) ||
+        KX_BIND(name, node, mAnger3) || KX_BIND(name, node, mSprUltValue) || KX_BIND(name, node, mSprSkillLockOn) ||
+        KX_BIND(name, node, mSpr_CD_bar)) {
         return true;
     }
     for (int i = 0; i < kSlots; ++i) {

@@ -26,7 +26,7 @@ bool cvBattlePauseLayer::init() {
 
 bool cvBattlePauseLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextDesc", node, mTextDesc);
+    return BindRootNode(name, node) || KX_BIND(name, node, mTextDesc);
 }
 
 eng::MenuSelector cvBattlePauseLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

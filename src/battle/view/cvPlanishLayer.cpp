@@ -47,11 +47,9 @@ bool cvPlanishLayer::init() {
 
 bool cvPlanishLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextExp", node, mTextExp) ||
-           KX_BIND_MEMBER(name, "mTextGold", node, mTextGold) || KX_BIND_MEMBER(name, "mTextHonor", node, mTextHonor) ||
-           KX_BIND_MEMBER(name, "mIconPingJu", node, mIconPingJu) || KX_BIND_MEMBER(name, "mIconFail", node, mIconFail) ||
-           KX_BIND_MEMBER(name, "mExpSprite", node, mExpSprite) || KX_BIND_MEMBER(name, "mLvText", node, mLvText) ||
-           KX_BIND_MEMBER(name, "mFixScreenNode", node, mFixScreenNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mTextExp) || KX_BIND(name, node, mTextGold) ||
+           KX_BIND(name, node, mTextHonor) || KX_BIND(name, node, mIconPingJu) || KX_BIND(name, node, mIconFail) ||
+           KX_BIND(name, node, mExpSprite) || KX_BIND(name, node, mLvText) || KX_BIND(name, node, mFixScreenNode);
 }
 
 eng::MenuSelector cvPlanishLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

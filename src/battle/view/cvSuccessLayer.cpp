@@ -85,16 +85,12 @@ void cvSuccessLayer::removeFromParent() {
 
 bool cvSuccessLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextExp", node, mTextExp) ||
-           KX_BIND_MEMBER(name, "mTextGold", node, mTextGold) || KX_BIND_MEMBER(name, "mTextHonor", node, mTextHonor) ||
-           KX_BIND_MEMBER(name, "mScreenFixNode", node, mScreenFixNode) ||
-           KX_BIND_MEMBER(name, "mNodeGridList", node, mNodeGridList) ||
-           KX_BIND_MEMBER(name, "mNodeGridRoot", node, mNodeGridRoot) ||
-           KX_BIND_MEMBER(name, "mNodeStarAni", node, mNodeStarAni) ||
-           KX_BIND_MEMBER(name, "mNodeRewardPet", node, mNodeRewardPet) || KX_BIND_MEMBER(name, "mLvText", node, mLvText) ||
-           KX_BIND_MEMBER(name, "mExperience", node, mExperience) ||
-           KX_BIND_MEMBER(name, "mBtnNextChapter", node, mBtnNextChapter) ||
-           KX_BIND_MEMBER(name, "mBtnTryAgain", node, mBtnTryAgain) || KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose);
+    return BindRootNode(name, node) || KX_BIND(name, node, mTextExp) || KX_BIND(name, node, mTextGold) ||
+           KX_BIND(name, node, mTextHonor) || KX_BIND(name, node, mScreenFixNode) ||
+           KX_BIND(name, node, mNodeGridList) || KX_BIND(name, node, mNodeGridRoot) ||
+           KX_BIND(name, node, mNodeStarAni) || KX_BIND(name, node, mNodeRewardPet) || KX_BIND(name, node, mLvText) ||
+           KX_BIND(name, node, mExperience) || KX_BIND(name, node, mBtnNextChapter) ||
+           KX_BIND(name, node, mBtnTryAgain) || KX_BIND(name, node, mBtnClose);
 }
 
 eng::MenuSelector cvSuccessLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

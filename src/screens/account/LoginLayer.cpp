@@ -42,10 +42,8 @@ LoginLayer::~LoginLayer() {
 
 bool LoginLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mEditUserBg", node, mEditUserBg) ||
-           KX_BIND_MEMBER(name, "mEditPwdBg", node, mEditPwdBg) ||
-           KX_BIND_MEMBER(name, "mBtnRememberPwd", node, mBtnRememberPwd) ||
-           KX_BIND_MEMBER(name, "nodeuser", node, nodeuser);
+    return BindRootNode(name, node) || KX_BIND(name, node, mEditUserBg) || KX_BIND(name, node, mEditPwdBg) ||
+           KX_BIND(name, node, mBtnRememberPwd) || KX_BIND(name, node, nodeuser);
 }
 
 eng::MenuSelector LoginLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -18,10 +18,8 @@ ServerLineLayer::~ServerLineLayer() {
 
 bool ServerLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprServerAdvice", node, mSprServerAdvice) ||
-           KX_BIND_MEMBER(name, "mSprServerStatas", node, mSprServerStatas) ||
-           KX_BIND_MEMBER(name, "mBtnServerLine", node, mBtnServerLine) ||
-           KX_BIND_MEMBER(name, "mLabelServerName", node, mLabelServerName);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprServerAdvice) || KX_BIND(name, node, mSprServerStatas) ||
+           KX_BIND(name, node, mBtnServerLine) || KX_BIND(name, node, mLabelServerName);
 }
 
 eng::MenuSelector ServerLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -27,8 +27,8 @@ ServerListLayer::~ServerListLayer() {
 
 bool ServerListLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mAreaTableBg", node, mAreaTableBg) ||
-        KX_BIND_MEMBER(name, "mServerLast", node, mServerLast) || KX_BIND_MEMBER(name, "mBtnGoback", node, mBtnGoback)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mAreaTableBg) || KX_BIND(name, node, mServerLast) ||
+        KX_BIND(name, node, mBtnGoback)) {
         return true;
     }
     for (int i = 0; i < kRows; ++i) {

@@ -85,15 +85,11 @@ bool cvCreateActorLayer::init() {
 
 bool cvCreateActorLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNameLabel", node, mNameLabel) ||
-        KX_BIND_MEMBER(name, "mSeverLabel", node, mSeverLabel) || KX_BIND_MEMBER(name, "mLabelDesc", node, mLabelDesc) ||
-        KX_BIND_MEMBER(name, "mLabelRace", node, mLabelRace) || KX_BIND_MEMBER(name, "mLabelJob", node, mLabelJob) ||
-        KX_BIND_MEMBER(name, "mControlRoot", node, mControlRoot) ||
-        KX_BIND_MEMBER(name, "mCircleViewNdoe", node, mCircleViewNdoe) || KX_BIND_MEMBER(name, "mMenu", node, mMenu) ||
-        KX_BIND_MEMBER(name, "mNameNode", node, mNameNode) ||
-        KX_BIND_MEMBER(name, "mNodeShowPlat", node, mNodeShowPlat) ||
-        KX_BIND_MEMBER(name, "mSprInfoPanel", node, mSprInfoPanel) || KX_BIND_MEMBER(name, "mActor1", node, mActor1) ||
-        KX_BIND_MEMBER(name, "mActor2", node, mActor2) || KX_BIND_MEMBER(name, "mActor3", node, mActor3)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mNameLabel) || KX_BIND(name, node, mSeverLabel) ||
+        KX_BIND(name, node, mLabelDesc) || KX_BIND(name, node, mLabelRace) || KX_BIND(name, node, mLabelJob) ||
+        KX_BIND(name, node, mControlRoot) || KX_BIND(name, node, mCircleViewNdoe) || KX_BIND(name, node, mMenu) ||
+        KX_BIND(name, node, mNameNode) || KX_BIND(name, node, mNodeShowPlat) || KX_BIND(name, node, mSprInfoPanel) ||
+        KX_BIND(name, node, mActor1) || KX_BIND(name, node, mActor2) || KX_BIND(name, node, mActor3)) {
         return true;
     }
     for (int i = 0; i < kPetButtons; ++i) {

@@ -31,7 +31,7 @@ bool cvInputNameLayer::init() {
 
 bool cvInputNameLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelName", node, mLabelName);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelName);
 }
 
 eng::MenuSelector cvInputNameLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

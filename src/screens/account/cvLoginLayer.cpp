@@ -34,10 +34,8 @@ bool cvLoginLayer::init() {
 
 bool cvLoginLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mControlRoot", node, mControlRoot) ||
-           KX_BIND_MEMBER(name, "mServerLabel", node, mServerLabel) ||
-           KX_BIND_MEMBER(name, "mLabelRegionId", node, mLabelRegionId) ||
-           KX_BIND_MEMBER(name, "mLabelQu", node, mLabelQu) || KX_BIND_MEMBER(name, "mTextVersion", node, mTextVersion);
+    return BindRootNode(name, node) || KX_BIND(name, node, mControlRoot) || KX_BIND(name, node, mServerLabel) ||
+           KX_BIND(name, node, mLabelRegionId) || KX_BIND(name, node, mLabelQu) || KX_BIND(name, node, mTextVersion);
 }
 
 eng::MenuSelector cvLoginLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

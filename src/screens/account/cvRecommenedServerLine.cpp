@@ -22,12 +22,9 @@ cvRecommenedServerLine::~cvRecommenedServerLine() {
 
 bool cvRecommenedServerLine::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNewServer", node, mNewServer) ||
-           KX_BIND_MEMBER(name, "mRecommend", node, mRecommend) ||
-           KX_BIND_MEMBER(name, "mHotServer", node, mHotServer) || KX_BIND_MEMBER(name, "mMaintain", node, mMaintain) ||
-           KX_BIND_MEMBER(name, "mSelectedIcon", node, mSelectedIcon) ||
-           KX_BIND_MEMBER(name, "mRecentlyLoginSeverLabel", node, mRecentlyLoginSeverLabel) ||
-           KX_BIND_MEMBER(name, "mBtnMenu", node, mBtnMenu);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNewServer) || KX_BIND(name, node, mRecommend) ||
+           KX_BIND(name, node, mHotServer) || KX_BIND(name, node, mMaintain) || KX_BIND(name, node, mSelectedIcon) ||
+           KX_BIND(name, node, mRecentlyLoginSeverLabel) || KX_BIND(name, node, mBtnMenu);
 }
 
 eng::MenuSelector cvRecommenedServerLine::resolveMenuSelector(eng::Ref* target, const char* name) {
@@ -89,12 +86,9 @@ cvSeverLineLayer::~cvSeverLineLayer() {
 
 bool cvSeverLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSeverStatus_1", node, mSeverStatus_1) ||
-           KX_BIND_MEMBER(name, "mSeverStatus_2", node, mSeverStatus_2) ||
-           KX_BIND_MEMBER(name, "mSeverStatus_3", node, mSeverStatus_3) ||
-           KX_BIND_MEMBER(name, "mSeverStatus_4", node, mSeverStatus_4) ||
-           KX_BIND_MEMBER(name, "mSeverNameLabel", node, mSeverNameLabel) ||
-           KX_BIND_MEMBER(name, "mBtnMenu", node, mBtnMenu);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSeverStatus_1) || KX_BIND(name, node, mSeverStatus_2) ||
+           KX_BIND(name, node, mSeverStatus_3) || KX_BIND(name, node, mSeverStatus_4) ||
+           KX_BIND(name, node, mSeverNameLabel) || KX_BIND(name, node, mBtnMenu);
 }
 
 eng::MenuSelector cvSeverLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -34,10 +34,8 @@ bool cvRegistLayer::init() {
 
 bool cvRegistLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mAccount", node, mAccount) ||
-           KX_BIND_MEMBER(name, "mPassWord", node, mPassWord) ||
-           KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) ||
-           KX_BIND_MEMBER(name, "mMenuNode", node, mMenuNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mAccount) || KX_BIND(name, node, mPassWord) ||
+           KX_BIND(name, node, mControlNode) || KX_BIND(name, node, mMenuNode);
 }
 
 eng::MenuSelector cvRegistLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -21,9 +21,8 @@ bool cvRoleListLayer::init() {
 
 bool cvRoleListLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mMenu", node, mMenu) ||
-           KX_BIND_MEMBER(name, "mControlRoot", node, mControlRoot) ||
-           KX_BIND_MEMBER(name, "mNameLabel", node, mNameLabel);
+    return BindRootNode(name, node) || KX_BIND(name, node, mMenu) || KX_BIND(name, node, mControlRoot) ||
+           KX_BIND(name, node, mNameLabel);
 }
 
 eng::MenuSelector cvRoleListLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

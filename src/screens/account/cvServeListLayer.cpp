@@ -34,13 +34,10 @@ cvServeListLayer::~cvServeListLayer() {
 
 bool cvServeListLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSeverListLayer", node, mSeverListLayer) ||
-           KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) ||
-           KX_BIND_MEMBER(name, "mRecentlySever", node, mRecentlySever) ||
-           KX_BIND_MEMBER(name, "mLabelCurSeverId", node, mLabelCurSeverId) ||
-           KX_BIND_MEMBER(name, "mLabelCurSever", node, mLabelCurSever) ||
-           KX_BIND_MEMBER(name, "mlabelQu", node, mlabelQu) ||
-           KX_BIND_MEMBER(name, "mLabelSeverState", node, mLabelSeverState);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSeverListLayer) || KX_BIND(name, node, mControlNode) ||
+           KX_BIND(name, node, mRecentlySever) || KX_BIND(name, node, mLabelCurSeverId) ||
+           KX_BIND(name, node, mLabelCurSever) || KX_BIND(name, node, mlabelQu) ||
+           KX_BIND(name, node, mLabelSeverState);
 }
 
 eng::MenuSelector cvServeListLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

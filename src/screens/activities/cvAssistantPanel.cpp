@@ -76,15 +76,10 @@ bool cvAssistantPanel::assignLayoutMember(eng::Ref* target, const char* name, en
             return true;
         }
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeAssScroll", node, mNodeAssScroll) ||
-           KX_BIND_MEMBER(name, "mNodePanelXZS", node, mNodePanelXZS) ||
-           KX_BIND_MEMBER(name, "mLabelTouchMask1", node, mLabelTouchMask1) ||
-           KX_BIND_MEMBER(name, "mLabelTouchMask2", node, mLabelTouchMask2) ||
-           KX_BIND_MEMBER(name, "mBtnSmallHelp", node, mBtnSmallHelp) ||
-           KX_BIND_MEMBER(name, "mBtnZhiyin", node, mBtnZhiyin) || KX_BIND_MEMBER(name, "mBtnFAQ", node, mBtnFAQ) ||
-           KX_BIND_MEMBER(name, "mBtnClosed", node, mBtnClosed) ||
-           KX_BIND_MEMBER(name, "mSprProgress", node, mSprProgress) ||
-           KX_BIND_MEMBER(name, "mLabProgressNum", node, mLabProgressNum);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeAssScroll) || KX_BIND(name, node, mNodePanelXZS) ||
+           KX_BIND(name, node, mLabelTouchMask1) || KX_BIND(name, node, mLabelTouchMask2) ||
+           KX_BIND(name, node, mBtnSmallHelp) || KX_BIND(name, node, mBtnZhiyin) || KX_BIND(name, node, mBtnFAQ) ||
+           KX_BIND(name, node, mBtnClosed) || KX_BIND(name, node, mSprProgress) || KX_BIND(name, node, mLabProgressNum);
 }
 
 eng::MenuSelector cvAssistantPanel::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -40,11 +40,9 @@ bool cvAssistantPanelLine::init() { return kxCcbControl::init(); }
 
 bool cvAssistantPanelLine::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabAssName", node, mLabAssName) ||
-           KX_BIND_MEMBER(name, "mLabNum", node, mLabNum) || KX_BIND_MEMBER(name, "mLabAssNum", node, mLabAssNum) ||
-           KX_BIND_MEMBER(name, "mLabStated", node, mLabStated) ||
-           KX_BIND_MEMBER(name, "mLabStateing", node, mLabStateing) ||
-           KX_BIND_MEMBER(name, "mBtnState", node, mBtnState);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabAssName) || KX_BIND(name, node, mLabNum) ||
+           KX_BIND(name, node, mLabAssNum) || KX_BIND(name, node, mLabStated) || KX_BIND(name, node, mLabStateing) ||
+           KX_BIND(name, node, mBtnState);
 }
 
 eng::MenuSelector cvAssistantPanelLine::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -58,11 +58,9 @@ bool cvHostelLayer::init() {
 
 bool cvHostelLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabTime1", node, mLabTime1) ||
-           KX_BIND_MEMBER(name, "mLabIsOpen1", node, mLabIsOpen1) ||
-           KX_BIND_MEMBER(name, "mLabTime2", node, mLabTime2) ||
-           KX_BIND_MEMBER(name, "mLabIsOpen2", node, mLabIsOpen2) ||
-           KX_BIND_MEMBER(name, "mLabTili", node, mLabTili) || KX_BIND_MEMBER(name, "mBtnEat", node, mBtnEat);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabTime1) || KX_BIND(name, node, mLabIsOpen1) ||
+           KX_BIND(name, node, mLabTime2) || KX_BIND(name, node, mLabIsOpen2) || KX_BIND(name, node, mLabTili) ||
+           KX_BIND(name, node, mBtnEat);
 }
 
 eng::MenuSelector cvHostelLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -38,8 +38,7 @@ cvLevelRewardLayer::~cvLevelRewardLayer() {
 
 bool cvLevelRewardLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr) ||
-           KX_BIND_MEMBER(name, "mBtnClosed", node, mBtnClosed);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeScr) || KX_BIND(name, node, mBtnClosed);
 }
 
 eng::MenuSelector cvLevelRewardLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

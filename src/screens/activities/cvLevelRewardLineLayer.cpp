@@ -36,13 +36,9 @@ bool cvLevelRewardLineLayer::init() { return kxCcbControl::init(); }
 
 bool cvLevelRewardLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
-           KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
-           KX_BIND_MEMBER(name, "mLabContent", node, mLabContent) ||
-           KX_BIND_MEMBER(name, "mLabStateFinish", node, mLabStateFinish) ||
-           KX_BIND_MEMBER(name, "mLabStateNoFinish", node, mLabStateNoFinish) ||
-           KX_BIND_MEMBER(name, "mBtnReward", node, mBtnReward) ||
-           KX_BIND_MEMBER(name, "mNodeScale", node, mNodeScale);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprIcon) || KX_BIND(name, node, mLabName) ||
+           KX_BIND(name, node, mLabContent) || KX_BIND(name, node, mLabStateFinish) ||
+           KX_BIND(name, node, mLabStateNoFinish) || KX_BIND(name, node, mBtnReward) || KX_BIND(name, node, mNodeScale);
 }
 
 eng::MenuSelector cvLevelRewardLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -46,11 +46,9 @@ void cvSmallHelperLayer::onTouchEnded(eng::Touch*) {
 
 bool cvSmallHelperLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnSmallHelp", node, mBtnSmallHelp) ||
-           KX_BIND_MEMBER(name, "mBtnZhiyin", node, mBtnZhiyin) || KX_BIND_MEMBER(name, "mBtnFAQ", node, mBtnFAQ) ||
-           KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
-           KX_BIND_MEMBER(name, "mLabContent", node, mLabContent) || KX_BIND_MEMBER(name, "mSprFAQ", node, mSprFAQ) ||
-           KX_BIND_MEMBER(name, "mSprZhiyin", node, mSprZhiyin) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnSmallHelp) || KX_BIND(name, node, mBtnZhiyin) ||
+           KX_BIND(name, node, mBtnFAQ) || KX_BIND(name, node, mLabName) || KX_BIND(name, node, mLabContent) ||
+           KX_BIND(name, node, mSprFAQ) || KX_BIND(name, node, mSprZhiyin) || KX_BIND(name, node, mNodeScr);
 }
 
 eng::MenuSelector cvSmallHelperLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

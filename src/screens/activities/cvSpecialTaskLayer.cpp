@@ -39,8 +39,7 @@ cvSpecialTaskLayer::~cvSpecialTaskLayer() {
 
 bool cvSpecialTaskLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodePos", node, mNodePos) ||
-           KX_BIND_MEMBER(name, "mBtnClosed", node, mBtnClosed);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodePos) || KX_BIND(name, node, mBtnClosed);
 }
 
 eng::MenuSelector cvSpecialTaskLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

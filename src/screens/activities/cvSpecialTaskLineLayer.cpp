@@ -77,11 +77,9 @@ bool cvSpecialTaskLineLayer::assignLayoutMember(eng::Ref* target, const char* na
     for (int k = 0; k < kNameFrames; ++k) {
         if (KX_BIND_MEMBER(name, kFrames[k], node, mSprBg[k])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconHead", node, mIconHead) ||
-           KX_BIND_MEMBER(name, "mIconTaskName", node, mIconTaskName) ||
-           KX_BIND_MEMBER(name, "mSprNoOpen", node, mSprNoOpen) ||
-           KX_BIND_MEMBER(name, "mBtnStart", node, mBtnStart) || KX_BIND_MEMBER(name, "mLabDec", node, mLabDec) ||
-           KX_BIND_MEMBER(name, "mNodePos", node, mNodePos);
+    return BindRootNode(name, node) || KX_BIND(name, node, mIconHead) || KX_BIND(name, node, mIconTaskName) ||
+           KX_BIND(name, node, mSprNoOpen) || KX_BIND(name, node, mBtnStart) || KX_BIND(name, node, mLabDec) ||
+           KX_BIND(name, node, mNodePos);
 }
 
 eng::MenuSelector cvSpecialTaskLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

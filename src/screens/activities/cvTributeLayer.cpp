@@ -77,10 +77,8 @@ bool cvTributeLayer::init() {
 
 bool cvTributeLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnJinGong", node, mBtnJinGong) ||
-           KX_BIND_MEMBER(name, "mLabDays", node, mLabDays) ||
-           KX_BIND_MEMBER(name, "mLabGetName", node, mLabGetName) ||
-           KX_BIND_MEMBER(name, "mNodePos", node, mNodePos) || KX_BIND_MEMBER(name, "mNodeReward", node, mNodeReward);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnJinGong) || KX_BIND(name, node, mLabDays) ||
+           KX_BIND(name, node, mLabGetName) || KX_BIND(name, node, mNodePos) || KX_BIND(name, node, mNodeReward);
 }
 
 eng::MenuSelector cvTributeLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -19,7 +19,7 @@ bool cvTributeLineLayer::init() {
 
 bool cvTributeLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabDays", node, mLabDays);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabDays);
 }
 
 eng::MenuSelector cvTributeLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

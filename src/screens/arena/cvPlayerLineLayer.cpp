@@ -20,10 +20,8 @@ cvPlayerLineLayer::~cvPlayerLineLayer() { kxReleaseMembers(mLabPvpRank, mLabName
 
 bool cvPlayerLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabPvpRank", node, mLabPvpRank) ||
-           KX_BIND_MEMBER(name, "mLabName", node, mLabName) || KX_BIND_MEMBER(name, "mLabFight", node, mLabFight) ||
-           KX_BIND_MEMBER(name, "mIconPlayer", node, mIconPlayer) ||
-           KX_BIND_MEMBER(name, "mBtnSelect", node, mBtnSelect);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabPvpRank) || KX_BIND(name, node, mLabName) ||
+           KX_BIND(name, node, mLabFight) || KX_BIND(name, node, mIconPlayer) || KX_BIND(name, node, mBtnSelect);
 }
 
 eng::MenuSelector cvPlayerLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

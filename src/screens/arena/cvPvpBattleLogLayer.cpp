@@ -28,7 +28,7 @@ bool cvPvpBattleLogLayer::init() {
 
 bool cvPvpBattleLogLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeScr);
 }
 
 eng::MenuSelector cvPvpBattleLogLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -41,8 +41,8 @@ bool cvPvpDuihuanLayer::init() {
 
 bool cvPvpDuihuanLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabNowStarNum", node, mLabNowStarNum) ||
-        KX_BIND_MEMBER(name, "mLabTime", node, mLabTime) || KX_BIND_MEMBER(name, "mBtnUpdata", node, mBtnUpdata)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mLabNowStarNum) || KX_BIND(name, node, mLabTime) ||
+        KX_BIND(name, node, mBtnUpdata)) {
         return true;
     }
     for (int i = 0; i < kCellCount; ++i) {

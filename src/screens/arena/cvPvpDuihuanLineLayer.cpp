@@ -33,10 +33,9 @@ cvPvpDuihuanLineLayer::~cvPvpDuihuanLineLayer() {
 
 bool cvPvpDuihuanLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
-           KX_BIND_MEMBER(name, "mSprYiBuys", node, mSprYiBuys) ||
-           KX_BIND_MEMBER(name, "mSprSuipian", node, mSprSuipian) || KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
-           KX_BIND_MEMBER(name, "mLabMoney", node, mLabMoney) || KX_BIND_MEMBER(name, "mBtnBuy", node, mBtnBuy);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprIcon) || KX_BIND(name, node, mSprYiBuys) ||
+           KX_BIND(name, node, mSprSuipian) || KX_BIND(name, node, mLabName) || KX_BIND(name, node, mLabMoney) ||
+           KX_BIND(name, node, mBtnBuy);
 }
 
 eng::MenuSelector cvPvpDuihuanLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -57,12 +57,10 @@ bool cvPvpLayer::init() {
 
 bool cvPvpLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnRank", node, mBtnRank) ||
-        KX_BIND_MEMBER(name, "mBtnDui", node, mBtnDui) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr) ||
-        KX_BIND_MEMBER(name, "mLabMyRank", node, mLabMyRank) || KX_BIND_MEMBER(name, "mLabFight", node, mLabFight) ||
-        KX_BIND_MEMBER(name, "mLabSyCount", node, mLabSyCount) ||
-        KX_BIND_MEMBER(name, "mLabMaxCount", node, mLabMaxCount) || KX_BIND_MEMBER(name, "mLabTime", node, mLabTime) ||
-        KX_BIND_MEMBER(name, "mSprChongzhi", node, mSprChongzhi) || KX_BIND_MEMBER(name, "mSprHuan", node, mSprHuan)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mBtnRank) || KX_BIND(name, node, mBtnDui) ||
+        KX_BIND(name, node, mNodeScr) || KX_BIND(name, node, mLabMyRank) || KX_BIND(name, node, mLabFight) ||
+        KX_BIND(name, node, mLabSyCount) || KX_BIND(name, node, mLabMaxCount) || KX_BIND(name, node, mLabTime) ||
+        KX_BIND(name, node, mSprChongzhi) || KX_BIND(name, node, mSprHuan)) {
         return true;
     }
     for (int i = 0; i < kRowCount; ++i) {

@@ -44,10 +44,8 @@ bool cvPvpRewardTipsLayer::init() {
 
 bool cvPvpRewardTipsLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeRankNum", node, mNodeRankNum) ||
-           KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr) || KX_BIND_MEMBER(name, "mLabelGold", node, mLabelGold) ||
-           KX_BIND_MEMBER(name, "mLabelMoney", node, mLabelMoney) ||
-           KX_BIND_MEMBER(name, "mLabelJiFen", node, mLabelJiFen);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeRankNum) || KX_BIND(name, node, mNodeScr) ||
+           KX_BIND(name, node, mLabelGold) || KX_BIND(name, node, mLabelMoney) || KX_BIND(name, node, mLabelJiFen);
 }
 
 eng::MenuSelector cvPvpRewardTipsLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -52,11 +52,10 @@ cvPvpScrLineLayer::~cvPvpScrLineLayer() {
 
 bool cvPvpScrLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprSheng", node, mSprSheng) ||
-           KX_BIND_MEMBER(name, "mSprJiang", node, mSprJiang) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
-           KX_BIND_MEMBER(name, "mSprWin", node, mSprWin) || KX_BIND_MEMBER(name, "mSprshu", node, mSprshu) ||
-           KX_BIND_MEMBER(name, "mLabName", node, mLabName) || KX_BIND_MEMBER(name, "mLabTime", node, mLabTime) ||
-           KX_BIND_MEMBER(name, "mLabRank", node, mLabRank) || KX_BIND_MEMBER(name, "mLabLv", node, mLabLv);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprSheng) || KX_BIND(name, node, mSprJiang) ||
+           KX_BIND(name, node, mSprIcon) || KX_BIND(name, node, mSprWin) || KX_BIND(name, node, mSprshu) ||
+           KX_BIND(name, node, mLabName) || KX_BIND(name, node, mLabTime) || KX_BIND(name, node, mLabRank) ||
+           KX_BIND(name, node, mLabLv);
 }
 
 eng::MenuSelector cvPvpScrLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

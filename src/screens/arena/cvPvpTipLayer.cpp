@@ -20,7 +20,7 @@ bool cvPvpTipLayer::init() {
 
 bool cvPvpTipLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeTouchLayer", node, mNodeTouchLayer);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeTouchLayer);
 }
 
 eng::MenuSelector cvPvpTipLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -39,8 +39,7 @@ bool cvRankListLayer::init() {
 
 bool cvRankListLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mScrollView", node, mScrollView) ||
-           KX_BIND_MEMBER(name, "mLabelRankNum", node, mLabelRankNum);
+    return BindRootNode(name, node) || KX_BIND(name, node, mScrollView) || KX_BIND(name, node, mLabelRankNum);
 }
 
 eng::MenuSelector cvRankListLayer::resolveMenuSelector(eng::Ref*, const char*) {

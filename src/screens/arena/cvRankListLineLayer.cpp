@@ -32,10 +32,8 @@ cvRankListLineLayer::~cvRankListLineLayer() {
 
 bool cvRankListLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelName", node, mLabelName) ||
-           KX_BIND_MEMBER(name, "mSprHeadIconBg", node, mSprHeadIconBg) ||
-           KX_BIND_MEMBER(name, "mNodeZandouli", node, mNodeZandouli) ||
-           KX_BIND_MEMBER(name, "mNodeRankNum", node, mNodeRankNum);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelName) || KX_BIND(name, node, mSprHeadIconBg) ||
+           KX_BIND(name, node, mNodeZandouli) || KX_BIND(name, node, mNodeRankNum);
 }
 
 eng::MenuSelector cvRankListLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -17,10 +17,8 @@ cvResultDialogLayer::~cvResultDialogLayer() { kxReleaseMembers(mWinSpr, mFailSpr
 
 bool cvResultDialogLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mWinSpr", node, mWinSpr) ||
-           KX_BIND_MEMBER(name, "mFailSpr", node, mFailSpr) || KX_BIND_MEMBER(name, "mGetGlory", node, mGetGlory) ||
-           KX_BIND_MEMBER(name, "mGetCredits", node, mGetCredits) ||
-           KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose);
+    return BindRootNode(name, node) || KX_BIND(name, node, mWinSpr) || KX_BIND(name, node, mFailSpr) ||
+           KX_BIND(name, node, mGetGlory) || KX_BIND(name, node, mGetCredits) || KX_BIND(name, node, mBtnClose);
 }
 
 eng::MenuSelector cvResultDialogLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

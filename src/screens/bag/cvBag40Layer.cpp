@@ -71,26 +71,16 @@ bool cvBag40Layer::init() {
 
 bool cvBag40Layer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnShowAll", node, mBtnShowAll) ||
-           KX_BIND_MEMBER(name, "mBtnShowConsumables", node, mBtnShowConsumables) ||
-           KX_BIND_MEMBER(name, "mBtnShowHunyu", node, mBtnShowHunyu) ||
-           KX_BIND_MEMBER(name, "mBtnShowMaterial", node, mBtnShowMaterial) ||
-           KX_BIND_MEMBER(name, "mBtnShowEquipment", node, mBtnShowEquipment) ||
-           KX_BIND_MEMBER(name, "mBtnShowOther", node, mBtnShowOther) ||
-           KX_BIND_MEMBER(name, "mBtnItemHeCheng", node, mBtnItemHeCheng) ||
-           KX_BIND_MEMBER(name, "mBtnItemXiangQian", node, mBtnItemXiangQian) ||
-           KX_BIND_MEMBER(name, "mBtnItemUse", node, mBtnItemUse) ||
-           KX_BIND_MEMBER(name, "mSprItemHeCheng", node, mSprItemHeCheng) ||
-           KX_BIND_MEMBER(name, "mSprItemXiangQian", node, mSprItemXiangQian) ||
-           KX_BIND_MEMBER(name, "mSprItemUse", node, mSprItemUse) ||
-           KX_BIND_MEMBER(name, "mSprSelGrid", node, mSprSelGrid) ||
-           KX_BIND_MEMBER(name, "mSprSuipian", node, mSprSuipian) ||
-           KX_BIND_MEMBER(name, "mLabItemName", node, mLabItemName) ||
-           KX_BIND_MEMBER(name, "mLabItemNum", node, mLabItemNum) ||
-           KX_BIND_MEMBER(name, "mLabItemEffect", node, mLabItemEffect) ||
-           KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr) || KX_BIND_MEMBER(name, "mNodeXiaohao", node, mNodeXiaohao) ||
-           KX_BIND_MEMBER(name, "mNodeScrollView", node, mNodeScrollView) ||
-           KX_BIND_MEMBER(name, "mNodeCommonTips", node, mNodeCommonTips);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnShowAll) || KX_BIND(name, node, mBtnShowConsumables) ||
+           KX_BIND(name, node, mBtnShowHunyu) || KX_BIND(name, node, mBtnShowMaterial) ||
+           KX_BIND(name, node, mBtnShowEquipment) || KX_BIND(name, node, mBtnShowOther) ||
+           KX_BIND(name, node, mBtnItemHeCheng) || KX_BIND(name, node, mBtnItemXiangQian) ||
+           KX_BIND(name, node, mBtnItemUse) || KX_BIND(name, node, mSprItemHeCheng) ||
+           KX_BIND(name, node, mSprItemXiangQian) || KX_BIND(name, node, mSprItemUse) ||
+           KX_BIND(name, node, mSprSelGrid) || KX_BIND(name, node, mSprSuipian) || KX_BIND(name, node, mLabItemName) ||
+           KX_BIND(name, node, mLabItemNum) || KX_BIND(name, node, mLabItemEffect) || KX_BIND(name, node, mNodeScr) ||
+           KX_BIND(name, node, mNodeXiaohao) || KX_BIND(name, node, mNodeScrollView) ||
+           KX_BIND(name, node, mNodeCommonTips);
 }
 
 eng::MenuSelector cvBag40Layer::resolveMenuSelector(eng::Ref* target, const char* name) {

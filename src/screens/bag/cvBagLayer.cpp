@@ -58,11 +58,9 @@ bool cvBagLayer::init() {
 
 bool cvBagLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) ||
-           KX_BIND_MEMBER(name, "mScrollViewNode", node, mScrollViewNode) ||
-           KX_BIND_MEMBER(name, "mShiLingListNode", node, mShiLingListNode) ||
-           KX_BIND_MEMBER(name, "mLabelShowCount", node, mLabelShowCount) ||
-           KX_BIND_MEMBER(name, "mBtnDel", node, mBtnDel) || KX_BIND_MEMBER(name, "mBtnDelNode", node, mBtnDelNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mControlNode) || KX_BIND(name, node, mScrollViewNode) ||
+           KX_BIND(name, node, mShiLingListNode) || KX_BIND(name, node, mLabelShowCount) ||
+           KX_BIND(name, node, mBtnDel) || KX_BIND(name, node, mBtnDelNode);
 }
 
 eng::MenuSelector cvBagLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

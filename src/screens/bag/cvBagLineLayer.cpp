@@ -19,18 +19,12 @@ cvBagLineLayer::~cvBagLineLayer() {
 
 bool cvBagLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodsNode", node, mGoodsNode) ||
-           KX_BIND_MEMBER(name, "mGoodName", node, mGoodName) || KX_BIND_MEMBER(name, "mGoodBrief", node, mGoodBrief) ||
-           KX_BIND_MEMBER(name, "mGoodsSprite", node, mGoodsSprite) ||
-           KX_BIND_MEMBER(name, "mUseLabel", node, mUseLabel) ||
-           KX_BIND_MEMBER(name, "mEquipmentNode", node, mEquipmentNode) ||
-           KX_BIND_MEMBER(name, "mEquName", node, mEquName) || KX_BIND_MEMBER(name, "mEquLv", node, mEquLv) ||
-           KX_BIND_MEMBER(name, "mEquHP", node, mEquHP) || KX_BIND_MEMBER(name, "mEquSpeed", node, mEquSpeed) ||
-           KX_BIND_MEMBER(name, "mStrenghedLabel", node, mStrenghedLabel) ||
-           KX_BIND_MEMBER(name, "mGoodsIcon", node, mGoodsIcon) || KX_BIND_MEMBER(name, "mCount", node, mCount) ||
-           KX_BIND_MEMBER(name, "mDispatcher", node, mDispatcher) ||
-           KX_BIND_MEMBER(name, "mBtnGetAttouch", node, mBtnGetAttouch) ||
-           KX_BIND_MEMBER(name, "mSelectedPicture", node, mSelectedPicture);
+    return BindRootNode(name, node) || KX_BIND(name, node, mGoodsNode) || KX_BIND(name, node, mGoodName) ||
+           KX_BIND(name, node, mGoodBrief) || KX_BIND(name, node, mGoodsSprite) || KX_BIND(name, node, mUseLabel) ||
+           KX_BIND(name, node, mEquipmentNode) || KX_BIND(name, node, mEquName) || KX_BIND(name, node, mEquLv) ||
+           KX_BIND(name, node, mEquHP) || KX_BIND(name, node, mEquSpeed) || KX_BIND(name, node, mStrenghedLabel) ||
+           KX_BIND(name, node, mGoodsIcon) || KX_BIND(name, node, mCount) || KX_BIND(name, node, mDispatcher) ||
+           KX_BIND(name, node, mBtnGetAttouch) || KX_BIND(name, node, mSelectedPicture);
 }
 
 eng::MenuSelector cvBagLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

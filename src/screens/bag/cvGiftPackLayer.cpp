@@ -27,8 +27,8 @@ bool cvGiftPackLayer::init() {
 
 bool cvGiftPackLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mEquipment", node, mEquipment) ||
-           KX_BIND_MEMBER(name, "mNameLabel", node, mNameLabel) || KX_BIND_MEMBER(name, "mPrice", node, mPrice);
+    return BindRootNode(name, node) || KX_BIND(name, node, mEquipment) || KX_BIND(name, node, mNameLabel) ||
+           KX_BIND(name, node, mPrice);
 }
 
 eng::MenuSelector cvGiftPackLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -17,10 +17,8 @@ bool cvGoodInfoLayer::init() {
 
 bool cvGoodInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodsIcon", node, mGoodsIcon) ||
-           KX_BIND_MEMBER(name, "mNameLabel", node, mNameLabel) ||
-           KX_BIND_MEMBER(name, "mHaveCount", node, mHaveCount) ||
-           KX_BIND_MEMBER(name, "mDescribeLabel", node, mDescribeLabel);
+    return BindRootNode(name, node) || KX_BIND(name, node, mGoodsIcon) || KX_BIND(name, node, mNameLabel) ||
+           KX_BIND(name, node, mHaveCount) || KX_BIND(name, node, mDescribeLabel);
 }
 
 eng::MenuSelector cvGoodInfoLayer::resolveMenuSelector(eng::Ref*, const char*) {

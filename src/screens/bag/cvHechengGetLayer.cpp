@@ -23,8 +23,7 @@ bool cvHechengGetLayer::init() {
 
 bool cvHechengGetLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
-           KX_BIND_MEMBER(name, "mLabName", node, mLabName);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprIcon) || KX_BIND(name, node, mLabName);
 }
 
 eng::MenuSelector cvHechengGetLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -30,10 +30,8 @@ bool cvItemInfoPanel::init() {
 
 bool cvItemInfoPanel::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabItemName", node, mLabItemName) ||
-           KX_BIND_MEMBER(name, "mLabItemEffect", node, mLabItemEffect) ||
-           KX_BIND_MEMBER(name, "mSprSuipian", node, mSprSuipian) ||
-           KX_BIND_MEMBER(name, "mSprSelGrid", node, mSprSelGrid);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabItemName) || KX_BIND(name, node, mLabItemEffect) ||
+           KX_BIND(name, node, mSprSuipian) || KX_BIND(name, node, mSprSelGrid);
 }
 
 eng::MenuSelector cvItemInfoPanel::resolveMenuSelector(eng::Ref*, const char*) {

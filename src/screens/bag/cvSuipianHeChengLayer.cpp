@@ -30,12 +30,9 @@ bool cvSuipianHeChengLayer::init() {
 
 bool cvSuipianHeChengLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnHecheng", node, mBtnHecheng) ||
-           KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
-           KX_BIND_MEMBER(name, "mLabItemName", node, mLabItemName) ||
-           KX_BIND_MEMBER(name, "mLabHaveCount", node, mLabHaveCount) ||
-           KX_BIND_MEMBER(name, "mLabNeedCount", node, mLabNeedCount) ||
-           KX_BIND_MEMBER(name, "mLabNeedMoney", node, mLabNeedMoney);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnHecheng) || KX_BIND(name, node, mSprIcon) ||
+           KX_BIND(name, node, mLabItemName) || KX_BIND(name, node, mLabHaveCount) ||
+           KX_BIND(name, node, mLabNeedCount) || KX_BIND(name, node, mLabNeedMoney);
 }
 
 eng::MenuSelector cvSuipianHeChengLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -32,10 +32,8 @@ bool cvAltasALLLayer::init() {
 
 bool cvAltasALLLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mAltasDemonLayer", node, mAltasDemonLayer) ||
-           KX_BIND_MEMBER(name, "mAltasGhostLayer", node, mAltasGhostLayer) ||
-           KX_BIND_MEMBER(name, "mAltasGodLayer", node, mAltasGodLayer) ||
-           KX_BIND_MEMBER(name, "mAltasHumanLayer", node, mAltasHumanLayer);
+    return BindRootNode(name, node) || KX_BIND(name, node, mAltasDemonLayer) || KX_BIND(name, node, mAltasGhostLayer) ||
+           KX_BIND(name, node, mAltasGodLayer) || KX_BIND(name, node, mAltasHumanLayer);
 }
 
 eng::MenuSelector cvAltasALLLayer::resolveMenuSelector(eng::Ref*, const char*) {

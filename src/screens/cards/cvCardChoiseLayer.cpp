@@ -41,9 +41,8 @@ bool cvCardChoiseLayer::init() {
 
 bool cvCardChoiseLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeToScrollview", node, mNodeToScrollview) ||
-           KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) ||
-           KX_BIND_MEMBER(name, "mControlNode", node, mControlNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeToScrollview) || KX_BIND(name, node, mBtnClose) ||
+           KX_BIND(name, node, mControlNode);
 }
 
 eng::MenuSelector cvCardChoiseLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

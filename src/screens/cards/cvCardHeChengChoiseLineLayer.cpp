@@ -33,11 +33,9 @@ bool cvCardHeChengChoiseLineLayer::init() { return kxCcbControl::init(); }
 
 bool cvCardHeChengChoiseLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mPortraitPicture", node, mPortraitPicture) ||
-           KX_BIND_MEMBER(name, "mRacePicture", node, mRacePicture) ||
-           KX_BIND_MEMBER(name, "mJobPicture", node, mJobPicture) ||
-           KX_BIND_MEMBER(name, "mNamePicture", node, mNamePicture) ||
-           KX_BIND_MEMBER(name, "mTextLv", node, mTextLv) || KX_BIND_MEMBER(name, "mLabelPower", node, mLabelPower);
+    return BindRootNode(name, node) || KX_BIND(name, node, mPortraitPicture) || KX_BIND(name, node, mRacePicture) ||
+           KX_BIND(name, node, mJobPicture) || KX_BIND(name, node, mNamePicture) || KX_BIND(name, node, mTextLv) ||
+           KX_BIND(name, node, mLabelPower);
 }
 
 eng::MenuSelector cvCardHeChengChoiseLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

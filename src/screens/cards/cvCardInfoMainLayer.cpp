@@ -170,30 +170,17 @@ bool cvCardInfoMainLayer::assignLayoutMember(eng::Ref* target, const char* name,
             return true;
         }
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mCarNode", node, mCarNode) ||
-           KX_BIND_MEMBER(name, "mNodeAttribute", node, mNodeAttribute) ||
-           KX_BIND_MEMBER(name, "mTextDesc", node, mTextDesc) ||
-           KX_BIND_MEMBER(name, "mSkillNode", node, mSkillNode) ||
-           KX_BIND_MEMBER(name, "mSkillLvLabel", node, mSkillLvLabel) ||
-           KX_BIND_MEMBER(name, "mSkillName", node, mSkillName) ||
-           KX_BIND_MEMBER(name, "mRquestLv", node, mRquestLv) || KX_BIND_MEMBER(name, "mDesc", node, mDesc) ||
-           KX_BIND_MEMBER(name, "mNextDesc", node, mNextDesc) ||
-           KX_BIND_MEMBER(name, "mNextRquestLv", node, mNextRquestLv) ||
-           KX_BIND_MEMBER(name, "mNextLevLabel", node, mNextLevLabel) ||
-           KX_BIND_MEMBER(name, "mNextLevNeedLabel", node, mNextLevNeedLabel) ||
-           KX_BIND_MEMBER(name, "mEquipmentNode", node, mEquipmentNode) ||
-           KX_BIND_MEMBER(name, "mEquipmentName", node, mEquipmentName) ||
-           KX_BIND_MEMBER(name, "mEquipmentReuestLv", node, mEquipmentReuestLv) ||
-           KX_BIND_MEMBER(name, "mEquipmentRequestRace", node, mEquipmentRequestRace) ||
-           KX_BIND_MEMBER(name, "mEquipmentHp", node, mEquipmentHp) ||
-           KX_BIND_MEMBER(name, "mEquipmentDisc", node, mEquipmentDisc) ||
-           KX_BIND_MEMBER(name, "mWeaponIcon", node, mWeaponIcon) ||
-           KX_BIND_MEMBER(name, "mArmorIcon", node, mArmorIcon) ||
-           KX_BIND_MEMBER(name, "mShooesIcon", node, mShooesIcon) ||
-           KX_BIND_MEMBER(name, "mShowEquipmentIcon", node, mShowEquipmentIcon) ||
-           KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) ||
-           KX_BIND_MEMBER(name, "mAttributeScrollNode", node, mAttributeScrollNode) ||
-           KX_BIND_MEMBER(name, "mTextNode", node, mTextNode) || KX_BIND_MEMBER(name, "mDescNode", node, mDescNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mCarNode) || KX_BIND(name, node, mNodeAttribute) ||
+           KX_BIND(name, node, mTextDesc) || KX_BIND(name, node, mSkillNode) || KX_BIND(name, node, mSkillLvLabel) ||
+           KX_BIND(name, node, mSkillName) || KX_BIND(name, node, mRquestLv) || KX_BIND(name, node, mDesc) ||
+           KX_BIND(name, node, mNextDesc) || KX_BIND(name, node, mNextRquestLv) || KX_BIND(name, node, mNextLevLabel) ||
+           KX_BIND(name, node, mNextLevNeedLabel) || KX_BIND(name, node, mEquipmentNode) ||
+           KX_BIND(name, node, mEquipmentName) || KX_BIND(name, node, mEquipmentReuestLv) ||
+           KX_BIND(name, node, mEquipmentRequestRace) || KX_BIND(name, node, mEquipmentHp) ||
+           KX_BIND(name, node, mEquipmentDisc) || KX_BIND(name, node, mWeaponIcon) || KX_BIND(name, node, mArmorIcon) ||
+           KX_BIND(name, node, mShooesIcon) || KX_BIND(name, node, mShowEquipmentIcon) ||
+           KX_BIND(name, node, mControlNode) || KX_BIND(name, node, mAttributeScrollNode) ||
+           KX_BIND(name, node, mTextNode) || KX_BIND(name, node, mDescNode);
 }
 
 eng::MenuSelector cvCardInfoMainLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -46,13 +46,10 @@ bool cvCardLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
     for (int i = 0; i < kStarCount; ++i) {
         if (KX_BIND_MEMBER(name, kStars[i], node, mIconStar[i])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconHead", node, mIconHead) ||
-           KX_BIND_MEMBER(name, "mIconCategory", node, mIconCategory) ||
-           KX_BIND_MEMBER(name, "mIconProfession", node, mIconProfession) ||
-           KX_BIND_MEMBER(name, "mRacePicture", node, mRacePicture) ||
-           KX_BIND_MEMBER(name, "mJobIcon", node, mJobIcon) || KX_BIND_MEMBER(name, "mTextLv", node, mTextLv) ||
-           KX_BIND_MEMBER(name, "mTouchEventBtn", node, mTouchEventBtn) ||
-           KX_BIND_MEMBER(name, "mFightingCapacityLabel", node, mFightingCapacityLabel);
+    return BindRootNode(name, node) || KX_BIND(name, node, mIconHead) || KX_BIND(name, node, mIconCategory) ||
+           KX_BIND(name, node, mIconProfession) || KX_BIND(name, node, mRacePicture) || KX_BIND(name, node, mJobIcon) ||
+           KX_BIND(name, node, mTextLv) || KX_BIND(name, node, mTouchEventBtn) ||
+           KX_BIND(name, node, mFightingCapacityLabel);
 }
 
 eng::MenuSelector cvCardLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

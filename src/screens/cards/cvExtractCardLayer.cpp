@@ -37,15 +37,11 @@ bool cvExtractCardLayer::init() {
 
 bool cvExtractCardLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mWallet", node, mWallet) ||
-           KX_BIND_MEMBER(name, "mGeneralSummonCost", node, mGeneralSummonCost) ||
-           KX_BIND_MEMBER(name, "mGeneralSummonTenCost", node, mGeneralSummonTenCost) ||
-           KX_BIND_MEMBER(name, "mAdvancedSummonCost", node, mAdvancedSummonCost) ||
-           KX_BIND_MEMBER(name, "mAdvancedSummonTenCost", node, mAdvancedSummonTenCost) ||
-           KX_BIND_MEMBER(name, "mGeneralCar1", node, mGeneralCar1) ||
-           KX_BIND_MEMBER(name, "mGeneralCar10", node, mGeneralCar10) ||
-           KX_BIND_MEMBER(name, "mAdvancedSummonCar1", node, mAdvancedSummonCar1) ||
-           KX_BIND_MEMBER(name, "mAdvancedSummonCar10", node, mAdvancedSummonCar10);
+    return BindRootNode(name, node) || KX_BIND(name, node, mWallet) || KX_BIND(name, node, mGeneralSummonCost) ||
+           KX_BIND(name, node, mGeneralSummonTenCost) || KX_BIND(name, node, mAdvancedSummonCost) ||
+           KX_BIND(name, node, mAdvancedSummonTenCost) || KX_BIND(name, node, mGeneralCar1) ||
+           KX_BIND(name, node, mGeneralCar10) || KX_BIND(name, node, mAdvancedSummonCar1) ||
+           KX_BIND(name, node, mAdvancedSummonCar10);
 }
 
 eng::MenuSelector cvExtractCardLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -32,10 +32,8 @@ bool cvLittleCardLayer::init() { return kxCcbControl::init(); }
 
 bool cvLittleCardLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSelectedPicture", node, mSelectedPicture) ||
-           KX_BIND_MEMBER(name, "nHeadIcon", node, nHeadIcon) || KX_BIND_MEMBER(name, "mJobIcon", node, mJobIcon) ||
-           KX_BIND_MEMBER(name, "mStarCountLabel", node, mStarCountLabel) ||
-           KX_BIND_MEMBER(name, "mLeve", node, mLeve);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSelectedPicture) || KX_BIND(name, node, nHeadIcon) ||
+           KX_BIND(name, node, mJobIcon) || KX_BIND(name, node, mStarCountLabel) || KX_BIND(name, node, mLeve);
 }
 
 eng::MenuSelector cvLittleCardLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -84,11 +84,9 @@ bool cvShilinggeLayer::init() {
 
 bool cvShilinggeLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mScrollListNode", node, mScrollListNode) ||
-           KX_BIND_MEMBER(name, "mExtractedCar", node, mExtractedCar) ||
-           KX_BIND_MEMBER(name, "mExtractedCar2", node, mExtractedCar2) ||
-           KX_BIND_MEMBER(name, "mRaceBtnLine", node, mRaceBtnLine) ||
-           KX_BIND_MEMBER(name, "mFixScreenNode", node, mFixScreenNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mScrollListNode) || KX_BIND(name, node, mExtractedCar) ||
+           KX_BIND(name, node, mExtractedCar2) || KX_BIND(name, node, mRaceBtnLine) ||
+           KX_BIND(name, node, mFixScreenNode);
 }
 
 eng::MenuSelector cvShilinggeLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -64,28 +64,17 @@ bool cvPersonInfoLayer::init() {
 
 bool cvPersonInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) ||
-           KX_BIND_MEMBER(name, "mBtnChangeheadIcon", node, mBtnChangeheadIcon) ||
-           KX_BIND_MEMBER(name, "mBtnCloseIconScroll", node, mBtnCloseIconScroll) ||
-           KX_BIND_MEMBER(name, "mLabPlayerName", node, mLabPlayerName) ||
-           KX_BIND_MEMBER(name, "mLabPlayerID", node, mLabPlayerID) ||
-           KX_BIND_MEMBER(name, "mLabPlayerLv", node, mLabPlayerLv) ||
-           KX_BIND_MEMBER(name, "mLabPlayervipLv", node, mLabPlayervipLv) ||
-           KX_BIND_MEMBER(name, "mLabNowJingyan", node, mLabNowJingyan) ||
-           KX_BIND_MEMBER(name, "mLabJingyanMax", node, mLabJingyanMax) ||
-           KX_BIND_MEMBER(name, "mLabLVNowjingyan", node, mLabLVNowjingyan) ||
-           KX_BIND_MEMBER(name, "mLabLVMaxjingyan", node, mLabLVMaxjingyan) ||
-           KX_BIND_MEMBER(name, "mLabLingqi", node, mLabLingqi) ||
-           KX_BIND_MEMBER(name, "mLabPVPjifen", node, mLabPVPjifen) || KX_BIND_MEMBER(name, "mLabTili", node, mLabTili) ||
-           KX_BIND_MEMBER(name, "mTiLiBuysCount", node, mTiLiBuysCount) ||
-           KX_BIND_MEMBER(name, "mLabMax", node, mLabMax) ||
-           KX_BIND_MEMBER(name, "mLabRecoveTime", node, mLabRecoveTime) ||
-           KX_BIND_MEMBER(name, "mLabNowTime", node, mLabNowTime) ||
-           KX_BIND_MEMBER(name, "mLabNextTime", node, mLabNextTime) ||
-           KX_BIND_MEMBER(name, "mLabAllTime", node, mLabAllTime) ||
-           KX_BIND_MEMBER(name, "mSprPlayerHeadIcon", node, mSprPlayerHeadIcon) ||
-           KX_BIND_MEMBER(name, "mSprProgress", node, mSprProgress) ||
-           KX_BIND_MEMBER(name, "mNodeScroll", node, mNodeScroll) || KX_BIND_MEMBER(name, "mNodeVip", node, mNodeVip);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnClose) || KX_BIND(name, node, mBtnChangeheadIcon) ||
+           KX_BIND(name, node, mBtnCloseIconScroll) || KX_BIND(name, node, mLabPlayerName) ||
+           KX_BIND(name, node, mLabPlayerID) || KX_BIND(name, node, mLabPlayerLv) ||
+           KX_BIND(name, node, mLabPlayervipLv) || KX_BIND(name, node, mLabNowJingyan) ||
+           KX_BIND(name, node, mLabJingyanMax) || KX_BIND(name, node, mLabLVNowjingyan) ||
+           KX_BIND(name, node, mLabLVMaxjingyan) || KX_BIND(name, node, mLabLingqi) ||
+           KX_BIND(name, node, mLabPVPjifen) || KX_BIND(name, node, mLabTili) || KX_BIND(name, node, mTiLiBuysCount) ||
+           KX_BIND(name, node, mLabMax) || KX_BIND(name, node, mLabRecoveTime) || KX_BIND(name, node, mLabNowTime) ||
+           KX_BIND(name, node, mLabNextTime) || KX_BIND(name, node, mLabAllTime) ||
+           KX_BIND(name, node, mSprPlayerHeadIcon) || KX_BIND(name, node, mSprProgress) ||
+           KX_BIND(name, node, mNodeScroll) || KX_BIND(name, node, mNodeVip);
 }
 
 eng::MenuSelector cvPersonInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -50,8 +50,8 @@ bool cvPersonXiulianLayer::init() {
 
 bool cvPersonXiulianLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabxiulianPoint", node, mLabxiulianPoint) ||
-        KX_BIND_MEMBER(name, "mBtnClosed", node, mBtnClosed) || KX_BIND_MEMBER(name, "mBtnOK", node, mBtnOK)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mLabxiulianPoint) || KX_BIND(name, node, mBtnClosed) ||
+        KX_BIND(name, node, mBtnOK)) {
         return true;
     }
     for (int i = 0; i < kSkillCount; ++i) {

@@ -73,10 +73,8 @@ cvXiulianItemLayer::~cvXiulianItemLayer() { kxReleaseMembers(mLabLv, mShuxingIco
 
 bool cvXiulianItemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabLv", node, mLabLv) ||
-           KX_BIND_MEMBER(name, "mShuxingIcon", node, mShuxingIcon) ||
-           KX_BIND_MEMBER(name, "mShuxingIconName", node, mShuxingIconName) ||
-           KX_BIND_MEMBER(name, "mBtnTouch", node, mBtnTouch);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabLv) || KX_BIND(name, node, mShuxingIcon) ||
+           KX_BIND(name, node, mShuxingIconName) || KX_BIND(name, node, mBtnTouch);
 }
 
 eng::MenuSelector cvXiulianItemLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -42,11 +42,9 @@ bool cvXiulianTipLayer::init() {
 
 bool cvXiulianTipLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "ccbSkill", node, ccbSkill) ||
-           KX_BIND_MEMBER(name, "mLabSkillName", node, mLabSkillName) ||
-           KX_BIND_MEMBER(name, "mLabEffectName", node, mLabEffectName) ||
-           KX_BIND_MEMBER(name, "mLabCurrentLv", node, mLabCurrentLv) ||
-           KX_BIND_MEMBER(name, "mLabCostPointNum", node, mLabCostPointNum);
+    return BindRootNode(name, node) || KX_BIND(name, node, ccbSkill) || KX_BIND(name, node, mLabSkillName) ||
+           KX_BIND(name, node, mLabEffectName) || KX_BIND(name, node, mLabCurrentLv) ||
+           KX_BIND(name, node, mLabCostPointNum);
 }
 
 eng::MenuSelector cvXiulianTipLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -88,22 +88,13 @@ bool cvEquipmentInfoLayer::assignLayoutMember(eng::Ref* target, const char* name
     for (int i = 0; i < kJobMarks; ++i) {
         if (BindMember(name, kJobNames[i], node, mSprType[i], __FILE__, __func__, __LINE__)) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeEquipBtns", node, mNodeEquipBtns) ||
-           KX_BIND_MEMBER(name, "mNodeUnEquipBtns", node, mNodeUnEquipBtns) ||
-           KX_BIND_MEMBER(name, "mNodePanelInfo", node, mNodePanelInfo) ||
-           KX_BIND_MEMBER(name, "mSpr9BgPanel", node, mSpr9BgPanel) ||
-           KX_BIND_MEMBER(name, "mSprite9_grid_bg", node, mSprite9_grid_bg) ||
-           KX_BIND_MEMBER(name, "mLabelName", node, mLabelName) ||
-           KX_BIND_MEMBER(name, "mLabelLevel", node, mLabelLevel) ||
-           KX_BIND_MEMBER(name, "mLableAttr_1", node, mLableAttr_1) ||
-           KX_BIND_MEMBER(name, "mLableAttr_2", node, mLableAttr_2) ||
-           KX_BIND_MEMBER(name, "mLabelValue_1", node, mLabelValue_1) ||
-           KX_BIND_MEMBER(name, "mLabelValue_2", node, mLabelValue_2) ||
-           KX_BIND_MEMBER(name, "mSprTakeOn", node, mSprTakeOn) ||
-           KX_BIND_MEMBER(name, "mSprTakeOff", node, mSprTakeOff) ||
-           KX_BIND_MEMBER(name, "mBtnTakeOn", node, mBtnTakeOn) ||
-           KX_BIND_MEMBER(name, "mBtnOnXiangQian", node, mBtnOnXiangQian) ||
-           KX_BIND_MEMBER(name, "mBtnOnLevelUp", node, mBtnOnLevelUp);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeEquipBtns) || KX_BIND(name, node, mNodeUnEquipBtns) ||
+           KX_BIND(name, node, mNodePanelInfo) || KX_BIND(name, node, mSpr9BgPanel) ||
+           KX_BIND(name, node, mSprite9_grid_bg) || KX_BIND(name, node, mLabelName) ||
+           KX_BIND(name, node, mLabelLevel) || KX_BIND(name, node, mLableAttr_1) || KX_BIND(name, node, mLableAttr_2) ||
+           KX_BIND(name, node, mLabelValue_1) || KX_BIND(name, node, mLabelValue_2) ||
+           KX_BIND(name, node, mSprTakeOn) || KX_BIND(name, node, mSprTakeOff) || KX_BIND(name, node, mBtnTakeOn) ||
+           KX_BIND(name, node, mBtnOnXiangQian) || KX_BIND(name, node, mBtnOnLevelUp);
 }
 
 eng::MenuSelector cvEquipmentInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

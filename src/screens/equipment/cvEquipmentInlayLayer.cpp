@@ -134,7 +134,7 @@ bool cvEquipmentInlayLayer::assignLayoutMember(eng::Ref* target, const char* nam
     for (int i = 0; i < kSockets; ++i) {
         if (BindMember(name, kSocketNames[i], node, mSprGrid[i], __FILE__, __func__, __LINE__)) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeForView", node, mNodeForView);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeForView);
 }
 
 eng::MenuSelector cvEquipmentInlayLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

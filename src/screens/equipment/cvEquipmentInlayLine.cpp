@@ -23,10 +23,9 @@ cvEquipmentInlayLine::~cvEquipmentInlayLine() {
 
 bool cvEquipmentInlayLine::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnXianQian", node, mBtnXianQian) ||
-           KX_BIND_MEMBER(name, "mLabelName", node, mLabelName) ||
-           KX_BIND_MEMBER(name, "mLabelAttr", node, mLabelAttr) || KX_BIND_MEMBER(name, "mSprXQ", node, mSprXQ) ||
-           KX_BIND_MEMBER(name, "mSprZC", node, mSprZC) || KX_BIND_MEMBER(name, "mSprGrid", node, mSprGrid);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnXianQian) || KX_BIND(name, node, mLabelName) ||
+           KX_BIND(name, node, mLabelAttr) || KX_BIND(name, node, mSprXQ) || KX_BIND(name, node, mSprZC) ||
+           KX_BIND(name, node, mSprGrid);
 }
 
 eng::MenuSelector cvEquipmentInlayLine::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -52,15 +52,10 @@ bool cvEquipmentLevelUpLayer::init() {
 
 bool cvEquipmentLevelUpLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelLevel", node, mLabelLevel) ||
-           KX_BIND_MEMBER(name, "mLabelSMZ", node, mLabelSMZ) || KX_BIND_MEMBER(name, "mLabelWFHJ", node, mLabelWFHJ) ||
-           KX_BIND_MEMBER(name, "mLabelNFKX", node, mLabelNFKX) ||
-           KX_BIND_MEMBER(name, "mLabelNeedMoney", node, mLabelNeedMoney) ||
-           KX_BIND_MEMBER(name, "mNameNode", node, mNameNode) ||
-           KX_BIND_MEMBER(name, "mNodeEquipIcon", node, mNodeEquipIcon) ||
-           KX_BIND_MEMBER(name, "mNodeAttrList", node, mNodeAttrList) ||
-           KX_BIND_MEMBER(name, "mBtnLevelUp", node, mBtnLevelUp) ||
-           KX_BIND_MEMBER(name, "mBtnClosed", node, mBtnClosed);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelLevel) || KX_BIND(name, node, mLabelSMZ) ||
+           KX_BIND(name, node, mLabelWFHJ) || KX_BIND(name, node, mLabelNFKX) || KX_BIND(name, node, mLabelNeedMoney) ||
+           KX_BIND(name, node, mNameNode) || KX_BIND(name, node, mNodeEquipIcon) ||
+           KX_BIND(name, node, mNodeAttrList) || KX_BIND(name, node, mBtnLevelUp) || KX_BIND(name, node, mBtnClosed);
 }
 
 eng::MenuSelector cvEquipmentLevelUpLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -40,8 +40,7 @@ bool cvInlayConfirmLayer::init() {
 
 bool cvInlayConfirmLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelYunShi", node, mLabelYunShi) ||
-           KX_BIND_MEMBER(name, "mBtnConfirm", node, mBtnConfirm);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelYunShi) || KX_BIND(name, node, mBtnConfirm);
 }
 
 eng::MenuSelector cvInlayConfirmLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

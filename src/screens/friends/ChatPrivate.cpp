@@ -32,12 +32,10 @@ bool ChatPrivate::init() {
 
 bool ChatPrivate::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprPlayerIcon", node, mSprPlayerIcon) ||
-           KX_BIND_MEMBER(name, "mLabelName", node, mLabelName) || KX_BIND_MEMBER(name, "mLabelLevel", node, mLabelLevel) ||
-           KX_BIND_MEMBER(name, "mLabelSignature", node, mLabelSignature) ||
-           KX_BIND_MEMBER(name, "mBtnAddFriend", node, mBtnAddFriend) ||
-           KX_BIND_MEMBER(name, "mScrollViewText", node, mScrollViewText) ||
-           KX_BIND_MEMBER(name, "mEditTextBg", node, mEditTextBg);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprPlayerIcon) || KX_BIND(name, node, mLabelName) ||
+           KX_BIND(name, node, mLabelLevel) || KX_BIND(name, node, mLabelSignature) ||
+           KX_BIND(name, node, mBtnAddFriend) || KX_BIND(name, node, mScrollViewText) ||
+           KX_BIND(name, node, mEditTextBg);
 }
 
 eng::MenuSelector ChatPrivate::resolveMenuSelector(eng::Ref* target, const char* name) {

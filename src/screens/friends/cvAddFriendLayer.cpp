@@ -25,8 +25,8 @@ bool cvAddFriendLayer::init() {
 
 bool cvAddFriendLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextName", node, mTextName) ||
-           KX_BIND_MEMBER(name, "mTextID", node, mTextID) || KX_BIND_MEMBER(name, "mSprFriendIcon", node, mSprFriendIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mTextName) || KX_BIND(name, node, mTextID) ||
+           KX_BIND(name, node, mSprFriendIcon);
 }
 
 eng::MenuSelector cvAddFriendLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

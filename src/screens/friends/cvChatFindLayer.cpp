@@ -61,15 +61,11 @@ bool cvChatFindLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
     for (int k = 0; k < kRows; ++k) {
         if (KX_BIND_MEMBER(name, kRowMembers[k], node, mCcbUser[k])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnFindFriend", node, mBtnFindFriend) ||
-           KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) || KX_BIND_MEMBER(name, "mBtnFindUser", node, mBtnFindUser) ||
-           KX_BIND_MEMBER(name, "mBtnTuijianFriend", node, mBtnTuijianFriend) ||
-           KX_BIND_MEMBER(name, "mBtnApplyfor", node, mBtnApplyfor) ||
-           KX_BIND_MEMBER(name, "mBtnAllSelect", node, mBtnAllSelect) ||
-           KX_BIND_MEMBER(name, "mBtnUpdata", node, mBtnUpdata) || KX_BIND_MEMBER(name, "mNodeFind", node, mNodeFind) ||
-           KX_BIND_MEMBER(name, "mNodeTuijianFriend", node, mNodeTuijianFriend) ||
-           KX_BIND_MEMBER(name, "mLabUserFind", node, mLabUserFind) ||
-           KX_BIND_MEMBER(name, "mLabIDFind", node, mLabIDFind);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnFindFriend) || KX_BIND(name, node, mBtnClose) ||
+           KX_BIND(name, node, mBtnFindUser) || KX_BIND(name, node, mBtnTuijianFriend) ||
+           KX_BIND(name, node, mBtnApplyfor) || KX_BIND(name, node, mBtnAllSelect) || KX_BIND(name, node, mBtnUpdata) ||
+           KX_BIND(name, node, mNodeFind) || KX_BIND(name, node, mNodeTuijianFriend) ||
+           KX_BIND(name, node, mLabUserFind) || KX_BIND(name, node, mLabIDFind);
 }
 
 eng::MenuSelector cvChatFindLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

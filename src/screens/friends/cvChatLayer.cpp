@@ -33,9 +33,8 @@ bool cvChatLayer::init() {
 
 bool cvChatLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnMyFriend", node, mBtnMyFriend) ||
-           KX_BIND_MEMBER(name, "mBtnlatelyConnection", node, mBtnlatelyConnection) ||
-           KX_BIND_MEMBER(name, "mBtnFind", node, mBtnFind) || KX_BIND_MEMBER(name, "mNodeScroll", node, mNodeScroll);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnMyFriend) || KX_BIND(name, node, mBtnlatelyConnection) ||
+           KX_BIND(name, node, mBtnFind) || KX_BIND(name, node, mNodeScroll);
 }
 
 eng::MenuSelector cvChatLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

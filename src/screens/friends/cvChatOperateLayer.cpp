@@ -25,10 +25,8 @@ bool cvChatOperateLayer::init() {
 
 bool cvChatOperateLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnSendMsg", node, mBtnSendMsg) ||
-           KX_BIND_MEMBER(name, "mBtnLookZhenxing", node, mBtnLookZhenxing) ||
-           KX_BIND_MEMBER(name, "mBtnQiechuo", node, mBtnQiechuo) ||
-           KX_BIND_MEMBER(name, "mBtnDeleteFriend", node, mBtnDeleteFriend);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnSendMsg) || KX_BIND(name, node, mBtnLookZhenxing) ||
+           KX_BIND(name, node, mBtnQiechuo) || KX_BIND(name, node, mBtnDeleteFriend);
 }
 
 eng::MenuSelector cvChatOperateLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

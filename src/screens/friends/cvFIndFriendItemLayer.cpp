@@ -20,10 +20,8 @@ cvFIndFriendItemLayer::~cvFIndFriendItemLayer() {
 
 bool cvFIndFriendItemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprFriendIcon", node, mSprFriendIcon) ||
-           KX_BIND_MEMBER(name, "mSprSelect", node, mSprSelect) ||
-           KX_BIND_MEMBER(name, "mLabFriendName", node, mLabFriendName) ||
-           KX_BIND_MEMBER(name, "mLabFriendLv", node, mLabFriendLv) || KX_BIND_MEMBER(name, "mBtnClick", node, mBtnClick);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprFriendIcon) || KX_BIND(name, node, mSprSelect) ||
+           KX_BIND(name, node, mLabFriendName) || KX_BIND(name, node, mLabFriendLv) || KX_BIND(name, node, mBtnClick);
 }
 
 eng::MenuSelector cvFIndFriendItemLayer::resolveMenuSelector(eng::Ref*, const char*) { return nullptr; }

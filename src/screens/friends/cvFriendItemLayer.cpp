@@ -25,11 +25,9 @@ cvFriendItemLayer::~cvFriendItemLayer() {
 
 bool cvFriendItemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprFriendIcon", node, mSprFriendIcon) ||
-           KX_BIND_MEMBER(name, "mLabFriendLv", node, mLabFriendLv) || KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
-           KX_BIND_MEMBER(name, "mLabZhanli", node, mLabZhanli) ||
-           KX_BIND_MEMBER(name, "mBtnSendMsg", node, mBtnSendMsg) || KX_BIND_MEMBER(name, "mBtnInfo", node, mBtnInfo) ||
-           KX_BIND_MEMBER(name, "mNodePosition", node, mNodePosition);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprFriendIcon) || KX_BIND(name, node, mLabFriendLv) ||
+           KX_BIND(name, node, mLabName) || KX_BIND(name, node, mLabZhanli) || KX_BIND(name, node, mBtnSendMsg) ||
+           KX_BIND(name, node, mBtnInfo) || KX_BIND(name, node, mNodePosition);
 }
 
 eng::MenuSelector cvFriendItemLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

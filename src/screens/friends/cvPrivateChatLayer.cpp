@@ -35,14 +35,10 @@ bool cvPrivateChatLayer::init() {
 
 bool cvPrivateChatLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprFriendIcon", node, mSprFriendIcon) ||
-           KX_BIND_MEMBER(name, "mBtnSend", node, mBtnSend) ||
-           KX_BIND_MEMBER(name, "mBtnZhenxingInfo", node, mBtnZhenxingInfo) ||
-           KX_BIND_MEMBER(name, "mLabFriendId", node, mLabFriendId) ||
-           KX_BIND_MEMBER(name, "mLabFriendName", node, mLabFriendName) ||
-           KX_BIND_MEMBER(name, "mLabInput", node, mLabInput) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr) ||
-           KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) ||
-           KX_BIND_MEMBER(name, "mBtnTouchLayer", node, mBtnTouchLayer);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprFriendIcon) || KX_BIND(name, node, mBtnSend) ||
+           KX_BIND(name, node, mBtnZhenxingInfo) || KX_BIND(name, node, mLabFriendId) ||
+           KX_BIND(name, node, mLabFriendName) || KX_BIND(name, node, mLabInput) || KX_BIND(name, node, mNodeScr) ||
+           KX_BIND(name, node, mControlNode) || KX_BIND(name, node, mBtnTouchLayer);
 }
 
 eng::MenuSelector cvPrivateChatLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -123,42 +123,23 @@ bool cvBaseMainViewLayer::assignLayoutMember(eng::Ref* target, const char* name,
     for (int i = 0; i < 6; ++i) {
         if (KX_BIND_MEMBER(name, kHeads[i], node, mActorHeadPicture[i])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mScrollNode", node, mScrollNode) ||
-           KX_BIND_MEMBER(name, "mBtnsNode", node, mBtnsNode) ||
-           KX_BIND_MEMBER(name, "mPlayerInfoNode", node, mPlayerInfoNode) ||
-           KX_BIND_MEMBER(name, "mPlayerInfo", node, mPlayerInfo) || KX_BIND_MEMBER(name, "mZhushou", node, mZhushou) ||
-           KX_BIND_MEMBER(name, "mStaminaBar", node, mStaminaBar) ||
-           KX_BIND_MEMBER(name, "mExpCount", node, mExpCount) || KX_BIND_MEMBER(name, "mTextExp", node, mTextExp) ||
-           KX_BIND_MEMBER(name, "mTextCombatNum", node, mTextCombatNum) ||
-           KX_BIND_MEMBER(name, "mActorPicture", node, mActorPicture) ||
-           KX_BIND_MEMBER(name, "mBtnBagDpt", node, mBtnBagDpt) ||
-           KX_BIND_MEMBER(name, "mBtnBattleDpt", node, mBtnBattleDpt) ||
-           KX_BIND_MEMBER(name, "mBtnBuzhenDpt", node, mBtnBuzhenDpt) ||
-           KX_BIND_MEMBER(name, "mBtnRecharge", node, mBtnRecharge) ||
-           KX_BIND_MEMBER(name, "mBtnMerchant", node, mBtnMerchant) ||
-           KX_BIND_MEMBER(name, "mClickAchievement", node, mClickAchievement) ||
-           KX_BIND_MEMBER(name, "mBtnDaysActivity", node, mBtnDaysActivity) ||
-           KX_BIND_MEMBER(name, "mBtnAchievementDpt", node, mBtnAchievementDpt) ||
-           KX_BIND_MEMBER(name, "mSprXZS", node, mSprXZS) ||
-           KX_BIND_MEMBER(name, "mSprTaskFinish", node, mSprTaskFinish) ||
-           KX_BIND_MEMBER(name, "mActorName", node, mActorName) || KX_BIND_MEMBER(name, "mTextLv", node, mTextLv) ||
-           KX_BIND_MEMBER(name, "mLabelTips", node, mLabelTips) || KX_BIND_MEMBER(name, "mExpBg", node, mExpBg) ||
-           KX_BIND_MEMBER(name, "mExpBar", node, mExpBar) ||
-           KX_BIND_MEMBER(name, "mFixScreenNode", node, mFixScreenNode) ||
-           KX_BIND_MEMBER(name, "mNodeBtnsList", node, mNodeBtnsList) ||
-           KX_BIND_MEMBER(name, "mSprArrowOut", node, mSprArrowOut) ||
-           KX_BIND_MEMBER(name, "mNodeBtnsBar", node, mNodeBtnsBar) ||
-           KX_BIND_MEMBER(name, "mNodeStamina", node, mNodeStamina) ||
-           KX_BIND_MEMBER(name, "mNodeVipNum", node, mNodeVipNum) ||
-           KX_BIND_MEMBER(name, "mSprTipsPaoPao", node, mSprTipsPaoPao) ||
-           KX_BIND_MEMBER(name, "mStatusBar", node, mStatusBar) ||
-           KX_BIND_MEMBER(name, "mBtnTaskDpt", node, mBtnTaskDpt) ||
-           KX_BIND_MEMBER(name, "mBtnBonus", node, mBtnBonus) || KX_BIND_MEMBER(name, "mBtnStore", node, mBtnStore) ||
-           KX_BIND_MEMBER(name, "mBtnTask", node, mBtnTask) || KX_BIND_MEMBER(name, "mBtnXZS", node, mBtnXZS) ||
-           KX_BIND_MEMBER(name, "mNodeFriend", node, mNodeFriend) ||
-           KX_BIND_MEMBER(name, "mTextOffline", node, mTextOffline) ||
-           KX_BIND_MEMBER(name, "mNodeCloud", node, mNodeCloud) ||
-           KX_BIND_MEMBER(name, "mNodeCloud_2", node, mNodeCloud_2);
+    return BindRootNode(name, node) || KX_BIND(name, node, mScrollNode) || KX_BIND(name, node, mBtnsNode) ||
+           KX_BIND(name, node, mPlayerInfoNode) || KX_BIND(name, node, mPlayerInfo) || KX_BIND(name, node, mZhushou) ||
+           KX_BIND(name, node, mStaminaBar) || KX_BIND(name, node, mExpCount) || KX_BIND(name, node, mTextExp) ||
+           KX_BIND(name, node, mTextCombatNum) || KX_BIND(name, node, mActorPicture) ||
+           KX_BIND(name, node, mBtnBagDpt) || KX_BIND(name, node, mBtnBattleDpt) ||
+           KX_BIND(name, node, mBtnBuzhenDpt) || KX_BIND(name, node, mBtnRecharge) ||
+           KX_BIND(name, node, mBtnMerchant) || KX_BIND(name, node, mClickAchievement) ||
+           KX_BIND(name, node, mBtnDaysActivity) || KX_BIND(name, node, mBtnAchievementDpt) ||
+           KX_BIND(name, node, mSprXZS) || KX_BIND(name, node, mSprTaskFinish) || KX_BIND(name, node, mActorName) ||
+           KX_BIND(name, node, mTextLv) || KX_BIND(name, node, mLabelTips) || KX_BIND(name, node, mExpBg) ||
+           KX_BIND(name, node, mExpBar) || KX_BIND(name, node, mFixScreenNode) || KX_BIND(name, node, mNodeBtnsList) ||
+           KX_BIND(name, node, mSprArrowOut) || KX_BIND(name, node, mNodeBtnsBar) ||
+           KX_BIND(name, node, mNodeStamina) || KX_BIND(name, node, mNodeVipNum) ||
+           KX_BIND(name, node, mSprTipsPaoPao) || KX_BIND(name, node, mStatusBar) || KX_BIND(name, node, mBtnTaskDpt) ||
+           KX_BIND(name, node, mBtnBonus) || KX_BIND(name, node, mBtnStore) || KX_BIND(name, node, mBtnTask) ||
+           KX_BIND(name, node, mBtnXZS) || KX_BIND(name, node, mNodeFriend) || KX_BIND(name, node, mTextOffline) ||
+           KX_BIND(name, node, mNodeCloud) || KX_BIND(name, node, mNodeCloud_2);
 }
 
 eng::MenuSelector cvBaseMainViewLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -14,7 +14,7 @@ bool cvGetRewardLayer::init() {
 
 bool cvGetRewardLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeScr);
 }
 
 eng::MenuSelector cvGetRewardLayer::resolveMenuSelector(eng::Ref*, const char*) {

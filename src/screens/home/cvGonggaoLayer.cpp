@@ -16,7 +16,7 @@ bool cvGonggaoLayer::init() {
 
 bool cvGonggaoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelText", node, mLabelText);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelText);
 }
 
 eng::MenuSelector cvGonggaoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

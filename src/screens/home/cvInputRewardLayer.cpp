@@ -24,7 +24,7 @@ bool cvInputRewardLayer::init() {
 
 bool cvInputRewardLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelInputBar", node, mLabelInputBar);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelInputBar);
 }
 
 eng::MenuSelector cvInputRewardLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

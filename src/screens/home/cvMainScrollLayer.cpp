@@ -26,19 +26,13 @@ cvMainScrollLayer::~cvMainScrollLayer() {
 
 bool cvMainScrollLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mShilingge", node, mShilingge) ||
-           KX_BIND_MEMBER(name, "mYoujian", node, mYoujian) || KX_BIND_MEMBER(name, "mBeiBao", node, mBeiBao) ||
-           KX_BIND_MEMBER(name, "mRank", node, mRank) || KX_BIND_MEMBER(name, "mHeCheng", node, mHeCheng) ||
-           KX_BIND_MEMBER(name, "mBangPai", node, mBangPai) || KX_BIND_MEMBER(name, "mYishi", node, mYishi) ||
-           KX_BIND_MEMBER(name, "mBtnPvP", node, mBtnPvP) || KX_BIND_MEMBER(name, "mBtnBattle", node, mBtnBattle) ||
-           KX_BIND_MEMBER(name, "mBtnToXiulian", node, mBtnToXiulian) ||
-           KX_BIND_MEMBER(name, "mBtnShenmiShangren", node, mBtnShenmiShangren) ||
-           KX_BIND_MEMBER(name, "mNodeCloud", node, mNodeCloud) ||
-           KX_BIND_MEMBER(name, "mNodeLand1", node, mNodeLand1) ||
-           KX_BIND_MEMBER(name, "mNodeLand2", node, mNodeLand2) ||
-           KX_BIND_MEMBER(name, "mNodeStoreTips", node, mNodeStoreTips) ||
-           KX_BIND_MEMBER(name, "mNodeShilinggeTips", node, mNodeShilinggeTips) ||
-           KX_BIND_MEMBER(name, "mSprBagFull", node, mSprBagFull);
+    return BindRootNode(name, node) || KX_BIND(name, node, mShilingge) || KX_BIND(name, node, mYoujian) ||
+           KX_BIND(name, node, mBeiBao) || KX_BIND(name, node, mRank) || KX_BIND(name, node, mHeCheng) ||
+           KX_BIND(name, node, mBangPai) || KX_BIND(name, node, mYishi) || KX_BIND(name, node, mBtnPvP) ||
+           KX_BIND(name, node, mBtnBattle) || KX_BIND(name, node, mBtnToXiulian) ||
+           KX_BIND(name, node, mBtnShenmiShangren) || KX_BIND(name, node, mNodeCloud) ||
+           KX_BIND(name, node, mNodeLand1) || KX_BIND(name, node, mNodeLand2) || KX_BIND(name, node, mNodeStoreTips) ||
+           KX_BIND(name, node, mNodeShilinggeTips) || KX_BIND(name, node, mSprBagFull);
 }
 
 eng::MenuSelector cvMainScrollLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -36,14 +36,10 @@ bool cvPlayerLevelUpTipsLayer::init() {
 
 bool cvPlayerLevelUpTipsLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mlabel_level_pre", node, mlabel_level_pre) ||
-           KX_BIND_MEMBER(name, "mlabel_level_cur", node, mlabel_level_cur) ||
-           KX_BIND_MEMBER(name, "mlabel_stamina_pre", node, mlabel_stamina_pre) ||
-           KX_BIND_MEMBER(name, "mlabel_stamina_cur", node, mlabel_stamina_cur) ||
-           KX_BIND_MEMBER(name, "mLabel_stamina_limit_pre", node, mLabel_stamina_limit_pre) ||
-           KX_BIND_MEMBER(name, "mLabel_stamina_limit_cur", node, mLabel_stamina_limit_cur) ||
-           KX_BIND_MEMBER(name, "mLabel_pet_limit_pre", node, mLabel_pet_limit_pre) ||
-           KX_BIND_MEMBER(name, "mLabel_pet_limit_cur", node, mLabel_pet_limit_cur);
+    return BindRootNode(name, node) || KX_BIND(name, node, mlabel_level_pre) || KX_BIND(name, node, mlabel_level_cur) ||
+           KX_BIND(name, node, mlabel_stamina_pre) || KX_BIND(name, node, mlabel_stamina_cur) ||
+           KX_BIND(name, node, mLabel_stamina_limit_pre) || KX_BIND(name, node, mLabel_stamina_limit_cur) ||
+           KX_BIND(name, node, mLabel_pet_limit_pre) || KX_BIND(name, node, mLabel_pet_limit_cur);
 }
 
 eng::MenuSelector cvPlayerLevelUpTipsLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -44,8 +44,7 @@ bool cvRewardTipLayer::init() {
 
 bool cvRewardTipLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr) ||
-           KX_BIND_MEMBER(name, "mBtnGetReward", node, mBtnGetReward);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeScr) || KX_BIND(name, node, mBtnGetReward);
 }
 
 eng::MenuSelector cvRewardTipLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

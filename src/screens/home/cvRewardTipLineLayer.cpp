@@ -26,8 +26,8 @@ cvRewardTipLineLayer::~cvRewardTipLineLayer() { kxReleaseMembers(mSprBg, mSprIco
 
 bool cvRewardTipLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprBg", node, mSprBg) ||
-           KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) || KX_BIND_MEMBER(name, "mSprSuiPian", node, mSprSuiPian);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprBg) || KX_BIND(name, node, mSprIcon) ||
+           KX_BIND(name, node, mSprSuiPian);
 }
 
 eng::MenuSelector cvRewardTipLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -55,15 +55,11 @@ bool cvMailBaseLayer::init() {
 
 bool cvMailBaseLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mScrollViewNode", node, mScrollViewNode) ||
-           KX_BIND_MEMBER(name, "mMainListNode", node, mMainListNode) ||
-           KX_BIND_MEMBER(name, "mBtnSysNode", node, mBtnSysNode) ||
-           KX_BIND_MEMBER(name, "mBtnFriendNode", node, mBtnFriendNode) ||
-           KX_BIND_MEMBER(name, "mZhanBaoNode", node, mZhanBaoNode) ||
-           KX_BIND_MEMBER(name, "mBtnCloseMenu", node, mBtnCloseMenu) ||
-           KX_BIND_MEMBER(name, "mBtnDelReadedMenu", node, mBtnDelReadedMenu) ||
-           KX_BIND_MEMBER(name, "mLabelCount", node, mLabelCount) ||
-           KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) || KX_BIND_MEMBER(name, "mCloseBtn", node, mCloseBtn);
+    return BindRootNode(name, node) || KX_BIND(name, node, mScrollViewNode) || KX_BIND(name, node, mMainListNode) ||
+           KX_BIND(name, node, mBtnSysNode) || KX_BIND(name, node, mBtnFriendNode) ||
+           KX_BIND(name, node, mZhanBaoNode) || KX_BIND(name, node, mBtnCloseMenu) ||
+           KX_BIND(name, node, mBtnDelReadedMenu) || KX_BIND(name, node, mLabelCount) ||
+           KX_BIND(name, node, mControlNode) || KX_BIND(name, node, mCloseBtn);
 }
 
 eng::MenuSelector cvMailBaseLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

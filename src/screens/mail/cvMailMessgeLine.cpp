@@ -25,11 +25,8 @@ bool cvMailMessgeLine::init() {
 
 bool cvMailMessgeLine::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnGetAttouch", node, mBtnGetAttouch) ||
-           KX_BIND_MEMBER(name, "mReadedIcon", node, mReadedIcon) ||
-           KX_BIND_MEMBER(name, "mLetterTitle", node, mLetterTitle) ||
-           KX_BIND_MEMBER(name, "mRewardTitle", node, mRewardTitle) ||
-           KX_BIND_MEMBER(name, "mDispatcher", node, mDispatcher);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnGetAttouch) || KX_BIND(name, node, mReadedIcon) ||
+           KX_BIND(name, node, mLetterTitle) || KX_BIND(name, node, mRewardTitle) || KX_BIND(name, node, mDispatcher);
 }
 
 eng::MenuSelector cvMailMessgeLine::resolveMenuSelector(eng::Ref*, const char*) { return nullptr; }

@@ -24,9 +24,8 @@ bool cvMailSendLayer::init() {
 
 bool cvMailSendLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelContent", node, mLabelContent) ||
-           KX_BIND_MEMBER(name, "mLabelSender", node, mLabelSender) ||
-           KX_BIND_MEMBER(name, "mLabelTitle", node, mLabelTitle);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelContent) || KX_BIND(name, node, mLabelSender) ||
+           KX_BIND(name, node, mLabelTitle);
 }
 
 eng::MenuSelector cvMailSendLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

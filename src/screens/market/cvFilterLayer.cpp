@@ -45,9 +45,8 @@ int cvFilterLayer::FilterValue(int index) { return index >= 0 && index < kButton
 
 bool cvFilterLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeWeapon", node, mNodeWeapon) ||
-        KX_BIND_MEMBER(name, "mNodeShiling", node, mNodeShiling) ||
-        KX_BIND_MEMBER(name, "mNodeHunYu", node, mNodeHunYu)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mNodeWeapon) || KX_BIND(name, node, mNodeShiling) ||
+        KX_BIND(name, node, mNodeHunYu)) {
         return true;
     }
     for (int i = 0; i < kButtonCount; ++i) {

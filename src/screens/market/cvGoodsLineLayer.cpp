@@ -42,17 +42,12 @@ cvGoodsLineLayer::~cvGoodsLineLayer() {
 
 bool cvGoodsLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconEquip", node, mIconEquip) ||
-           KX_BIND_MEMBER(name, "mIconMoneyBuy", node, mIconMoneyBuy) ||
-           KX_BIND_MEMBER(name, "mIconMoneySell", node, mIconMoneySell) ||
-           KX_BIND_MEMBER(name, "mIconTrend1", node, mIconTrend1) ||
-           KX_BIND_MEMBER(name, "mIconTrend2", node, mIconTrend2) || KX_BIND_MEMBER(name, "mSpKuang", node, mSpKuang) ||
-           KX_BIND_MEMBER(name, "mTextName", node, mTextName) ||
-           KX_BIND_MEMBER(name, "mTextMoneyBuy", node, mTextMoneyBuy) ||
-           KX_BIND_MEMBER(name, "mTextMoneySell", node, mTextMoneySell) ||
-           KX_BIND_MEMBER(name, "mTextTrend1", node, mTextTrend1) ||
-           KX_BIND_MEMBER(name, "mTextTrend2", node, mTextTrend2) ||
-           KX_BIND_MEMBER(name, "mIconNormal", node, mIconNormal) || KX_BIND_MEMBER(name, "mIconHigh", node, mIconHigh);
+    return BindRootNode(name, node) || KX_BIND(name, node, mIconEquip) || KX_BIND(name, node, mIconMoneyBuy) ||
+           KX_BIND(name, node, mIconMoneySell) || KX_BIND(name, node, mIconTrend1) ||
+           KX_BIND(name, node, mIconTrend2) || KX_BIND(name, node, mSpKuang) || KX_BIND(name, node, mTextName) ||
+           KX_BIND(name, node, mTextMoneyBuy) || KX_BIND(name, node, mTextMoneySell) ||
+           KX_BIND(name, node, mTextTrend1) || KX_BIND(name, node, mTextTrend2) || KX_BIND(name, node, mIconNormal) ||
+           KX_BIND(name, node, mIconHigh);
 }
 
 eng::MenuSelector cvGoodsLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

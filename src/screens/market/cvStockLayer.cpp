@@ -72,13 +72,10 @@ bool cvStockLayer::init() {
 
 bool cvStockLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeItemList", node, mNodeItemList) ||
-           KX_BIND_MEMBER(name, "mNodeGoodList", node, mNodeGoodList) ||
-           KX_BIND_MEMBER(name, "mNodeBtnsList", node, mNodeBtnsList) ||
-           KX_BIND_MEMBER(name, "mScrollview", node, mScrollview) || KX_BIND_MEMBER(name, "mBtnAll", node, mBtnAll) ||
-           KX_BIND_MEMBER(name, "mBtnWarehouse", node, mBtnWarehouse) ||
-           KX_BIND_MEMBER(name, "mIconBuy", node, mIconBuy) || KX_BIND_MEMBER(name, "mIconSell", node, mIconSell) ||
-           KX_BIND_MEMBER(name, "mTextMoney", node, mTextMoney) || KX_BIND_MEMBER(name, "mTextYB", node, mTextYB);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeItemList) || KX_BIND(name, node, mNodeGoodList) ||
+           KX_BIND(name, node, mNodeBtnsList) || KX_BIND(name, node, mScrollview) || KX_BIND(name, node, mBtnAll) ||
+           KX_BIND(name, node, mBtnWarehouse) || KX_BIND(name, node, mIconBuy) || KX_BIND(name, node, mIconSell) ||
+           KX_BIND(name, node, mTextMoney) || KX_BIND(name, node, mTextYB);
 }
 
 eng::MenuSelector cvStockLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

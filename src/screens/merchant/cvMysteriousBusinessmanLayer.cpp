@@ -43,8 +43,7 @@ bool cvMysteriousBusinessmanLayer::init() {
 
 bool cvMysteriousBusinessmanLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabTime", node, mLabTime) ||
-        KX_BIND_MEMBER(name, "mBtnShuaXin", node, mBtnShuaXin)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mLabTime) || KX_BIND(name, node, mBtnShuaXin)) {
         return true;
     }
     for (int i = 0; i < kCellCount; ++i) {

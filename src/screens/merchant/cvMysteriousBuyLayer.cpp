@@ -60,11 +60,10 @@ bool cvMysteriousBuyLayer::init() {
 
 bool cvMysteriousBuyLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
-        KX_BIND_MEMBER(name, "mLabNum", node, mLabNum) || KX_BIND_MEMBER(name, "mLabPrice", node, mLabPrice) ||
-        KX_BIND_MEMBER(name, "mBtnBuy", node, mBtnBuy) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
-        KX_BIND_MEMBER(name, "mSpDi", node, mSpDi) || KX_BIND_MEMBER(name, "mSprSuipian", node, mSprSuipian) ||
-        KX_BIND_MEMBER(name, "mSpKuang", node, mSpKuang) || KX_BIND_MEMBER(name, "mLabContent", node, mLabContent)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mLabName) || KX_BIND(name, node, mLabNum) ||
+        KX_BIND(name, node, mLabPrice) || KX_BIND(name, node, mBtnBuy) || KX_BIND(name, node, mSprIcon) ||
+        KX_BIND(name, node, mSpDi) || KX_BIND(name, node, mSprSuipian) || KX_BIND(name, node, mSpKuang) ||
+        KX_BIND(name, node, mLabContent)) {
         return true;
     }
     for (int i = 0; i < 4; ++i) {

@@ -31,12 +31,10 @@ cvMysteriousLineLayer::~cvMysteriousLineLayer() {
 
 bool cvMysteriousLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnShow", node, mBtnShow) ||
-           KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) || KX_BIND_MEMBER(name, "mSprMoney1", node, mSprMoney1) ||
-           KX_BIND_MEMBER(name, "mSprMoney2", node, mSprMoney2) ||
-           KX_BIND_MEMBER(name, "mSprYiBuys", node, mSprYiBuys) || KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
-           KX_BIND_MEMBER(name, "mLabPrice", node, mLabPrice) || KX_BIND_MEMBER(name, "mLabNum", node, mLabNum) ||
-           KX_BIND_MEMBER(name, "mSprSuipian", node, mSprSuipian);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnShow) || KX_BIND(name, node, mSprIcon) ||
+           KX_BIND(name, node, mSprMoney1) || KX_BIND(name, node, mSprMoney2) || KX_BIND(name, node, mSprYiBuys) ||
+           KX_BIND(name, node, mLabName) || KX_BIND(name, node, mLabPrice) || KX_BIND(name, node, mLabNum) ||
+           KX_BIND(name, node, mSprSuipian);
 }
 
 eng::MenuSelector cvMysteriousLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -23,15 +23,11 @@ cvMissionLineLayer::~cvMissionLineLayer() {
 
 bool cvMissionLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mMissionPicture", node, mMissionPicture) ||
-           KX_BIND_MEMBER(name, "mMissionShowNode", node, mMissionShowNode) ||
-           KX_BIND_MEMBER(name, "mMissionName", node, mMissionName) ||
-           KX_BIND_MEMBER(name, "mMissionBonus", node, mMissionBonus) ||
-           KX_BIND_MEMBER(name, "mMissionDoneNode", node, mMissionDoneNode) ||
-           KX_BIND_MEMBER(name, "mMissionName2", node, mMissionName2) ||
-           KX_BIND_MEMBER(name, "mMissionBonus2", node, mMissionBonus2) ||
-           KX_BIND_MEMBER(name, "mAttachMenu", node, mAttachMenu) ||
-           KX_BIND_MEMBER(name, "mBtnGetAttouch", node, mBtnGetAttouch);
+    return BindRootNode(name, node) || KX_BIND(name, node, mMissionPicture) || KX_BIND(name, node, mMissionShowNode) ||
+           KX_BIND(name, node, mMissionName) || KX_BIND(name, node, mMissionBonus) ||
+           KX_BIND(name, node, mMissionDoneNode) || KX_BIND(name, node, mMissionName2) ||
+           KX_BIND(name, node, mMissionBonus2) || KX_BIND(name, node, mAttachMenu) ||
+           KX_BIND(name, node, mBtnGetAttouch);
 }
 
 eng::MenuSelector cvMissionLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

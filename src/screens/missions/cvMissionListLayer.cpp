@@ -49,8 +49,7 @@ bool cvMissionListLayer::init() {
 
 bool cvMissionListLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mScrollViewNode", node, mScrollViewNode) ||
-           KX_BIND_MEMBER(name, "mControlNode", node, mControlNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mScrollViewNode) || KX_BIND(name, node, mControlNode);
 }
 
 eng::MenuSelector cvMissionListLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -48,12 +48,9 @@ bool cvCardHeChengChoiseLayer::init() {
 
 bool cvCardHeChengChoiseLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mCloseBtn", node, mCloseBtn) ||
-           KX_BIND_MEMBER(name, "mCharactorListNode", node, mCharactorListNode) ||
-           KX_BIND_MEMBER(name, "mFixScreenNode", node, mFixScreenNode) ||
-           KX_BIND_MEMBER(name, "mRenButton", node, mRenButton) || KX_BIND_MEMBER(name, "mGoldNode", node, mGoldNode) ||
-           KX_BIND_MEMBER(name, "mSoulNode", node, mSoulNode) || KX_BIND_MEMBER(name, "mEvilNode", node, mEvilNode) ||
-           KX_BIND_MEMBER(name, "mCarMessage", node, mCarMessage);
+    return BindRootNode(name, node) || KX_BIND(name, node, mCloseBtn) || KX_BIND(name, node, mCharactorListNode) ||
+           KX_BIND(name, node, mFixScreenNode) || KX_BIND(name, node, mRenButton) || KX_BIND(name, node, mGoldNode) ||
+           KX_BIND(name, node, mSoulNode) || KX_BIND(name, node, mEvilNode) || KX_BIND(name, node, mCarMessage);
 }
 
 eng::MenuSelector cvCardHeChengChoiseLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -76,7 +76,7 @@ bool cvCardHeChengLayer::assignLayoutMember(eng::Ref* target, const char* name, 
     if (target != this) return false;
     if (BindRootNode(name, node)) return true;
 #define CV_HECHENG_BIND(T, member) \
-    if (KX_BIND_MEMBER(name, #member, node, member)) return true;
+    if (KX_BIND(name, node, member)) return true;
     CV_HECHENG_MEMBERS(CV_HECHENG_BIND)
 #undef CV_HECHENG_BIND
     return false;

@@ -25,9 +25,8 @@ cvCardMiniLineLayer::~cvCardMiniLineLayer() { cvPetScreens::ReleaseAll(mIconHead
 
 bool cvCardMiniLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconHeader", node, mIconHeader) ||
-           KX_BIND_MEMBER(name, "mTextStarLevel", node, mTextStarLevel) || KX_BIND_MEMBER(name, "mTextLv", node, mTextLv) ||
-           KX_BIND_MEMBER(name, "mTextName", node, mTextName);
+    return BindRootNode(name, node) || KX_BIND(name, node, mIconHeader) || KX_BIND(name, node, mTextStarLevel) ||
+           KX_BIND(name, node, mTextLv) || KX_BIND(name, node, mTextName);
 }
 
 eng::MenuSelector cvCardMiniLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -53,9 +53,8 @@ bool cvChooseShiLingLayer::init() {
 
 bool cvChooseShiLingLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) ||
-           KX_BIND_MEMBER(name, "mScrollNode", node, mScrollNode) ||
-           KX_BIND_MEMBER(name, "mMenuItem1", node, mMenuItem1) || KX_BIND_MEMBER(name, "mMenuItem2", node, mMenuItem2);
+    return BindRootNode(name, node) || KX_BIND(name, node, mControlNode) || KX_BIND(name, node, mScrollNode) ||
+           KX_BIND(name, node, mMenuItem1) || KX_BIND(name, node, mMenuItem2);
 }
 
 eng::MenuSelector cvChooseShiLingLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -52,10 +52,8 @@ bool cvDanyaoChooseLayer::init() {
 
 bool cvDanyaoChooseLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScrollView", node, mNodeScrollView) ||
-           KX_BIND_MEMBER(name, "mNodeDanyao", node, mNodeDanyao) ||
-           KX_BIND_MEMBER(name, "mNodeEquipment", node, mNodeEquipment) ||
-           KX_BIND_MEMBER(name, "mNodeHunyu", node, mNodeHunyu) || KX_BIND_MEMBER(name, "mNodeVisible", node, mNodeVisible);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeScrollView) || KX_BIND(name, node, mNodeDanyao) ||
+           KX_BIND(name, node, mNodeEquipment) || KX_BIND(name, node, mNodeHunyu) || KX_BIND(name, node, mNodeVisible);
 }
 
 eng::MenuSelector cvDanyaoChooseLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -63,15 +63,11 @@ cvDanyaoItemLayer::~cvDanyaoItemLayer() {
 
 bool cvDanyaoItemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnPutIn", node, mBtnPutIn) ||
-           KX_BIND_MEMBER(name, "mBtnSprClick", node, mBtnSprClick) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
-           KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
-           KX_BIND_MEMBER(name, "mLabHunyuProperty", node, mLabHunyuProperty) ||
-           KX_BIND_MEMBER(name, "mLabHunyuPropertyNum", node, mLabHunyuPropertyNum) ||
-           KX_BIND_MEMBER(name, "mLabEquipName", node, mLabEquipName) || KX_BIND_MEMBER(name, "mLabLv", node, mLabLv) ||
-           KX_BIND_MEMBER(name, "mLabItemNum", node, mLabItemNum) ||
-           KX_BIND_MEMBER(name, "mNodeHunyun", node, mNodeHunyun) || KX_BIND_MEMBER(name, "mNodeEquip", node, mNodeEquip) ||
-           KX_BIND_MEMBER(name, "mNodeLabNum", node, mNodeLabNum);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnPutIn) || KX_BIND(name, node, mBtnSprClick) ||
+           KX_BIND(name, node, mSprIcon) || KX_BIND(name, node, mLabName) || KX_BIND(name, node, mLabHunyuProperty) ||
+           KX_BIND(name, node, mLabHunyuPropertyNum) || KX_BIND(name, node, mLabEquipName) ||
+           KX_BIND(name, node, mLabLv) || KX_BIND(name, node, mLabItemNum) || KX_BIND(name, node, mNodeHunyun) ||
+           KX_BIND(name, node, mNodeEquip) || KX_BIND(name, node, mNodeLabNum);
 }
 
 eng::MenuSelector cvDanyaoItemLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

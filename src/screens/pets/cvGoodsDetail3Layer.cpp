@@ -31,8 +31,8 @@ cvGoodsDetail3Layer::~cvGoodsDetail3Layer() {
 
 bool cvGoodsDetail3Layer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodsNameLabel", node, mGoodsNameLabel) ||
-           KX_BIND_MEMBER(name, "mLabelDesc", node, mLabelDesc) || KX_BIND_MEMBER(name, "mItemSlot", node, mItemSlot);
+    return BindRootNode(name, node) || KX_BIND(name, node, mGoodsNameLabel) || KX_BIND(name, node, mLabelDesc) ||
+           KX_BIND(name, node, mItemSlot);
 }
 
 eng::MenuSelector cvGoodsDetail3Layer::resolveMenuSelector(eng::Ref*, const char*) {

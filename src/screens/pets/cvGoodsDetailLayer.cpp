@@ -49,16 +49,11 @@ cvGoodsDetailLayer::~cvGoodsDetailLayer() {
 
 bool cvGoodsDetailLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodsNameLabel", node, mGoodsNameLabel) ||
-           KX_BIND_MEMBER(name, "mEquipmentLVLabel", node, mEquipmentLVLabel) ||
-           KX_BIND_MEMBER(name, "mArmPowerLabel", node, mArmPowerLabel) ||
-           KX_BIND_MEMBER(name, "mInnerLabel", node, mInnerLabel) ||
-           KX_BIND_MEMBER(name, "mLingliLabel", node, mLingliLabel) ||
-           KX_BIND_MEMBER(name, "mIsOnEquip", node, mIsOnEquip) ||
-           KX_BIND_MEMBER(name, "mArmAppendLabel", node, mArmAppendLabel) ||
-           KX_BIND_MEMBER(name, "mInnerAppenLabel", node, mInnerAppenLabel) ||
-           KX_BIND_MEMBER(name, "mLingliAppenLabel", node, mLingliAppenLabel) ||
-           KX_BIND_MEMBER(name, "mItemSlot", node, mItemSlot);
+    return BindRootNode(name, node) || KX_BIND(name, node, mGoodsNameLabel) || KX_BIND(name, node, mEquipmentLVLabel) ||
+           KX_BIND(name, node, mArmPowerLabel) || KX_BIND(name, node, mInnerLabel) ||
+           KX_BIND(name, node, mLingliLabel) || KX_BIND(name, node, mIsOnEquip) ||
+           KX_BIND(name, node, mArmAppendLabel) || KX_BIND(name, node, mInnerAppenLabel) ||
+           KX_BIND(name, node, mLingliAppenLabel) || KX_BIND(name, node, mItemSlot);
 }
 
 eng::MenuSelector cvGoodsDetailLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -28,10 +28,9 @@ cvItemSoltLayer::~cvItemSoltLayer() {
 
 bool cvItemSoltLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mCount", node, mCount) ||
-           KX_BIND_MEMBER(name, "mItemIcon", node, mItemIcon) || KX_BIND_MEMBER(name, "mItemSlot", node, mItemSlot) ||
-           KX_BIND_MEMBER(name, "mSelectedMarkLayer", node, mSelectedMarkLayer) ||
-           KX_BIND_MEMBER(name, "mIsSelectedLabel", node, mIsSelectedLabel);
+    return BindRootNode(name, node) || KX_BIND(name, node, mCount) || KX_BIND(name, node, mItemIcon) ||
+           KX_BIND(name, node, mItemSlot) || KX_BIND(name, node, mSelectedMarkLayer) ||
+           KX_BIND(name, node, mIsSelectedLabel);
 }
 
 eng::MenuSelector cvItemSoltLayer::resolveMenuSelector(eng::Ref*, const char*) {

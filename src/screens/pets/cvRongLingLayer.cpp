@@ -69,39 +69,24 @@ cvRongLingLayer::~cvRongLingLayer() {
 
 bool cvRongLingLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconPetMain", node, mIconPetMain) ||
-           KX_BIND_MEMBER(name, "mIconPetAssistance", node, mIconPetAssistance) ||
-           KX_BIND_MEMBER(name, "mIconPetMainBk", node, mIconPetMainBk) ||
-           KX_BIND_MEMBER(name, "mIconPetAssistanceBk", node, mIconPetAssistanceBk) ||
-           KX_BIND_MEMBER(name, "mSprItemMain", node, mSprItemMain) ||
-           KX_BIND_MEMBER(name, "mSprItemAssistance", node, mSprItemAssistance) ||
-           KX_BIND_MEMBER(name, "mLabItemMain", node, mLabItemMain) ||
-           KX_BIND_MEMBER(name, "mLabItemAssistance", node, mLabItemAssistance) ||
-           KX_BIND_MEMBER(name, "mSprLockLeft", node, mSprLockLeft) ||
-           KX_BIND_MEMBER(name, "mSprLockRight", node, mSprLockRight) ||
-           KX_BIND_MEMBER(name, "mSprRemoveItem_1", node, mSprRemoveItem_1) ||
-           KX_BIND_MEMBER(name, "mSprRemoveItem_2", node, mSprRemoveItem_2) ||
-           KX_BIND_MEMBER(name, "mBtnRemoveItem_1", node, mBtnRemoveItem_1) ||
-           KX_BIND_MEMBER(name, "mBtnRemoveItem_2", node, mBtnRemoveItem_2) ||
-           KX_BIND_MEMBER(name, "mNodeInfoMain", node, mNodeInfoMain) ||
-           KX_BIND_MEMBER(name, "mNodeInfoAssistance", node, mNodeInfoAssistance) ||
-           KX_BIND_MEMBER(name, "mTextLiLiang", node, mTextLiLiang) || KX_BIND_MEMBER(name, "mTextNG", node, mTextNG) ||
-           KX_BIND_MEMBER(name, "mTextLingLi", node, mTextLingLi) ||
-           KX_BIND_MEMBER(name, "mTextLiLiangCZ", node, mTextLiLiangCZ) ||
-           KX_BIND_MEMBER(name, "mTextLingLiCZ", node, mTextLingLiCZ) || KX_BIND_MEMBER(name, "mTextNLCZ", node, mTextNLCZ) ||
-           KX_BIND_MEMBER(name, "mTextLiLiangAssistance", node, mTextLiLiangAssistance) ||
-           KX_BIND_MEMBER(name, "mTextNGAssistance", node, mTextNGAssistance) ||
-           KX_BIND_MEMBER(name, "mTextLingLiAssistance", node, mTextLingLiAssistance) ||
-           KX_BIND_MEMBER(name, "mTextLiLiangCZAssistance", node, mTextLiLiangCZAssistance) ||
-           KX_BIND_MEMBER(name, "mTextLingLiCZAssistance", node, mTextLingLiCZAssistance) ||
-           KX_BIND_MEMBER(name, "mTextNLCZAssistance", node, mTextNLCZAssistance) ||
-           KX_BIND_MEMBER(name, "mTextFailPercent", node, mTextFailPercent) ||
-           KX_BIND_MEMBER(name, "mTextCost", node, mTextCost) || KX_BIND_MEMBER(name, "mBtnOk", node, mBtnOk) ||
-           KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) || KX_BIND_MEMBER(name, "mBtnLockLeft", node, mBtnLockLeft) ||
-           KX_BIND_MEMBER(name, "mBtnLockRight", node, mBtnLockRight) ||
-           KX_BIND_MEMBER(name, "mBtnPetMain", node, mBtnPetMain) ||
-           KX_BIND_MEMBER(name, "mBtnPetAssistance", node, mBtnPetAssistance) ||
-           KX_BIND_MEMBER(name, "mCcbMoneyLine", node, mCcbMoneyLine) || KX_BIND_MEMBER(name, "mNodePos", node, mNodePos);
+    return BindRootNode(name, node) || KX_BIND(name, node, mIconPetMain) || KX_BIND(name, node, mIconPetAssistance) ||
+           KX_BIND(name, node, mIconPetMainBk) || KX_BIND(name, node, mIconPetAssistanceBk) ||
+           KX_BIND(name, node, mSprItemMain) || KX_BIND(name, node, mSprItemAssistance) ||
+           KX_BIND(name, node, mLabItemMain) || KX_BIND(name, node, mLabItemAssistance) ||
+           KX_BIND(name, node, mSprLockLeft) || KX_BIND(name, node, mSprLockRight) ||
+           KX_BIND(name, node, mSprRemoveItem_1) || KX_BIND(name, node, mSprRemoveItem_2) ||
+           KX_BIND(name, node, mBtnRemoveItem_1) || KX_BIND(name, node, mBtnRemoveItem_2) ||
+           KX_BIND(name, node, mNodeInfoMain) || KX_BIND(name, node, mNodeInfoAssistance) ||
+           KX_BIND(name, node, mTextLiLiang) || KX_BIND(name, node, mTextNG) || KX_BIND(name, node, mTextLingLi) ||
+           KX_BIND(name, node, mTextLiLiangCZ) || KX_BIND(name, node, mTextLingLiCZ) ||
+           KX_BIND(name, node, mTextNLCZ) || KX_BIND(name, node, mTextLiLiangAssistance) ||
+           KX_BIND(name, node, mTextNGAssistance) || KX_BIND(name, node, mTextLingLiAssistance) ||
+           KX_BIND(name, node, mTextLiLiangCZAssistance) || KX_BIND(name, node, mTextLingLiCZAssistance) ||
+           KX_BIND(name, node, mTextNLCZAssistance) || KX_BIND(name, node, mTextFailPercent) ||
+           KX_BIND(name, node, mTextCost) || KX_BIND(name, node, mBtnOk) || KX_BIND(name, node, mBtnClose) ||
+           KX_BIND(name, node, mBtnLockLeft) || KX_BIND(name, node, mBtnLockRight) ||
+           KX_BIND(name, node, mBtnPetMain) || KX_BIND(name, node, mBtnPetAssistance) ||
+           KX_BIND(name, node, mCcbMoneyLine) || KX_BIND(name, node, mNodePos);
 }
 
 eng::MenuSelector cvRongLingLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

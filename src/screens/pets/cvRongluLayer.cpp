@@ -63,20 +63,14 @@ cvRongluLayer::~cvRongluLayer() {
 
 bool cvRongluLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnAddYinliang", node, mBtnAddYinliang) ||
-        KX_BIND_MEMBER(name, "mBtnAddYuanbao", node, mBtnAddYuanbao) || KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) ||
-        KX_BIND_MEMBER(name, "mBtnEquipRL", node, mBtnEquipRL) || KX_BIND_MEMBER(name, "mBtnHunyuRL", node, mBtnHunyuRL) ||
-        KX_BIND_MEMBER(name, "mBtnYijianPutIn", node, mBtnYijianPutIn) ||
-        KX_BIND_MEMBER(name, "mSprYijian", node, mSprYijian) || KX_BIND_MEMBER(name, "mBtnRonglian", node, mBtnRonglian) ||
-        KX_BIND_MEMBER(name, "mSprRonglian", node, mSprRonglian) || KX_BIND_MEMBER(name, "mBtnjixuRL", node, mBtnjixuRL) ||
-        KX_BIND_MEMBER(name, "mSprJixuRonglian", node, mSprJixuRonglian) ||
-        KX_BIND_MEMBER(name, "mLabCostMoney", node, mLabCostMoney) ||
-        KX_BIND_MEMBER(name, "mTextCopper", node, mTextCopper) || KX_BIND_MEMBER(name, "mTextGold", node, mTextGold) ||
-        KX_BIND_MEMBER(name, "mSprRonglianResult", node, mSprRonglianResult) ||
-        KX_BIND_MEMBER(name, "mNodeEquip", node, mNodeEquip) || KX_BIND_MEMBER(name, "mNodeHunyu", node, mNodeHunyu) ||
-        KX_BIND_MEMBER(name, "mNodeEquipSpr", node, mNodeEquipSpr) ||
-        KX_BIND_MEMBER(name, "mNodeHunyuSpr", node, mNodeHunyuSpr) || KX_BIND_MEMBER(name, "mSprBG1", node, mSprBG1) ||
-        KX_BIND_MEMBER(name, "mSprBG2", node, mSprBG2)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mBtnAddYinliang) || KX_BIND(name, node, mBtnAddYuanbao) ||
+        KX_BIND(name, node, mBtnClose) || KX_BIND(name, node, mBtnEquipRL) || KX_BIND(name, node, mBtnHunyuRL) ||
+        KX_BIND(name, node, mBtnYijianPutIn) || KX_BIND(name, node, mSprYijian) || KX_BIND(name, node, mBtnRonglian) ||
+        KX_BIND(name, node, mSprRonglian) || KX_BIND(name, node, mBtnjixuRL) || KX_BIND(name, node, mSprJixuRonglian) ||
+        KX_BIND(name, node, mLabCostMoney) || KX_BIND(name, node, mTextCopper) || KX_BIND(name, node, mTextGold) ||
+        KX_BIND(name, node, mSprRonglianResult) || KX_BIND(name, node, mNodeEquip) || KX_BIND(name, node, mNodeHunyu) ||
+        KX_BIND(name, node, mNodeEquipSpr) || KX_BIND(name, node, mNodeHunyuSpr) || KX_BIND(name, node, mSprBG1) ||
+        KX_BIND(name, node, mSprBG2)) {
         return true;
     }
     for (int k = 1; k <= kEquipSlots; ++k) {

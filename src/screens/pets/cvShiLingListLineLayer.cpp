@@ -28,13 +28,10 @@ bool cvShiLingListLineLayer::assignLayoutMember(eng::Ref* target, const char* na
     if (i >= 0) return BindMember(name, name, node, mSprJobBox[i], __FILE__, __func__, __LINE__);
     i = cvPetScreens::NumberedMember(name, "mSpr_job_bg_", kKinds);
     if (i >= 0) return BindMember(name, name, node, mSprJobBg[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLayerIconArea", node, mLayerIconArea) ||
-           KX_BIND_MEMBER(name, "mNameLabel", node, mNameLabel) || KX_BIND_MEMBER(name, "mLvLabel", node, mLvLabel) ||
-           KX_BIND_MEMBER(name, "mJobLabel", node, mJobLabel) || KX_BIND_MEMBER(name, "mHeadIcon", node, mHeadIcon) ||
-           KX_BIND_MEMBER(name, "mCanNotSelectd", node, mCanNotSelectd) ||
-           KX_BIND_MEMBER(name, "mHadSelectedLabel", node, mHadSelectedLabel) ||
-           KX_BIND_MEMBER(name, "mDisableItem", node, mDisableItem) ||
-           KX_BIND_MEMBER(name, "mSelectedIcon", node, mSelectedIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLayerIconArea) || KX_BIND(name, node, mNameLabel) ||
+           KX_BIND(name, node, mLvLabel) || KX_BIND(name, node, mJobLabel) || KX_BIND(name, node, mHeadIcon) ||
+           KX_BIND(name, node, mCanNotSelectd) || KX_BIND(name, node, mHadSelectedLabel) ||
+           KX_BIND(name, node, mDisableItem) || KX_BIND(name, node, mSelectedIcon);
 }
 
 eng::MenuSelector cvShiLingListLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

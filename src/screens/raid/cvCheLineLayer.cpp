@@ -18,9 +18,8 @@ cvCheLineLayer::~cvCheLineLayer() { kxReleaseMembers(mIconKill, mSprLanjie, mBtn
 
 bool cvCheLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconKill", node, mIconKill) ||
-           KX_BIND_MEMBER(name, "mSprLanjie", node, mSprLanjie) || KX_BIND_MEMBER(name, "mBtnBattle", node, mBtnBattle) ||
-           KX_BIND_MEMBER(name, "mBtnChe", node, mBtnChe);
+    return BindRootNode(name, node) || KX_BIND(name, node, mIconKill) || KX_BIND(name, node, mSprLanjie) ||
+           KX_BIND(name, node, mBtnBattle) || KX_BIND(name, node, mBtnChe);
 }
 
 eng::MenuSelector cvCheLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

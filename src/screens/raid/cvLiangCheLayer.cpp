@@ -92,12 +92,10 @@ bool cvLiangCheLayer::init() {
 
 bool cvLiangCheLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    if (BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconSingle", node, mIconSingle) ||
-        KX_BIND_MEMBER(name, "mIconTeam", node, mIconTeam) || KX_BIND_MEMBER(name, "mTeamBK", node, mTeamBK) ||
-        KX_BIND_MEMBER(name, "mLabTip", node, mLabTip) || KX_BIND_MEMBER(name, "mNodeItem", node, mNodeItem) ||
-        KX_BIND_MEMBER(name, "mNodePos1", node, mNodePos1) || KX_BIND_MEMBER(name, "mNodePos2", node, mNodePos2) ||
-        KX_BIND_MEMBER(name, "mNodePortrait", node, mNodePortrait) ||
-        KX_BIND_MEMBER(name, "mCcbPortrait", node, mCcbPortrait)) {
+    if (BindRootNode(name, node) || KX_BIND(name, node, mIconSingle) || KX_BIND(name, node, mIconTeam) ||
+        KX_BIND(name, node, mTeamBK) || KX_BIND(name, node, mLabTip) || KX_BIND(name, node, mNodeItem) ||
+        KX_BIND(name, node, mNodePos1) || KX_BIND(name, node, mNodePos2) || KX_BIND(name, node, mNodePortrait) ||
+        KX_BIND(name, node, mCcbPortrait)) {
         return true;
     }
     for (int i = 0; i < kCartCount; ++i) {

@@ -24,11 +24,8 @@ bool cvMatchLayer::init() {
 
 bool cvMatchLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mCcbMy", node, mCcbMy) ||
-           KX_BIND_MEMBER(name, "mCcbOther", node, mCcbOther) ||
-           KX_BIND_MEMBER(name, "mNodeWaiting", node, mNodeWaiting) ||
-           KX_BIND_MEMBER(name, "mNodeOther", node, mNodeOther) ||
-           KX_BIND_MEMBER(name, "mTextCountDown", node, mTextCountDown);
+    return BindRootNode(name, node) || KX_BIND(name, node, mCcbMy) || KX_BIND(name, node, mCcbOther) ||
+           KX_BIND(name, node, mNodeWaiting) || KX_BIND(name, node, mNodeOther) || KX_BIND(name, node, mTextCountDown);
 }
 
 eng::MenuSelector cvMatchLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -16,8 +16,7 @@ cvMatchLineLayer::~cvMatchLineLayer() { kxReleaseMembers(mIconHead, mTextName); 
 
 bool cvMatchLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mIconHead", node, mIconHead) ||
-           KX_BIND_MEMBER(name, "mTextName", node, mTextName);
+    return BindRootNode(name, node) || KX_BIND(name, node, mIconHead) || KX_BIND(name, node, mTextName);
 }
 
 eng::MenuSelector cvMatchLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -35,16 +35,12 @@ bool cvDaojuBuyTipLayer::init() {
 
 bool cvDaojuBuyTipLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprDaojuIcon", node, mSprDaojuIcon) ||
-           KX_BIND_MEMBER(name, "mSprSuipian", node, mSprSuipian) ||
-           KX_BIND_MEMBER(name, "mLabBuyTip", node, mLabBuyTip) ||
-           KX_BIND_MEMBER(name, "mLabXianGou", node, mLabXianGou) ||
-           KX_BIND_MEMBER(name, "mLabDayCanBuyNum", node, mLabDayCanBuyNum) ||
-           KX_BIND_MEMBER(name, "mLabDaojuNum", node, mLabDaojuNum) ||
-           KX_BIND_MEMBER(name, "mLabDaojuPrice", node, mLabDaojuPrice) ||
-           KX_BIND_MEMBER(name, "mLabBuyGoodsName", node, mLabBuyGoodsName) ||
-           KX_BIND_MEMBER(name, "mBtnBuy", node, mBtnBuy) || KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) ||
-           KX_BIND_MEMBER(name, "mBtnAdd", node, mBtnAdd) || KX_BIND_MEMBER(name, "mBtnCut", node, mBtnCut);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprDaojuIcon) || KX_BIND(name, node, mSprSuipian) ||
+           KX_BIND(name, node, mLabBuyTip) || KX_BIND(name, node, mLabXianGou) ||
+           KX_BIND(name, node, mLabDayCanBuyNum) || KX_BIND(name, node, mLabDaojuNum) ||
+           KX_BIND(name, node, mLabDaojuPrice) || KX_BIND(name, node, mLabBuyGoodsName) ||
+           KX_BIND(name, node, mBtnBuy) || KX_BIND(name, node, mBtnClose) || KX_BIND(name, node, mBtnAdd) ||
+           KX_BIND(name, node, mBtnCut);
 }
 
 eng::MenuSelector cvDaojuBuyTipLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

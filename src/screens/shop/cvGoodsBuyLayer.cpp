@@ -28,10 +28,8 @@ bool cvGoodsBuyLayer::init() {
 
 bool cvGoodsBuyLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodsIcon", node, mGoodsIcon) ||
-           KX_BIND_MEMBER(name, "mPrice", node, mPrice) || KX_BIND_MEMBER(name, "mCountLabel", node, mCountLabel) ||
-           KX_BIND_MEMBER(name, "mCanBuyCount", node, mCanBuyCount) ||
-           KX_BIND_MEMBER(name, "mBuyItemImage", node, mBuyItemImage);
+    return BindRootNode(name, node) || KX_BIND(name, node, mGoodsIcon) || KX_BIND(name, node, mPrice) ||
+           KX_BIND(name, node, mCountLabel) || KX_BIND(name, node, mCanBuyCount) || KX_BIND(name, node, mBuyItemImage);
 }
 
 eng::MenuSelector cvGoodsBuyLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

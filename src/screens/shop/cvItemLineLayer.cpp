@@ -15,8 +15,7 @@ cvItemLineLayer::~cvItemLineLayer() { kxReleaseMembers(mItemIcon, mItemName); }
 
 bool cvItemLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mItemIcon", node, mItemIcon) ||
-           KX_BIND_MEMBER(name, "mItemName", node, mItemName);
+    return BindRootNode(name, node) || KX_BIND(name, node, mItemIcon) || KX_BIND(name, node, mItemName);
 }
 
 eng::MenuSelector cvItemLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -95,24 +95,15 @@ bool cvStore40Layer::assignLayoutMember(eng::Ref* target, const char* name, eng:
     for (int i = 0; i < kCells; ++i) {
         if (KX_BIND_MEMBER(name, kCellMembers[i], node, mCccbdaoju[i])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mZhaoHuanNode", node, mZhaoHuanNode) ||
-           KX_BIND_MEMBER(name, "mShopScroll", node, mShopScroll) || KX_BIND_MEMBER(name, "mNodeNum", node, mNodeNum) ||
-           KX_BIND_MEMBER(name, "mBtnCallUp", node, mBtnCallUp) ||
-           KX_BIND_MEMBER(name, "mBtnProperty", node, mBtnProperty) ||
-           KX_BIND_MEMBER(name, "mBtnGiftBag", node, mBtnGiftBag) || KX_BIND_MEMBER(name, "mBtnLeft", node, mBtnLeft) ||
-           KX_BIND_MEMBER(name, "mBtnRight", node, mBtnRight) || KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) ||
-           KX_BIND_MEMBER(name, "mLabLeftNum", node, mLabLeftNum) ||
-           KX_BIND_MEMBER(name, "mLabRightNum", node, mLabRightNum) ||
-           KX_BIND_MEMBER(name, "mTextCopper", node, mTextCopper) || KX_BIND_MEMBER(name, "mTextGold", node, mTextGold) ||
-           KX_BIND_MEMBER(name, "mNodeAniPos", node, mNodeAniPos) ||
-           KX_BIND_MEMBER(name, "mNodeTitle", node, mNodeTitle) || KX_BIND_MEMBER(name, "mNodeMoney", node, mNodeMoney) ||
-           KX_BIND_MEMBER(name, "mNodePos", node, mNodePos) ||
-           KX_BIND_MEMBER(name, "mLabYibanFree", node, mLabYibanFree) ||
-           KX_BIND_MEMBER(name, "mLabTeshuFree", node, mLabTeshuFree) ||
-           KX_BIND_MEMBER(name, "mLabCishu", node, mLabCishu) || KX_BIND_MEMBER(name, "mLabFreeCost", node, mLabFreeCost) ||
-           KX_BIND_MEMBER(name, "mLabFreeCost1", node, mLabFreeCost1) ||
-           KX_BIND_MEMBER(name, "mLabMoneyCost", node, mLabMoneyCost) ||
-           KX_BIND_MEMBER(name, "mLabMoneyCost1", node, mLabMoneyCost1);
+    return BindRootNode(name, node) || KX_BIND(name, node, mZhaoHuanNode) || KX_BIND(name, node, mShopScroll) ||
+           KX_BIND(name, node, mNodeNum) || KX_BIND(name, node, mBtnCallUp) || KX_BIND(name, node, mBtnProperty) ||
+           KX_BIND(name, node, mBtnGiftBag) || KX_BIND(name, node, mBtnLeft) || KX_BIND(name, node, mBtnRight) ||
+           KX_BIND(name, node, mBtnClose) || KX_BIND(name, node, mLabLeftNum) || KX_BIND(name, node, mLabRightNum) ||
+           KX_BIND(name, node, mTextCopper) || KX_BIND(name, node, mTextGold) || KX_BIND(name, node, mNodeAniPos) ||
+           KX_BIND(name, node, mNodeTitle) || KX_BIND(name, node, mNodeMoney) || KX_BIND(name, node, mNodePos) ||
+           KX_BIND(name, node, mLabYibanFree) || KX_BIND(name, node, mLabTeshuFree) || KX_BIND(name, node, mLabCishu) ||
+           KX_BIND(name, node, mLabFreeCost) || KX_BIND(name, node, mLabFreeCost1) ||
+           KX_BIND(name, node, mLabMoneyCost) || KX_BIND(name, node, mLabMoneyCost1);
 }
 
 eng::MenuSelector cvStore40Layer::resolveMenuSelector(eng::Ref* target, const char* name) {

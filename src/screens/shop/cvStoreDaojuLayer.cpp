@@ -42,23 +42,15 @@ cvStoreDaojuLayer::~cvStoreDaojuLayer() {
 
 bool cvStoreDaojuLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodIcon", node, mGoodIcon) ||
-           KX_BIND_MEMBER(name, "mGoodIconType", node, mGoodIconType) ||
-           KX_BIND_MEMBER(name, "mGoodIconType1", node, mGoodIconType1) ||
-           KX_BIND_MEMBER(name, "mSprSuipian", node, mSprSuipian) ||
-           KX_BIND_MEMBER(name, "mLabyuanbao", node, mLabyuanbao) ||
-           KX_BIND_MEMBER(name, "mLabyuanbao1", node, mLabyuanbao1) ||
-           KX_BIND_MEMBER(name, "mLabGoodName", node, mLabGoodName) ||
-           KX_BIND_MEMBER(name, "mLabXiangouName", node, mLabXiangouName) ||
-           KX_BIND_MEMBER(name, "mLabXiangouNum", node, mLabXiangouNum) ||
-           KX_BIND_MEMBER(name, "mLabPrice", node, mLabPrice) ||
-           KX_BIND_MEMBER(name, "mLabTimesyName", node, mLabTimesyName) ||
-           KX_BIND_MEMBER(name, "mLabTimesyNum", node, mLabTimesyNum) || KX_BIND_MEMBER(name, "mBtnBuy", node, mBtnBuy) ||
-           KX_BIND_MEMBER(name, "mNowTimesy1", node, mNowTimesy1) ||
-           KX_BIND_MEMBER(name, "mNowTimesy2", node, mNowTimesy2) ||
-           KX_BIND_MEMBER(name, "mLabTimesyDayNum", node, mLabTimesyDayNum) ||
-           KX_BIND_MEMBER(name, "mLabTimesyHourNum", node, mLabTimesyHourNum) ||
-           KX_BIND_MEMBER(name, "mLabTimesyFenNum", node, mLabTimesyFenNum) || KX_BIND_MEMBER(name, "mLabNo", node, mLabNo);
+    return BindRootNode(name, node) || KX_BIND(name, node, mGoodIcon) || KX_BIND(name, node, mGoodIconType) ||
+           KX_BIND(name, node, mGoodIconType1) || KX_BIND(name, node, mSprSuipian) ||
+           KX_BIND(name, node, mLabyuanbao) || KX_BIND(name, node, mLabyuanbao1) || KX_BIND(name, node, mLabGoodName) ||
+           KX_BIND(name, node, mLabXiangouName) || KX_BIND(name, node, mLabXiangouNum) ||
+           KX_BIND(name, node, mLabPrice) || KX_BIND(name, node, mLabTimesyName) ||
+           KX_BIND(name, node, mLabTimesyNum) || KX_BIND(name, node, mBtnBuy) || KX_BIND(name, node, mNowTimesy1) ||
+           KX_BIND(name, node, mNowTimesy2) || KX_BIND(name, node, mLabTimesyDayNum) ||
+           KX_BIND(name, node, mLabTimesyHourNum) || KX_BIND(name, node, mLabTimesyFenNum) ||
+           KX_BIND(name, node, mLabNo);
 }
 
 eng::MenuSelector cvStoreDaojuLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

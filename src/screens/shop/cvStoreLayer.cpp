@@ -119,9 +119,8 @@ bool cvStoreLayer::init() {
 
 bool cvStoreLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mControlNode", node, mControlNode) ||
-           KX_BIND_MEMBER(name, "mScrollViewNode", node, mScrollViewNode) ||
-           KX_BIND_MEMBER(name, "mWallet", node, mWallet) || KX_BIND_MEMBER(name, "mCallNode", node, mCallNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mControlNode) || KX_BIND(name, node, mScrollViewNode) ||
+           KX_BIND(name, node, mWallet) || KX_BIND(name, node, mCallNode);
 }
 
 eng::MenuSelector cvStoreLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

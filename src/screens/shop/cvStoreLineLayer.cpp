@@ -19,15 +19,10 @@ cvStoreLineLayer::~cvStoreLineLayer() {
 
 bool cvStoreLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mGoodsNode", node, mGoodsNode) ||
-           KX_BIND_MEMBER(name, "mGoodsName", node, mGoodsName) ||
-           KX_BIND_MEMBER(name, "mGoodsBrief", node, mGoodsBrief) ||
-           KX_BIND_MEMBER(name, "mGoodsPrice", node, mGoodsPrice) ||
-           KX_BIND_MEMBER(name, "mGoodsPicture", node, mGoodsPicture) ||
-           KX_BIND_MEMBER(name, "mGoodsIcon", node, mGoodsIcon) ||
-           KX_BIND_MEMBER(name, "mDispatcher", node, mDispatcher) ||
-           KX_BIND_MEMBER(name, "mBtnGetAttouch", node, mBtnGetAttouch) ||
-           KX_BIND_MEMBER(name, "mSelectedPicture", node, mSelectedPicture);
+    return BindRootNode(name, node) || KX_BIND(name, node, mGoodsNode) || KX_BIND(name, node, mGoodsName) ||
+           KX_BIND(name, node, mGoodsBrief) || KX_BIND(name, node, mGoodsPrice) || KX_BIND(name, node, mGoodsPicture) ||
+           KX_BIND(name, node, mGoodsIcon) || KX_BIND(name, node, mDispatcher) || KX_BIND(name, node, mBtnGetAttouch) ||
+           KX_BIND(name, node, mSelectedPicture);
 }
 
 eng::MenuSelector cvStoreLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -30,14 +30,10 @@ bool cvStorePayLayer::init() {
 
 bool cvStorePayLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mPayNode", node, mPayNode) ||
-           KX_BIND_MEMBER(name, "mLabLvNum", node, mLabLvNum) ||
-           KX_BIND_MEMBER(name, "mSprProgressBg", node, mSprProgressBg) ||
-           KX_BIND_MEMBER(name, "mProgressBar", node, mProgressBar) ||
-           KX_BIND_MEMBER(name, "mLabProgressNum", node, mLabProgressNum) ||
-           KX_BIND_MEMBER(name, "mLabProgressMaxNum", node, mLabProgressMaxNum) ||
-           KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose) ||
-           KX_BIND_MEMBER(name, "mBtnPrivilegeTip", node, mBtnPrivilegeTip);
+    return BindRootNode(name, node) || KX_BIND(name, node, mPayNode) || KX_BIND(name, node, mLabLvNum) ||
+           KX_BIND(name, node, mSprProgressBg) || KX_BIND(name, node, mProgressBar) ||
+           KX_BIND(name, node, mLabProgressNum) || KX_BIND(name, node, mLabProgressMaxNum) ||
+           KX_BIND(name, node, mBtnClose) || KX_BIND(name, node, mBtnPrivilegeTip);
 }
 
 eng::MenuSelector cvStorePayLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -20,8 +20,8 @@ cvSyceeItemLayer::~cvSyceeItemLayer() { kxReleaseMembers(mLabMoney, mSprIcon, mB
 
 bool cvSyceeItemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabMoney", node, mLabMoney) ||
-           KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) || KX_BIND_MEMBER(name, "mBtnChongzhi", node, mBtnChongzhiItem);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabMoney) || KX_BIND(name, node, mSprIcon) ||
+           KX_BIND_MEMBER(name, "mBtnChongzhi", node, mBtnChongzhiItem);
 }
 
 eng::MenuSelector cvSyceeItemLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -70,13 +70,10 @@ bool cvChouKa5LianLayer::assignLayoutMember(eng::Ref* target, const char* name, 
     if (target != this) return false;
     const int i = cvSpiritScreens::NumberedMember(name, "mCCB_Pet_", kCells);
     if (i >= 0) return BindMember(name, name, node, mCCB_Pet[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mInfoPanel", node, mInfoPanel) ||
-           KX_BIND_MEMBER(name, "mNodeShowAni", node, mNodeShowAni) ||
-           KX_BIND_MEMBER(name, "mNodePetAni", node, mNodePetAni) ||
-           KX_BIND_MEMBER(name, "mNodeGuangQuan", node, mNodeGuangQuan) ||
-           KX_BIND_MEMBER(name, "mNodePetInfo", node, mNodePetInfo) ||
-           KX_BIND_MEMBER(name, "mNodePetBtns", node, mNodePetBtns) || KX_BIND_MEMBER(name, "mSprname", node, mSprname) ||
-           KX_BIND_MEMBER(name, "mFontPetName", node, mFontPetName);
+    return BindRootNode(name, node) || KX_BIND(name, node, mInfoPanel) || KX_BIND(name, node, mNodeShowAni) ||
+           KX_BIND(name, node, mNodePetAni) || KX_BIND(name, node, mNodeGuangQuan) ||
+           KX_BIND(name, node, mNodePetInfo) || KX_BIND(name, node, mNodePetBtns) || KX_BIND(name, node, mSprname) ||
+           KX_BIND(name, node, mFontPetName);
 }
 
 eng::MenuSelector cvChouKa5LianLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -49,12 +49,9 @@ bool cvChouKaLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::
     if (target != this) return false;
     const int i = cvSpiritScreens::NumberedMember(name, "mSprStar_", kStars);
     if (i >= 0) return BindMember(name, name, node, mSprStar[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeAni", node, mNodeAni) ||
-           KX_BIND_MEMBER(name, "mNodeGuangQuan", node, mNodeGuangQuan) ||
-           KX_BIND_MEMBER(name, "mNodeContent", node, mNodeContent) ||
-           KX_BIND_MEMBER(name, "mNodeDescPanel", node, mNodeDescPanel) || KX_BIND_MEMBER(name, "mSprBg", node, mSprBg) ||
-           KX_BIND_MEMBER(name, "mSprname", node, mSprname) || KX_BIND_MEMBER(name, "mLabelDesc", node, mLabelDesc) ||
-           KX_BIND_MEMBER(name, "mCCB_pet_info_panel", node, mCCB_pet_info_panel);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeAni) || KX_BIND(name, node, mNodeGuangQuan) ||
+           KX_BIND(name, node, mNodeContent) || KX_BIND(name, node, mNodeDescPanel) || KX_BIND(name, node, mSprBg) ||
+           KX_BIND(name, node, mSprname) || KX_BIND(name, node, mLabelDesc) || KX_BIND(name, node, mCCB_pet_info_panel);
 }
 
 eng::MenuSelector cvChouKaLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

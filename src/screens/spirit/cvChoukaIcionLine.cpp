@@ -21,7 +21,7 @@ bool cvChoukaIcionLine::assignLayoutMember(eng::Ref* target, const char* name, e
     if (target != this) return false;
     const int i = cvSpiritScreens::NumberedMember(name, "mStar_", kStars);
     if (i >= 0) return BindMember(name, name, node, mStar[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprIcon);
 }
 
 eng::MenuSelector cvChoukaIcionLine::resolveMenuSelector(eng::Ref*, const char*) {

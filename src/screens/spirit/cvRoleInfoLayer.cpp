@@ -24,13 +24,10 @@ bool cvRoleInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, eng
     if (target != this) return false;
     const int i = cvSpiritScreens::NumberedMember(name, "mSprStar", kStars);
     if (i >= 0) return BindMember(name, name, node, mSprStar[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprMainPetImg", node, mSprMainPetImg) ||
-           KX_BIND_MEMBER(name, "mSprPetType", node, mSprPetType) ||
-           KX_BIND_MEMBER(name, "mSprProgressBg", node, mSprProgressBg) ||
-           KX_BIND_MEMBER(name, "mSprProgress", node, mSprProgress) ||
-           KX_BIND_MEMBER(name, "mLabelZhandouli", node, mLabelZhandouli) ||
-           KX_BIND_MEMBER(name, "mLabelPetLevel", node, mLabelPetLevel) ||
-           KX_BIND_MEMBER(name, "mLabelPetName", node, mLabelPetName);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprMainPetImg) || KX_BIND(name, node, mSprPetType) ||
+           KX_BIND(name, node, mSprProgressBg) || KX_BIND(name, node, mSprProgress) ||
+           KX_BIND(name, node, mLabelZhandouli) || KX_BIND(name, node, mLabelPetLevel) ||
+           KX_BIND(name, node, mLabelPetName);
 }
 
 eng::MenuSelector cvRoleInfoLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -71,10 +71,8 @@ bool cvRoleInfoMainLayer::assignLayoutMember(eng::Ref* target, const char* name,
             return true;
         }
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mCcbRole", node, mCcbRole) ||
-           KX_BIND_MEMBER(name, "mCcbInfo", node, mCcbInfo) ||
-           KX_BIND_MEMBER(name, "mPrePetHeadIcon", node, mPrePetHeadIcon) ||
-           KX_BIND_MEMBER(name, "mCurPetHeadIcon", node, mCurPetHeadIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mCcbRole) || KX_BIND(name, node, mCcbInfo) ||
+           KX_BIND(name, node, mPrePetHeadIcon) || KX_BIND(name, node, mCurPetHeadIcon);
 }
 
 eng::MenuSelector cvRoleInfoMainLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

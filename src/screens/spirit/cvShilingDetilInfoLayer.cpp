@@ -99,10 +99,8 @@ bool cvShilingDetilInfoLayer::assignLayoutMember(eng::Ref* target, const char* n
         eng::releaseAndClear(label);
         return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeAni", node, mNodeAni) ||
-           KX_BIND_MEMBER(name, "mNodeDesc", node, mNodeDesc) ||
-           KX_BIND_MEMBER(name, "mNodeInnerAttr", node, mNodeInnerAttr) ||
-           KX_BIND_MEMBER(name, "mNodeAttrList", node, mNodeAttrList);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeAni) || KX_BIND(name, node, mNodeDesc) ||
+           KX_BIND(name, node, mNodeInnerAttr) || KX_BIND(name, node, mNodeAttrList);
 }
 
 eng::MenuSelector cvShilingDetilInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -56,11 +56,9 @@ bool cvShilingLevelUpLayer::init() {
 
 bool cvShilingLevelUpLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeAni", node, mNodeAni) ||
-           KX_BIND_MEMBER(name, "mNodeChuanShuiAni", node, mNodeChuanShuiAni) ||
-           KX_BIND_MEMBER(name, "mNodeSpellList", node, mNodeSpellList) ||
-           KX_BIND_MEMBER(name, "mBtnSetLingQi", node, mBtnSetLingQi) ||
-           KX_BIND_MEMBER(name, "mLableLingQi", node, mLableLingQi);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeAni) || KX_BIND(name, node, mNodeChuanShuiAni) ||
+           KX_BIND(name, node, mNodeSpellList) || KX_BIND(name, node, mBtnSetLingQi) ||
+           KX_BIND(name, node, mLableLingQi);
 }
 
 eng::MenuSelector cvShilingLevelUpLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

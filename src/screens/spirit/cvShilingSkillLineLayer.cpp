@@ -28,10 +28,9 @@ bool cvShilingSkillLineLayer::assignLayoutMember(eng::Ref* target, const char* n
     if (target != this) return false;
     const int i = cvSpiritScreens::NumberedMember(name, "mSprStar", kStars);
     if (i >= 0) return BindMember(name, name, node, mSprStar[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelName", node, mLabelName) ||
-           KX_BIND_MEMBER(name, "mLabelLevel", node, mLabelLevel) ||
-           KX_BIND_MEMBER(name, "mLevelMoney", node, mLevelMoney) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) ||
-           KX_BIND_MEMBER(name, "mBtnAdd", node, mBtnAdd) || KX_BIND_MEMBER(name, "mBtnInfo", node, mBtnInfo);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelName) || KX_BIND(name, node, mLabelLevel) ||
+           KX_BIND(name, node, mLevelMoney) || KX_BIND(name, node, mSprIcon) || KX_BIND(name, node, mBtnAdd) ||
+           KX_BIND(name, node, mBtnInfo);
 }
 
 eng::MenuSelector cvShilingSkillLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -36,7 +36,7 @@ bool cvShilingYulanLayer::assignLayoutMember(eng::Ref* target, const char* name,
     if (target != this) return false;
     const int i = cvSpiritScreens::NumberedMember(name, "mSprStar", kStars);
     if (i >= 0) return BindMember(name, name, node, mSprStar[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprMainPetImg", node, mSprMainPetImg);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprMainPetImg);
 }
 
 eng::MenuSelector cvShilingYulanLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -97,23 +97,15 @@ bool cvShilingge40layer::assignLayoutMember(eng::Ref* target, const char* name, 
     for (int slot = 0; slot < kSlots; ++slot) {
         if (BindMember(name, kGridNames[slot], node, mSprGrid[slot], __FILE__, __func__, __LINE__)) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mShilingScollerNode", node, mShilingScollerNode) ||
-           KX_BIND_MEMBER(name, "mNodeItemPage", node, mNodeItemPage) ||
-           KX_BIND_MEMBER(name, "mNodeItemInfo", node, mNodeItemInfo) ||
-           KX_BIND_MEMBER(name, "mNodeSkillList", node, mNodeSkillList) ||
-           KX_BIND_MEMBER(name, "mNodeGridTouch", node, mNodeGridTouch) ||
-           KX_BIND_MEMBER(name, "mNodeSpellList", node, mNodeSpellList) ||
-           KX_BIND_MEMBER(name, "mNodeSkillDesc", node, mNodeSkillDesc) ||
-           KX_BIND_MEMBER(name, "mNodeSpellDesc", node, mNodeSpellDesc) ||
-           KX_BIND_MEMBER(name, "mSprMainPetImg", node, mSprMainPetImg) ||
-           KX_BIND_MEMBER(name, "mSprLingQITiao", node, mSprLingQITiao) ||
-           KX_BIND_MEMBER(name, "mSprTianFuIcon", node, mSprTianFuIcon) ||
-           KX_BIND_MEMBER(name, "mLabelPetName", node, mLabelPetName) ||
-           KX_BIND_MEMBER(name, "mLabelZhandouli", node, mLabelZhandouli) ||
-           KX_BIND_MEMBER(name, "mLabelPetLevel", node, mLabelPetLevel) ||
-           KX_BIND_MEMBER(name, "mLabelTianFuDesc", node, mLabelTianFuDesc) ||
-           KX_BIND_MEMBER(name, "mBtnClosed", node, mBtnClosed) || KX_BIND_MEMBER(name, "mBtnLevelUp", node, mBtnLevelUp) ||
-           KX_BIND_MEMBER(name, "mBtnOneKeyEquip", node, mBtnOneKeyEquip);
+    return BindRootNode(name, node) || KX_BIND(name, node, mShilingScollerNode) || KX_BIND(name, node, mNodeItemPage) ||
+           KX_BIND(name, node, mNodeItemInfo) || KX_BIND(name, node, mNodeSkillList) ||
+           KX_BIND(name, node, mNodeGridTouch) || KX_BIND(name, node, mNodeSpellList) ||
+           KX_BIND(name, node, mNodeSkillDesc) || KX_BIND(name, node, mNodeSpellDesc) ||
+           KX_BIND(name, node, mSprMainPetImg) || KX_BIND(name, node, mSprLingQITiao) ||
+           KX_BIND(name, node, mSprTianFuIcon) || KX_BIND(name, node, mLabelPetName) ||
+           KX_BIND(name, node, mLabelZhandouli) || KX_BIND(name, node, mLabelPetLevel) ||
+           KX_BIND(name, node, mLabelTianFuDesc) || KX_BIND(name, node, mBtnClosed) ||
+           KX_BIND(name, node, mBtnLevelUp) || KX_BIND(name, node, mBtnOneKeyEquip);
 }
 
 eng::MenuSelector cvShilingge40layer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -28,8 +28,8 @@ bool cvSkillChangeLayer::init() {
 
 bool cvSkillChangeLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabMoney", node, mLabMoney) ||
-           KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon) || KX_BIND_MEMBER(name, "mBtnChange", node, mBtnChange);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabMoney) || KX_BIND(name, node, mSprIcon) ||
+           KX_BIND(name, node, mBtnChange);
 }
 
 eng::MenuSelector cvSkillChangeLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -32,7 +32,7 @@ bool cvSkillChooseLayer::init() {
 
 bool cvSkillChooseLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeScr", node, mNodeScr);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeScr);
 }
 
 eng::MenuSelector cvSkillChooseLayer::resolveMenuSelector(eng::Ref*, const char*) {

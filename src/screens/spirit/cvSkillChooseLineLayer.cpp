@@ -29,9 +29,8 @@ bool cvSkillChooseLineLayer::assignLayoutMember(eng::Ref* target, const char* na
     if (target != this) return false;
     const int i = cvSpiritScreens::NumberedMember(name, "mSprStar", kStars);
     if (i >= 0) return BindMember(name, name, node, mSprStar[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnZhiRu", node, mBtnZhiRu) ||
-           KX_BIND_MEMBER(name, "mLabelName", node, mLabelName) ||
-           KX_BIND_MEMBER(name, "mLabelLevel", node, mLabelLevel) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnZhiRu) || KX_BIND(name, node, mLabelName) ||
+           KX_BIND(name, node, mLabelLevel) || KX_BIND(name, node, mSprIcon);
 }
 
 eng::MenuSelector cvSkillChooseLineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

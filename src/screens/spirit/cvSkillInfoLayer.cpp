@@ -33,14 +33,10 @@ bool cvSkillInfoLayer::assignLayoutMember(eng::Ref* target, const char* name, en
     if (target != this) return false;
     const int i = cvSpiritScreens::NumberedMember(name, "mSprStar", kStars);
     if (i >= 0) return BindMember(name, name, node, mSprStar[i], __FILE__, __func__, __LINE__);
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabSillName", node, mLabSillName) ||
-           KX_BIND_MEMBER(name, "mLabLv", node, mLabLv) || KX_BIND_MEMBER(name, "mLabNowNeedLv", node, mLabNowNeedLv) ||
-           KX_BIND_MEMBER(name, "mLabNowDec", node, mLabNowDec) ||
-           KX_BIND_MEMBER(name, "mLabNextNeedLv", node, mLabNextNeedLv) ||
-           KX_BIND_MEMBER(name, "mLabNextDec", node, mLabNextDec) ||
-           KX_BIND_MEMBER(name, "mLabLvName", node, mLabLvName) ||
-           KX_BIND_MEMBER(name, "mBtnSkillTQ", node, mBtnSkillTQ) ||
-           KX_BIND_MEMBER(name, "mBtnSkillGH", node, mBtnSkillGH);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabSillName) || KX_BIND(name, node, mLabLv) ||
+           KX_BIND(name, node, mLabNowNeedLv) || KX_BIND(name, node, mLabNowDec) ||
+           KX_BIND(name, node, mLabNextNeedLv) || KX_BIND(name, node, mLabNextDec) || KX_BIND(name, node, mLabLvName) ||
+           KX_BIND(name, node, mBtnSkillTQ) || KX_BIND(name, node, mBtnSkillGH);
 }
 
 eng::MenuSelector cvSkillInfoLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

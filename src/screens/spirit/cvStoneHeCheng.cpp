@@ -17,8 +17,7 @@ cvStoneHeCheng::~cvStoneHeCheng() { kxReleaseMembers(mFengYinShi, mHeChengTitle)
 
 bool cvStoneHeCheng::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mFengYinShi", node, mFengYinShi) ||
-           KX_BIND_MEMBER(name, "mHeChengTitle", node, mHeChengTitle);
+    return BindRootNode(name, node) || KX_BIND(name, node, mFengYinShi) || KX_BIND(name, node, mHeChengTitle);
 }
 
 eng::MenuSelector cvStoneHeCheng::resolveMenuSelector(eng::Ref*, const char*) {

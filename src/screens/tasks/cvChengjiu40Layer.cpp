@@ -36,8 +36,8 @@ bool cvChengjiu40Layer::init() {
 
 bool cvChengjiu40Layer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabChengJiuPoint", node, mLabChengJiuPoint) ||
-           KX_BIND_MEMBER(name, "mNodeName", node, mNodeName) || KX_BIND_MEMBER(name, "mNodeContent", node, mNodeContent);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabChengJiuPoint) || KX_BIND(name, node, mNodeName) ||
+           KX_BIND(name, node, mNodeContent);
 }
 
 eng::MenuSelector cvChengjiu40Layer::resolveMenuSelector(eng::Ref* target, const char* name) {

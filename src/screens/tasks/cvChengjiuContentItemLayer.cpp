@@ -60,12 +60,9 @@ bool cvChengjiuContentItemLayer::assignLayoutMember(eng::Ref* target, const char
     for (int i = 0; i < kNameSprites; ++i) {
         if (KX_BIND_MEMBER(name, kNames[i], node, mSp[i])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBtnGetReward", node, mBtnGetReward) ||
-           KX_BIND_MEMBER(name, "mNodeLab", node, mNodeLab) || KX_BIND_MEMBER(name, "mLabContent", node, mLabContent) ||
-           KX_BIND_MEMBER(name, "mLabReward", node, mLabReward) || KX_BIND_MEMBER(name, "mLabNowNum", node, mLabNowNum) ||
-           KX_BIND_MEMBER(name, "mLabMaxNum", node, mLabMaxNum) ||
-           KX_BIND_MEMBER(name, "mSprIsFinishIcon", node, mSprIsFinishIcon) ||
-           KX_BIND_MEMBER(name, "mSpColor", node, mSpColor);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBtnGetReward) || KX_BIND(name, node, mNodeLab) ||
+           KX_BIND(name, node, mLabContent) || KX_BIND(name, node, mLabReward) || KX_BIND(name, node, mLabNowNum) ||
+           KX_BIND(name, node, mLabMaxNum) || KX_BIND(name, node, mSprIsFinishIcon) || KX_BIND(name, node, mSpColor);
 }
 
 eng::MenuSelector cvChengjiuContentItemLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -19,8 +19,8 @@ cvChengjiuNameItemLayer::~cvChengjiuNameItemLayer() {
 
 bool cvChengjiuNameItemLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabName", node, mLabName) ||
-           KX_BIND_MEMBER(name, "mSprNormal", node, mSprNormal) || KX_BIND_MEMBER(name, "mSprHigh", node, mSprHigh);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabName) || KX_BIND(name, node, mSprNormal) ||
+           KX_BIND(name, node, mSprHigh);
 }
 
 eng::MenuSelector cvChengjiuNameItemLayer::resolveMenuSelector(eng::Ref*, const char*) { return nullptr; }

@@ -74,10 +74,8 @@ cvTask40Layer::~cvTask40Layer() {
 
 bool cvTask40Layer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeTaskScr", node, mNodeTaskScr) ||
-           KX_BIND_MEMBER(name, "mBtnShowTask", node, mBtnShowTask) ||
-           KX_BIND_MEMBER(name, "mBtnShowhuod", node, mBtnShowhuod) ||
-           KX_BIND_MEMBER(name, "mBtnClose", node, mBtnClose);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeTaskScr) || KX_BIND(name, node, mBtnShowTask) ||
+           KX_BIND(name, node, mBtnShowhuod) || KX_BIND(name, node, mBtnClose);
 }
 
 eng::MenuSelector cvTask40Layer::resolveMenuSelector(eng::Ref* target, const char* name) {

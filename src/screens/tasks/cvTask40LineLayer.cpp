@@ -49,12 +49,9 @@ bool cvTask40LineLayer::init() { return kxCcbControl::init(); }
 
 bool cvTask40LineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIsFinishIcon", node, mSprIsFinishIcon) ||
-           KX_BIND_MEMBER(name, "mLabTaskName", node, mLabTaskName) ||
-           KX_BIND_MEMBER(name, "mLabTaskDec", node, mLabTaskDec) ||
-           KX_BIND_MEMBER(name, "mBtnAward", node, mBtnAward) || KX_BIND_MEMBER(name, "mNodeLab", node, mNodeLab) ||
-           KX_BIND_MEMBER(name, "mNodeSpr", node, mNodeSpr) || KX_BIND_MEMBER(name, "mSprNoGet", node, mSprNoGet) ||
-           KX_BIND_MEMBER(name, "mSprCanGet", node, mSprCanGet);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprIsFinishIcon) || KX_BIND(name, node, mLabTaskName) ||
+           KX_BIND(name, node, mLabTaskDec) || KX_BIND(name, node, mBtnAward) || KX_BIND(name, node, mNodeLab) ||
+           KX_BIND(name, node, mNodeSpr) || KX_BIND(name, node, mSprNoGet) || KX_BIND(name, node, mSprCanGet);
 }
 
 eng::MenuSelector cvTask40LineLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

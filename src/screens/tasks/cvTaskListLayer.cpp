@@ -31,7 +31,7 @@ bool cvTaskListLayer::init() {
 
 bool cvTaskListLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mScrollNode", node, mScrollNode) ||
+    return BindRootNode(name, node) || KX_BIND(name, node, mScrollNode) ||
            KX_BIND_MEMBER(name, "OnBtnClose", node, mBtnClose);
 }
 

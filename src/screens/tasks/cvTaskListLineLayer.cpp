@@ -12,9 +12,8 @@ cvTaskListLineLayer::~cvTaskListLineLayer() { kxReleaseMembers(mBackSpr, tasknam
 
 bool cvTaskListLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBackSpr", node, mBackSpr) ||
-           KX_BIND_MEMBER(name, "taskname_lab", node, taskname_lab) || KX_BIND_MEMBER(name, "num_lab", node, num_lab) ||
-           KX_BIND_MEMBER(name, "get_lab", node, get_lab) || KX_BIND_MEMBER(name, "mContrBtn", node, mContrBtn);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBackSpr) || KX_BIND(name, node, taskname_lab) ||
+           KX_BIND(name, node, num_lab) || KX_BIND(name, node, get_lab) || KX_BIND(name, node, mContrBtn);
 }
 
 eng::MenuSelector cvTaskListLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -29,8 +29,7 @@ void LoadingLayer::SetLoadingTipString(const std::string& tip, float rate) {
 
 bool LoadingLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mLabelTip", node, mLabelTip) ||
-           KX_BIND_MEMBER(name, "mSprCenterBar", node, mSprCenterBar);
+    return BindRootNode(name, node) || KX_BIND(name, node, mLabelTip) || KX_BIND(name, node, mSprCenterBar);
 }
 
 eng::MenuSelector LoadingLayer::resolveMenuSelector(eng::Ref*, const char*) {

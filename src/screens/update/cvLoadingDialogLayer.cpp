@@ -22,8 +22,8 @@ bool cvLoadingDialogLayer::init() {
 
 bool cvLoadingDialogLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mBg", node, mBg) ||
-           KX_BIND_MEMBER(name, "mIcon", node, mIcon) || KX_BIND_MEMBER(name, "mAdjustNode", node, mAdjustNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mBg) || KX_BIND(name, node, mIcon) ||
+           KX_BIND(name, node, mAdjustNode);
 }
 
 eng::MenuSelector cvLoadingDialogLayer::resolveMenuSelector(eng::Ref*, const char*) {

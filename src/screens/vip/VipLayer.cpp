@@ -105,23 +105,15 @@ bool VipLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node*
     for (int i = 0; i < kGiftIcons; ++i) {
         if (KX_BIND_MEMBER(name, kIcons[i], node, GiftIcon[i])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mPowerShowNode", node, mPowerShowNode) ||
-           KX_BIND_MEMBER(name, "ProgressBarFront", node, ProgressBarFront) ||
-           KX_BIND_MEMBER(name, "CurVipLevel", node, CurVipLevel) ||
-           KX_BIND_MEMBER(name, "NextVipLevel", node, NextVipLevel) || KX_BIND_MEMBER(name, "NeedPay", node, NeedPay) ||
-           KX_BIND_MEMBER(name, "NeedPayStr", node, NeedPayStr) ||
-           KX_BIND_MEMBER(name, "VipTopLevelStr", node, VipTopLevelStr) ||
-           KX_BIND_MEMBER(name, "TakeNode", node, TakeNode) || KX_BIND_MEMBER(name, "CanNotTakeNode", node, CanNotTakeNode) ||
-           KX_BIND_MEMBER(name, "TakedNode", node, TakedNode) ||
-           KX_BIND_MEMBER(name, "TakeTipOnMenu", node, TakeTipOnMenu) ||
-           KX_BIND_MEMBER(name, "TakedTipOnMenu", node, TakedTipOnMenu) ||
-           KX_BIND_MEMBER(name, "TakeMenu", node, TakeMenu) || KX_BIND_MEMBER(name, "TakeVipLevel", node, TakeVipLevel) ||
-           KX_BIND_MEMBER(name, "CanNotTakeVipLevel", node, CanNotTakeVipLevel) ||
-           KX_BIND_MEMBER(name, "TakedVipLevel", node, TakedVipLevel) ||
-           KX_BIND_MEMBER(name, "CanNotTakeNeedPay", node, CanNotTakeNeedPay) ||
-           KX_BIND_MEMBER(name, "LeftBtnMenu", node, LeftBtnMenu) ||
-           KX_BIND_MEMBER(name, "RightBtnMenu", node, RightBtnMenu) || KX_BIND_MEMBER(name, "PayMenu", node, PayMenu) ||
-           KX_BIND_MEMBER(name, "PaidNum", node, PaidNum);
+    return BindRootNode(name, node) || KX_BIND(name, node, mPowerShowNode) || KX_BIND(name, node, ProgressBarFront) ||
+           KX_BIND(name, node, CurVipLevel) || KX_BIND(name, node, NextVipLevel) || KX_BIND(name, node, NeedPay) ||
+           KX_BIND(name, node, NeedPayStr) || KX_BIND(name, node, VipTopLevelStr) || KX_BIND(name, node, TakeNode) ||
+           KX_BIND(name, node, CanNotTakeNode) || KX_BIND(name, node, TakedNode) ||
+           KX_BIND(name, node, TakeTipOnMenu) || KX_BIND(name, node, TakedTipOnMenu) || KX_BIND(name, node, TakeMenu) ||
+           KX_BIND(name, node, TakeVipLevel) || KX_BIND(name, node, CanNotTakeVipLevel) ||
+           KX_BIND(name, node, TakedVipLevel) || KX_BIND(name, node, CanNotTakeNeedPay) ||
+           KX_BIND(name, node, LeftBtnMenu) || KX_BIND(name, node, RightBtnMenu) || KX_BIND(name, node, PayMenu) ||
+           KX_BIND(name, node, PaidNum);
 }
 
 eng::MenuSelector VipLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -10,7 +10,7 @@ VipLevelNumber::~VipLevelNumber() { eng::releaseAndClear(LevelNumber); }
 
 bool VipLevelNumber::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "LevelNumber", node, LevelNumber);
+    return BindRootNode(name, node) || KX_BIND(name, node, LevelNumber);
 }
 
 eng::MenuSelector VipLevelNumber::resolveMenuSelector(eng::Ref*, const char*) { return nullptr; }

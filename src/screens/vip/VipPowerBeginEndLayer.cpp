@@ -13,8 +13,7 @@ VipPowerBeginEndLayer::~VipPowerBeginEndLayer() {
 
 bool VipPowerBeginEndLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "EndTipStr", node, EndTipStr) ||
-           KX_BIND_MEMBER(name, "VipLevel0", node, VipLevel0);
+    return BindRootNode(name, node) || KX_BIND(name, node, EndTipStr) || KX_BIND(name, node, VipLevel0);
 }
 
 eng::MenuSelector VipPowerBeginEndLayer::resolveMenuSelector(eng::Ref*, const char*) { return nullptr; }

@@ -15,8 +15,7 @@ VipPowerLayer::~VipPowerLayer() {
 
 bool VipPowerLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mPowerDesc", node, mPowerDesc) ||
-           KX_BIND_MEMBER(name, "VipLevel", node, VipLevel);
+    return BindRootNode(name, node) || KX_BIND(name, node, mPowerDesc) || KX_BIND(name, node, VipLevel);
 }
 
 eng::MenuSelector VipPowerLayer::resolveMenuSelector(eng::Ref*, const char*) { return nullptr; }

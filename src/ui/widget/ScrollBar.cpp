@@ -24,8 +24,7 @@ bool ScrollBar::init() { return kxCcbControl::init(); }
 
 bool ScrollBar::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprBackLine", node, mSprBackLine) ||
-           KX_BIND_MEMBER(name, "mSprBar", node, mSprBar);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprBackLine) || KX_BIND(name, node, mSprBar);
 }
 
 eng::MenuSelector ScrollBar::resolveMenuSelector(eng::Ref*, const char*) {

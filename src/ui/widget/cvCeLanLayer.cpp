@@ -30,9 +30,8 @@ bool cvCeLanLayer::init() { return kxCcbControl::init(); }
 
 bool cvCeLanLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprArrowIn", node, mSprArrowIn) ||
-           KX_BIND_MEMBER(name, "mSprArrowOut", node, mSprArrowOut) ||
-           KX_BIND_MEMBER(name, "mMoveNode", node, mMoveNode);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprArrowIn) || KX_BIND(name, node, mSprArrowOut) ||
+           KX_BIND(name, node, mMoveNode);
 }
 
 eng::MenuSelector cvCeLanLayer::resolveMenuSelector(eng::Ref* target, const char* name) {

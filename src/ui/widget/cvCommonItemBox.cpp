@@ -27,7 +27,7 @@ bool cvCommonItemBox::init() { return kxCcbControl::init(); }
 
 bool cvCommonItemBox::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mSprIcon", node, mSprIcon);
+    return BindRootNode(name, node) || KX_BIND(name, node, mSprIcon);
 }
 
 eng::MenuSelector cvCommonItemBox::resolveMenuSelector(eng::Ref*, const char*) {

@@ -28,9 +28,8 @@ bool cvMoneyLine2Layer::init() { return kxCcbControl::init(); }
 
 bool cvMoneyLine2Layer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextCopper", node, mTextCopper) ||
-           KX_BIND_MEMBER(name, "mTextGold", node, mTextGold) ||
-           KX_BIND_MEMBER(name, "mTextLingqi", node, mTextLingqi);
+    return BindRootNode(name, node) || KX_BIND(name, node, mTextCopper) || KX_BIND(name, node, mTextGold) ||
+           KX_BIND(name, node, mTextLingqi);
 }
 
 eng::MenuSelector cvMoneyLine2Layer::resolveMenuSelector(eng::Ref*, const char*) {

@@ -22,7 +22,7 @@ bool cvMoneyLine4Layer::init() { return kxCcbControl::init(); }
 
 bool cvMoneyLine4Layer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextStamina", node, mTextStamina);
+    return BindRootNode(name, node) || KX_BIND(name, node, mTextStamina);
 }
 
 eng::MenuSelector cvMoneyLine4Layer::resolveMenuSelector(eng::Ref* target, const char* name) {

@@ -22,7 +22,7 @@ bool cvMoneyLineLayer::init() { return kxCcbControl::init(); }
 
 bool cvMoneyLineLayer::assignLayoutMember(eng::Ref* target, const char* name, eng::Node* node) {
     if (target != this) return false;
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mTextGold", node, mTextGold);
+    return BindRootNode(name, node) || KX_BIND(name, node, mTextGold);
 }
 
 eng::MenuSelector cvMoneyLineLayer::resolveMenuSelector(eng::Ref*, const char*) {

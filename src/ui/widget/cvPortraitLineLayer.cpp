@@ -50,15 +50,10 @@ bool cvPortraitLineLayer::assignLayoutMember(eng::Ref* target, const char* name,
     for (int i = 0; i < kStarCount; ++i) {
         if (KX_BIND_MEMBER(name, kStars[i], node, mStarIcon[i])) return true;
     }
-    return BindRootNode(name, node) || KX_BIND_MEMBER(name, "mNodeCommonTips", node, mNodeCommonTips) ||
-           KX_BIND_MEMBER(name, "mIconPortrait", node, mIconPortrait) ||
-           KX_BIND_MEMBER(name, "mPetType", node, mPetType) || KX_BIND_MEMBER(name, "mLvIcon", node, mLvIcon) ||
-           KX_BIND_MEMBER(name, "mPetType_wuzhe", node, mPetType_wuzhe) ||
-           KX_BIND_MEMBER(name, "mPetType_yi", node, mPetType_yi) ||
-           KX_BIND_MEMBER(name, "mPetType_xuan", node, mPetType_xuan) ||
-           KX_BIND_MEMBER(name, "mPetType_wu", node, mPetType_wu) ||
-           KX_BIND_MEMBER(name, "mSprSelLine", node, mSprSelLine) ||
-           KX_BIND_MEMBER(name, "mSpr_YiShangZhen", node, mSpr_YiShangZhen);
+    return BindRootNode(name, node) || KX_BIND(name, node, mNodeCommonTips) || KX_BIND(name, node, mIconPortrait) ||
+           KX_BIND(name, node, mPetType) || KX_BIND(name, node, mLvIcon) || KX_BIND(name, node, mPetType_wuzhe) ||
+           KX_BIND(name, node, mPetType_yi) || KX_BIND(name, node, mPetType_xuan) || KX_BIND(name, node, mPetType_wu) ||
+           KX_BIND(name, node, mSprSelLine) || KX_BIND(name, node, mSpr_YiShangZhen);
 }
 
 eng::MenuSelector cvPortraitLineLayer::resolveMenuSelector(eng::Ref*, const char*) {
