@@ -1,8 +1,8 @@
 #pragma once
 // What the login facade asks of the account screens above it: the screens it
 // fills or closes when they are open (the guide battle goes through
-// `cvGuideBattlePort`). The game registers the implementation before the first frame;
-// without one every call does nothing.
+// `cvGuideBattlePort`). The account screens register the answer at static
+// initialisation; without one every call does nothing.
 #include <string>
 
 namespace eng {

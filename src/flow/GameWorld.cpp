@@ -15,6 +15,9 @@
 #include "engine/Ref.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "flow/GameWorldActorsPort.h"
+#include "flow/GameWorldMapPort.h"
+#include "flow/GameWorldScreensPort.h"
 #include "flow/GameWorldServices.h"
 
 int GameWorld::g_battelTotalAnger = 0;
@@ -22,6 +25,9 @@ int GameWorld::g_battelTotalAnger = 0;
 namespace {
 std::atomic<GameWorld*> g_world{nullptr};
 std::mutex g_worldMutex;
+// The layers above are reached only once the game has registered its
+// services: a game world stepped without them, as the lower layers' tests
+// step it, asks nothing of the screens, the zone map or the actors either.
 GameWorldServices* g_services = nullptr;
 bool g_gameStageInitialised = false;
 
@@ -115,7 +121,9 @@ int GameWorld::Update(float dt) {
         const bool leftEarly = m_currentStage == GAME_STAGE_NONE && m_stageLeftEarly != GAME_STAGE_NONE;
         m_stageLeftEarly = GAME_STAGE_NONE;
         const bool leaving = m_currentStage != GAME_STAGE_NONE && m_currentStage != GAME_STAGE_MAIN_SCENE;
-        if (requested == GAME_STAGE_LOGIN && (leaving || leftEarly) && g_services) g_services->CleanupAllPlayers();
+        if (requested == GAME_STAGE_LOGIN && (leaving || leftEarly) && g_services) {
+            GameWorldActorsPort::Get()->CleanupAllPlayers();
+        }
         m_previousStage = m_currentStage;
         m_currentStage = requested;
         CleanupGameCommonSceneCache();
@@ -124,7 +132,7 @@ int GameWorld::Update(float dt) {
 
     ExecuteGameStage(m_currentStage, GAME_STAGE_STEP_UPDATE, dt);
     BringTheBadNews();
-    if (g_services) g_services->CleanupTouchPos();
+    if (g_services) GameWorldScreensPort::Get()->CleanupTouchPos();
     RemoveUnusedTextures();
     return 1;
 }
@@ -145,7 +153,7 @@ void GameWorld::OpenLayer() {
         case GAME_LAYER_ZONE_MAP: {
             eng::Integer* world = dynamic_cast<eng::Integer*>(m_gameOpenParam);
             if (!world) return;  // the pending layer and parameter stay as they are
-            if (g_services) g_services->OpenZoneMap(world->getValue());
+            if (g_services) GameWorldMapPort::Get()->OpenZoneMap(world->getValue());
             break;
         }
         case GAME_LAYER_PVP:
@@ -166,7 +174,7 @@ void GameWorld::OpenLayer() {
 
 void GameWorld::BringTheBadNews() {
     if (m_badNewsContent.empty() || !g_services) return;
-    if (g_services->ShowMessageBox(m_badNewsContent, "")) m_badNewsContent.clear();
+    if (GameWorldScreensPort::Get()->ShowMessageBox(m_badNewsContent, "")) m_badNewsContent.clear();
 }
 
 void GameWorld::UpdateViewpointCenter(const eng::Point& point) {
@@ -212,7 +220,7 @@ void GameWorld::StepBattleEngine(float dt) {
 }
 
 void GameWorld::CleanupGameCommonSceneCache() {
-    if (g_services) g_services->CloseAllScreens();
+    if (g_services) GameWorldScreensPort::Get()->CloseAllScreens();
 }
 
 void GameWorld::PurgeEngineCaches() {
@@ -233,7 +241,7 @@ void GameWorld::CleanupWhenChangeScene() { PurgeEngineCaches(); }
 
 void GameWorld::CleanupGamePrimarySceneCache() {
     if (m_currentStage == GAME_STAGE_MAIN_SCENE && m_requestedStage.load() == GAME_STAGE_LOGIN && g_services) {
-        g_services->CleanupAllPlayers();
+        GameWorldActorsPort::Get()->CleanupAllPlayers();
     }
     PurgeEngineCaches();
 }

@@ -4,7 +4,6 @@
 
 #include "ai/BattleEngine.h"
 #include "ai/Monster.h"
-#include "battle/maps/cvZoneMapLayer.h"
 #include "battle/view/ClientBattleMsg.h"
 #include "battle/view/ClientLoader.h"
 #include "battle/view/ClientNotification.h"
@@ -52,11 +51,12 @@ GameStages* GameStages::GetInst() {
 // The stage steps' and the refresh table's one way of opening a screen, centred.
 eng::Node* GameStages::OpenLayout(const char* path) { return kxUIMgr::CreateUI(path, kCentred); }
 
-// Part of the one GameWorldServices answer: a screen by its class name, as the stage steps open them.
+// Top layer: the stage steps' way of opening any feature's screen by name, also the main scene's reopened ones.
 void GameStages::OpenScreen(const std::string& className) {
     OpenLayout(layoutOf(className.c_str()));
 }
 
+// Top layer: in the frame's order before the stage steps, the pump and the login facade's watch on their requests.
 void GameStages::PumpNetwork(float dt) {
     kxMsgMgr::GetInst();
     kxMsgMgr::Update(dt);
@@ -65,6 +65,7 @@ void GameStages::PumpNetwork(float dt) {
     LoginAnswerWatch::Update();
 }
 
+// Top layer: the stage steps open and step the screens and facades of every feature (account, update, battle, home).
 void GameStages::ExecuteGameStage(int stage, int step, float dt) {
     GameWorld* world = GameWorld::GetInst();
     switch (stage) {
@@ -197,28 +198,12 @@ void GameStages::UpdateRes(int step, float dt) {
     }
 }
 
-// GameWorldServices has one answer (GameWorld::SetServices), and its stage
-// steps open every feature's screens: the game answers all of it, the
-// one-line calls below into the UI framework, the actor manager and the
-// battle maps too.
+// The battle stage's own steps: what its update and leave steps ask of the
+// game world come back here, with the battle view's map, the actor manager
+// and the battle screens. The UI framework's, the zone map's and the actor
+// manager's one-line parts are their own ports, answered by those layers.
 
-// Part of the one GameWorldServices answer: the stage change closes the UI framework's screens.
-void GameStages::CloseAllScreens() { kxUIMgr::CloseAllUI(); }
-
-// Part of the one GameWorldServices answer: the game flow's message box is the UI framework's.
-bool GameStages::ShowMessageBox(const std::string& text, const std::string& title) {
-    return kxUIMgr::ShowMessageBox(title, text);
-}
-
-// Part of the one GameWorldServices answer: the game layer's touch (UI framework).
-void GameStages::CleanupTouchPos() { kxGameLayer::GetInst()->CleanupTouchPos(); }
-
-// Part of the one GameWorldServices answer: the zone map is the battle maps' screen.
-void GameStages::OpenZoneMap(int worldId) { cvZoneMapLayer::CreateWithWID(worldId); }
-
-// Part of the one GameWorldServices answer: the players are the actor manager's.
-void GameStages::CleanupAllPlayers() { kxActorMgr::GetInst()->CleanupAllPlayers(); }
-
+// Top layer: the battle stage's leave step, over the battle view's map and the actor manager's monsters and owner.
 void GameStages::CleanupBattleActors() {
     kxGameMap::SetCurrGameMap(nullptr);
     kxActorMgr* actors = kxActorMgr::GetInst();
@@ -226,6 +211,7 @@ void GameStages::CleanupBattleActors() {
     if (kxPlayer* owner = actors->getOwnerPlayer()) owner->ClearupPetEnemy();
 }
 
+// Top layer: the battle stage's update step, from the engine's actors to their sprites, the battle map and screens.
 void GameStages::UpdateBattleObjectActivity(float) {
     GameWorld* world = GameWorld::GetInst();
     ai::BattleEngine* engine = world->GetBattleEngine();
@@ -271,6 +257,7 @@ void GameStages::UpdateBattleObjectActivity(float) {
     }
 }
 
+// Top layer: the battle stage's camera, over the battle view's map and the UI framework's game layer.
 void GameStages::UpdateViewpointCenter(const eng::Point& point) {
     if (GameWorld::GetInst()->IsPVP()) return;
     kxGameMap* map = kxGameMap::GetCurrGameMap();

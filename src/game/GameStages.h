@@ -1,6 +1,6 @@
 #pragma once
-// What each stage of the game flow does, and the frame's calls into the
-// network and UI layers: the game world's services, registered by the root node.
+// What each stage of the game flow does, and the frame's network pump: the
+// game world's services, registered by the root node.
 #include "flow/GameWorldServices.h"
 
 namespace eng {
@@ -13,12 +13,7 @@ public:
 
     void PumpNetwork(float dt) override;
     void ExecuteGameStage(int stage, int step, float dt) override;
-    void CloseAllScreens() override;
-    bool ShowMessageBox(const std::string& text, const std::string& title) override;
-    void CleanupTouchPos() override;
     void OpenScreen(const std::string& className) override;
-    void OpenZoneMap(int worldId) override;
-    void CleanupAllPlayers() override;
     void CleanupBattleActors() override;
     void UpdateBattleObjectActivity(float dt) override;
     void UpdateViewpointCenter(const eng::Point& point) override;

@@ -9,7 +9,6 @@
 #include "base/table/kxCsvMgr.h"
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/cvDataeyesMgr.h"
-#include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
@@ -18,7 +17,6 @@
 #include "flow/GameWorld.h"
 #include "game/AnalyticsSettings.h"
 #include "game/GameBattleScreens.h"
-#include "game/GameLoginServices.h"
 #include "game/GamePlayerServices.h"
 #include "game/GameStages.h"
 #include "game/GameTaskLinks.h"
@@ -91,7 +89,6 @@ cvMireva::cvMireva() {
     GameWorld::SetServices(GameStages::GetInst());
     kxPlayerServices::Register(GamePlayerServices::GetInst());
     kxTaskLinksPort::Register(GameTaskLinks::GetInst());
-    cvLoginServices::Register(GameLoginServices::GetInst());
     kxBattleScreensPort::Register(GameBattleScreens::GetInst());
 }
 
@@ -151,7 +148,6 @@ void cvMireva::ShutdownGame() {
     GameWorld::SetServices(nullptr);
     kxPlayerServices::Register(nullptr);
     kxTaskLinksPort::Register(nullptr);
-    cvLoginServices::Register(nullptr);
     kxBattleScreensPort::Register(nullptr);
     GameWorld::DeleteInst();
     cvCcbMgr::DeleteInstance();

@@ -14,7 +14,11 @@
 #include "engine/Node.h"
 #include "engine/Point.h"
 #include "engine/testing/EngineReset.h"
+#include "engine/testing/ScopedPort.h"
 #include "flow/GameWorld.h"
+#include "flow/GameWorldActorsPort.h"
+#include "flow/GameWorldMapPort.h"
+#include "flow/GameWorldScreensPort.h"
 #include "flow/GameWorldServices.h"
 
 namespace {
@@ -29,8 +33,13 @@ public:
     std::vector<int> steps;
 };
 
-// Records what the game world asks of the layers above it.
-class RecordingServices : public GameWorldServices {
+// Records what the game world asks of the layers above it: the game's
+// services and the UI framework's, the zone map's and the actors' ports, in
+// one list.
+class RecordingServices : public GameWorldServices,
+                          public GameWorldScreensPort,
+                          public GameWorldMapPort,
+                          public GameWorldActorsPort {
 public:
     std::vector<std::string> calls;
     std::function<void()> onPump;
@@ -84,6 +93,9 @@ protected:
     }
     using V = std::vector<std::string>;
     RecordingServices services;
+    eng::testing::ScopedPort<GameWorldScreensPort> screensPort{&services};
+    eng::testing::ScopedPort<GameWorldMapPort> mapPort{&services};
+    eng::testing::ScopedPort<GameWorldActorsPort> actorsPort{&services};
     GameWorld* world = nullptr;
 };
 
@@ -393,6 +405,21 @@ TEST_F(GameWorldTest, CleanupsReachTheLayersAbove) {
     services.calls.clear();
     world->CleanupGameBattleSceneCache();
     EXPECT_EQ(services.calls, (V{"battle actors"}));
+}
+
+// The screens', the zone map's and the actors' ports are asked only while the
+// game's services are registered, as without a game nothing above is stepped.
+TEST_F(GameWorldTest, WithoutTheServicesNothingAboveIsAsked) {
+    GameWorld::SetServices(nullptr);
+    GameWorld::SetBadNewsContent("animation missing");
+    GameWorld::ChangeToStage(GAME_STAGE_LOADING);
+    world->Update(0.02f);
+    world->ChangeToStageAndOpenLayer(GAME_STAGE_LOGIN, GAME_LAYER_ZONE_MAP, eng::Integer::create(3));
+    world->OpenLayer();
+    world->Update(0.02f);  // from the loading stage to login: the players would go
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(world->GetBadNewsContent(), "animation missing");
 }
 
 TEST_F(GameWorldTest, FrameSizeIsTakenFromTheViewAtConstruction) {

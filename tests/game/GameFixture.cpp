@@ -10,7 +10,6 @@
 #include "battle/maps/cvCardLayoutData.h"
 #include "core/SdkManage.h"
 #include "core/UCSdkCallback.h"
-#include "core/cvLoginServices.h"
 #include "core/cvLoginSys.h"
 #include "core/kxMainSys.h"
 #include "engine/Label.h"
@@ -56,7 +55,6 @@ void GameTest::GameTestTeardown() {
     cvMireva::DeleteInst();
     Downloader::DeleteInst();
     kxMainSys::Exit();
-    cvLoginServices::Register(nullptr);
     cvLoginSys::Reset();
     SystemConfig::DeleteInstance();
     SdkManage::ForgetLoginCheck();

@@ -20,6 +20,7 @@
 #include "engine/Label.h"
 #include "engine/UserDefault.h"
 #include "flow/GameStage.h"
+#include "flow/GameWorldScreensPort.h"
 #include "game/GameStages.h"
 #include "network/MessageListener.h"
 #include "network/kxMsgMgr.h"
@@ -252,7 +253,7 @@ TEST_F(LoginRoadTest, AServerThatAnswersNothingTimesOutAndTheClientStaysUsable) 
     // The next press of the button, with a server that answers, goes all the way.
     HeadlessPlayer::PointAt(server->Host(), server->LoginPort(), server->Host(), server->GamePort());
     ASSERT_TRUE(frame());  // nothing reopens the login screen: copy the server in as it would
-    GameStages::GetInst()->CloseAllScreens();
+    GameWorldScreensPort::Get()->CloseAllScreens();
     GameStages::GetInst()->OpenScreen("cvLoginLayer");
     player = std::make_unique<HeadlessPlayer>(HeadlessPlayer::Road::QuickStart, "", "", [](const std::string&) {});
     ASSERT_TRUE(runUntil([] { return inStage(GAME_STAGE_MAIN_SCENE); })) << ::testing::PrintToString(lines);

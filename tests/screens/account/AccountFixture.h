@@ -23,7 +23,6 @@
 #include "engine/testing/Keyboard.h"
 #include "engine/testing/NodeSearch.h"
 #include "engine/testing/TouchInjector.h"
-#include "game/GameLoginServices.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/ChannelSdk.h"
 #include "platform/JavaBridge.h"
@@ -38,8 +37,6 @@ class AccountScreensTest : public ConnectedUiTest {
 protected:
     void SetUp() override {
         ConnectedUiTest::SetUp();
-        // The root node's ports, as in the game.
-        cvLoginServices::Register(GameLoginServices::GetInst());
         GameStore::GetInst()->LoadRMS();
         CXmlReader* tables = CXmlReader::GetInstance();
         tables->ReadServerlist();
@@ -64,7 +61,6 @@ protected:
         SystemConfig::DeleteInstance();
         GuideManager::DeleteInst();
         cvLoginSys::Reset();
-        cvLoginServices::Register(nullptr);
         ConnectedUiTest::TearDown();
     }
 
