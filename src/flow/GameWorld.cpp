@@ -16,7 +16,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "flow/GameWorldActorsPort.h"
+#include "flow/GameWorldBattlePort.h"
 #include "flow/GameWorldMapPort.h"
+#include "flow/GameWorldNetworkPort.h"
 #include "flow/GameWorldScreensPort.h"
 #include "flow/GameWorldServices.h"
 
@@ -27,7 +29,8 @@ std::atomic<GameWorld*> g_world{nullptr};
 std::mutex g_worldMutex;
 // The layers above are reached only once the game has registered its
 // services: a game world stepped without them, as the lower layers' tests
-// step it, asks nothing of the screens, the zone map or the actors either.
+// step it, asks nothing of the network pump, the screens, the zone map, the
+// actors or the battle view either.
 GameWorldServices* g_services = nullptr;
 bool g_gameStageInitialised = false;
 
@@ -108,7 +111,7 @@ bool GameWorld::InitGameStage() {
 }
 
 int GameWorld::Update(float dt) {
-    if (g_services) g_services->PumpNetwork(dt);
+    if (g_services) GameWorldNetworkPort::Get()->PumpNetwork(dt);
 
     if (m_networkClosed.exchange(false)) m_requestedStage.store(GAME_STAGE_LOGIN);
     int requested = m_requestedStage.load();
@@ -178,11 +181,11 @@ void GameWorld::BringTheBadNews() {
 }
 
 void GameWorld::UpdateViewpointCenter(const eng::Point& point) {
-    if (g_services) g_services->UpdateViewpointCenter(point);
+    if (g_services) GameWorldBattlePort::Get()->UpdateViewpointCenter(point);
 }
 
 void GameWorld::UpdateBattleObjectActivity(float dt) {
-    if (g_services) g_services->UpdateBattleObjectActivity(dt);
+    if (g_services) GameWorldBattlePort::Get()->UpdateBattleObjectActivity(dt);
 }
 
 int GameWorld::GetRonyYuDataByType(int type) {
@@ -247,6 +250,6 @@ void GameWorld::CleanupGamePrimarySceneCache() {
 }
 
 void GameWorld::CleanupGameBattleSceneCache() {
-    if (g_services) g_services->CleanupBattleActors();
+    if (g_services) GameWorldBattlePort::Get()->CleanupBattleActors();
     PurgeEngineCaches();
 }

@@ -1,9 +1,5 @@
 #include "game/GameStages.h"
 
-#include <algorithm>
-
-#include "ai/BattleEngine.h"
-#include "ai/Monster.h"
 #include "battle/view/ClientBattleMsg.h"
 #include "battle/view/ClientLoader.h"
 #include "battle/view/ClientNotification.h"
@@ -15,22 +11,16 @@
 #include "core/LoginAnswerWatch.h"
 #include "core/kxLoadingSys.h"
 #include "core/kxMainSys.h"
-#include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
-#include "engine/Sprite.h"
 #include "flow/GameWorld.h"
-#include "network/kxMsgMgr.h"
 #include "screens/account/cvLoginLayer.h"
 #include "screens/update/Downloader.h"
 #include "screens/update/LoadingLayer.h"
-#include "state/entity/kxMonster.h"
-#include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
 #include "state/mgr/kxResMgr.h"
 #include "state/mgr/kxSoundPlayerMgr.h"
 #include "ui/cvCcbMgr.h"
-#include "ui/kxGameLayer.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
@@ -48,21 +38,18 @@ GameStages* GameStages::GetInst() {
     return instance;
 }
 
+// The game world's services: the stage steps and the screens opened by class
+// name, which reach every feature. What the game world asks of one layer is
+// that layer's own port: the network pump (game core), the screens, message
+// box and touch (UI framework), the zone map (battle maps), the players
+// (actor manager) and the battle stage's actors and camera (battle view).
+
 // The stage steps' and the refresh table's one way of opening a screen, centred.
 eng::Node* GameStages::OpenLayout(const char* path) { return kxUIMgr::CreateUI(path, kCentred); }
 
 // Top layer: the stage steps' way of opening any feature's screen by name, also the main scene's reopened ones.
 void GameStages::OpenScreen(const std::string& className) {
     OpenLayout(layoutOf(className.c_str()));
-}
-
-// Top layer: in the frame's order before the stage steps, the pump and the login facade's watch on their requests.
-void GameStages::PumpNetwork(float dt) {
-    kxMsgMgr::GetInst();
-    kxMsgMgr::Update(dt);
-    // After the answers the pump brought; in every stage, since the road's
-    // last requests are also made over a battle (the guide's name screen).
-    LoginAnswerWatch::Update();
 }
 
 // Top layer: the stage steps open and step the screens and facades of every feature (account, update, battle, home).
@@ -196,75 +183,4 @@ void GameStages::UpdateRes(int step, float dt) {
     } else {
         downloader->ClearCache();
     }
-}
-
-// The battle stage's own steps: what its update and leave steps ask of the
-// game world come back here, with the battle view's map, the actor manager
-// and the battle screens. The UI framework's, the zone map's and the actor
-// manager's one-line parts are their own ports, answered by those layers.
-
-// Top layer: the battle stage's leave step, over the battle view's map and the actor manager's monsters and owner.
-void GameStages::CleanupBattleActors() {
-    kxGameMap::SetCurrGameMap(nullptr);
-    kxActorMgr* actors = kxActorMgr::GetInst();
-    actors->CleanupAllMonsters();
-    if (kxPlayer* owner = actors->getOwnerPlayer()) owner->ClearupPetEnemy();
-}
-
-// Top layer: the battle stage's update step, from the engine's actors to their sprites, the battle map and screens.
-void GameStages::UpdateBattleObjectActivity(float) {
-    GameWorld* world = GameWorld::GetInst();
-    ai::BattleEngine* engine = world->GetBattleEngine();
-    kxActorMgr* actors = kxActorMgr::GetInst();
-    eng::Point focus;
-    int bestIndex = 10;
-    bool hold = false;
-    if (engine) {
-        for (ai::Actor* actor : engine->GetMonstersInBattle()) {
-            kxMonster* sprite = actors->GetMonsterByID(actor->GetUid());
-            if (!sprite) continue;
-            const ai::Point& moving = actor->get_moving_position();
-            eng::Point position(moving.x, moving.y);
-            if (eng::Node* handle = sprite->getHandleNode()) handle->setPosition(position);
-            sprite->setNormalizeDirection(eng::Point(actor->GetDirection().x, actor->GetDirection().y));
-            float health = actor->GetMaxHealth() > 0
-                               ? static_cast<float>(actor->GetHealth()) / static_cast<float>(actor->GetMaxHealth())
-                               : 0.0f;
-            sprite->SetHealthBar(health);
-            if (sprite->getFightPointIndex() < bestIndex) {
-                bestIndex = sprite->getFightPointIndex();
-                focus = position;
-            }
-            ai::Monster* fighter = dynamic_cast<ai::Monster*>(actor);
-            if (fighter && !fighter->ChooseOneOfTheMostHatedTargetsForAttack() && fighter->GetBattleResult() == 0) {
-                hold = true;
-            }
-        }
-    }
-    if (!hold) world->UpdateViewpointCenter(focus);
-
-    for (eng::Ref* r : *actors->getMonsters()) {
-        kxMonster* sprite = static_cast<kxMonster*>(r);
-        eng::Node* handle = sprite->getHandleNode();
-        if (!handle) continue;
-        handle->setZOrder(kxGameMap::GetNodeZOder(static_cast<int>(handle->getPositionY())));
-        if (eng::Node* shadow = sprite->getShadow()) shadow->setPosition(handle->getPosition());
-    }
-
-    cvBattleSys::RefreshUI();
-    if (kxGameMap* map = kxGameMap::GetCurrGameMap()) {
-        if (map->getLayerMiddle()) map->getLayerMiddle()->sortAllChildren();
-    }
-}
-
-// Top layer: the battle stage's camera, over the battle view's map and the UI framework's game layer.
-void GameStages::UpdateViewpointCenter(const eng::Point& point) {
-    if (GameWorld::GetInst()->IsPVP()) return;
-    kxGameMap* map = kxGameMap::GetCurrGameMap();
-    if (!map) return;
-    eng::Size window = eng::Director::getInstance()->getWinSize();
-    float w = window.width, h = window.height;
-    float x = std::min(std::max(point.x, w / 2.0f), map->getMapPicWidth() - w / 2.0f);
-    float y = std::min(std::max(point.y, h / 2.0f), map->getMapPicHeight() - h / 2.0f);
-    kxGameLayer::GetInst()->setPosition(w / 2.0f - x, h / 2.0f - y);
 }

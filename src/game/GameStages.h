@@ -1,6 +1,6 @@
 #pragma once
-// What each stage of the game flow does, and the frame's network pump: the
-// game world's services, registered by the root node.
+// What each stage of the game flow does, and the screens it opens by class
+// name: the game world's services, registered by the root node.
 #include "flow/GameWorldServices.h"
 
 namespace eng {
@@ -11,12 +11,8 @@ class GameStages : public GameWorldServices {
 public:
     static GameStages* GetInst();
 
-    void PumpNetwork(float dt) override;
     void ExecuteGameStage(int stage, int step, float dt) override;
     void OpenScreen(const std::string& className) override;
-    void CleanupBattleActors() override;
-    void UpdateBattleObjectActivity(float dt) override;
-    void UpdateViewpointCenter(const eng::Point& point) override;
 
     // Opens a screen by its layout path (centred).
     static eng::Node* OpenLayout(const char* path);

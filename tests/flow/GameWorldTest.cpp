@@ -17,7 +17,9 @@
 #include "engine/testing/ScopedPort.h"
 #include "flow/GameWorld.h"
 #include "flow/GameWorldActorsPort.h"
+#include "flow/GameWorldBattlePort.h"
 #include "flow/GameWorldMapPort.h"
+#include "flow/GameWorldNetworkPort.h"
 #include "flow/GameWorldScreensPort.h"
 #include "flow/GameWorldServices.h"
 
@@ -34,12 +36,14 @@ public:
 };
 
 // Records what the game world asks of the layers above it: the game's
-// services and the UI framework's, the zone map's and the actors' ports, in
-// one list.
+// services and the game core's, the UI framework's, the zone map's, the
+// actors' and the battle view's ports, in one list.
 class RecordingServices : public GameWorldServices,
+                          public GameWorldNetworkPort,
                           public GameWorldScreensPort,
                           public GameWorldMapPort,
-                          public GameWorldActorsPort {
+                          public GameWorldActorsPort,
+                          public GameWorldBattlePort {
 public:
     std::vector<std::string> calls;
     std::function<void()> onPump;
@@ -93,9 +97,11 @@ protected:
     }
     using V = std::vector<std::string>;
     RecordingServices services;
+    eng::testing::ScopedPort<GameWorldNetworkPort> networkPort{&services};
     eng::testing::ScopedPort<GameWorldScreensPort> screensPort{&services};
     eng::testing::ScopedPort<GameWorldMapPort> mapPort{&services};
     eng::testing::ScopedPort<GameWorldActorsPort> actorsPort{&services};
+    eng::testing::ScopedPort<GameWorldBattlePort> battlePort{&services};
     GameWorld* world = nullptr;
 };
 
@@ -407,8 +413,9 @@ TEST_F(GameWorldTest, CleanupsReachTheLayersAbove) {
     EXPECT_EQ(services.calls, (V{"battle actors"}));
 }
 
-// The screens', the zone map's and the actors' ports are asked only while the
-// game's services are registered, as without a game nothing above is stepped.
+// The network pump's, the screens', the zone map's, the actors' and the battle
+// view's ports are asked only while the game's services are registered, as
+// without a game nothing above is stepped.
 TEST_F(GameWorldTest, WithoutTheServicesNothingAboveIsAsked) {
     GameWorld::SetServices(nullptr);
     GameWorld::SetBadNewsContent("animation missing");
