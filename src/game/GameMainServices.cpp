@@ -74,8 +74,7 @@ public:
     // Opens a screen of type T by its class name; null when it could not be opened.
     template <class T>
     T* open(const char* className) {
-        const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-        T* screen = dynamic_cast<T*>(GameStages::OpenLayout(path));
+        T* screen = dynamic_cast<T*>(GameStages::OpenLayout(cvCcbMgr::PathOf(className)));
         if (screen) any = true;
         return screen;
     }

@@ -24,15 +24,6 @@
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
-namespace {
-constexpr int kCentred = 16;
-
-// The layout path of a screen class; null once the registry is gone.
-const char* layoutOf(const char* className) {
-    return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-}
-}  // namespace
-
 GameStages* GameStages::GetInst() {
     static GameStages* instance = new GameStages;
     return instance;
@@ -44,12 +35,12 @@ GameStages* GameStages::GetInst() {
 // box and touch (UI framework), the zone map (battle maps), the players
 // (actor manager) and the battle stage's actors and camera (battle view).
 
-// The stage steps' and the refresh table's one way of opening a screen, centred.
-eng::Node* GameStages::OpenLayout(const char* path) { return kxUIMgr::CreateUI(path, kCentred); }
+// The stage steps', the refresh table's and the task links' one way of opening a screen, centred.
+eng::Node* GameStages::OpenLayout(const char* path) { return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER); }
 
 // Top layer: the stage steps' way of opening any feature's screen by name, also the main scene's reopened ones.
 void GameStages::OpenScreen(const std::string& className) {
-    OpenLayout(layoutOf(className.c_str()));
+    OpenLayout(cvCcbMgr::PathOf(className.c_str()));
 }
 
 // Top layer: the stage steps open and step the screens and facades of every feature (account, update, battle, home).
@@ -68,7 +59,7 @@ void GameStages::ExecuteGameStage(int stage, int step, float dt) {
             break;
         case GAME_STAGE_SERVER_LIST:
             if (step == GAME_STAGE_STEP_ENTER) {
-                eng::Node* opened = OpenLayout(layoutOf("cvPlanishLayer"));
+                eng::Node* opened = OpenLayout(cvCcbMgr::PathOf("cvPlanishLayer"));
                 if (cvPlanishLayer* result = dynamic_cast<cvPlanishLayer*>(opened)) result->UpdateUI(0, 0, 0);
             }
             break;

@@ -1,5 +1,6 @@
 #include "game/GameTaskLinks.h"
 
+#include "game/GameStages.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "ui/cvCcbMgr.h"
@@ -8,8 +9,8 @@
 namespace {
 
 eng::Node* openByClassName(const char* className) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-    return path ? kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER) : nullptr;
+    const char* path = cvCcbMgr::PathOf(className);
+    return path ? GameStages::OpenLayout(path) : nullptr;
 }
 
 }  // namespace
