@@ -1,7 +1,7 @@
 // The game core's answer to the game world: the frame's network pump and the
 // login facade's watch on its requests. Registered at static initialisation;
 // main thread.
-#include "core/LoginAnswerWatch.h"
+#include "core/AnswerWatch.h"
 #include "flow/GameWorldNetworkPort.h"
 #include "network/kxMsgMgr.h"
 
@@ -19,7 +19,7 @@ public:
         kxMsgMgr::Update(dt);
         // After the answers the pump brought; in every stage, since the road's
         // last requests are also made over a battle (the guide's name screen).
-        LoginAnswerWatch::Update();
+        AnswerWatch::Update();
     }
 };
 

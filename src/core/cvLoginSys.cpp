@@ -12,7 +12,7 @@
 #include "base/table/CXmlReader.h"
 #include "base/table/ServerlistTable_s.h"
 #include "base/utils/Md5Digest.h"
-#include "core/LoginAnswerWatch.h"
+#include "core/AnswerWatch.h"
 #include "core/cvDataeyesMgr.h"
 #include "core/cvGuideBattlePort.h"
 #include "core/cvLoginServices.h"
@@ -155,7 +155,7 @@ bool cvLoginSys::isStoredPasswordForm(const std::string& user, const std::string
 bool cvLoginSys::sendLogin(const char* user, const std::string& passwordForm) {
     if (!connectLoginServer()) return false;
     mTempPwd = passwordForm;
-    LoginAnswerWatch::Send(PACKET_ID_ASK_LOGIN_QUE, [&](Packet* packet) {
+    AnswerWatch::Send(PACKET_ID_ASK_LOGIN_QUE, [&](Packet* packet) {
         return MessageBuilder::CreateUserLoginRequest(packet, user, passwordForm.c_str());
     });
     mLoginLocalTime = localSeconds();
@@ -193,7 +193,7 @@ void cvLoginSys::doRegister(const char* user, const char* password) {
         if (m_Quit_start) endQuickStart();
         return;
     }
-    LoginAnswerWatch::Send(PACKET_ID_REGISTER_QUE, [&](Packet* packet) {
+    AnswerWatch::Send(PACKET_ID_REGISTER_QUE, [&](Packet* packet) {
         return MessageBuilder::CreateRegisterUserRequest(packet, mTempUser_QS.c_str(), form.c_str());
     });
 }
@@ -254,7 +254,7 @@ void cvLoginSys::DoQuitStartLogin() {
 }
 
 void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_time, int ran_key, int version) {
-    LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
+    AnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
     if (!ok) return;
     cvDataeyesMgr* analytics = cvDataeyesMgr::GetInstence();
     analytics->Login(mTempUser, 1);
@@ -285,11 +285,11 @@ void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_t
 
 void cvLoginSys::loginResultResponse(int result) {
     // A success answers the login only with its reply, which came first.
-    if (result != 0) LoginAnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
+    if (result != 0) AnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
 }
 
 void cvLoginSys::registerResponse(bool ok, int result) {
-    LoginAnswerWatch::Answered(PACKET_ID_REGISTER_QUE);
+    AnswerWatch::Answered(PACKET_ID_REGISTER_QUE);
     if (!ok) {
         if (m_Quit_start) {
             // A new generated account; when no retry is left, the refusal is shown.
@@ -321,7 +321,7 @@ void cvLoginSys::doAcquireCharacterList() {
     // Only this request's reply may name the role to select: the list of an
     // earlier login would select a role of that login when this one fails.
     eng::releaseAndClear(mRoleList);
-    LoginAnswerWatch::Send(PACKET_ID_GET_ROLE_QUE,
+    AnswerWatch::Send(PACKET_ID_GET_ROLE_QUE,
                            [](Packet* packet) { return MessageBuilder::CreateAcquireCharacterRequest(packet); });
 }
 
@@ -332,7 +332,7 @@ void cvLoginSys::acquireCharacterListResponse(eng::Array* roleIds) {
 }
 
 void cvLoginSys::acquireCharacterListResultResponse(int result) {
-    LoginAnswerWatch::Answered(PACKET_ID_GET_ROLE_QUE);
+    AnswerWatch::Answered(PACKET_ID_GET_ROLE_QUE);
     kxLoadingControl::RemoveMask();
     if (result == kResultNoRole) {
         cvGuideBattlePort::Get()->OpenGuideBattle();
@@ -354,7 +354,7 @@ void cvLoginSys::doCreateCharacter(int img, int sex, const char* name) {
     if (roleName.size() > kMaxRoleNameBytes) return toast("UI_LOGIN_USERNAMETOOLANG");
     if (roleName.empty()) return toast("UI_NewRole_Inputs");
     mRoleCreated = false;
-    LoginAnswerWatch::Send(PACKET_ID_CREATE_ROLE, [&](Packet* packet) {
+    AnswerWatch::Send(PACKET_ID_CREATE_ROLE, [&](Packet* packet) {
         return MessageBuilder::CreateNewCharacterRequest(packet, img, sex, roleName.c_str());
     });
     kxLoadingControl::CreateMask();
@@ -367,7 +367,7 @@ void cvLoginSys::createCharacterResponse(bool ok, int role_id) {
 }
 
 void cvLoginSys::createCharacterResultResponse(int result) {
-    LoginAnswerWatch::Answered(PACKET_ID_CREATE_ROLE);
+    AnswerWatch::Answered(PACKET_ID_CREATE_ROLE);
     eng::log("[INFO] denglu : PACKET_ID_CREATE_ROLE");
     // A refused creation stays on the creation screen; so does a success that
     // brought no role: the selected role id would be an old one.
@@ -392,13 +392,13 @@ void cvLoginSys::SetSelRoleId(int role_id) {
 }
 
 void cvLoginSys::doSelectCharacter() {
-    LoginAnswerWatch::Send(PACKET_ID_ROLE_LOGIN_QUE, [](Packet* packet) {
+    AnswerWatch::Send(PACKET_ID_ROLE_LOGIN_QUE, [](Packet* packet) {
         return MessageBuilder::CreateSelCharacterRequest(packet, mClt_id, mSelRoleId, mRan_key, mVersion);
     });
 }
 
 void cvLoginSys::selectCharacterResponse(bool ok) {
-    LoginAnswerWatch::Answered(PACKET_ID_ROLE_LOGIN_QUE);
+    AnswerWatch::Answered(PACKET_ID_ROLE_LOGIN_QUE);
     eng::log("[INFO] cvLoginSys::selectCharacterResponse  %d ", ok ? 1 : 0);
     if (!ok) {
         openScreen("cvRoleListLayer");
@@ -525,7 +525,7 @@ void cvLoginSys::doDeleteCharacter(int) {
 }
 
 void cvLoginSys::Reset() {
-    LoginAnswerWatch::Forget();
+    AnswerWatch::Forget();
     mTempUser.clear();
     mTempPwd.clear();
     mTempRememberPwd = false;

@@ -1,6 +1,6 @@
 #include "core/kxMainSys.h"
 
-#include "core/LoginAnswerWatch.h"
+#include "core/AnswerWatch.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "network/MessageBuilder.h"
@@ -91,7 +91,7 @@ void kxMainSys::OnResponceReinforceEquipment(int, int) {}
 
 void kxMainSys::OnRequestPetBirth(int a, int b) {
     // The last request of the login road: watched as the others are.
-    LoginAnswerWatch::Send(PACKET_ID_PET_QUE,
+    AnswerWatch::Send(PACKET_ID_PET_QUE,
                            [&](Packet* packet) { return MessageBuilder::CreatePetBirthRequest(packet, a, b); });
 }
 

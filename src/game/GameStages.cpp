@@ -8,7 +8,8 @@
 #include "battle/view/cvPlanishLayer.h"
 #include "battle/view/kxEffectMgr.h"
 #include "battle/view/kxGameMap.h"
-#include "core/LoginAnswerWatch.h"
+#include "core/AnswerWatch.h"
+#include "network/AwaitedAnswers.h"
 #include "core/kxLoadingSys.h"
 #include "core/kxMainSys.h"
 #include "engine/Director.h"
@@ -99,8 +100,8 @@ void GameStages::ExecuteGameStage(int stage, int step, float dt) {
 void GameStages::Login(int step) {
     if (step == GAME_STAGE_STEP_ENTER) {
         GameWorld::GetInst()->CleanupWhenChangeScene();
-        LoginAnswerWatch::Forget();  // requests of an earlier stage are not waited for
-        cvBattleSys::ForgetAwaitedAnswers();
+        AnswerWatch::Forget();  // requests of an earlier stage are not waited for
+        AwaitedAnswers::ForgetAll();
         OpenScreen("cvLoginLayer");
         kxSoundPlayerMgr::GetInst()->startBackGroundMusic();
     } else if (step == GAME_STAGE_STEP_UPDATE) {

@@ -1,5 +1,7 @@
 #include "network/Packet.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include <google/protobuf/message_lite.h>
 
 #include <climits>
@@ -12,11 +14,34 @@ Packet::~Packet() {
     Free();
 }
 
+namespace {
+
+// The sub_cmd a request carries, read through its descriptor: most requests
+// name one of several operations with it; 0 when it has none.
+int subCmdOf(const google::protobuf::MessageLite* lite) {
+    const auto* message = dynamic_cast<const google::protobuf::Message*>(lite);
+    if (message == nullptr) return 0;
+    const google::protobuf::FieldDescriptor* field = message->GetDescriptor()->FindFieldByName("sub_cmd");
+    if (field == nullptr || field->is_repeated()) return 0;
+    const google::protobuf::Reflection* reflection = message->GetReflection();
+    switch (field->cpp_type()) {
+        case google::protobuf::FieldDescriptor::CPPTYPE_ENUM: return reflection->GetEnumValue(*message, field);
+        case google::protobuf::FieldDescriptor::CPPTYPE_UINT32:
+            return static_cast<int>(reflection->GetUInt32(*message, field));
+        case google::protobuf::FieldDescriptor::CPPTYPE_INT32: return reflection->GetInt32(*message, field);
+        default: return 0;
+    }
+}
+
+}  // namespace
+
 void Packet::Free() {
     if (owns_) delete[] data_;
     owns_ = false;
     data_ = nullptr;
     length_ = 0;
+    msgCmd_ = 0;
+    subCmd_ = 0;
 }
 
 void Packet::SetContent(const void* bytes, unsigned int size) {
@@ -47,5 +72,7 @@ bool Packet::SerializeMessage(const google::protobuf::MessageLite* message, int 
     owns_ = true;
     data_ = buffer;
     length_ = frame;
+    msgCmd_ = msg_cmd;
+    subCmd_ = subCmdOf(message);
     return true;
 }

@@ -31,6 +31,10 @@ public:
     bool SerializeMessage(const google::protobuf::MessageLite* message, int msg_cmd);
 
     bool IsOwns() const { return owns_; }
+    // The id the frame was built with and the message's sub_cmd (0 for a
+    // message without one, or a packet not built by SerializeMessage).
+    int GetMsgCmd() const { return msgCmd_; }
+    int GetSubCmd() const { return subCmd_; }
     const uint8_t* GetData() const { return data_; }
     uint32_t GetLength() const { return length_; }
 
@@ -40,4 +44,6 @@ private:
     bool owns_ = false;
     uint8_t* data_ = nullptr;
     uint32_t length_ = 0;
+    int msgCmd_ = 0;
+    int subCmd_ = 0;
 };

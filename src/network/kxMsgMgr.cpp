@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "flow/GameStage.h"
+#include "network/AwaitedAnswers.h"
 #include "flow/GameWorld.h"
 #include "network/MessageProcessor.h"
 #include "network/MessageReceiver.h"
@@ -97,10 +98,13 @@ bool kxMsgMgr::SendPacket(const Packet* packet) {
     if (packet->GetLength() > static_cast<uint32_t>(INT_MAX)) return false;
     kxMsgMgr* manager = GetInst();
     if (!manager->m_client->Send(packet->GetData(), static_cast<int>(packet->GetLength()))) return false;
-    if (manager->m_trafficWatcher && packet->GetLength() >= PacketHeader::kSize) {
+    if (packet->GetLength() >= PacketHeader::kSize) {
         const PacketHeader header = PacketHeader::FromWire(packet->GetData());
-        manager->m_trafficWatcher(true, static_cast<int>(header.msg_cmd), nullptr,
-                                  static_cast<int>(packet->GetLength() - PacketHeader::kSize));
+        AwaitedAnswers::Sent(static_cast<int>(header.msg_cmd), packet->GetSubCmd());
+        if (manager->m_trafficWatcher) {
+            manager->m_trafficWatcher(true, static_cast<int>(header.msg_cmd), nullptr,
+                                      static_cast<int>(packet->GetLength() - PacketHeader::kSize));
+        }
     }
     return true;
 }
@@ -114,6 +118,8 @@ void kxMsgMgr::Update(float seconds) {
     } else {
         MessageProcessor::ProcessMessage();
     }
+    // What was queued before a close has been handled: no answer comes now.
+    if (!IsServerConect()) AwaitedAnswers::ForgetAll();
     UpdateSocketAlive(seconds);
 }
 

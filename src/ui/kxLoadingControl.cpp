@@ -1,5 +1,6 @@
 #include "ui/kxLoadingControl.h"
 
+#include "engine/Clock.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/IntervalActions.h"
@@ -9,12 +10,17 @@
 
 kxLoadingControl* kxLoadingControl::_mStaticLdgCtl = nullptr;
 
+namespace {
+long long g_raisedAt = 0;
+}  // namespace
+
 kxLoadingControl* kxLoadingControl::GetInst() {
     if (!_mStaticLdgCtl) _mStaticLdgCtl = create();
     return _mStaticLdgCtl;
 }
 
 void kxLoadingControl::CreateMask() {
+    g_raisedAt = eng::Clock::milliseconds();
     kxLoadingControl* mask = GetInst();
     if (!mask || mask->getParent()) return;
     kxUILayer::GetInst()->addChild(mask, kZOrder);
@@ -23,6 +29,10 @@ void kxLoadingControl::CreateMask() {
 void kxLoadingControl::RemoveMask() {
     if (_mStaticLdgCtl) _mStaticLdgCtl->removeFromParent();
 }
+
+bool kxLoadingControl::IsShown() { return _mStaticLdgCtl && _mStaticLdgCtl->getParent(); }
+
+long long kxLoadingControl::RaisedAt() { return g_raisedAt; }
 
 kxLoadingControl* kxLoadingControl::create() {
     kxLoadingControl* mask = new kxLoadingControl;

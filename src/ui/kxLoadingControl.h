@@ -19,6 +19,12 @@ public:
     static void CreateMask();
     // Hides the mask (nothing when there is none).
     static void RemoveMask();
+    // Whether the mask is shown now (a change of stage closes it with the
+    // other screens).
+    static bool IsShown();
+    // When CreateMask was last called, wall-clock milliseconds (0 before the
+    // first): each request that raises the mask raises it anew.
+    static long long RaisedAt();
     static kxLoadingControl* create();
 
     ~kxLoadingControl() override;

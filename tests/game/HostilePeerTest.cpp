@@ -4,9 +4,10 @@
 // go on; a stream the game does not take off its receive queue fills the
 // queue to its bound, and then the connection closes and the game goes back
 // to the login stage. Battle results nobody asked for: a loot with no
-// battle report waiting opens no result screen, however many come, and one
-// more while the result screen is open refreshes it; a result that would
-// start a battle starts none unless the client's own request waits for it.
+// battle report waiting opens no result screen, however many come, and a
+// second report's loot while the result screen is open refreshes it; a
+// result that would start a battle starts none unless the client's own
+// request waits for it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -200,8 +201,8 @@ TEST_F(HostilePeerTest, LootWithNoBattleReportWaitingOpensNoResultScreenHoweverM
         std::string loots;
         for (int i = 0; i < kLoots; ++i) loots += lootFrame(40, 1);
         peer.send(loots);
-        ASSERT_TRUE(framesUntil([&] { return log.count("no battle report waits for it") == kLoots; }, 3000))
-            << log.count("no battle report waits for it");
+        ASSERT_TRUE(framesUntil([&] { return log.count("no such request waits for it") == kLoots; }, 3000))
+            << log.count("no such request waits for it");
         EXPECT_EQ(resultScreens(), 0u);
         EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
     }
@@ -219,16 +220,20 @@ TEST_F(HostilePeerTest, ASecondLootRefreshesTheOpenResultScreenAndOpensNoOther) 
     ASSERT_NE(victory, nullptr);
     const size_t stars = victory->mNodeStarAni->getChildrenCount();
     EXPECT_EQ(victory->mNodeRewardPet->getChildrenCount(), 2u);
+    // A second report's loot refreshes the open screen; the loot nobody
+    // asked for after it is dropped.
+    cvBattleSys::RequestBattleEnd(10111, 2);
+    ASSERT_TRUE(peer.waitForFrames(2));
     std::string more;
     for (int i = 0; i < 50; ++i) more += lootFrame(41 + static_cast<uint32_t>(i), 1);
     peer.send(more);
-    ASSERT_TRUE(framesUntil([&] { return victory->mTextExp->getString() == "90"; }));
+    ASSERT_TRUE(framesUntil([&] { return log.count("no such request waits for it") == 49; }));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(victory->mTextExp->getString(), "41");
     EXPECT_EQ(resultScreens(), 1u);
     EXPECT_EQ(kxUIMgr::FindUI<cvSuccessLayer>(), victory);
     EXPECT_EQ(victory->mNodeStarAni->getChildrenCount(), stars) << "the stars shown once";
-    EXPECT_EQ(victory->mNodeRewardPet->getChildrenCount(), 1u) << "the last loot's pets";
-    EXPECT_FALSE(log.contains("no battle report waits for it"));
+    EXPECT_EQ(victory->mNodeRewardPet->getChildrenCount(), 1u) << "the second loot's pets";
 }
 
 // A result that would start a battle, with and without the client's own
@@ -299,11 +304,11 @@ TEST_F(HostilePeerTest, ABattleStartsOnlyAsTheAnswerToTheClientsOwnRequest) {
         ASSERT_TRUE(framesUntil([&] {
             const int stage = GameWorld::GetInst()->GetCurrentStage();
             return stage == GAME_STAGE_LOADING || stage == GAME_STAGE_MAIN_BATTLE ||
-                   log.contains("no battle request of its kind waits");
+                   log.contains("no such request waits for it");
         }));
         const int stage = GameWorld::GetInst()->GetCurrentStage();
         EXPECT_EQ(stage == GAME_STAGE_LOADING || stage == GAME_STAGE_MAIN_BATTLE, row.starts) << stage;
-        EXPECT_EQ(log.contains("no battle request of its kind waits"), !row.starts);
+        EXPECT_EQ(log.contains("no such request waits for it"), !row.starts);
         if (!row.starts) {
             for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
             EXPECT_TRUE(GameWorld::IsBeInStage(row.stage));

@@ -20,6 +20,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
 #include "flow/GameStage.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageListener.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
@@ -256,7 +257,8 @@ TEST_F(MainSysResponsesTest, EachGenericResultReachesItsScreenOnlyWhenItIsOpen) 
         info.set_result(static_cast<uint32_t>(row.result));
         info.set_append1(static_cast<uint32_t>(row.append1));
         const std::string body = info.SerializeAsString();
-        expectRefreshOnlyWhenOpen(row, [&body] {
+        expectRefreshOnlyWhenOpen(row, [&body, &row] {
+            AwaitedAnswers::Sent(row.msgCmd, row.subCmd);  // the request it answers
             EXPECT_TRUE(g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size())));
         });
     }

@@ -10,6 +10,7 @@
 #include "core/kxMainSys.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
 #include "screens/pets/cvRongLingLayer.h"
@@ -32,6 +33,7 @@ protected:
         GameWithPlayerTest::TearDown();
     }
     static void genericResult(int msgCmd, int subCmd, int result) {
+        AwaitedAnswers::Sent(msgCmd, subCmd);  // the request it answers
         cl::CltInfoResult info;
         info.set_msg_cmd(static_cast<uint32_t>(msgCmd));
         info.set_sub_cmd(static_cast<uint32_t>(subCmd));

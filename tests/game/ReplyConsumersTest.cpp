@@ -13,6 +13,7 @@
 #include "engine/Label.h"
 #include "engine/testing/LogCapture.h"
 #include "flow/GameStage.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageListener.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
@@ -102,7 +103,7 @@ TEST_F(ReplyConsumersTest, EachMessageReachesItsOwner) {
     // through the loading stage.
     GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
     ASSERT_TRUE(frame());
-    cvBattleSys::mAwaitedBattles[1] = 1;  // the request that this result answers
+    AwaitedAnswers::Sent(1061, 1);  // the request that this result answers
     const std::string battle = result(1061, 1);
     EXPECT_TRUE(g_MsgListener.OnRecv(1000, battle.data(), static_cast<int>(battle.size())));
     EXPECT_EQ(GameWorld::GetInst()->GetRequestedStage(), GAME_STAGE_LOADING);

@@ -21,6 +21,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/testing/ManualClock.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
 #include "screens/activities/cvAssistantPanel.h"
@@ -91,6 +92,7 @@ protected:
 
 // The generic result of a task request of that sub-command (0: it succeeded).
 void genericResult(int subCmd, int result = 0) {
+    AwaitedAnswers::Sent(1161, subCmd);  // the request it answers
     cl::CltInfoResult info;
     info.set_msg_cmd(1161);
     info.set_sub_cmd(static_cast<uint32_t>(subCmd));

@@ -19,6 +19,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ScopedPort.h"
 #include "flow/GameWorld.h"
+#include "network/AwaitedAnswers.h"
 #include "network/BattleReplyPort.h"
 #include "network/FriendReplyPort.h"
 #include "network/LoginReplyPort.h"
@@ -171,7 +172,7 @@ public:
     RECORD_MESSAGE(ResponseCltRobberyPet, cl::CltRobberyPet)
     bool AcceptBattleAnswer(int kind, bool ok) override {
         calls.push_back("AcceptBattleAnswer(" + std::to_string(kind) + "," + std::to_string(ok) + ")");
-        return battleAwaited && ok;
+        return battleMayStart && ok;
     }
     RECORD(EnterBattle)
     RECORD(BattleStarPVP)
@@ -197,7 +198,7 @@ public:
     bool hasPlayer = true;
     bool quickStarting = false;
     int slxkResult = 1;
-    bool battleAwaited = true;
+    bool battleMayStart = true;  // the game is where a battle may start
 };
 
 // Sets every required field of the message (recursively) to its zero value,
@@ -278,9 +279,11 @@ protected:
     static void TearDownTestSuite() { kxCsvMgr::DeleteInst(); }
     void SetUp() override {
         eng::testing::resetEngine();
+        AwaitedAnswers::ForgetAll();
         ports = std::make_unique<RecordingPorts>(&services);
     }
     void TearDown() override {
+        AwaitedAnswers::ForgetAll();
         ports.reset();
         kxMsgMgr::DeleteInst();
         GameWorld::DeleteInst();
@@ -291,6 +294,24 @@ protected:
     RecordingServices services;
     std::unique_ptr<RecordingPorts> ports;
 };
+
+// The request each reply that opens a screen answers: the client has sent
+// it before such a reply is dispatched.
+const std::map<int, std::pair<int, int>>& repliesToRequests() {
+    static const std::map<int, std::pair<int, int>> requests = {
+        {1062, {1061, 2}},   // a battle's loot: its report
+        {1144, {1140, 4}},   // a friend search's players: the search by name
+        {1322, {1061, 11}},  // a star-sky battle's reward: its result
+    };
+    return requests;
+}
+
+// The client sends the request that a reply or result answers.
+void asked(int msgCmd, int subCmd) { AwaitedAnswers::Sent(msgCmd, subCmd); }
+void askedFor(int replyId) {
+    auto request = repliesToRequests().find(replyId);
+    if (request != repliesToRequests().end()) asked(request->second.first, request->second.second);
+}
 
 // What each registered server message hands on, with a logged-in player.
 const std::map<int, Calls>& handlerActions() {
@@ -363,9 +384,46 @@ TEST_F(MessageDispatchTest, EveryIdReachesItsHandlerOrTheDefault) {
 TEST_F(MessageDispatchTest, EachHandlerHandsOnItsParsedMessage) {
     for (const auto& [id, expected] : handlerActions()) {
         services.calls.clear();
+        askedFor(id);
         EXPECT_TRUE(dispatch(id, minimalBody(id))) << id;
         EXPECT_EQ(services.calls, expected) << id;
     }
+}
+
+// A reply that opens a screen acts only as the answer to the client's own
+// request, once per request: the same reply again, or one nobody asked
+// for, is logged and dropped.
+TEST_F(MessageDispatchTest, AReplyThatOpensAScreenActsOncePerRequestThatWaits) {
+    eng::testing::LogCapture log;
+    for (const auto& [id, request] : repliesToRequests()) {
+        SCOPED_TRACE(id);
+        services.calls.clear();
+        log.clear();
+        EXPECT_TRUE(dispatch(id, minimalBody(id)));
+        EXPECT_TRUE(services.calls.empty());
+        EXPECT_EQ(log.count("[WARN] network: a "), 1u);
+        EXPECT_TRUE(log.contains("(" + std::to_string(id) + ") for the "));
+        asked(request.first, request.second);
+        asked(request.first, request.second);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(dispatch(id, minimalBody(id)));
+        EXPECT_EQ(services.calls, (Calls{handlerActions().at(id).front(), handlerActions().at(id).front()}));
+        EXPECT_EQ(log.count("[WARN] network: a "), 2u);
+        // Its request's result ends its wait: no late reply counts for it.
+        services.calls.clear();
+        AwaitedAnswers::Result(request.first, request.second);
+        AwaitedAnswers::Result(request.first, request.second);
+        asked(request.first, request.second);
+        EXPECT_TRUE(dispatch(id, minimalBody(id)));
+        EXPECT_EQ(services.calls.size(), 1u);
+        AwaitedAnswers::Result(request.first, request.second);
+        EXPECT_TRUE(dispatch(id, minimalBody(id)));
+        EXPECT_EQ(services.calls.size(), 1u);
+    }
+    // The friend search by id is answered the same way as the one by name.
+    services.calls.clear();
+    asked(1140, 5);
+    EXPECT_TRUE(dispatch(1144, minimalBody(1144)));
+    EXPECT_EQ(services.calls, (Calls{"OnResponseCltUint32ListForFind"}));
 }
 
 TEST_F(MessageDispatchTest, ABodyThatDoesNotParseDoesNothingButLogIt) {
@@ -503,6 +561,7 @@ TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
     };
     for (const ResultRow& row : rows) {
         services.calls.clear();
+        asked(row.msgCmd, row.subCmd);
         EXPECT_TRUE(dispatch(1000, result(row.msgCmd, row.subCmd, row.code, row.append1)));
         Calls expected;
         if (row.code != 0) {
@@ -514,12 +573,58 @@ TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
     }
 }
 
-// A result that would start a battle while no request of its kind waits
-// starts nothing and leaves the mask of whatever else waits.
-TEST_F(MessageDispatchTest, ABattleStartNoRequestWaitsForDoesNothing) {
-    services.battleAwaited = false;
+// A result that opens a screen or changes the stage while no request of its
+// kind waits does nothing beyond a failure's mask and text, whatever its
+// result: it is logged and dropped. One of them answers its request once.
+TEST_F(MessageDispatchTest, AResultThatOpensAScreenOrMovesTheGameNeedsItsRequest) {
+    const std::vector<std::pair<int, int>> guarded = {
+        {1020, 0}, {1022, 0}, {1024, 0}, {1026, 0}, {1033, 0}, {1040, 1}, {1040, 3}, {1040, 4}, {1040, 5},
+        {1061, 1}, {1061, 4}, {1061, 7}, {1061, 10}, {1061, 11}, {1100, 1}, {1131, 1}, {1161, 1}, {1161, 3},
+        {1360, 0},
+    };
+    eng::testing::LogCapture log;
+    services.slxkResult = 0;
+    for (const auto& [msgCmd, subCmd] : guarded) {
+        for (int code : {0, 7}) {
+            SCOPED_TRACE(std::to_string(msgCmd) + "/" + std::to_string(subCmd) + " result " + std::to_string(code));
+            services.calls.clear();
+            log.clear();
+            EXPECT_TRUE(dispatch(1000, result(msgCmd, subCmd, code, 1)));
+            Calls expected;
+            if (code != 0) {
+                expected.push_back("RemoveMask");
+                if (!MessageListener::GetErrorTipsString(code).empty()) expected.push_back(toast(code));
+            }
+            EXPECT_EQ(services.calls, expected);
+            EXPECT_EQ(log.count("[WARN] network: a CltInfoResult (1000) for the "), 1u);
+        }
+        // Asked for once, answered once (the login's answer starts the heartbeat).
+        SCOPED_TRACE(std::to_string(msgCmd) + "/" + std::to_string(subCmd) + " asked for");
+        asked(msgCmd, subCmd);
+        services.calls.clear();
+        kxMsgMgr::GetInst()->setOpenSocketAlive(false);
+        EXPECT_TRUE(dispatch(1000, result(msgCmd, subCmd, 0, 1)));
+        const size_t first = services.calls.size();
+        EXPECT_TRUE(first > 0 || kxMsgMgr::GetInst()->getOpenSocketAlive());
+        kxMsgMgr::GetInst()->setOpenSocketAlive(false);
+        EXPECT_TRUE(dispatch(1000, result(msgCmd, subCmd, 0, 1)));
+        EXPECT_EQ(services.calls.size(), first);
+        EXPECT_FALSE(kxMsgMgr::GetInst()->getOpenSocketAlive());
+    }
+    // A result for another operation of the same request answers nothing here.
+    asked(1061, 1);
+    services.calls.clear();
+    EXPECT_TRUE(dispatch(1000, result(1061, 10, 0, 0)));
+    EXPECT_TRUE(services.calls.empty());
+}
+
+// A battle start that its request waits for starts nothing where a battle
+// may not start (the battle facade says where).
+TEST_F(MessageDispatchTest, ABattleStartWhereNoBattleMayStartDoesNothing) {
+    services.battleMayStart = false;
     for (int kind : {1, 4, 7, 10}) {
         services.calls.clear();
+        asked(1061, kind);
         EXPECT_TRUE(dispatch(1000, result(1061, kind, 0, 1)));
         EXPECT_EQ(services.calls, (Calls{"AcceptBattleAnswer(" + std::to_string(kind) + ",1)"})) << kind;
     }
@@ -530,33 +635,40 @@ TEST_F(MessageDispatchTest, TheGenericResultsEdgeCases) {
     kxMsgMgr::GetInst()->setOpenSocketAlive(false);
 
     // A login accepted: the heartbeat starts, nothing is shown.
+    asked(1020, 0);
     EXPECT_TRUE(dispatch(1000, result(1020, 0, 0, 0)));
     EXPECT_TRUE(kxMsgMgr::GetInst()->getOpenSocketAlive());
     EXPECT_TRUE(services.calls.empty());
 
     // A refused login: a quick start begins again with a new account.
+    asked(1020, 0);
     EXPECT_TRUE(dispatch(1000, result(1020, 0, 1027, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", toast(1027)}));
     services.quickStarting = true;
     services.calls.clear();
+    asked(1020, 0);
     EXPECT_TRUE(dispatch(1000, result(1020, 0, 1027, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", toast(1027), "InitAccoutAndDoQuitStart"}));
 
     // The role list's 1012: no toast, the mask goes, the guide battle is the login facade's.
     services.calls.clear();
+    asked(1022, 0);
     EXPECT_TRUE(dispatch(1000, result(1022, 0, 1012, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", "acquireCharacterListResultResponse(1012)"}));
 
     // A registration's refusal: no toast here either; the facade decides.
     services.calls.clear();
+    asked(1033, 0);
     EXPECT_TRUE(dispatch(1000, result(1033, 0, 2301, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", "registerResponse(0,2301)"}));
     services.calls.clear();
+    asked(1033, 0);
     EXPECT_TRUE(dispatch(1000, result(1033, 0, 5, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", "registerResponse(0,5)"}));
 
     // A refused role creation: its text, and the facade stays where it is.
     services.calls.clear();
+    asked(1024, 0);
     EXPECT_TRUE(dispatch(1000, result(1024, 0, 3, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", toast(3), "createCharacterResultResponse(3)"}));
 
@@ -578,6 +690,7 @@ TEST_F(MessageDispatchTest, TheGenericResultsEdgeCases) {
     // A lost star-sky battle opens the draw and defeat screen.
     services.calls.clear();
     services.slxkResult = 0;
+    asked(1061, 11);
     EXPECT_TRUE(dispatch(1000, result(1061, 11, 0, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", "OnResponceSLXKQueRES"}));
 }
@@ -612,10 +725,12 @@ TEST_F(MessageDispatchTest, WithoutItsConsumerEachPartDoesNothing) {
             EXPECT_EQ(MainSceneReplyPort::Get(), static_cast<MainSceneReplyPort*>(&second));
         }
         EXPECT_EQ(MainSceneReplyPort::Get(), static_cast<MainSceneReplyPort*>(&services));
+        asked(1161, 1);
         EXPECT_TRUE(dispatch(1000, result(1161, 1, 0, 0)));
         EXPECT_EQ(services.calls, (Calls{"OnResponceTaskRW"}));
     }
     services.calls.clear();
+    asked(1161, 1);
     EXPECT_TRUE(dispatch(1000, result(1161, 1, 0, 0)));
     EXPECT_TRUE(services.calls.empty());
 }

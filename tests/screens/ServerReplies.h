@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "network/AwaitedAnswers.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
 #include "protos/CltInfoResult.pb.h"
@@ -18,9 +19,11 @@ void Send(testpeer::GameServerPeer& peer, uint32_t msgCmd, const M& message) {
     peer.send(testpeer::encodeFrame(msgCmd, message.SerializeAsString()));
 }
 
-// The server sends the generic result (message 1000) of a request.
+// The server sends the generic result (message 1000) of a request, which
+// the client is taken to have sent.
 inline void SendResult(testpeer::GameServerPeer& peer, uint32_t msgCmd, uint32_t subCmd, uint32_t result,
                        uint32_t append1 = 0) {
+    AwaitedAnswers::Sent(static_cast<int>(msgCmd), static_cast<int>(subCmd));
     cl::CltInfoResult info;
     info.set_msg_cmd(msgCmd);
     info.set_sub_cmd(subCmd);

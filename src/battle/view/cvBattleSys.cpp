@@ -13,6 +13,7 @@
 #include "engine/Size.h"
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageBuilder.h"
 #include "network/Packet.h"
 #include "network/PacketId.h"
@@ -30,17 +31,10 @@ cvBattleSys::BattleResult cvBattleSys::mResult;
 uint32_t cvBattleSys::mRandKey = 0;
 int cvBattleSys::mCurSelectRoleId = 0;
 int cvBattleSys::mStarrySkyBattleId = 0;
-bool cvBattleSys::mReportAwaitsLoot = false;
-std::map<int, int> cvBattleSys::mAwaitedBattles;
 
 namespace {
 
 constexpr int kGuideMap = 1000;
-// The battle requests answered by the start of their battle.
-constexpr int kStageBattle = 1;
-constexpr int kArena = 4;
-constexpr int kRaid = 7;
-constexpr int kStarSky = 10;
 constexpr int kArenaMap = 1011;
 
 kxPlayer* owner() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
@@ -65,16 +59,12 @@ void cvBattleSys::RequestBattleStart(int zoneId) {
     GameWorld* world = GameWorld::GetInst();
     world->setEnterMapId(zoneId);
     world->setBattleMode(BATTLE_MODE_PVE);
-    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestBattle(p, zoneId); })) {
-        ++mAwaitedBattles[kStageBattle];
-    }
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestBattle(p, zoneId); });
     kxLoadingControl::CreateMask();
 }
 
 void cvBattleSys::RequestBattleEnd(int mapId, int stars) {
-    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); })) {
-        mReportAwaitsLoot = true;
-    }
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestBattleEnd(p, mapId, stars); });
 }
 
 void cvBattleSys::RequestFormation(int position, int petId) {
@@ -85,9 +75,7 @@ void cvBattleSys::RequestFormation(int position, int petId) {
 
 void cvBattleSys::OnRequestBattlePK(int roleId) {
     mCurSelectRoleId = roleId;
-    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePK(p, roleId, 0); })) {
-        ++mAwaitedBattles[kArena];
-    }
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQuePK(p, roleId, 0); });
 }
 
 void cvBattleSys::OnRequestBattlePP() {
@@ -105,9 +93,7 @@ void cvBattleSys::OnRequestBattleLC(int targetId) {
     world->setEnterMapId(targetId);
     const int alone = world->IsLC() ? 1 : 2;
     // The builder takes (mode, target) and writes the target first.
-    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueLC(p, alone, targetId); })) {
-        ++mAwaitedBattles[kRaid];
-    }
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltBattleQueLC(p, alone, targetId); });
     kxLoadingControl::CreateMask();
     if (world->IsLCTeam()) OpenMatchLayer();
 }
@@ -119,9 +105,7 @@ void cvBattleSys::OnRequestBattleSZ(int petId) {
 
 void cvBattleSys::StartStarrySkyBattle(int chapterId) {
     mStarrySkyBattleId = chapterId;
-    if (kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, chapterId); })) {
-        ++mAwaitedBattles[kStarSky];
-    }
+    kxMsgMgr::SendRequest([&](Packet* p) { return MessageBuilder::OnRequestCltSLXKQueFIGHT(p, chapterId); });
     kxLoadingControl::CreateMask();
 }
 
@@ -141,8 +125,8 @@ void cvBattleSys::EnterLoadingStage(bool reported) {
     GameWorld::GetInst()->setBattleRound(0);
     GameWorld::ChangeToStage(GAME_STAGE_LOADING);
     mResult.reported = reported;
-    mReportAwaitsLoot = false;
-    mAwaitedBattles.clear();
+    // No battle request or report of an earlier battle waits any more.
+    AwaitedAnswers::Forget(PACKET_ID_BATTLE_QUE);
 }
 
 void cvBattleSys::BattleStarPVP() {
@@ -192,15 +176,12 @@ void cvBattleSys::RetryBattle() {
 // --- server answers
 
 bool cvBattleSys::AcceptBattleAnswer(int kind, bool ok) {
-    auto waiting = mAwaitedBattles.find(kind);
-    const bool awaited = waiting != mAwaitedBattles.end();
-    if (awaited && --waiting->second == 0) mAwaitedBattles.erase(waiting);
     if (!ok) return false;
     const int stage = GameWorld::GetInst()->GetCurrentStage();
-    const bool inGame = stage == GAME_STAGE_MAIN_SCENE || stage == GAME_STAGE_MAIN_BATTLE;
-    if (awaited && inGame) return true;
-    eng::log("[WARN] battle: a battle start (%d, sub_cmd %d) came but %s; no battle starts", PACKET_ID_BATTLE_QUE,
-             kind, awaited ? "the game is not in its main scene" : "no battle request of its kind waits for it");
+    if (stage == GAME_STAGE_MAIN_SCENE || stage == GAME_STAGE_MAIN_BATTLE) return true;
+    eng::log("[WARN] battle: a battle start (%d, sub_cmd %d) came but the game is not in its main scene; no battle "
+             "starts",
+             PACKET_ID_BATTLE_QUE, kind);
     return false;
 }
 
@@ -228,11 +209,6 @@ void cvBattleSys::ResponseFormation(bool ok, int petId) {
 void cvBattleSys::ResponsePvpUpdata() { kxArenaScreensPort::Get()->RefreshPvpMatchList(); }
 
 // --- others
-
-void cvBattleSys::ForgetAwaitedAnswers() {
-    mReportAwaitsLoot = false;
-    mAwaitedBattles.clear();
-}
 
 void cvBattleSys::RefreshUI() {
     if (cvBattleMainLayer* hud = kxUIMgr::FindUI<cvBattleMainLayer>()) hud->UpdateAnger();

@@ -5,7 +5,6 @@
 // the result screens when the loot arrives. All members are static; main
 // thread only (the message pump and screen handlers).
 #include <cstdint>
-#include <map>
 
 namespace cl {
 class CltBattleLoot;
@@ -84,14 +83,13 @@ public:
     // --- server answers
     // The generic answer (result 0 when `ok`) to a battle request of kind
     // `kind` that starts a battle (1 stage battle, 4 arena, 7 raid, 10 star
-    // sky): whether its battle may start. Only when that request waits for
-    // it, in the main scene or the battle whose result screen asked again; a
-    // real server sends it only then. Any answer ends the wait; a start that
-    // nothing waits for is logged and dropped.
+    // sky), which the dispatch hands on only while that request waits:
+    // whether its battle may start, in the main scene or the battle whose
+    // result screen asked again; anywhere else it is logged and dropped.
     static bool AcceptBattleAnswer(int kind, bool ok);
     // The loot of a settled stage or raid battle (1062), the answer to its
-    // report: the victory screen with its stars and items, or the defeat
-    // screen. Loot that no report waits for opens nothing (a log line); loot
+    // report, which the dispatch hands on only while a report waits: the
+    // victory screen with its stars and items, or the defeat screen; loot
     // that comes while its result screen is open refreshes that screen.
     static void ParseBattleLoot(const cl::CltBattleLoot& loot);
     // An arena challenge (1064): keeps its key; its pets are the opponents.
@@ -106,8 +104,6 @@ public:
     static void ResponsePvpUpdata();
 
     // --- others
-    // Nothing sent before waits for its answer any more (a new login).
-    static void ForgetAwaitedAnswers();
     // Every frame of the battle stage: the open HUD's anger display.
     static void RefreshUI();
     // The arena's result dialog, the battle log entry and, after a win, the
@@ -133,12 +129,6 @@ public:
     static int mCurSelectRoleId;
     // The star-sky chapter last started.
     static int mStarrySkyBattleId;
-    // A battle report (kind 2) has been sent and its loot has not come yet.
-    static bool mReportAwaitsLoot;
-    // How many battle requests of each kind that starts a battle (1, 4, 7,
-    // 10) wait for their answers: each answer is the answer to one of them
-    // (the arena's challenges need no mask, so several may be on their way).
-    static std::map<int, int> mAwaitedBattles;
 
 private:
     // Round 0, the loading stage, and the result latch set as given; no

@@ -139,19 +139,10 @@ int cvBattleSys::CheckBattleStars() {
 }
 
 void cvBattleSys::ParseBattleLoot(const cl::CltBattleLoot& loot) {
-    // Only a battle report asks for loot; a peer's loot without one would
-    // open a result screen over whatever is on screen, one per message.
-    const bool awaited = mReportAwaitsLoot;
-    mReportAwaitsLoot = false;
     const bool won = mResult.stars > 0;
     cvSuccessLayer* victory = won ? kxUIMgr::FindUI<cvSuccessLayer>() : nullptr;
     cvPlanishLayer* defeat = won ? nullptr : kxUIMgr::FindUI<cvPlanishLayer>();
-    if (!awaited && !victory && !defeat) {
-        eng::log("[WARN] battle: a loot (%d) came but no battle report waits for it; no result screen opens",
-                 PACKET_ID_BATTLE_REP);
-        return;
-    }
-    if (awaited) kxLoadingControl::RemoveMask();
+    kxLoadingControl::RemoveMask();
     const int exp = static_cast<int>(loot.exp());
     const int gold = static_cast<int>(loot.gold());
     const int anima = static_cast<int>(loot.anima());

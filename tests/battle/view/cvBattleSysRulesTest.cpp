@@ -268,8 +268,7 @@ TEST_F(BattleRulesTest, TheLootFillsTheVictoryScreenInItsOrder) {
     loot.add_equipments()->set_label(static_cast<uint32_t>(equipment));
     for (int id : {1002, 888888, 1003}) loot.add_pets()->set_label(static_cast<uint32_t>(id));
     kxLoadingControl::CreateMask();
-    cvBattleSys::mReportAwaitsLoot = true;  // the battle's report was sent
-    cvBattleSys::ParseBattleLoot(loot);
+    cvBattleSys::ParseBattleLoot(loot);  // handed on as the answer to the battle's report
     EXPECT_FALSE(masked());
     cvSuccessLayer* victory = kxUIMgr::FindUI<cvSuccessLayer>();
     ASSERT_NE(victory, nullptr);

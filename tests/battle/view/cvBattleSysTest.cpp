@@ -143,15 +143,12 @@ TEST_F(BattleSysTest, TheLootOfADefeatOpensTheDrawAndDefeatScreen) {
     loot.set_exp(20);
     loot.set_anima(10);
     kxLoadingControl::CreateMask();
-    cvBattleSys::mReportAwaitsLoot = true;  // the battle's report was sent
-    cvBattleSys::ParseBattleLoot(loot);
+    cvBattleSys::ParseBattleLoot(loot);  // handed on as the answer to the battle's report
     EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
     EXPECT_NE(kxUIMgr::FindUI<cvPlanishLayer>(), nullptr);
-    EXPECT_FALSE(cvBattleSys::mReportAwaitsLoot);
     kxUIMgr::CloseAllUI();
 
     cvBattleSys::mResult.stars = 2;
-    cvBattleSys::mReportAwaitsLoot = true;
     cvBattleSys::ParseBattleLoot(loot);
     EXPECT_EQ(kxUIMgr::FindUI<cvPlanishLayer>(), nullptr);
     EXPECT_NE(kxUIMgr::FindUI<cvSuccessLayer>(), nullptr) << "a win's loot opens the victory screen";

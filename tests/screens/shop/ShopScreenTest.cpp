@@ -9,6 +9,7 @@
 #include "core/kxMainSys.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltPet.pb.h"
@@ -233,6 +234,7 @@ std::string infoResult(uint32_t msgCmd, uint32_t subCmd, uint32_t result) {
 }
 
 void dispatchResult(uint32_t msgCmd, uint32_t subCmd, uint32_t result) {
+    AwaitedAnswers::Sent(static_cast<int>(msgCmd), static_cast<int>(subCmd));  // the draw it answers
     const std::string body = infoResult(msgCmd, subCmd, result);
     g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size()));
 }

@@ -13,7 +13,7 @@
 #include "GameFixture.h"
 #include "base/config/GameStore.h"
 #include "base/config/SystemConfig.h"
-#include "core/LoginAnswerWatch.h"
+#include "core/AnswerWatch.h"
 #include "core/cvLoginSys.h"
 #include "core/kxMainSys.h"
 #include "engine/testing/LogCapture.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-class LoginAnswerWatchTest : public GameTest {
+class AnswerWatchTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -89,7 +89,7 @@ std::vector<Request> requests() {
     };
 }
 
-TEST_F(LoginAnswerWatchTest, ARequestWhoseConnectionClosesEndsInTheConnectFailedText) {
+TEST_F(AnswerWatchTest, ARequestWhoseConnectionClosesEndsInTheConnectFailedText) {
     size_t connections = 0;
     for (const Request& r : requests()) {
         SCOPED_TRACE(r.what);
@@ -98,7 +98,7 @@ TEST_F(LoginAnswerWatchTest, ARequestWhoseConnectionClosesEndsInTheConnectFailed
         kxLoadingControl::CreateMask();  // as the account form does
         ASSERT_TRUE(peer.waitForConnections(++connections));
         ASSERT_TRUE(peer.waitForFrames(connections));
-        EXPECT_EQ(LoginAnswerWatch::Watched(), r.msgCmd);
+        EXPECT_EQ(AnswerWatch::Watched(), r.msgCmd);
         peer.closeConnection();
         const std::string line =
             std::string("[ERROR] login: the connection closed before the ") + r.name + " (" + std::to_string(r.msgCmd) +
@@ -109,12 +109,12 @@ TEST_F(LoginAnswerWatchTest, ARequestWhoseConnectionClosesEndsInTheConnectFailed
         EXPECT_TRUE(toastShown(UiText("UI_Network_ConnectFailed")));
         EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
         EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
-        EXPECT_EQ(LoginAnswerWatch::Watched(), 0);
+        EXPECT_EQ(AnswerWatch::Watched(), 0);
         for (int i = 0; i < 60; ++i) ASSERT_TRUE(frame());  // the toast goes
     }
 }
 
-TEST_F(LoginAnswerWatchTest, ARequestWithoutAnAnswerForTenSecondsEndsInTheConnectFailedText) {
+TEST_F(AnswerWatchTest, ARequestWithoutAnAnswerForTenSecondsEndsInTheConnectFailedText) {
     size_t connections = 0;
     for (const Request& r : requests()) {
         SCOPED_TRACE(r.what);
@@ -124,7 +124,7 @@ TEST_F(LoginAnswerWatchTest, ARequestWithoutAnAnswerForTenSecondsEndsInTheConnec
         kxLoadingControl::CreateMask();
         ASSERT_TRUE(peer.waitForConnections(++connections));
         ASSERT_TRUE(peer.waitForFrames(connections));
-        clock.advanceMilliseconds(LoginAnswerWatch::kAnswerSeconds * 1000 - 1);
+        clock.advanceMilliseconds(AnswerWatch::kAnswerSeconds * 1000 - 1);
         for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
         EXPECT_FALSE(log.contains("[ERROR] login: "));
         EXPECT_TRUE(kxMsgMgr::IsServerConect());
@@ -147,10 +147,10 @@ TEST_F(LoginAnswerWatchTest, ARequestWithoutAnAnswerForTenSecondsEndsInTheConnec
 
 // A refused login is answered: however long the player then waits, the
 // connection stays and nothing more is said.
-TEST_F(LoginAnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
+TEST_F(AnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
     answerLoginWith(1027);
     cvLoginSys::doLogin("alice", "secret1", true);
-    ASSERT_TRUE(framesUntil([] { return LoginAnswerWatch::Watched() == 0; }));
+    ASSERT_TRUE(framesUntil([] { return AnswerWatch::Watched() == 0; }));
     clock.advanceMilliseconds(60 * 1000);
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
     EXPECT_FALSE(log.contains("[ERROR] login: "));
@@ -160,14 +160,14 @@ TEST_F(LoginAnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
 
 // A success result for the login without its reply is not the login's
 // answer: the login goes on waiting, and its time runs out.
-TEST_F(LoginAnswerWatchTest, ABareSuccessForTheLoginIsNoAnswer) {
+TEST_F(AnswerWatchTest, ABareSuccessForTheLoginIsNoAnswer) {
     answerLoginWith(0);
     cvLoginSys::doLogin("alice", "secret1", true);
     kxLoadingControl::CreateMask();
     ASSERT_TRUE(framesUntil([] { return kxMsgMgr::GetInst()->getOpenSocketAlive(); }));  // the result came
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
-    EXPECT_EQ(LoginAnswerWatch::Watched(), PACKET_ID_ASK_LOGIN_QUE);
-    clock.advanceMilliseconds(LoginAnswerWatch::kAnswerSeconds * 1000);
+    EXPECT_EQ(AnswerWatch::Watched(), PACKET_ID_ASK_LOGIN_QUE);
+    clock.advanceMilliseconds(AnswerWatch::kAnswerSeconds * 1000);
     ASSERT_TRUE(frame());
     EXPECT_EQ(log.count("[ERROR] login: no answer to the CltAskLoginQue (1020) in 10 s; closing the connection"), 1u);
     EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
@@ -176,7 +176,7 @@ TEST_F(LoginAnswerWatchTest, ABareSuccessForTheLoginIsNoAnswer) {
 // A peer that closes right after answering the role list (an empty one:
 // the name screen opens): the name then entered waits on a connection that
 // is gone, and ends as a close does.
-TEST_F(LoginAnswerWatchTest, ARequestMadeAfterThePeerClosedEndsInTheConnectFailedText) {
+TEST_F(AnswerWatchTest, ARequestMadeAfterThePeerClosedEndsInTheConnectFailedText) {
     cl::CltGetRoleRep roles;
     cl::CltInfoResult result;
     result.set_msg_cmd(PACKET_ID_GET_ROLE_QUE);
@@ -188,7 +188,7 @@ TEST_F(LoginAnswerWatchTest, ARequestMadeAfterThePeerClosedEndsInTheConnectFaile
     ASSERT_TRUE(peer.waitForFrames(1));
     ASSERT_TRUE(peer.flush());
     peer.closeConnection();
-    ASSERT_TRUE(framesUntil([] { return LoginAnswerWatch::Watched() == 0 && !kxMsgMgr::IsServerConect(); }));
+    ASSERT_TRUE(framesUntil([] { return AnswerWatch::Watched() == 0 && !kxMsgMgr::IsServerConect(); }));
     ASSERT_NE(findScreen("cvInputNameLayer"), nullptr);
     log.clear();
     for (int i = 0; i < 60; ++i) ASSERT_TRUE(frame());  // the name is typed
@@ -198,7 +198,7 @@ TEST_F(LoginAnswerWatchTest, ARequestMadeAfterThePeerClosedEndsInTheConnectFaile
     EXPECT_EQ(log.count("[ERROR] login: the connection closed before the CltCreateRole (1024) was answered"), 1u);
     EXPECT_TRUE(toastShown(UiText("UI_Network_ConnectFailed")));
     EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
-    EXPECT_EQ(LoginAnswerWatch::Watched(), 0);
+    EXPECT_EQ(AnswerWatch::Watched(), 0);
 }
 
 }  // namespace
