@@ -18,6 +18,8 @@ namespace {
 
 int g_watched = 0;              // the login road's request waiting for its answer
 long long g_sentAt = 0;         // when it was sent, wall-clock milliseconds
+long long g_answeredAt = 0;     // when the login road's last request was answered
+bool g_failedTextDue = false;   // the connect-failed text waits for the login stage
 
 constexpr long long kAnswerMilliseconds = AnswerWatch::kAnswerSeconds * 1000LL;
 
@@ -42,7 +44,13 @@ void giveUp(const char* road, int request, bool closed) {
     }
     cvLoginSys::m_Quit_start = false;
     kxLoadingControl::RemoveMask();
-    kxUIMgr::EchoMessage(UiText("UI_Network_ConnectFailed"));
+    // The change of stage closes every screen, a toast too: from another
+    // stage the text comes once the login stage is there.
+    if (GameWorld::IsBeInStage(GAME_STAGE_LOGIN)) {
+        kxUIMgr::EchoMessage(UiText("UI_Network_ConnectFailed"));
+    } else {
+        g_failedTextDue = true;
+    }
     GameWorld::ChangeToStage(GAME_STAGE_LOGIN);
 }
 
@@ -54,7 +62,9 @@ void AnswerWatch::Watch(int msgCmd) {
 }
 
 void AnswerWatch::Answered(int msgCmd) {
-    if (msgCmd == g_watched) g_watched = 0;
+    if (msgCmd != g_watched) return;
+    g_watched = 0;
+    g_answeredAt = eng::Clock::milliseconds();
 }
 
 void AnswerWatch::Forget() { g_watched = 0; }
@@ -62,6 +72,10 @@ void AnswerWatch::Forget() { g_watched = 0; }
 int AnswerWatch::Watched() { return g_watched; }
 
 void AnswerWatch::Update() {
+    if (g_failedTextDue && GameWorld::IsBeInStage(GAME_STAGE_LOGIN)) {
+        g_failedTextDue = false;
+        kxUIMgr::EchoMessage(UiText("UI_Network_ConnectFailed"));
+    }
     const long long now = eng::Clock::milliseconds();
     if (g_watched != 0) {
         const bool closed = !kxMsgMgr::IsServerConect();
@@ -72,8 +86,10 @@ void AnswerWatch::Update() {
         return;
     }
     if (!kxLoadingControl::IsShown()) return;
-    // A request behind the mask: each raise of the mask and each request
-    // sent while it is up starts the wait again.
-    if (!timeIsUp(std::max(kxLoadingControl::RaisedAt(), AwaitedAnswers::LastRequestAt()), now)) return;
+    // A request behind the mask: each raise of the mask, each request sent
+    // and each answer of the login road while it is up starts the wait again.
+    const long long since =
+        std::max({kxLoadingControl::RaisedAt(), AwaitedAnswers::LastRequestAt(), g_answeredAt});
+    if (!timeIsUp(since, now)) return;
     giveUp("network", AwaitedAnswers::LastRequest(), !kxMsgMgr::IsServerConect());
 }

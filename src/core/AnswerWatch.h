@@ -16,7 +16,8 @@
 // - any request behind the loading mask, in every stage: the mask stays
 //   until what answers the request removes it (its reply, its result, a
 //   change of stage). When it has been up kAnswerSeconds since it was last
-//   raised and no request has left since, the wait ends.
+//   raised, with no request sent and no answer of the login road since, the
+//   wait ends.
 // Main thread.
 #include "network/kxMsgMgr.h"
 

@@ -79,6 +79,17 @@ public:
         return screen;
     }
 
+    // The open screen of type T, else one opened: a second answer shows
+    // itself on the screen the first opened instead of stacking another.
+    template <class T>
+    T* openOrFind(const char* className) {
+        if (T* screen = kxUIMgr::FindUI<T>()) {
+            any = true;
+            return screen;
+        }
+        return open<T>(className);
+    }
+
     bool any = false;
 };
 
@@ -262,14 +273,14 @@ constexpr Row kRows[] = {
      [](Screens& s, const Arguments&) { s.ifOpen<cvStarFubenLayer>([](cvStarFubenLayer* x) { x->UpdataTerm(); }); }},
     {Refresh::StarSkyDefeat,
      [](Screens& s, const Arguments&) {
-         if (cvPlanishLayer* result = s.open<cvPlanishLayer>("cvPlanishLayer")) result->UpdateUI(0, 0, 0);
+         if (cvPlanishLayer* result = s.openOrFind<cvPlanishLayer>("cvPlanishLayer")) result->UpdateUI(0, 0, 0);
      }},
 
     // --- gift code
     {Refresh::KeyGiftRewards,
      [](Screens& s, const Arguments& a) {
          s.closeIfOpen<cvInputRewardLayer>();
-         if (cvRewardTipLayer* rewards = s.open<cvRewardTipLayer>("cvRewardTipLayer")) {
+         if (cvRewardTipLayer* rewards = s.openOrFind<cvRewardTipLayer>("cvRewardTipLayer")) {
              rewards->ShowRewardByKeyGiftId(a.value);
          }
      }},

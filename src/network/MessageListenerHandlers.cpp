@@ -97,10 +97,14 @@ bool MessageListener::OnResponse_CltRoleInfo(const void* body, int length) {
 bool MessageListener::OnResponse_CltAttrUpdate(const void* body, int length) {
     cl::CltAttrUpdate update;
     if (!ParseBody(update, body, length, PACKET_ID_ATTR_UPDATE)) return false;
-    // The level-up check compares with the level before the update.
+    // The level-up check compares the level the update leaves (its last
+    // level item) with the level before it, once per update: an update that
+    // raises the level opens the level-up once, however many items it holds.
+    const cl::CltItem* level = nullptr;
     for (const cl::CltItem& item : update.attr_list()) {
-        if (item.label() == cl::RA_LEVEL) mainScene()->CheckIsPlayerLevelUp(toInt(item.value()));
+        if (item.label() == cl::RA_LEVEL) level = &item;
     }
+    if (level) mainScene()->CheckIsPlayerLevelUp(toInt(level->value()));
     if (!player()->ParseAttrUpdate(update)) return true;
     mainScene()->UpdateRoleInfo();
     screens()->RemoveMask();

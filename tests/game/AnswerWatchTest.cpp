@@ -7,10 +7,15 @@
 // login is no answer to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
+#include "battle/view/TestPet.h"
+#include "battle/view/cvBattleSys.h"
 #include "base/config/GameStore.h"
 #include "base/config/SystemConfig.h"
 #include "core/AnswerWatch.h"
@@ -24,8 +29,13 @@
 #include "peer/GameServerPeer.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
+#include "protos/CltInstance.pb.h"
+#include "state/entity/InstanceSeverData.h"
+#include "state/entity/kxPlayer.h"
 #include "ui/UiText.h"
+#include "ui/cvCcbMgr.h"
 #include "ui/kxLoadingControl.h"
+#include "ui/kxUIMgr.h"
 
 namespace {
 
@@ -199,6 +209,128 @@ TEST_F(AnswerWatchTest, ARequestMadeAfterThePeerClosedEndsInTheConnectFailedText
     EXPECT_TRUE(toastShown(UiText("UI_Network_ConnectFailed")));
     EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
     EXPECT_EQ(AnswerWatch::Watched(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A request behind the loading mask, from the home screen, a screen of its
+// own or the battle stage, on a peer that keeps the connection open and
+// never answers: after ten seconds the wait ends as the login road's does.
+struct MaskedRequest {
+    const char* what;
+    int stage;
+    std::function<void()> send;
+    const char* line;  // the one log line
+};
+
+void PrintTo(const MaskedRequest& r, std::ostream* out) { *out << r.what; }
+
+class MaskedRequestWatchTest : public GameWithPlayerTest, public ::testing::WithParamInterface<MaskedRequest> {
+protected:
+    void SetUp() override {
+        GameWithPlayerTest::SetUp();
+        ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
+        ASSERT_TRUE(peer.waitForConnections(1));
+        cl::CltChapterUpdate progress;
+        cl::ChapterData* zone = progress.add_data();
+        zone->set_chapter_id(10111);
+        zone->set_stars(0);
+        zone->set_victory_times(0);
+        InstanceSeverData::GetInst()->SetData(progress);
+    }
+    void toStage(int stage) {
+        if (stage == GAME_STAGE_MAIN_BATTLE) {
+            // A formation of two pets, so that the battle lasts.
+            player->AddPet(MakeTestPet(501, 1001, 1, {2001}));
+            player->AddPet(MakeTestPet(502, 1002, 2, {2001}));
+            GameWorld* world = GameWorld::GetInst();
+            world->setEnterMapId(10111);
+            world->setBattleMode(BATTLE_MODE_PVE);
+            GameWorld::ChangeToStage(GAME_STAGE_LOADING);
+        } else {
+            GameWorld::ChangeToStage(stage);
+        }
+        ASSERT_TRUE(framesUntil([stage] { return GameWorld::IsBeInStage(stage); }, 200));
+    }
+
+    eng::testing::ManualClock clock;
+    eng::testing::LogCapture log;
+    testpeer::GameServerPeer peer;
+};
+
+TEST_P(MaskedRequestWatchTest, WithoutAnAnswerForTenSecondsItEndsInTheConnectFailedText) {
+    const MaskedRequest& r = GetParam();
+    toStage(r.stage);
+    log.clear();
+    r.send();
+    ASSERT_TRUE(kxLoadingControl::IsShown());
+    ASSERT_TRUE(peer.waitForFrames(1));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    clock.advanceMilliseconds(AnswerWatch::kAnswerSeconds * 1000 - 1);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_FALSE(log.contains("no answer to the"));
+    EXPECT_TRUE(kxLoadingControl::IsShown());
+    EXPECT_TRUE(GameWorld::IsBeInStage(r.stage));
+    clock.advanceMilliseconds(1);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(log.count(r.line), 1u) << r.line;
+    ASSERT_TRUE(peer.waitForDisconnects(1));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(log.count("no answer to the"), 1u);
+    EXPECT_FALSE(kxLoadingControl::IsShown());
+    EXPECT_TRUE(std::find(toasts().begin(), toasts().end(), UiText("UI_Network_ConnectFailed")) != toasts().end());
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+}
+
+std::vector<MaskedRequest> maskedRequests() {
+    const char* battleLine = "[ERROR] network: no answer to the CltBattleQue (1061) in 10 s; closing the connection";
+    return {
+        {"StageBattleAtHome", GAME_STAGE_MAIN_SCENE, [] { cvBattleSys::RequestBattleStart(10111); }, battleLine},
+        {"GiftCode", GAME_STAGE_MAIN_SCENE, [] { kxMainSys::OnRequestKeyGift("GIFT"); },
+         "[ERROR] network: no answer to the CltCdKey (1360) in 10 s; closing the connection"},
+        {"ArenaMatchListFromItsScreen", GAME_STAGE_MAIN_SCENE,
+         [] { kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvPvpLayer"), kxUIMgr::LAYOUT_CENTER); }, battleLine},
+        {"BattleReportFromTheBattleStage", GAME_STAGE_MAIN_BATTLE,
+         [] {
+             cvBattleSys::RequestBattleEnd(10111, 2);
+             kxLoadingControl::CreateMask();  // as the battle's last round does
+         },
+         battleLine},
+    };
+}
+
+std::string maskedRequestName(const ::testing::TestParamInfo<MaskedRequest>& info) { return info.param.what; }
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, MaskedRequestWatchTest, ::testing::ValuesIn(maskedRequests()),
+                         maskedRequestName);
+
+// A masked request whose answer removes the mask, and one answered after
+// nine seconds by a reply that asks the next: the mask never outlives them.
+TEST_F(MaskedRequestWatchTest, AnAnsweredMaskedRequestIsLeftAlone) {
+    toStage(GAME_STAGE_MAIN_SCENE);
+    cl::CltInfoResult result;
+    result.set_msg_cmd(PACKET_ID_CD_KEY);
+    result.set_result(0);
+    result.set_append1(1);
+    peer.answer(PACKET_ID_CD_KEY, testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
+    kxMainSys::OnRequestKeyGift("GIFT");
+    ASSERT_TRUE(framesUntil([] { return !kxLoadingControl::IsShown(); }));
+    clock.advanceMilliseconds(60 * 1000);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    // A second masked request sent nine seconds into the first's wait waits
+    // ten seconds of its own.
+    kxMainSys::OnRequestKeyGift("MORE");
+    peer.answer(PACKET_ID_CD_KEY, std::string());
+    clock.advanceMilliseconds(9000);
+    ASSERT_TRUE(frame());
+    cvBattleSys::RequestBattleStart(10111);
+    clock.advanceMilliseconds(9000);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_FALSE(log.contains("no answer to the"));
+    EXPECT_TRUE(kxMsgMgr::IsServerConect());
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/cvPlanishLayer.h"
 #include "battle/view/cvSuccessLayer.h"
+#include "core/kxMainSys.h"
 #include "engine/Label.h"
 #include "engine/testing/LogCapture.h"
 #include "flow/GameStage.h"
@@ -31,8 +32,12 @@
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
 #include "protos/CltPet.pb.h"
+#include "protos/CltRoleAttr.pb.h"
+#include "screens/home/cvPlayerLevelUpTipsLayer.h"
+#include "screens/home/cvRewardTipLayer.h"
 #include "state/entity/InstanceSeverData.h"
 #include "state/entity/kxPlayer.h"
+#include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
@@ -315,6 +320,79 @@ TEST_F(HostilePeerTest, ABattleStartsOnlyAsTheAnswerToTheClientsOwnRequest) {
         }
         kxUIMgr::CloseAllUI();  // the mask of a request, the note of an arena without opponents
     }
+}
+
+// An attribute update that raises the level opens the home screen's
+// level-up once, however many level items it holds; more updates while it
+// is open show their level on it instead of opening another.
+TEST_F(HostilePeerTest, AnUpdateThatRaisesTheLevelOpensTheLevelUpOnce) {
+    toMainScene();
+    connect();
+    player->setLevel(5);
+    const auto levelUps = [] {
+        size_t open = 0;
+        for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+            open += dynamic_cast<cvPlayerLevelUpTipsLayer*>(child) ? 1 : 0;
+        }
+        return open;
+    };
+    const auto update = [](int first, int items) {
+        cl::CltAttrUpdate levels;
+        for (int i = 0; i < items; ++i) {
+            cl::CltItem* item = levels.add_attr_list();
+            item->set_label(cl::RA_LEVEL);
+            item->set_value(static_cast<uint32_t>(first + i));
+        }
+        return testpeer::encodeFrame(PACKET_ID_ATTR_UPDATE, levels.SerializeAsString());
+    };
+    peer.send(update(6, 20000));
+    ASSERT_TRUE(framesUntil([&] { return player->getLevel() == 20005; }));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame(0.5f));  // the guide's wait before the screen
+    EXPECT_EQ(levelUps(), 1u);
+    std::string more;
+    for (int i = 0; i < 20; ++i) more += update(20006 + i, 1);
+    peer.send(more);
+    ASSERT_TRUE(framesUntil([&] { return player->getLevel() == 20025; }));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame(0.5f));
+    EXPECT_EQ(levelUps(), 1u);
+}
+
+// Two answers asked for, the second coming while the screen the first
+// opened is open: it shows itself on that screen, and no second one opens.
+TEST_F(HostilePeerTest, ASecondAnswerShowsItselfOnTheScreenTheFirstOpened) {
+    toMainScene();
+    connect();
+    const auto open = [] {
+        size_t gifts = 0, defeats = 0;
+        for (eng::Ref* child : *kxUIMgr::GetUILayer()->getChildren()) {
+            gifts += dynamic_cast<cvRewardTipLayer*>(child) ? 1 : 0;
+            defeats += dynamic_cast<cvPlanishLayer*>(child) ? 1 : 0;
+        }
+        return std::make_pair(gifts, defeats);
+    };
+    kxMainSys::OnRequestKeyGift("ONE");
+    kxMainSys::OnRequestKeyGift("TWO");
+    ASSERT_TRUE(peer.waitForFrames(2));
+    peer.send(resultFrame(PACKET_ID_CD_KEY, 0, 0, 1) + resultFrame(PACKET_ID_CD_KEY, 0, 0, 2));
+    ASSERT_TRUE(framesUntil([&] { return log.count("[WARN]") > 0 || open().first > 0; }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(open(), std::make_pair(size_t{1}, size_t{0}));
+    kxUIMgr::CloseAllUI();
+
+    // A lost star-sky battle: its reward (no star coin) and its result both
+    // show the defeat, on one screen.
+    cvBattleSys::mResult.stars = 0;
+    cvBattleSys::EndStarrySkyBattle(0, 0);
+    ASSERT_TRUE(peer.waitForFrames(3));
+    cl::CltStarChapterBonus lost;
+    lost.set_star_coin(0);
+    lost.set_glory_star_coin(0);
+    peer.send(testpeer::encodeFrame(PACKET_ID_Starry_sky_REP, lost.SerializeAsString()) +
+              resultFrame(PACKET_ID_BATTLE_QUE, 0, 11));
+    ASSERT_TRUE(framesUntil([&] { return !kxLoadingControl::IsShown(); }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(open(), std::make_pair(size_t{0}, size_t{1}));
+    EXPECT_FALSE(log.contains("[WARN] network: "));
 }
 
 TEST_F(HostilePeerTest, TheReceiveQueuesBoundIsASettingWithAGenerousDefault) {

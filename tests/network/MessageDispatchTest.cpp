@@ -471,7 +471,7 @@ TEST_F(MessageDispatchTest, RepliesCarryTheirValuesInOrder) {
     roles.add_role_id_list(502);
     EXPECT_TRUE(dispatch(1023, roles.SerializeAsString()));
 
-    // Every level item is checked before the update is applied.
+    // The level the update leaves is checked once, before the update is applied.
     cl::CltAttrUpdate update;
     for (auto [label, value] : {std::pair<uint32_t, uint32_t>{1, 10}, {6, 500}, {1, 11}}) {
         cl::CltItem* item = update.add_attr_list();
@@ -487,8 +487,8 @@ TEST_F(MessageDispatchTest, RepliesCarryTheirValuesInOrder) {
     EXPECT_TRUE(dispatch(1132, draw.SerializeAsString()));
 
     EXPECT_EQ(services.calls, (Calls{"loginResponse(4000000000,2,1700000000,77,16909060)",
-                                      "acquireCharacterListResponse(501,502)", "CheckIsPlayerLevelUp(10)",
-                                      "CheckIsPlayerLevelUp(11)", "ParseAttrUpdate", "UpdateRoleInfo", "RemoveMask",
+                                      "acquireCharacterListResponse(501,502)", "CheckIsPlayerLevelUp(11)",
+                                      "ParseAttrUpdate", "UpdateRoleInfo", "RemoveMask",
                                       "OnResponceDrawPets(2,7,9)"}));
 }
 

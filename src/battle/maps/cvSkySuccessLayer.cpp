@@ -12,6 +12,7 @@
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
 #include "state/entity/kxStarryBonusPort.h"
+#include "ui/kxUIMgr.h"
 #include "ui/widget/cvCommonItemBox.h"
 #include "ui/widget/cvPortraitLineLayer.h"
 
@@ -23,13 +24,15 @@ namespace {
 class StarryBonusScreens : public kxStarryBonusPort {
 public:
     int StarChapterFought() override { return cvStarFubenLayer::GetSLXKFightID(); }
+    // A second reward while its screen is open shows itself on that screen.
     void ShowDefeat() override {
-        if (auto* defeat = dynamic_cast<cvPlanishLayer*>(battle_screens::OpenByName("cvPlanishLayer"))) {
-            defeat->UpdateUI(0, 0, 0);
-        }
+        auto* defeat = kxUIMgr::FindUI<cvPlanishLayer>();
+        if (!defeat) defeat = dynamic_cast<cvPlanishLayer*>(battle_screens::OpenByName("cvPlanishLayer"));
+        if (defeat) defeat->UpdateUI(0, 0, 0);
     }
     bool ShowVictory(const kxStarryVictory& victory) override {
-        auto* screen = dynamic_cast<cvSkySuccessLayer*>(battle_screens::OpenByName("cvSkySuccessLayer"));
+        auto* screen = kxUIMgr::FindUI<cvSkySuccessLayer>();
+        if (!screen) screen = dynamic_cast<cvSkySuccessLayer*>(battle_screens::OpenByName("cvSkySuccessLayer"));
         if (!screen) return false;
         screen->CleanNode();
         screen->ShowStarCoinNum(victory.coins);

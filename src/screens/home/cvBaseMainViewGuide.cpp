@@ -10,9 +10,11 @@
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/home/cvHomeScreens.h"
 #include "screens/home/cvMainScrollLayer.h"
+#include "screens/home/cvPlayerLevelUpTipsLayer.h"
 #include "ui/GuideManager.h"
 #include "ui/cvDialogCreater.h"
 #include "ui/cvGuideProcessChecker.h"
+#include "ui/kxUIMgr.h"
 
 namespace {
 
@@ -168,7 +170,12 @@ void cvBaseMainViewLayer::GuideLoop(int step) {
                 GuideManager::GetInst()->ExecuteGuide(s.screen, s.next);
                 break;
             case Kind::OpenLevelUp:
-                cvHomeScreens::Open("cvPlayerLevelUpTipsLayer");
+                // One level-up screen at a time: an open one shows the new level.
+                if (cvPlayerLevelUpTipsLayer* open = kxUIMgr::FindUI<cvPlayerLevelUpTipsLayer>()) {
+                    open->UpdateData();
+                } else {
+                    cvHomeScreens::Open("cvPlayerLevelUpTipsLayer");
+                }
                 break;
             case Kind::Tips:
                 CheckCommontips();
