@@ -242,8 +242,7 @@ bool BattleEngine::IsAvailableSoldier(const Actor* actor) const {
 
 bool BattleEngine::IsHaveEnemy() const {
     for (const Actor* monster : monstersInBattle_) {
-        int index = monster->GetFightPointIndex();
-        if (index >= 21 && index <= 29) return true;
+        if (FightPoint::IsEnemySide(monster->GetFightPointIndex())) return true;
     }
     return false;
 }

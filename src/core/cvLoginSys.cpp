@@ -31,8 +31,8 @@
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
 #include "ui/MessageBoxLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
@@ -65,7 +65,6 @@ bool cvLoginSys::mRoleCreated = false;
 
 namespace {
 
-constexpr int kCentred = 16;
 // The result code of an account without a role yet ("RET_LOGIN_NOT_EXIST").
 constexpr int kResultNoRole = 1012;
 // The guide progress tag of the new player's first battle.
@@ -78,11 +77,7 @@ void toast(const char* key) { kxUIMgr::EchoMessage(UiText(key)); }
 
 int localSeconds() { return static_cast<int>(eng::Clock::now().seconds); }
 
-// Opens a screen by its class name through the layout registry.
-eng::Node* openScreen(const char* className) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-    return kxUIMgr::CreateUI(path, kCentred);
-}
+eng::Node* openScreen(const char* className) { return kxUIMgr::OpenByClassName(className); }
 
 // `count` capital letters from the random generator: lrand48 modulo 26.
 std::string lrand48Letters(int count) {
@@ -404,7 +399,7 @@ void cvLoginSys::selectCharacterResponse(bool ok) {
         openScreen("cvRoleListLayer");
         return;
     }
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) {
         eng::log("[ERROR] cvLoginSys: the role login succeeded without a player; not entering the game");
         return;

@@ -2,16 +2,13 @@
 
 #include "core/kxMainSys.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
-
-kxPlayer* player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 void confirm(const std::string& text, ConfirmBox::ConfirmCallback callback, eng::Ref* target) {
     ConfirmBox::ShowConfirm(text, UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), target, callback, nullptr);
@@ -32,7 +29,7 @@ kxStaminaPurchase* kxStaminaPurchase::Target() {
 }
 
 void kxStaminaPurchase::Offer() {
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     if (!p) return;
     if (IsLimitReached(p->getTiliBuysNum())) {
         kxUIMgr::EchoMessage(UiText("IS_DADAO_ZUIDA_BUYS"));
@@ -42,7 +39,7 @@ void kxStaminaPurchase::Offer() {
 }
 
 void kxStaminaPurchase::ShowOffer() {
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     if (!p) return;
     const int made = p->getTiliBuysNum();
     const std::string text =
@@ -51,7 +48,7 @@ void kxStaminaPurchase::ShowOffer() {
 }
 
 void kxStaminaPurchase::Buy() {
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     if (!p) return;
     if (p->getMoney() < Price(p->getTiliBuysNum())) {
         confirm(UiText("NO_MONEY_TOBUY_IS_JIXU"),
@@ -67,6 +64,5 @@ void kxStaminaPurchase::OnOfferAnswered(bool yes, eng::Ref*) {
 
 void kxStaminaPurchase::OnNoMoneyAnswered(bool yes, eng::Ref*) {
     if (!yes) return;
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvStorePayLayer") : nullptr;
-    kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::OpenByClassName("cvStorePayLayer");
 }

@@ -14,7 +14,6 @@
 #include "battle/view/cvPlanishLayer.h"
 #include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
-#include "game/GameStages.h"
 #include "screens/activities/cvAssistantPanel.h"
 #include "screens/activities/cvHostelLayer.h"
 #include "screens/activities/cvLevelRewardLayer.h"
@@ -45,7 +44,6 @@
 #include "screens/spirit/cvSkillInfoLayer.h"
 #include "screens/tasks/cvChengjiu40Layer.h"
 #include "screens/tasks/cvTask40Layer.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
@@ -74,7 +72,7 @@ public:
     // Opens a screen of type T by its class name; null when it could not be opened.
     template <class T>
     T* open(const char* className) {
-        T* screen = dynamic_cast<T*>(GameStages::OpenLayout(cvCcbMgr::PathOf(className)));
+        T* screen = dynamic_cast<T*>(kxUIMgr::OpenByClassName(className));
         if (screen) any = true;
         return screen;
     }

@@ -21,7 +21,6 @@
 #include "state/mgr/kxActorMgr.h"
 #include "state/mgr/kxResMgr.h"
 #include "state/mgr/kxSoundPlayerMgr.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
@@ -36,13 +35,11 @@ GameStages* GameStages::GetInst() {
 // box and touch (UI framework), the zone map (battle maps), the players
 // (actor manager) and the battle stage's actors and camera (battle view).
 
-// The stage steps', the refresh table's and the task links' one way of opening a screen, centred.
+// The stage steps' way of opening a layout file, centred.
 eng::Node* GameStages::OpenLayout(const char* path) { return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER); }
 
 // Top layer: the stage steps' way of opening any feature's screen by name, also the main scene's reopened ones.
-void GameStages::OpenScreen(const std::string& className) {
-    OpenLayout(cvCcbMgr::PathOf(className.c_str()));
-}
+void GameStages::OpenScreen(const std::string& className) { kxUIMgr::OpenByClassName(className.c_str()); }
 
 // Top layer: the stage steps open and step the screens and facades of every feature (account, update, battle, home).
 void GameStages::ExecuteGameStage(int stage, int step, float dt) {
@@ -60,7 +57,7 @@ void GameStages::ExecuteGameStage(int stage, int step, float dt) {
             break;
         case GAME_STAGE_SERVER_LIST:
             if (step == GAME_STAGE_STEP_ENTER) {
-                eng::Node* opened = OpenLayout(cvCcbMgr::PathOf("cvPlanishLayer"));
+                eng::Node* opened = kxUIMgr::OpenByClassName("cvPlanishLayer");
                 if (cvPlanishLayer* result = dynamic_cast<cvPlanishLayer*>(opened)) result->UpdateUI(0, 0, 0);
             }
             break;

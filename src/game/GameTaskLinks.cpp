@@ -1,19 +1,8 @@
 #include "game/GameTaskLinks.h"
 
-#include "game/GameStages.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
-
-namespace {
-
-eng::Node* openByClassName(const char* className) {
-    const char* path = cvCcbMgr::PathOf(className);
-    return path ? GameStages::OpenLayout(path) : nullptr;
-}
-
-}  // namespace
 
 GameTaskLinks* GameTaskLinks::GetInst() {
     static GameTaskLinks links;
@@ -30,7 +19,8 @@ void GameTaskLinks::OpenRaid(int mode) {
 
 void GameTaskLinks::ShowTaskReward(kxTask* task) {
     if (!task) return;
-    if (auto* popup = dynamic_cast<cvRewardTipLayer*>(openByClassName("cvRewardTipLayer"))) popup->ShowReward(task);
+    auto* popup = dynamic_cast<cvRewardTipLayer*>(kxUIMgr::OpenByClassName("cvRewardTipLayer"));
+    if (popup) popup->ShowReward(task);
 }
 
 void GameTaskLinks::CloseTaskReward() {

@@ -13,3 +13,5 @@ void ScreenKit::Show(eng::Node* node, bool visible) {
 void ScreenKit::SetText(eng::Label* label, const std::string& text) {
     if (label) label->setString(text);
 }
+
+void ScreenKit::SetNumber(eng::Label* label, long long value) { SetText(label, std::to_string(value)); }

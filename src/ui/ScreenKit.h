@@ -19,4 +19,6 @@ public:
     static void Show(eng::Node* node, bool visible);
     // The text of a label, when there is one.
     static void SetText(eng::Label* label, const std::string& text);
+    // A number as the text of a label (decimal, a minus sign when negative), when there is one.
+    static void SetNumber(eng::Label* label, long long value);
 };

@@ -66,12 +66,11 @@ void cvDialogCreater::registerWithTouchDispatcher() {
 
 cvDialogCreater* cvDialogCreater::CreateDialogs(eng::Ref* target, int firstId, void* userData,
                                                 CallBackFunc callback) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(kClassName) : nullptr;
-    eng::Node* node = kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
+    eng::Node* node = kxUIMgr::OpenByClassName(kClassName);
     auto* dialog = dynamic_cast<cvDialogCreater*>(node);
     if (!dialog) {
         if (node) {
-            eng::log("[ERROR] dialog: the layout \"%s\" is not a story dialog", path);
+            eng::log("[ERROR] dialog: the layout \"%s\" is not a story dialog", cvCcbMgr::PathOf(kClassName));
             node->removeFromParent();
         }
         return nullptr;

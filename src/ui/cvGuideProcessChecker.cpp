@@ -46,6 +46,10 @@ bool cvGuideProcessChecker::IsCheckIfProcessFinish(int tag) {
     return !task || task->getTaskState() != GUIDE_TASK_STATE_CURRENT;
 }
 
+bool cvGuideProcessChecker::IsGuideTaskCurrent(int task) {
+    return IsCheckIfProcessFinish(GUIDE_TAG_ANY_ACTIVE) && !IsCheckIfProcessFinish(task);
+}
+
 void cvGuideProcessChecker::AddProcessTag(int tag) { mProcessTags->setObject(eng::Integer::create(0), tag); }
 
 void cvGuideProcessChecker::RemoveProcessTag(int tag) { mProcessTags->removeObjectForKey(static_cast<long long>(tag)); }

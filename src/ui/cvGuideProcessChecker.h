@@ -27,6 +27,9 @@ public:
     //   list is walked in order; a null entry ends the walk with false);
     // - any other tag: true unless the player's task of that id is in state 2.
     bool IsCheckIfProcessFinish(int tag);
+    // The gate of a screen's tutorial: true while the tutorial is under way
+    // (tag 1) and the tutorial task `task` is its current step.
+    bool IsGuideTaskCurrent(int task);
     // Enters the tag (again: it replaces the earlier entry).
     void AddProcessTag(int tag);
     void RemoveProcessTag(int tag);

@@ -12,6 +12,7 @@
 #include "engine/TouchDispatcher.h"
 #include "ui/MessageBoxLayer.h"
 #include "ui/TouchEventLayer.h"
+#include "ui/cvCcbMgr.h"
 #include "ui/kxCallObject.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxFlowTipsView.h"
@@ -52,6 +53,15 @@ eng::Node* kxUIMgr::CreateUI(const char* path, int flags) {
     }
     removeMaskLayer();
     return node;
+}
+
+eng::Node* kxUIMgr::OpenByClassName(const char* className) {
+    const char* path = cvCcbMgr::PathOf(className);
+    if (!path) {
+        eng::log("[ERROR] layout: no layout is registered for %s; nothing opens", className ? className : "(none)");
+        return nullptr;
+    }
+    return CreateUI(path, LAYOUT_CENTER);
 }
 
 eng::Point kxUIMgr::LayoutUI(eng::Node* node, int flags) {

@@ -34,6 +34,10 @@ public:
     // Opens the screen of a layout file on the UI root layer; its root node, or
     // null when the file cannot be read (or the path is null).
     static eng::Node* CreateUI(const char* path, int flags);
+    // Opens the screen registered for a class name (cvCcbMgr) on the UI root
+    // layer, centred; its root node, or null (with a log line, and no screen
+    // built) when the name has no layout or the file cannot be read.
+    static eng::Node* OpenByClassName(const char* className);
     // The position of the node from its size, anchor and the flags; (0, 0) when no flag applies.
     static eng::Point LayoutUI(eng::Node* node, int flags);
     // The first direct child of the UI root layer of dynamic type T, or null.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -350,6 +351,28 @@ TEST_F(GuideProcessCheckerTest, WhetherATutorialStepApplies) {
     kxActorMgr::DeleteInst();
     logIn({});
     expectTags({{1, false}, {108001, true}}, "no tasks");
+}
+
+TEST_F(GuideProcessCheckerTest, AScreensTutorialRunsWhileTheTutorialIsUnderWayAndItsTaskIsTheCurrentStep) {
+    struct Case {
+        const char* setting;
+        bool player;
+        std::vector<std::pair<int, int>> tasks;
+        int task;
+        bool current;
+    } cases[] = {
+        {"no player", false, {}, 108011, false},
+        {"108011 current", true, {{108011, 2}}, 108011, true},
+        {"108011 current, asked for 108008", true, {{108011, 2}, {108008, 1}}, 108008, false},
+        {"108003 current, 108011 not", true, {{108003, 2}, {108011, 1}}, 108011, false},
+        {"only 108017 current: no tutorial under way", true, {{108017, 2}}, 108017, false},
+        {"no tasks", true, {}, 108011, false},
+    };
+    for (const Case& c : cases) {
+        kxActorMgr::DeleteInst();
+        if (c.player) logIn(c.tasks);
+        EXPECT_EQ(cvGuideProcessChecker::GetInst()->IsGuideTaskCurrent(c.task), c.current) << c.setting;
+    }
 }
 
 TEST_F(GuideProcessCheckerTest, OnlyTag108020IsReadFromTheTags) {

@@ -104,6 +104,29 @@ TEST_F(kxUIMgrTest, ANullPathOrAMissingFileOpensNothingAndLeavesNoMask) {
     EXPECT_EQ(kxUIMgr::mMaskLayer, nullptr);
 }
 
+TEST_F(kxUIMgrTest, AScreenOpensByItsClassNameCentredAndAnUnregisteredNameOpensNothing) {
+    writePanel(cvCcbMgr::PathOf("cvGonggaoLayer"), 600, 400);
+    TestPanel* screen = dynamic_cast<TestPanel*>(kxUIMgr::OpenByClassName("cvGonggaoLayer"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getPosition(), eng::Point(640, 360));
+    EXPECT_EQ(screen->getParent(), kxUIMgr::GetUILayer());
+    EXPECT_EQ(screen->loadFinished, 1);
+    screen->removeFromParent();
+
+    // No layout for the name: one line naming it, and no screen is built
+    // (the touch mask is not put up either).
+    eng::testing::LogCapture log;
+    const size_t delegates = dispatcher()->delegatesInOrder().size();
+    EXPECT_EQ(kxUIMgr::OpenByClassName("NoSuchLayer"), nullptr);
+    EXPECT_EQ(kxUIMgr::OpenByClassName(nullptr), nullptr);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "[ERROR] layout: no layout is registered for NoSuchLayer; nothing opens",
+                               "[ERROR] layout: no layout is registered for (none); nothing opens"}));
+    EXPECT_EQ(kxUIMgr::GetUILayer()->getChildrenCount(), 0u);
+    EXPECT_EQ(dispatcher()->delegatesInOrder().size(), delegates);
+    EXPECT_EQ(maskCount(), 0u);
+}
+
 TEST_F(kxUIMgrTest, AFileWhoseRootIsNoScreenIsStillLaidOutAndAdded) {
     writeLayout("data/ccb/test/plain.ccbi", LayoutNode("Node").set("size", "100,50").set("anchor", "0.5,0.5"));
     eng::Node* node = kxUIMgr::CreateUI("data/ccb/test/plain.ccbi", 16);

@@ -10,14 +10,12 @@
 #include "engine/Log.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
 
 cvCardLayoutData* g_data = nullptr;
-
-kxPlayer* player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 int positionOf(const cvPet* pet) { return pet->GetPetProperty(PET_ATTR_PROPERTY_WZ); }
 int jobOf(const cvPet* pet) { return pet->GetPetLocalData() ? pet->GetPetLocalData()->job : 0; }
@@ -48,7 +46,7 @@ bool cvCardLayoutData::HasIns() { return g_data != nullptr; }
 
 void cvCardLayoutData::GetPetsPosInfo() {
     mPositions.clear();
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     if (!p) return;
     for (eng::Ref* r : *p->getPetsArray()) {
         auto* pet = static_cast<cvPet*>(r);
@@ -59,7 +57,7 @@ void cvCardLayoutData::GetPetsPosInfo() {
 
 void cvCardLayoutData::UpdatePetArray() {
     for (std::vector<int>& list : mLists) list.clear();
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     if (!p) return;
     std::vector<cvPet*> order;
     for (eng::Ref* r : *p->getPetsArray()) {
@@ -93,7 +91,7 @@ void cvCardLayoutData::pushChangeMsgAndSend(int position, int petId) { cvBattleS
 void cvCardLayoutData::SetChangePet(bool ok, int petId) {
     cvCardLayoutLayer* screen = kxUIMgr::FindUI<cvCardLayoutLayer>();
     if (!screen) return;
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     cvPet* pet = p ? p->GetPetById(petId) : nullptr;
     const int position = pet ? positionOf(pet) : 0;
     if (ok && ai::FightPoint::IsOwnSide(position)) screen->PlacePet(position, petId);
@@ -106,7 +104,8 @@ eng::Size cvCardLayoutData::cellSizeForTable(eng::TableView*) {
 }
 
 unsigned int cvCardLayoutData::numberOfCellsInTableView(eng::TableView*) {
-    const size_t n = mListType == 1 && player() ? player()->getPetsArray()->count() : GetList(mListType).size();
+    const size_t n = mListType == 1 && ScreenKit::Player() ? ScreenKit::Player()->getPetsArray()->count()
+                                                           : GetList(mListType).size();
     return static_cast<unsigned int>((n + kPetsPerCell - 1) / kPetsPerCell);
 }
 
@@ -126,7 +125,7 @@ eng::TableViewCell* cvCardLayoutData::tableCellAtIndex(eng::TableView* table, un
             cell->addChild(row, 0, kRowTag + j);
         }
     }
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     for (int j = 0; j < kPetsPerCell; ++j) {
         eng::Node* row = cell->getChildByTag(kRowTag + j);
         if (!row) continue;

@@ -21,8 +21,8 @@
 #include "engine/Touch.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"
 #include "ui/kxUILayer.h"
@@ -36,8 +36,7 @@ constexpr const char* kClassName = "cvCardLayoutLayer";
 constexpr const char* kPowerDigits = "img/unpackimg/num/zhandouli_num.png";
 constexpr int kGridDragTag = 101;
 
-kxPlayer* player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-cvPet* petById(int id) { return id && player() ? player()->GetPetById(id) : nullptr; }
+cvPet* petById(int id) { return id && ScreenKit::Player() ? ScreenKit::Player()->GetPetById(id) : nullptr; }
 int jobOf(const cvPet* pet) { return pet && pet->GetPetLocalData() ? pet->GetPetLocalData()->job : 0; }
 
 const char* refusalOf(int job) {
@@ -253,7 +252,7 @@ void cvCardLayoutLayer::ClickAndCreateSelRole(int position) {
 }
 
 void cvCardLayoutLayer::RefreshPower() {
-    if (mPowerDigits && player()) mPowerDigits->setString(std::to_string(player()->getPower()));
+    if (mPowerDigits && ScreenKit::Player()) mPowerDigits->setString(std::to_string(ScreenKit::Player()->getPower()));
 }
 
 void cvCardLayoutLayer::PlacePet(int position, int petId) {

@@ -18,8 +18,8 @@
 #include "engine/Touch.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/cvGuideProcessChecker.h"
 
 namespace {
@@ -27,7 +27,6 @@ namespace {
 constexpr int kFillOrder[] = {2, 1, 5, 4, 8};
 constexpr float kGuideDropMargin = 100.0f;
 
-kxPlayer* player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 int power(const cvPet* pet) { return pet->GetPetProperty(PET_ATTR_PROPERTY_POWER); }
 int jobOf(const cvPet* pet) { return pet->GetPetLocalData() ? pet->GetPetLocalData()->job : 0; }
 
@@ -37,7 +36,7 @@ int jobOf(const cvPet* pet) { return pet->GetPetLocalData() ? pet->GetPetLocalDa
 
 std::vector<cvPet*> cvCardLayoutLayer::filtratePetByJob(int job) {
     std::vector<cvPet*> pets;
-    if (kxPlayer* p = player()) {
+    if (kxPlayer* p = ScreenKit::Player()) {
         for (eng::Ref* r : *p->getPetsArray()) {
             auto* pet = static_cast<cvPet*>(r);
             if (jobOf(pet) == job) pets.push_back(pet);
@@ -68,7 +67,7 @@ cvPet* cvCardLayoutLayer::GetStrongestPet(std::vector<cvPet*>& candidates, int p
 }
 
 void cvCardLayoutLayer::CompleteFormation() {
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     if (!p) return;
     std::vector<cvPet*> candidates;
     int placed = 0;
@@ -176,7 +175,7 @@ void cvCardLayoutLayer::GuideLoop(int step) {
                 for (int j = 0; j < cvCardLayoutData::kPetsPerCell && !targetRow; ++j) {
                     eng::Node* row = cell->getChildByTag(cvCardLayoutData::kRowTag + j);
                     const int petId = source->PetAt(cell->getIdx(), j);
-                    cvPet* pet = petId && player() ? player()->GetPetById(petId) : nullptr;
+                    cvPet* pet = petId && ScreenKit::Player() ? ScreenKit::Player()->GetPetById(petId) : nullptr;
                     if (!row || !pet || pet->GetPetProperty(PET_ATTR_PROPERTY_WZ) != 0) continue;
                     if (!pet->GetPetLocalData() || pet->GetPetLocalData()->star != 4) continue;
                     targetRow = row;

@@ -16,11 +16,10 @@
 #include "engine/GuiScrollView.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 
 namespace {
 
-kxPlayer* player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 int jobOf(const cvPet* pet) { return pet && pet->GetPetLocalData() ? pet->GetPetLocalData()->job : 0; }
 cvCardLayoutData* data() { return cvCardLayoutData::ShareCardLayoutDataIns(); }
 
@@ -28,8 +27,8 @@ cvCardLayoutData* data() { return cvCardLayoutData::ShareCardLayoutDataIns(); }
 template <typename Keep>
 std::vector<cvPet*> playerPets(Keep keep) {
     std::vector<cvPet*> pets;
-    if (!player()) return pets;
-    for (eng::Ref* r : *player()->getPetsArray()) {
+    if (!ScreenKit::Player()) return pets;
+    for (eng::Ref* r : *ScreenKit::Player()->getPetsArray()) {
         auto* pet = static_cast<cvPet*>(r);
         if (keep(pet)) pets.push_back(pet);
     }
@@ -169,7 +168,7 @@ void cvCardLayoutLayer::ScrollviewTouchCallBack(eng::Ref* item, eng::gui::TouchE
 }
 
 void cvCardLayoutLayer::CreateMovingPetIcon(int petId, const eng::Point& point) {
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     cvPet* pet = p && petId ? p->GetPetById(petId) : nullptr;
     eng::Node* card = battle_screens::ReadByName("cvLittleCardLayer");
     if (!mTouchLayer || !pet || !card) return;
@@ -181,7 +180,7 @@ void cvCardLayoutLayer::CreateMovingPetIcon(int petId, const eng::Point& point) 
 }
 
 void cvCardLayoutLayer::SendFormateToSever() {
-    if (!player()) return;
+    if (!ScreenKit::Player()) return;
     // The requests go out over a copy: an answer may change the player's pets.
     const std::vector<cvPet*> pets = playerPets([](const cvPet*) { return true; });
     std::vector<std::pair<int, int>> sends;

@@ -13,7 +13,6 @@
 #include "engine/Sprite.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxTask.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ScreenKit.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -79,7 +78,7 @@ eng::ControlSelector cvStarChestsLayer::resolveControlSelector(eng::Ref*, const 
 
 void cvStarChestsLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     if (mRootNode) SetToVisiblePos(mRootNode);
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     eng::assignRetained(mChests, player ? player->GetSonOtherTaskBySubType(kChestSubType) : nullptr);
     if (chestCount() > 0) showGoods();
 }

@@ -9,8 +9,8 @@
 #include "engine/MenuItem.h"
 #include "state/entity/MysteriousManInfo.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"
 
@@ -74,7 +74,7 @@ cvStarConvertLineLayer* cvStarConvertLayer::Cell(int i) const {
 }
 
 void cvStarConvertLayer::UpdataConvertArrat() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (mLabNowStarNum) mLabNowStarNum->setString(std::to_string(player ? player->getStarMoney() : 0));
     if (mLabTime) mLabTime->setString(std::to_string(kRefreshHour) + ":00");
     eng::assignRetained(mOffers, player ? player->GetMysteriousGoodsByType(kShopKind) : nullptr);
@@ -96,7 +96,7 @@ void cvStarConvertLayer::OnBtnClose(eng::Ref*) {
 }
 
 void cvStarConvertLayer::OnBtnUpdata(eng::Ref*) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     const int price = RefreshPrice(player ? player->getShuaXinNum() : 0);
     const std::string text = TextFormat::Format(UiText("UI_BUY_GOODSYIN_TIPCOST_SLXK"), {price});
     ConfirmBox::ShowConfirm(text, UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,

@@ -15,7 +15,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxSkyLv.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ScreenKit.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvPortraitLineLayer.h"
@@ -200,7 +199,7 @@ eng::Sprite* cvStarFubenLayer::SetSkyRewardBg(eng::Node* sprite, int quality) {
 }
 
 void cvStarFubenLayer::UpdataTerm() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     kxSkyLv* record = player ? player->GetSkyLvById(mapId) : nullptr;
     if (!record) return;
     const GloryConditionTable_s* condition =

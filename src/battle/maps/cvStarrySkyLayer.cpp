@@ -24,8 +24,8 @@
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxSkyLv.h"
 #include "state/entity/kxStarrySky.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/NoteBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
@@ -35,10 +35,8 @@ KX_REGISTER_LOADER("cvStarrySkyLayer", cvStarrySkyLayerLoader)
 
 namespace {
 
-kxPlayer* owner() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
 kxStarrySky* firstProgress() {
-    kxPlayer* player = owner();
+    kxPlayer* player = ScreenKit::Player();
     eng::Array* skies = player ? player->getStarrySkyArray() : nullptr;
     return skies && skies->count() > 0 ? dynamic_cast<kxStarrySky*>(skies->objectAtIndex(0)) : nullptr;
 }
@@ -135,7 +133,7 @@ void cvStarrySkyLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
 void cvStarrySkyLayer::CheckIsRequest() {
     CreateScrView();
     const long long now = kxServerClock::Now();
-    kxPlayer* player = owner();
+    kxPlayer* player = ScreenKit::Player();
     const long long last = player ? player->getOpenStarTime() : 0;
     if (last != 0 && now < nextBoundary(last)) {
         UpdataStarryDate();
@@ -162,7 +160,7 @@ void cvStarrySkyLayer::CreateScrView() {
     mScrollView->setDirection(eng::gui::SCROLLVIEW_DIR_VERTICAL);
     mScrollView->setBounceEnabled(true);
     mScrollView->setInnerContainerSize(eng::Size(mNodeScr->getContentSize().width, kRowHeight * n));
-    const char* cellFile = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvSkyMapLayer") : nullptr;
+    const char* cellFile = cvCcbMgr::PathOf("cvSkyMapLayer");
     for (int i = 0; i < n; ++i) {
         eng::gui::Widget* widget = eng::gui::Widget::create();
         mScrollView->addChild(widget, 3, 0);
@@ -205,7 +203,7 @@ void cvStarrySkyLayer::UpdataStarryDate() {
     const int page = mDayPage;
     SetNodeShowByTag(page);
     UpdataResNum();
-    kxPlayer* player = owner();
+    kxPlayer* player = ScreenKit::Player();
     eng::assignRetained(mSkyLvArray, player ? player->getSkyLvArray() : nullptr);
     const int n = mSkyLvArray ? static_cast<int>(mSkyLvArray->count()) : 0;
     eng::Node* pageNode = Page(page);

@@ -19,9 +19,9 @@
 #include "engine/Size.h"
 #include "engine/Sprite.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/NoteBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxItemInfoPort.h"
@@ -35,8 +35,6 @@ namespace {
 
 constexpr int kFrameTag = 888;
 const eng::Size kRewardCell(120.0f, 150.0f);
-
-kxPlayer* player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 void note(const char* key) {
     std::string text = UiText(key);
@@ -59,7 +57,7 @@ bool parseEntry(const std::string& entry, int out[4]) {
 // --- the fight and stamina
 
 void cvZoneMapLayer::OnBtnEnterGame(eng::Ref*) {
-    kxPlayer* p = player();
+    kxPlayer* p = ScreenKit::Player();
     if (!p) return;
     const int chapterId = GetSelectedChapterId();
     if (mStaminaCost > p->getStamina()) {

@@ -14,9 +14,9 @@
 #include "engine/Size.h"
 #include "engine/SpriteFrameCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
 #include "ui/NoteBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"
 
@@ -31,7 +31,7 @@ constexpr int kLastOpenWorld = 4000;
 
 bool reachable(int worldId) {
     const WorldMapTable_s* world = CXmlReader::GetInstance()->GetWorldMapTable(worldId);
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     return world && player && player->getLevel() >= world->level_req && IsWorldMapOpen(worldId);
 }
 
@@ -127,7 +127,7 @@ void kxWorldMapLayer::RefreshUI() {
 }
 
 void kxWorldMapLayer::onTouchMoved(eng::Touch*) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     for (int world = 1000; world <= 8000; world += 1000) {
         const WorldMapTable_s* record = CXmlReader::GetInstance()->GetWorldMapTable(world);
         eng::MenuItem* button = ButtonOfWorld(world);

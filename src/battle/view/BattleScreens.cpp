@@ -14,16 +14,9 @@
 
 namespace battle_screens {
 
-eng::Node* OpenByName(const char* className) {
-    if (!cvCcbMgr::mCcbMgr) return nullptr;
-    const char* path = cvCcbMgr::mCcbMgr->GetPath(className);
-    return path ? kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER) : nullptr;
-}
+eng::Node* OpenByName(const char* className) { return kxUIMgr::OpenByClassName(className); }
 
-eng::Node* ReadByName(const char* className) {
-    if (!cvCcbMgr::mCcbMgr) return nullptr;
-    return kxCcbControl::ReadCcbNode(cvCcbMgr::mCcbMgr->GetPath(className));
-}
+eng::Node* ReadByName(const char* className) { return kxCcbControl::ReadCcbNode(cvCcbMgr::PathOf(className)); }
 
 eng::Sprite* FrameSprite(const std::string& frameName) {
     eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);

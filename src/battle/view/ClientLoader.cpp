@@ -28,6 +28,7 @@
 #include "state/entity/kxSkill.h"
 #include "state/mgr/kxActorMgr.h"
 #include "state/mgr/kxBattleLineupPort.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -37,8 +38,6 @@ constexpr int kGuideBoss = 1000305;
 constexpr int kGuideBossUltimate = 10001;
 constexpr int kPetAttackInterval = 1500;
 constexpr int kBodyHalfSize = 15;
-
-bool isEnemySide(int fightPoint) { return fightPoint >= 21 && fightPoint <= 29; }
 
 int property(kxMonster* sprite, int id) { return sprite->GetProperty(static_cast<ENTITY_PROPERTY>(id)); }
 
@@ -108,7 +107,7 @@ void fillFromPet(ai::Monster* m, kxMonster* sprite, const cvPet& pet) {
 
 // The pet a sprite stands for, as the battle mode finds it.
 const cvPet* petOf(kxMonster* sprite, bool enemy) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return nullptr;
     GameWorld* world = GameWorld::GetInst();
     if (enemy) {
@@ -135,7 +134,7 @@ int guideUltimateOffset(int monsterId) {
 bool fillNumbers(ai::Monster* m, kxMonster* sprite, int fightPoint) {
     GameWorld* world = GameWorld::GetInst();
     const MonsterTable_s* record = sprite->GetMonsterRecord();
-    if (isEnemySide(fightPoint)) {
+    if (ai::FightPoint::IsEnemySide(fightPoint)) {
         if (world->ISPVE() || world->IsGuide() || world->IsLC() || world->IsLCTeam()) {
             if (!record) return false;
             m->SetCamp(2);

@@ -36,6 +36,7 @@
 #include "state/mgr/kxResMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/GuideManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/kxGameLayer.h"
 #include "ui/kxUIMgr.h"
@@ -272,7 +273,7 @@ void cvBattleMainLayer::SetSkillBtnsPos() {
 int cvBattleMainLayer::portraitResource(int petThisId, int slot) const {
     static const int kGuideResources[kSlots] = {5, 45, 55, 40, 25};
     if (GameWorld::GetInst()->IsGuide()) return kGuideResources[slot < 0 || slot >= kSlots ? 0 : slot];
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     cvPet* pet = player ? player->GetPetById(petThisId) : nullptr;
     const PetTable_s* record = pet ? pet->GetPetLocalData() : nullptr;
     return record ? record->res_portrait : 0;

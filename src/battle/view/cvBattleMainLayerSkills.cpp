@@ -36,7 +36,7 @@
 #include "state/entity/cvPet.h"
 #include "state/entity/kxMonster.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 namespace {
@@ -60,7 +60,7 @@ int angerResource(int petThisId) {
         }
         return kGuideAngerResources[0];
     }
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     cvPet* pet = player ? player->GetPetById(petThisId) : nullptr;
     const PetTable_s* record = pet ? pet->GetPetLocalData() : nullptr;
     return record ? record->res_portrait : 0;
@@ -327,7 +327,7 @@ void cvBattleMainLayer::ShowUltimateSkillPreAni(int petThisId) {
         bone->changeDisplayWithIndex(0, true);
     }
     if (eng::Bone* portrait = preview->getBone("ren")) {
-        kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+        kxPlayer* player = ScreenKit::Player();
         cvPet* pet = player ? player->GetPetById(petThisId) : nullptr;
         const PetTable_s* record = pet ? pet->GetPetLocalData() : nullptr;
         if (record) {

@@ -21,8 +21,8 @@
 #include "protos/CltBattle.pb.h"
 #include "state/entity/InstanceSeverData.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/NoteBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
@@ -37,7 +37,7 @@ namespace {
 constexpr int kGuideMap = 1000;
 constexpr int kArenaMap = 1011;
 
-kxPlayer* owner() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
+kxPlayer* owner() { return ScreenKit::Player(); }
 
 // The opponent pets of a challenge or robbery reply replace the earlier ones.
 void takeOpponentPets(const google::protobuf::RepeatedPtrField<cl::CltPet>& pets) {

@@ -25,7 +25,7 @@
 #include "state/entity/PvpleLog.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxSkyLv.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
 
@@ -122,7 +122,7 @@ void cvBattleSys::UpdateBattleResult(int result) {
 void cvBattleSys::EndStarrySkyWin() {
     // Without the chapter record or its condition the statistic is 0.
     int statistic = 0;
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     kxSkyLv* chapter = player ? player->GetSkyLvById(mStarrySkyBattleId) : nullptr;
     const GloryConditionTable_s* condition =
         chapter ? CXmlReader::GetInstance()->GetGloryConditionMapTable(chapter->getgloryCondId()) : nullptr;
@@ -194,7 +194,7 @@ void cvBattleSys::OpenUIPVP() {
 }
 
 void cvBattleSys::AddPvpLog() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     const bool won = mResult.stars > 0;
     PvpleLog* log = PvpleLog::create();
@@ -211,7 +211,7 @@ void cvBattleSys::AddPvpLog() {
 void cvBattleSys::OpenFailLayer() { battle_screens::OpenByName("cvPlanishLayer"); }
 
 void cvBattleSys::UpdateUILog() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     eng::Array* logs = player ? player->getRolePvpLogArray() : nullptr;
     if (!logs) return;
     for (eng::Ref* entry : *logs) {

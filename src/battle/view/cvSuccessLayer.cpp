@@ -25,8 +25,8 @@
 #include "state/entity/InstanceSeverData.h"
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/cvIconMgr.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxItemInfoPort.h"
@@ -281,7 +281,7 @@ void cvSuccessLayer::GuideLoop(int step) {
     };
     switch (step) {
         case 0: {
-            kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+            kxPlayer* player = ScreenKit::Player();
             if (player && player->getIsLevelUp()) GuideLoop(10101);
             else if (checker->IsCheckIfProcessFinish(1)) GuideLoop(1);
             break;

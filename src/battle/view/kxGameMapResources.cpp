@@ -12,7 +12,7 @@
 #include "battle/view/kxGameMap.h"
 #include "flow/GameWorld.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ void addCommonSkill(const std::string& field, std::set<std::string>& files) {
     if (field.empty() || StringToInt(field) == 1) return;
     files.insert(effectFile(field));
 }
-
-kxPlayer* owner() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 int enteredMap() { return GameWorld::GetInst()->getEnterMapId(); }
 
@@ -85,15 +83,15 @@ void kxGameMap::GetAllMonsterGuide(std::set<int>& ids) {
 }
 
 void kxGameMap::GetAllPetFromTroop(std::set<int>& ids) {
-    if (kxPlayer* player = owner()) player->GetPetBaseIdToSet(ids);
+    if (kxPlayer* player = ScreenKit::Player()) player->GetPetBaseIdToSet(ids);
 }
 
 void kxGameMap::GetAllPetEnemyFromTroop(std::set<int>& ids) {
-    if (kxPlayer* player = owner()) player->GetPetEnemyBaseIdToSet(ids);
+    if (kxPlayer* player = ScreenKit::Player()) player->GetPetEnemyBaseIdToSet(ids);
 }
 
 void kxGameMap::GetAllPetForLC(std::set<int>& ids) {
-    if (kxPlayer* player = owner()) player->GetPetBaseIdForLC(ids);
+    if (kxPlayer* player = ScreenKit::Player()) player->GetPetBaseIdForLC(ids);
 }
 
 void kxGameMap::GetAllMonsterSkillForGuide(std::set<int>& ids) {
@@ -104,7 +102,7 @@ void kxGameMap::GetAllMonsterSkillForGuide(std::set<int>& ids) {
 void kxGameMap::GetAllMonsterSkillForPVE(std::set<int>& ids) {
     CXmlReader::GetInstance()->GetAllSkillId(enteredMap(), ids);
     ids.erase(0);
-    if (kxPlayer* player = owner()) player->GetPetSkillIdToSet(ids);
+    if (kxPlayer* player = ScreenKit::Player()) player->GetPetSkillIdToSet(ids);
     for (int id : kPveUltimates) ids.insert(id);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/Label.h"
 #include "network/kxMsgMgr.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
@@ -21,10 +20,7 @@ bool allowedByte(unsigned char c) {
 
 }  // namespace
 
-eng::Node* OpenByClassName(const char* className) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-    return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-}
+eng::Node* OpenByClassName(const char* className) { return kxUIMgr::OpenByClassName(className); }
 
 eng::Node* OpenLayout(const char* path) { return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER); }
 

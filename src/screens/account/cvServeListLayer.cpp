@@ -71,7 +71,7 @@ void cvServeListLayer::createSeverListView() {
     const int count = servers ? static_cast<int>(servers->count()) : 0;
     const float innerHeight = kRowHeight * static_cast<float>(count);
     mScrollView->setInnerContainerSize(eng::Size(mSeverListLayer->getContentSize().width, innerHeight));
-    const char* rowLayout = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(cvRecommenedServerLine::kClassName) : nullptr;
+    const char* rowLayout = cvCcbMgr::PathOf(cvRecommenedServerLine::kClassName);
     for (int i = 0; i < count; ++i) {
         ServerInfo* entry = static_cast<ServerInfo*>(servers->objectAtIndex(static_cast<unsigned int>(i)));
         eng::gui::Layout* widget = eng::gui::Layout::create();

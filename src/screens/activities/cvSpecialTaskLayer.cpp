@@ -89,7 +89,7 @@ eng::TableViewCell* cvSpecialTaskLayer::tableCellAtIndex(eng::TableView* table, 
 void cvSpecialTaskLayer::GuideLoop(int step) {
     switch (step) {
         case GUIDE_STEP_OPENED:
-            if (GuideTagDone(GUIDE_TAG_ANY_ACTIVE) && !GuideTagDone(kGuideOpenTask)) GuideLoop(GUIDE_STEP_DELAY);
+            if (cvGuideProcessChecker::GetInst()->IsGuideTaskCurrent(kGuideOpenTask)) GuideLoop(GUIDE_STEP_DELAY);
             return;
         case GUIDE_STEP_DELAY:
             GuideLater(GUIDE_STEP_SHOW);

@@ -6,7 +6,7 @@
 #include "screens/arena/cvPvpScrLineLayer.h"
 #include "state/entity/PvpleLog.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/cvCcbMgr.h"
 
 KX_REGISTER_LOADER("cvPvpBattleLogLayer", cvPvpBattleLogLayerLoader)
@@ -58,7 +58,7 @@ void cvPvpBattleLogLayer::ShowScrollView() {
     group->addWidget(mScrollView);
     mScrollView->setContentSize(mNodeScr->getContentSize());
 
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     eng::Array* records = player ? player->getRolePvpLogArray() : nullptr;
     const int c = records ? static_cast<int>(records->count()) : 0;
     mShownLogs->removeAllObjects();

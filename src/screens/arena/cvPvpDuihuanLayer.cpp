@@ -9,8 +9,8 @@
 #include "screens/arena/cvPvpDuihuanLineLayer.h"
 #include "state/entity/MysteriousManInfo.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -66,14 +66,14 @@ void cvPvpDuihuanLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (player) player->ExpectMysteriousListing(kShopType);
     kxMainSys::OnRequestMysteriousAutoRefresh(kShopType);
     showGoods();
 }
 
 void cvPvpDuihuanLayer::showGoods() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (mLabNowStarNum && player) mLabNowStarNum->setString(std::to_string(player->getIntegral()));
     if (mLabTime) mLabTime->setString(std::to_string(kRestockHour) + ":00");
     eng::assignRetained(mGoodsArray, player ? player->GetMysteriousGoodsByType(kShopType) : eng::Array::create());
@@ -95,6 +95,6 @@ void cvPvpDuihuanLayer::OnBtnUpdata(eng::Ref*) {
 
 void cvPvpDuihuanLayer::ToStarShuaxin(bool yes, eng::Ref*) {
     if (!yes) return;
-    if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->ExpectMysteriousListing(kShopType);
+    if (kxPlayer* player = ScreenKit::Player()) player->ExpectMysteriousListing(kShopType);
     kxMainSys::OnRequestMysteriousRefresh(kShopType);
 }

@@ -15,7 +15,7 @@
 #include "screens/arena/cvPlayerLineLayer.h"
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/kxLoadingControl.h"
 
 KX_REGISTER_LOADER("cvPvpLayer", cvPvpLayerLoader)
@@ -30,8 +30,6 @@ namespace {
 const char* const kRowMembers[cvPvpLayer::kRowCount] = {"mCcbPlayer1", "mCcbPlayer2", "mCcbPlayer3", "mCcbPlayer4",
                                                          "mCcbPlayer5"};
 constexpr const char* kSheet = "img/ui/pvp40/pvpjiemian40.plist";
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 void askForMatchList() {
     kxLoadingControl::CreateMask();
@@ -112,7 +110,7 @@ void cvPvpLayer::RemoveMatchRoleById(int roleId) {
 }
 
 long cvPvpLayer::CoolingEnd() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     const long refreshed = player ? player->getPvpRefreshTime() : 0;
     if (m_paidOff && m_paidRefreshTime == refreshed) return refreshed;
     return refreshed + kCooldownSeconds;
@@ -121,7 +119,7 @@ long cvPvpLayer::CoolingEnd() {
 void cvPvpLayer::GetTime() {
     // The paid refresh ends the cooldown that began at the player's last
     // refresh; a later refresh time starts a new one.
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     m_paidOff = true;
     m_paidRefreshTime = player ? player->getPvpRefreshTime() : 0;
     endTime = CoolingEnd();
@@ -137,7 +135,7 @@ void cvPvpLayer::ResetArena() {
 // --- the screen
 
 void cvPvpLayer::UpdateMatchRoleList() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (m_vecMatchRole.empty() && player) {
         const int count = player->GetRoleCacheCount();
         for (int i = 0; i < count && m_vecMatchRole.size() < static_cast<size_t>(kPoolSize); ++i) {
@@ -154,7 +152,7 @@ void cvPvpLayer::RefreMatchRole() {
     for (cvPlayerLineLayer* row : mRows) {
         if (row) row->setVisible(false);
     }
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     for (size_t i = 0; i < m_vecMatchRole.size() && i < static_cast<size_t>(kRowCount); ++i) {
         cvRoleCache* role = player->GetRoleCacheById(m_vecMatchRole[i]);
@@ -166,7 +164,7 @@ void cvPvpLayer::RefreMatchRole() {
 }
 
 void cvPvpLayer::UpdatePvpUI() {
-    if (kxPlayer* player = ownerPlayer()) {
+    if (kxPlayer* player = ScreenKit::Player()) {
         // Never below 0, however many challenges the server counts.
         const int left = std::max(0, kChallengesPerDay - player->getChallenge());
         if (mLabSyCount) mLabSyCount->setString(std::to_string(left));

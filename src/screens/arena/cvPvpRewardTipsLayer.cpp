@@ -16,7 +16,7 @@
 #include "state/entity/cvRankCacheMgr.h"
 #include "state/entity/cvRankRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/widget/cvCommonItemBox.h"
 
@@ -93,7 +93,7 @@ void cvPvpRewardTipsLayer::RefleshPanel(int rewardId) {
     // The rank shown is the player's own arena rank when the ranking holds
     // it, else the best rank of the reward's range.
     int rank = 0;
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     cvRankCacheMgr* ranks = player ? player->GetRankCacheMgr() : nullptr;
     cvRankRoleCache* own = ranks ? ranks->GetRoleRankDataById(player->getRoleId()) : nullptr;
     const Arena_Reward_Table_s* record = CXmlReader::GetInstance()->GetArenaRewardMapTable(rewardId);

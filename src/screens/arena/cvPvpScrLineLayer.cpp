@@ -10,7 +10,7 @@
 #include "state/entity/PvpleLog.h"
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/kxUILayer.h"
 
 KX_REGISTER_LOADER("cvPvpScrLineLayer", cvPvpScrLineLayerLoader)
@@ -79,7 +79,7 @@ void cvPvpScrLineLayer::ShowLog(PvpleLog* record) {
     if (mLabTime) {
         mLabTime->setString(std::to_string(MinutesSince(record->getPvpleLogCreateTime(), kxServerClock::Now())));
     }
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     Side attacker;
     Side defender;

@@ -6,7 +6,7 @@
 #include "state/entity/cvRankCacheMgr.h"
 #include "state/entity/cvRankRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 
@@ -19,7 +19,7 @@ cvRankDataSource::~cvRankDataSource() { eng::releaseAndClear(mEntries); }
 
 void cvRankDataSource::LoadPlayerData(int type) {
     mEntries->removeAllObjects();
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     cvRankCacheMgr* ranks = player ? player->GetRankCacheMgr() : nullptr;
     eng::Array* given = ranks ? ranks->GetRankListByType(type) : nullptr;
     if (!given) return;

@@ -12,7 +12,7 @@
 #include "screens/arena/cvRankDataSource.h"
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 
 KX_REGISTER_LOADER("cvRankListLayer", cvRankListLayerLoader)
 
@@ -74,13 +74,13 @@ void cvRankListLayer::createRankListView() {
 }
 
 void cvRankListLayer::UpdatePanel() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     cvRoleCache* own = player ? player->GetRoleCacheById(player->getRoleId()) : nullptr;
     if (own && mLabelRankNum) mLabelRankNum->setString(std::to_string(own->getFightRank()));
 }
 
 void cvRankListLayer::CheckShowReward() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     const int rewardId = player ? player->getArenaRewardId() : 0;
     if (rewardId <= 0) return;
     if (auto* popup = dynamic_cast<cvPvpRewardTipsLayer*>(battle_screens::OpenByName("cvPvpRewardTipsLayer"))) {

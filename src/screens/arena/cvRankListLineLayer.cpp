@@ -12,7 +12,7 @@
 #include "state/entity/cvRankRoleCache.h"
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/widget/cvRolePortrait.h"
 
 KX_REGISTER_LOADER("cvRankListLineLayer", cvRankListLineLayerLoader)
@@ -49,7 +49,7 @@ void cvRankListLineLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
 }
 
 void cvRankListLineLayer::ShowPlayerInfo(int roleId) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     cvRoleCache* role = player ? player->GetRoleCacheById(roleId) : nullptr;
     if (!role) {
         if (mLabelName) mLabelName->setString("unknown player");

@@ -323,7 +323,7 @@ void cvBag40Layer::OnBtnItemUse(eng::Ref*) {
         return;
     }
     if (mUseMode == cvBag40DataSource::MODE_FRAGMENT) {
-        kxUIMgr::CreateUI(cvItemScreens::PathOf(cvSuipianHeChengLayer::kClassName), kxUIMgr::LAYOUT_CENTER);
+        kxUIMgr::OpenByClassName(cvSuipianHeChengLayer::kClassName);
         if (cvSuipianHeChengLayer* popup = kxUIMgr::FindUI<cvSuipianHeChengLayer>()) popup->ShowInfo(goods);
         return;
     }
@@ -336,11 +336,11 @@ void cvBag40Layer::OnBtnItemUse(eng::Ref*) {
 }
 
 void cvBag40Layer::OnBtnItemHeCheng(eng::Ref*) {
-    kxUIMgr::CreateUI(cvItemScreens::PathOf("cvRongluLayer"), kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::OpenByClassName("cvRongluLayer");
 }
 
 void cvBag40Layer::OnBtnItemXiangQian(eng::Ref*) {
-    kxUIMgr::CreateUI(cvItemScreens::PathOf("cvShilingge40layer"), kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::OpenByClassName("cvShilingge40layer");
 }
 
 void cvBag40Layer::UpdataCangku() {
@@ -379,7 +379,7 @@ void cvBag40Layer::GetHechengRS(int kind, int id) {
 
 void cvBag40Layer::ShowHechengResult() {
     if (cvSuipianHeChengLayer* popup = kxUIMgr::FindUI<cvSuipianHeChengLayer>()) popup->removeFromParent();
-    kxUIMgr::CreateUI(cvItemScreens::PathOf(cvHechengGetLayer::kClassName), kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::OpenByClassName(cvHechengGetLayer::kClassName);
     if (cvHechengGetLayer* result = kxUIMgr::FindUI<cvHechengGetLayer>()) result->ShowInfo(mHechengKind, mHechengId);
     SetBtnsState(cvBag40DataSource::MODE_SYNTHESIS_RESULT);
     if (mItemDataSource) mItemDataSource->SetData(cvBag40DataSource::MODE_SYNTHESIS_RESULT);
@@ -417,7 +417,7 @@ void cvBag40Layer::GuideLoop(int step) {
     GuideManager* guide = GuideManager::GetInst();
     switch (step) {
         case 0:
-            if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108011)) GuideLoop(1001);
+            if (checker->IsGuideTaskCurrent(108011)) GuideLoop(1001);
             break;
         case 1001: GuideStepLater(1002); break;
         case 1002:

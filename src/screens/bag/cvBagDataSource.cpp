@@ -73,7 +73,7 @@ eng::TableViewCell* cvBagDataSource::tableCellAtIndex(eng::TableView* table, uns
     if (!cell) {
         cell = eng::TableViewCell::create();
         cell->setContentSize(mRowSize);
-        const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(cvBagLineLayer::kClassName) : nullptr;
+        const char* path = cvCcbMgr::PathOf(cvBagLineLayer::kClassName);
         if (eng::Node* row = kxCcbControl::ReadCcbNode(path)) {
             row->setAnchorPoint(eng::Point(0.5f, 0.5f));
             row->setPosition(mRowSize.width / 2.0f + kRowOffsetX, mRowSize.height / 2.0f);

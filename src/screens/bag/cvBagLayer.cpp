@@ -279,11 +279,11 @@ void cvBagLayer::tableCellTouched(eng::TableView* table, eng::TableViewCell* cel
     if (mShowMode == cvBagDataSource::MODE_GOODS && record) {
         if (record->sub_type == kGiftSubType) {
             auto* gift = dynamic_cast<cvGiftPackLayer*>(
-                kxUIMgr::CreateUI(cvItemScreens::PathOf(cvGiftPackLayer::kClassName), kxUIMgr::LAYOUT_CENTER));
+                kxUIMgr::OpenByClassName(cvGiftPackLayer::kClassName));
             if (gift) gift->ShowGiftWithGoodsID(goods->GetSysytemId());
         } else {
             auto* info = dynamic_cast<cvGoodInfoLayer*>(
-                kxUIMgr::CreateUI(cvItemScreens::PathOf(cvGoodInfoLayer::kClassName), kxUIMgr::LAYOUT_CENTER));
+                kxUIMgr::OpenByClassName(cvGoodInfoLayer::kClassName));
             if (info) info->ShoGoodswInfo(record->resource, record->name, goods->GetCount(), record->description);
         }
     }

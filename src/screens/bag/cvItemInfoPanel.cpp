@@ -4,7 +4,6 @@
 #include "base/table/GoodsTable_s.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -14,8 +13,7 @@ KX_REGISTER_LOADER("cvItemInfoPanel", cvItemInfoPanelLoader)
 cvItemInfoPanel* cvItemInfoPanel::create() { return kxNewScreen<cvItemInfoPanel>(); }
 
 cvItemInfoPanel* cvItemInfoPanel::Open(int goodsId) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(kClassName) : nullptr;
-    cvItemInfoPanel* panel = dynamic_cast<cvItemInfoPanel*>(kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER));
+    cvItemInfoPanel* panel = dynamic_cast<cvItemInfoPanel*>(kxUIMgr::OpenByClassName(kClassName));
     if (panel) panel->ShowInfo(goodsId);
     return panel;
 }

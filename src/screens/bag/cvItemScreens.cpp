@@ -19,6 +19,4 @@ cvEquipItem* cvItemScreens::PlayerEquipment(int uniqueId) {
     return bag ? bag->getEquipmentById(uniqueId) : nullptr;
 }
 
-const char* cvItemScreens::PathOf(const char* className) {
-    return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-}
+const char* cvItemScreens::PathOf(const char* className) { return cvCcbMgr::PathOf(className); }

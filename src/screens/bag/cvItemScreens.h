@@ -24,6 +24,6 @@ public:
     // screen when it is of class T, else null.
     template <class T>
     static T* Open(const char* className) {
-        return dynamic_cast<T*>(kxUIMgr::CreateUI(PathOf(className), kxUIMgr::LAYOUT_CENTER));
+        return dynamic_cast<T*>(kxUIMgr::OpenByClassName(className));
     }
 };

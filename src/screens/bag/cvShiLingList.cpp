@@ -54,7 +54,7 @@ eng::TableViewCell* cvShiLingList::tableCellAtIndex(eng::TableView* table, unsig
     if (!cell) {
         cell = eng::TableViewCell::create();
         cell->setContentSize(eng::Size(kRowWidth, kRowHeight));
-        const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvLittleCardLayer") : nullptr;
+        const char* path = cvCcbMgr::PathOf("cvLittleCardLayer");
         for (int k = 0; k < kCardsPerRow; ++k) {
             eng::Node* card = kxCcbControl::ReadCcbNode(path);
             if (!card) continue;

@@ -77,7 +77,7 @@ void cvSuipianHeChengLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     switch (step) {
         case 0:
-            if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108011)) GuideLoop(1001);
+            if (checker->IsGuideTaskCurrent(108011)) GuideLoop(1001);
             break;
         case 1001:
             GuideStepLater(1002);

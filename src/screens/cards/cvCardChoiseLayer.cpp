@@ -6,7 +6,7 @@
 #include "screens/cards/cvCardScreens.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 
 KX_REGISTER_LOADER("cvCardChoiseLayer", cvCardChoiseLayerLoader)
 
@@ -71,7 +71,7 @@ void cvCardChoiseLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
 
 void cvCardChoiseLayer::UpdateList() {
     eng::Array* records = eng::Array::create();
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     eng::Array* pets = player ? player->getPetsArray() : nullptr;
     const int count = player ? player->GetPetCount() : 0;
     for (int i = 0; pets && i < count; ++i) {

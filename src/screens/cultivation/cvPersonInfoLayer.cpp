@@ -13,7 +13,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/ScreenKit.h"
 #include "ui/UiText.h"
@@ -22,12 +21,6 @@
 KX_REGISTER_LOADER("cvPersonInfoLayer", cvPersonInfoLayerLoader)
 
 namespace {
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
-void setNumber(eng::Label* label, long long value) {
-    if (label) label->setString(std::to_string(value));
-}
 
 // A sprite of the frame, or an empty one when the frame's sheet is not loaded.
 eng::Sprite* spriteOf(const char* frameName) {
@@ -152,18 +145,18 @@ eng::LabelAtlas* cvPersonInfoLayer::PlaceDigits(eng::LabelAtlas* previous, const
 
 void cvPersonInfoLayer::UpdateUI() {
     ShowPetIcons(false);
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     ScreenKit::SetText(mLabPlayerName, player->getNickname());
-    setNumber(mLabPlayerID, static_cast<long long>(player->getRoleId()) + kDisplayedIdOffset);
-    setNumber(mLabNowJingyan, player->getExperience());
-    setNumber(mLabJingyanMax, player->getMaxExp());
-    setNumber(mLabLingqi, player->getAnima());
-    setNumber(mLabPVPjifen, player->getIntegral());
-    setNumber(mLabTili, player->getStamina());
-    setNumber(mTiLiBuysCount, player->getTiliBuysNum());
-    setNumber(mLabMax, kShownMaxPurchases);
-    setNumber(mLabRecoveTime, 1);
+    ScreenKit::SetNumber(mLabPlayerID, static_cast<long long>(player->getRoleId()) + kDisplayedIdOffset);
+    ScreenKit::SetNumber(mLabNowJingyan, player->getExperience());
+    ScreenKit::SetNumber(mLabJingyanMax, player->getMaxExp());
+    ScreenKit::SetNumber(mLabLingqi, player->getAnima());
+    ScreenKit::SetNumber(mLabPVPjifen, player->getIntegral());
+    ScreenKit::SetNumber(mLabTili, player->getStamina());
+    ScreenKit::SetNumber(mTiLiBuysCount, player->getTiliBuysNum());
+    ScreenKit::SetNumber(mLabMax, kShownMaxPurchases);
+    ScreenKit::SetNumber(mLabRecoveTime, 1);
     mLevelDigits = PlaceDigits(mLevelDigits, kLevelDigits, 26, 35, player->getLevel(), mLabPlayerLv);
     mVipDigits = PlaceDigits(mVipDigits, kVipDigits, 38, 44, player->getVipLevel(), mLabPlayervipLv);
     if (mLabPlayerLv) mLabPlayerLv->setVisible(false);
@@ -197,8 +190,8 @@ std::string cvPersonInfoLayer::FormatDuration(long long seconds) {
 }
 
 void cvPersonInfoLayer::ShowNowTime() {
-    setNumber(mLabMax, kShownMaxPurchases);
-    if (kxPlayer* player = ownerPlayer()) setNumber(mTiLiBuysCount, player->getTiliBuysNum());
+    ScreenKit::SetNumber(mLabMax, kShownMaxPurchases);
+    if (kxPlayer* player = ScreenKit::Player()) ScreenKit::SetNumber(mTiLiBuysCount, player->getTiliBuysNum());
     const std::tm now = kxServerClock::LocalNow();
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
@@ -207,7 +200,7 @@ void cvPersonInfoLayer::ShowNowTime() {
 
 void cvPersonInfoLayer::ShowTime() {
     ShowNowTime();
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     long long next = 0;
     long long full = 0;
     if (player && player->getStamina() < player->getMaxStamina()) {

@@ -11,11 +11,10 @@
 #include "screens/cultivation/cvXiulianItemLayer.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxSkill.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/GuideManager.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxUIMgr.h"
 
@@ -29,8 +28,6 @@ const char* const kIconMembers[cvPersonXiulianLayer::kSkillCount] = {
 const char* const kLockMembers[cvPersonXiulianLayer::kSkillCount] = {
     "mSprLock1", "mSprLock2", "mSprLock3", "mSprLock4", "mSprLock5",
     "mSprLock6", "mSprLock7", "mSprLock8", "mSprLock9"};
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 }  // namespace
 
@@ -96,7 +93,7 @@ void cvPersonXiulianLayer::ChangeXiuLianPoint(int points) {
 }
 
 void cvPersonXiulianLayer::ShowPanel(int mode) {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     mPoints = player->getXiulianPoint();
     ChangeXiuLianPoint(mPoints);
@@ -124,7 +121,7 @@ void cvPersonXiulianLayer::ShowPanel(int mode) {
 }
 
 void cvPersonXiulianLayer::JdUpdate() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     for (int index = 0; index < kSkillCount; ++index) {
         const kxSkill* skill = player->GetSkillByType(index + 1);
@@ -138,7 +135,7 @@ void cvPersonXiulianLayer::JdUpdate() {
 }
 
 void cvPersonXiulianLayer::XiDianUpdate() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     mPoints = player->getXiulianPoint();
     player->setXlPoint(mPoints);
@@ -149,7 +146,7 @@ void cvPersonXiulianLayer::XiDianUpdate() {
 }
 
 void cvPersonXiulianLayer::OnBtnOK(eng::Ref*) {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     std::vector<int> ids;
     std::vector<int> levels;
@@ -169,7 +166,7 @@ void cvPersonXiulianLayer::OnBtnOK(eng::Ref*) {
 }
 
 void cvPersonXiulianLayer::OnBtnReset(eng::Ref*) {
-    if (kxPlayer* player = ownerPlayer()) player->setXlPoint(player->getXiulianPoint());
+    if (kxPlayer* player = ScreenKit::Player()) player->setXlPoint(player->getXiulianPoint());
     ShowPanel(2);
 }
 
@@ -184,12 +181,12 @@ void cvPersonXiulianLayer::InitSkillDot(bool yes, eng::Ref*) {
 
 void cvPersonXiulianLayer::OnBtnClose(eng::Ref*) {
     ShowPanel(1);
-    if (kxPlayer* player = ownerPlayer()) player->setXlPoint(player->getXiulianPoint());
+    if (kxPlayer* player = ScreenKit::Player()) player->setXlPoint(player->getXiulianPoint());
     removeFromParent();
 }
 
 void cvPersonXiulianLayer::OpenByClassName(const char* className) {
-    kxUIMgr::CreateUI(cvCcbMgr::PathOf(className), kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::OpenByClassName(className);
 }
 
 void cvPersonXiulianLayer::OnBtnGoGuan(eng::Ref*) {
@@ -209,7 +206,7 @@ void cvPersonXiulianLayer::GuideLoop(int step) {
     switch (step) {
         case GUIDE_STEP_OPENED: {
             cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
-            if (checker->IsCheckIfProcessFinish(GUIDE_TAG_ANY_ACTIVE) && !checker->IsCheckIfProcessFinish(kGuideTask)) {
+            if (checker->IsGuideTaskCurrent(kGuideTask)) {
                 GuideLoop(GUIDE_STEP_DELAY);
             }
             break;

@@ -14,9 +14,8 @@
 #include "screens/cultivation/cvXiulianTipLayer.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxSkill.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvXiulianItemLayer", cvXiulianItemLayerLoader)
@@ -42,8 +41,6 @@ const TreeSkill kTree[cvXiulianItemLayer::kSkillCount] = {
     {0, 0, nullptr},                  // rage
 };
 
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
 bool isOpen(const kxSkill* skill) { return skill && skill->getSkillSetOpenType() != 0; }
 
 void toast(const char* key) { kxUIMgr::EchoMessage(UiText(key)); }
@@ -53,10 +50,6 @@ void setFrame(eng::Sprite* sprite, const char* frameName) {
     if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->spriteFrameByName(frameName)) {
         sprite->setDisplayFrame(frame);
     }
-}
-
-void setNumber(eng::Label* label, int value) {
-    if (label) label->setString(std::to_string(value));
 }
 
 const RoleSkillTable_s* recordOf(const kxSkill* skill) {
@@ -114,17 +107,17 @@ void cvXiulianItemLayer::SetDataInfo(int index) {
 void cvXiulianItemLayer::SetIcon(int index) {
     setFrame(mShuxingIcon, IconFrame(index));
     setFrame(mShuxingIconName, NameFrame(index));
-    setNumber(mLabLv, GetSnapshot(index + 1));
+    ScreenKit::SetNumber(mLabLv, GetSnapshot(index + 1));
 }
 
-void cvXiulianItemLayer::ShowJDLv(int level) { setNumber(mLabLv, level); }
+void cvXiulianItemLayer::ShowJDLv(int level) { ScreenKit::SetNumber(mLabLv, level); }
 
 void cvXiulianItemLayer::SetNameIsVisble() {
     if (mShuxingIconName) mShuxingIconName->setVisible(false);
 }
 
 void cvXiulianItemLayer::setSkillToZero() {
-    setNumber(mLabLv, 0);
+    ScreenKit::SetNumber(mLabLv, 0);
     ShowLv();
 }
 
@@ -137,7 +130,7 @@ void cvXiulianItemLayer::SetOpen(kxPlayer* player, int type, bool open) {
 }
 
 void cvXiulianItemLayer::ShowLv() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     cvPersonXiulianLayer* screen = kxUIMgr::FindUI<cvPersonXiulianLayer>();
     // Reads the confirmed level of a type into the snapshot and back into the
@@ -193,15 +186,15 @@ void cvXiulianItemLayer::OnScheduleTouchTime(float) {
     mHoldTime = 0.0f;
     unscheduleAllSelectors();
     cvXiulianTipLayer* tip = dynamic_cast<cvXiulianTipLayer*>(
-        kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvXiulianTipLayer"), kxUIMgr::LAYOUT_CENTER));
+        kxUIMgr::OpenByClassName("cvXiulianTipLayer"));
     if (!tip) return;
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     const kxSkill* skill = player ? player->GetSkillByType(mIndex + 1) : nullptr;
     tip->ShowInfo(mIndex, GetSnapshot(mIndex + 1), skill ? skill->getSkillNeedPoint() : 0);
 }
 
 void cvXiulianItemLayer::ShowErrorTip() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     if (player->getLevel() <= kClosedPlayerLevel) {
         toast(kNotOpenKey);

@@ -23,7 +23,6 @@
 #include "state/entity/cvEquipItem.h"
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -55,8 +54,7 @@ kxSpiritHallPort* kxSpiritHallPort::Get() { return g_spiritHall; }
 cvEquipmentInfoLayer* cvEquipmentInfoLayer::create() { return kxNewScreen<cvEquipmentInfoLayer>(); }
 
 cvEquipmentInfoLayer* cvEquipmentInfoLayer::CreateWithEid(int equipmentId, int petId) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(kClassName) : nullptr;
-    cvEquipmentInfoLayer* popup = dynamic_cast<cvEquipmentInfoLayer*>(kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER));
+    cvEquipmentInfoLayer* popup = dynamic_cast<cvEquipmentInfoLayer*>(kxUIMgr::OpenByClassName(kClassName));
     if (!popup) return nullptr;
     popup->ChangeWordsFont();
     popup->ShowEquipInfo(equipmentId);

@@ -79,7 +79,7 @@ eng::TableViewCell* EquipmentInLayStoneDataSource::tableCellAtIndex(eng::TableVi
     if (!cell) {
         cell = eng::TableViewCell::create();
         cell->setContentSize(eng::Size(kCellWidth, kCellHeight));
-        const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(cvEquipmentInlayLine::kClassName) : nullptr;
+        const char* path = cvCcbMgr::PathOf(cvEquipmentInlayLine::kClassName);
         if (eng::Node* row = kxCcbControl::ReadCcbNode(path)) {
             const eng::Size& size = row->getContentSize();
             row->setPosition(size.width / 2.0f, size.height / 2.0f);
@@ -103,8 +103,7 @@ eng::TableViewCell* EquipmentInLayStoneDataSource::tableCellAtIndex(eng::TableVi
 cvEquipmentInlayLayer* cvEquipmentInlayLayer::create() { return kxNewScreen<cvEquipmentInlayLayer>(); }
 
 cvEquipmentInlayLayer* cvEquipmentInlayLayer::CreateWithEid(int equipmentId, int petId) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(kClassName) : nullptr;
-    auto* screen = dynamic_cast<cvEquipmentInlayLayer*>(kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER));
+    auto* screen = dynamic_cast<cvEquipmentInlayLayer*>(kxUIMgr::OpenByClassName(kClassName));
     if (!screen) return nullptr;
     screen->mEquipmentId = equipmentId;
     screen->mPetId = petId;
@@ -240,7 +239,7 @@ void cvEquipmentInlayLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     switch (step) {
         case 0:
-            if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108015)) GuideLoop(1201);
+            if (checker->IsGuideTaskCurrent(108015)) GuideLoop(1201);
             break;
         case 1201:
             GuideStepLater(1202);

@@ -12,7 +12,6 @@
 #include "screens/equipment/cvEquipmentRules.h"
 #include "state/entity/cvEquipItem.h"
 #include "ui/GuideManager.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -31,8 +30,7 @@ constexpr int kLevelAttribute = 14;
 cvEquipmentLevelUpLayer* cvEquipmentLevelUpLayer::create() { return kxNewScreen<cvEquipmentLevelUpLayer>(); }
 
 cvEquipmentLevelUpLayer* cvEquipmentLevelUpLayer::CreateWithEid(int equipmentId) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(kClassName) : nullptr;
-    auto* screen = dynamic_cast<cvEquipmentLevelUpLayer*>(kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER));
+    auto* screen = dynamic_cast<cvEquipmentLevelUpLayer*>(kxUIMgr::OpenByClassName(kClassName));
     if (!screen) return nullptr;
     screen->mEquipmentId = equipmentId;
     screen->RefleshPanelInfo();
@@ -185,7 +183,7 @@ void cvEquipmentLevelUpLayer::GuideLoop(int step) {
     GuideManager* guide = GuideManager::GetInst();
     switch (step) {
         case 0:
-            if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108008)) GuideLoop(1001);
+            if (checker->IsGuideTaskCurrent(108008)) GuideLoop(1001);
             break;
         case 1001:
             GuideStepLater(1002);

@@ -8,7 +8,6 @@
 #include "state/entity/cvBag.h"
 #include "state/entity/cvGoodsItem.h"
 #include "ui/GuideManager.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxUIMgr.h"
 
@@ -17,8 +16,7 @@ KX_REGISTER_LOADER("cvInlayConfirmLayer", cvInlayConfirmLayerLoader)
 cvInlayConfirmLayer* cvInlayConfirmLayer::create() { return kxNewScreen<cvInlayConfirmLayer>(); }
 
 cvInlayConfirmLayer* cvInlayConfirmLayer::CreateWithSidAndEid(int jadeId, int equipmentId, int socket) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(kClassName) : nullptr;
-    auto* window = dynamic_cast<cvInlayConfirmLayer*>(kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER));
+    auto* window = dynamic_cast<cvInlayConfirmLayer*>(kxUIMgr::OpenByClassName(kClassName));
     if (!window) return nullptr;
     window->mJadeId = jadeId;
     window->mEquipmentId = equipmentId;
@@ -72,7 +70,7 @@ void cvInlayConfirmLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     switch (step) {
         case 0:
-            if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(108015)) GuideLoop(1201);
+            if (checker->IsGuideTaskCurrent(108015)) GuideLoop(1201);
             break;
         case 1201:
             GuideStepLater(1202);

@@ -92,7 +92,7 @@ eng::TableViewCell* cvChatLayer::tableCellAtIndex(eng::TableView* table, unsigne
     eng::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
     if (!cell) {
         cell = eng::TableViewCell::create();
-        const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvFriendItemLayer") : nullptr;
+        const char* path = cvCcbMgr::PathOf("cvFriendItemLayer");
         if (eng::Node* row = ReadCcbNode(path)) {
             row->setPosition(kCellWidth / 2.0f, kCellHeight / 2.0f);
             cell->addChild(row, 0, kRowTag);

@@ -6,7 +6,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvRolePortrait.h"
@@ -16,10 +15,7 @@ cvRoleCache* cvFriendScreens::RoleCache(int roleId) {
     return player ? player->GetRoleCacheById(roleId) : nullptr;
 }
 
-eng::Node* cvFriendScreens::OpenNode(const char* className) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-    return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-}
+eng::Node* cvFriendScreens::OpenNode(const char* className) { return kxUIMgr::OpenByClassName(className); }
 
 std::string cvFriendScreens::TextOf(const eng::Label* label) { return label ? label->getString() : std::string(); }
 

@@ -31,8 +31,8 @@
 #include "screens/home/cvHomeScreens.h"
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/TextFormat.h"
 #include "ui/UiText.h"
 #include "ui/kxAssistantButtonPort.h"
@@ -77,8 +77,6 @@ constexpr int kBarSound = 109;
 constexpr float kPanelSeconds = 0.2f;
 constexpr float kListHiddenX = -125.0f;
 constexpr float kBarHiddenX = 550.0f;
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 eng::Armature* playArmature(eng::Node* parent, const char* name, const char* movement) {
     eng::Armature* armature = eng::Armature::create(name);
@@ -195,7 +193,7 @@ void cvBaseMainViewLayer::LoadCcbFinish() {
 }
 
 void cvBaseMainViewLayer::ReportRole() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     cvDataeyesMgr::GetInstence()->SetRoleInfo(player->getLevel(), kReportedSex, kReportedAge);
     const std::string record = RoleRecord(player->getActorId(), player->getNickname(), player->getLevel(), kRoleZoneId,
@@ -271,7 +269,7 @@ void cvBaseMainViewLayer::CreateStaminaAndVipNum() {
 // --- the player block
 
 void cvBaseMainViewLayer::RefreshUI() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     if (mActorName) mActorName->setString(player->getNickname());
     if (mLevelAtlas) mLevelAtlas->setString(std::to_string(player->getLevel()));
@@ -283,14 +281,14 @@ void cvBaseMainViewLayer::RefreshUI() {
 }
 
 void cvBaseMainViewLayer::OnResponceToBuyStanima() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     eng::Label* stamina = HolderLabel(mNodeStamina);
     if (!player || !stamina) return;
     stamina->setString(TextFormat::Format("%d/%d", {player->getStamina(), player->getMaxStamina()}));
 }
 
 void cvBaseMainViewLayer::SetExpBarStatus() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player || !mExpBar) return;
     const int experience = player->getExperience();
     const LevelTable_s* row = CXmlReader::GetInstance()->GetLevelTable(player->getLevel());
@@ -329,7 +327,7 @@ void cvBaseMainViewLayer::CreateExpProcessBar() {
 }
 
 void cvBaseMainViewLayer::ChangeHeadImg() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     for (int i = 0; i < 6; ++i) {
         if (mActorHeadPicture[i]) mActorHeadPicture[i]->setVisible(i == player->getJob());
@@ -344,18 +342,18 @@ void cvBaseMainViewLayer::UpdateMoneyLind() {
 
 void cvBaseMainViewLayer::ShowOfflineNum() {
     if (!mTextOffline) return;
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     const size_t waiting = player ? player->getOffLineFriends().size() : 0;
     mTextOffline->setString(waiting > 0 ? std::to_string(waiting) : std::string());
 }
 
 void cvBaseMainViewLayer::UpdateOffline() {
-    if (kxPlayer* player = ownerPlayer()) player->ClearOfflineList();
+    if (kxPlayer* player = ScreenKit::Player()) player->ClearOfflineList();
     ShowOfflineNum();
 }
 
 void cvBaseMainViewLayer::OnClickFriend(eng::Ref*) {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     const std::vector<int> waiting = player->getOffLineFriends();
     if (waiting.empty()) {

@@ -22,7 +22,7 @@
 #include "state/entity/kxLottery.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxTask.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 
 namespace {
 
@@ -34,8 +34,6 @@ constexpr int kLevelRewardSubType = 2;
 constexpr int kTributeDayStartHour = 4;
 constexpr int kLotteryCounted = 1;  // free draws counted against free_max
 constexpr int kLotteryTimed = 0;    // free after the cooldown alone
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 kxTask* taskAt(eng::Array* tasks, unsigned int index) {
     return tasks && index < tasks->count() ? static_cast<kxTask*>(tasks->objectAtIndex(index)) : nullptr;
@@ -84,7 +82,7 @@ bool activityOpen(kxPlayer* player, const std::tm& local) {
 void cvBaseMainViewLayer::CheckTaksIsComplete() {
     if (!mTaskTip) return;
     mTaskTip->setVisible(false);
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (player && anyInState(player->GetMTaskArray(), kTaskCompleted)) {
         mTaskTip->setVisible(true);
         mTaskTip->getAnimation()->play(cvHomeScreens::kTipAnimation);
@@ -100,7 +98,7 @@ void cvBaseMainViewLayer::SetStoreTipsTag(bool on) {
 }
 
 void cvBaseMainViewLayer::CheckCommontips() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     player->GetCommonTipsCtrller()->CheckStoreFull();
     player->GetCommonTipsCtrller()->CheckShilinggeTips();
@@ -125,7 +123,7 @@ void cvBaseMainViewLayer::RemoveAniTip(eng::Node* node) {
 
 void cvBaseMainViewLayer::IsStoreChouKaFree(long now) {
     RemoveAniTip(mBtnStore);
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     eng::Array* lotteries = player ? player->getChoukaArray() : nullptr;
     if (!lotteries) return;
     for (eng::Ref* r : *lotteries) {
@@ -162,7 +160,7 @@ long cvBaseMainViewLayer::NextTributeTime(long lastTribute) {
 }
 
 int cvBaseMainViewLayer::ActivityTipWanted(long now) {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return 0;
     kxTask* assistant = taskAt(player->GetAssistantArray(kAssistantStarSkySubType), 0);
     if (assistant && assistant->getTaskState() == kTaskOpen) return 1;

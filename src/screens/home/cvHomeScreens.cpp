@@ -7,13 +7,9 @@
 #include "engine/ArmatureDataManager.h"
 #include "ui/NoteBox.h"
 #include "ui/UiText.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 
-eng::Node* cvHomeScreens::Open(const char* className) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-    return kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
-}
+eng::Node* cvHomeScreens::Open(const char* className) { return kxUIMgr::OpenByClassName(className); }
 
 void cvHomeScreens::ShowToBeContinue() { ShowNote("UI_CommonInfo_ToBeContinue"); }
 

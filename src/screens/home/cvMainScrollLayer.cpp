@@ -11,7 +11,7 @@
 #include "screens/home/cvHomeScreens.h"
 #include "state/entity/cvBag.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 
 KX_REGISTER_LOADER("cvMainScrollLayer", cvMainScrollLayerLoader)
@@ -118,7 +118,7 @@ void cvMainScrollLayer::TouchEventCallFunc_Battle(eng::Ref*, eng::gui::TouchEven
 
 void cvMainScrollLayer::TouchEventCallFunc_Xiulian(eng::Ref*, eng::gui::TouchEventType type) {
     if (!Ended(mBtnToXiulian, type)) return;
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (player && player->getLevel() >= kXiulianOpenLevel) {
         cvHomeScreens::Open("cvPersonXiulianLayer");
     } else {
@@ -139,7 +139,7 @@ void cvMainScrollLayer::TouchEventCallFunc_Youjian(eng::Ref*, eng::gui::TouchEve
 
 void cvMainScrollLayer::IsBagFull() {
     if (!mSprBagFull) return;
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     cvBag* bag = player ? player->GetBag() : nullptr;
     int count = 0;
     if (bag) {

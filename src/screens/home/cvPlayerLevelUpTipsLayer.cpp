@@ -8,18 +8,10 @@
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/GuideManager.h"
+#include "ui/ScreenKit.h"
 
 KX_REGISTER_LOADER("cvPlayerLevelUpTipsLayer", cvPlayerLevelUpTipsLayerLoader)
-
-namespace {
-
-void show(eng::Label* label, int value) {
-    if (label) label->setString(std::to_string(value));
-}
-
-}  // namespace
 
 cvPlayerLevelUpTipsLayer* cvPlayerLevelUpTipsLayer::create() { return kxNewScreen<cvPlayerLevelUpTipsLayer>(); }
 
@@ -54,27 +46,27 @@ eng::ControlSelector cvPlayerLevelUpTipsLayer::resolveControlSelector(eng::Ref*,
 
 void cvPlayerLevelUpTipsLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     SetToVisiblePos(this);
-    if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->setIsLevelUp(false);
+    if (kxPlayer* player = ScreenKit::Player()) player->setIsLevelUp(false);
     UpdateData();
     ShowupAni();
 }
 
 void cvPlayerLevelUpTipsLayer::UpdateData() {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     const int level = player->getLevel();
-    show(mlabel_level_pre, level - 1);
-    show(mlabel_level_cur, level);
-    show(mLabel_pet_limit_pre, level - 1);
-    show(mLabel_pet_limit_cur, level);
-    show(mlabel_stamina_pre, player->getPreStamina());
-    show(mlabel_stamina_cur, player->getStamina());
+    ScreenKit::SetNumber(mlabel_level_pre, level - 1);
+    ScreenKit::SetNumber(mlabel_level_cur, level);
+    ScreenKit::SetNumber(mLabel_pet_limit_pre, level - 1);
+    ScreenKit::SetNumber(mLabel_pet_limit_cur, level);
+    ScreenKit::SetNumber(mlabel_stamina_pre, player->getPreStamina());
+    ScreenKit::SetNumber(mlabel_stamina_cur, player->getStamina());
     if (const LevelTable_s* before = CXmlReader::GetInstance()->GetLevelTable(level - 1)) {
-        show(mLabel_stamina_limit_pre, before->life);
+        ScreenKit::SetNumber(mLabel_stamina_limit_pre, before->life);
     } else if (mLabel_stamina_limit_pre) {
         mLabel_stamina_limit_pre->setString("");
     }
-    show(mLabel_stamina_limit_cur, player->getMaxStamina());
+    ScreenKit::SetNumber(mLabel_stamina_limit_cur, player->getMaxStamina());
 }
 
 void cvPlayerLevelUpTipsLayer::ShowupAni() {

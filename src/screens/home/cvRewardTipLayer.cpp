@@ -129,7 +129,7 @@ void cvRewardTipLayer::FillGrid(size_t entries, const std::vector<Reward>& rewar
     mScrollView->setInnerContainerSize(
         eng::Size(mScrollView->getInnerContainerSize().width, static_cast<float>(rows) * cell.height));
     const float innerHeight = mScrollView->getInnerContainerSize().height;
-    const char* boxLayout = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvCommonItemBox") : nullptr;
+    const char* boxLayout = cvCcbMgr::PathOf("cvCommonItemBox");
     for (size_t k = 0; k < rewards.size(); ++k) {
         cvCommonItemBox* box = dynamic_cast<cvCommonItemBox*>(kxCcbControl::ReadCcbNode(boxLayout));
         if (!box) continue;

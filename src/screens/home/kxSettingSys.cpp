@@ -3,8 +3,8 @@
 #include "engine/Log.h"
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/CheatCodeLayer.h"
+#include "ui/ScreenKit.h"
 #include "ui/kxGameLayer.h"
 #include "ui/kxUIMgr.h"
 
@@ -16,7 +16,7 @@ void kxSettingSys::DoChangeRole() {
 }
 
 void kxSettingSys::DoExecuteCmd(const std::string&) {
-    if (kxActorMgr::GetInst()->getOwnerPlayer()) {
+    if (ScreenKit::Player()) {
         eng::log("[INFO] GM console: the command is not sent, the game defines no request for it");
     } else {
         eng::log("[INFO] GM console: no player is logged in, nothing is sent");

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "network/Packet.h"
 #include "screens/mail/Mail.h"
-#include "state/mgr/kxActorMgr.h"
 #include "svcommon/protos/mail_operation.pb.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/kxUIMgr.h"
 
@@ -67,7 +67,7 @@ bool MailSystem::GetMailDetailResponse(const solvane::GetMailContentResponse& re
 
 bool MailSystem::GetMailAttachResponse(const solvane::GetAttachmentResponse& response) {
     if (!succeeded(response)) return false;
-    if (kxActorMgr::GetInst()->getOwnerPlayer()) kxUIMgr::EchoMessage(UiText("UI_Mail_FetchAttachSucceed"));
+    if (ScreenKit::Player()) kxUIMgr::EchoMessage(UiText("UI_Mail_FetchAttachSucceed"));
     return true;
 }
 

@@ -18,7 +18,7 @@ KX_REGISTER_LOADER("cvMailBaseLayer", cvMailBaseLayerLoader)
 
 namespace {
 
-const char* linePath() { return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvMailMessgeLine") : nullptr; }
+const char* linePath() { return cvCcbMgr::PathOf("cvMailMessgeLine"); }
 
 MailbaseDataManager* store() { return MailbaseDataManager::SharedMailbaseDataManager(); }
 

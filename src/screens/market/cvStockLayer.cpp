@@ -24,8 +24,8 @@
 #include "state/entity/cvEquipItem.h"
 #include "state/entity/cvGoodsItem.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 #include "ui/cvCcbMgr.h"
@@ -37,12 +37,6 @@ KX_REGISTER_LOADER("cvStockLayer", cvStockLayerLoader)
 namespace {
 
 constexpr int kPanelTag = 1;
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
-void setNumber(eng::Label* label, int value) {
-    if (label) label->setString(std::to_string(value));
-}
 
 void showSelected(eng::MenuItemImage* item, bool selected) {
     if (!item) return;
@@ -193,7 +187,7 @@ void cvStockLayer::AgentTouchCallFunc(eng::Ref* sender, eng::gui::TouchEventType
 void cvStockLayer::setCurEquipList(eng::Array* list) { eng::assignRetained(mCurEquipList, list ? list : eng::Array::create()); }
 
 void cvStockLayer::UpdatePlayerList() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     setCurEquipList(player ? player->GetEquipListByType(mCurFilterType) : nullptr);
     if (mLineSource) mLineSource->setArrayGoodsList(mCurEquipList);
     if (mLineTable) mLineTable->reloadData();
@@ -201,7 +195,7 @@ void cvStockLayer::UpdatePlayerList() {
 
 void cvStockLayer::ShowOwnItems(Tab tab) {
     mTab = tab;
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     eng::Array* items = eng::Array::create();
     if (player) {
         for (eng::Ref* item : *player->GetEquipArrayToSell(tab == TAB_EQUIPMENT ? 0 : 1)) {
@@ -224,7 +218,7 @@ void cvStockLayer::Refresh() {
 }
 
 void cvStockLayer::RefreshCurSelectItemPrice() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     mCurEquipId = player->GetTradeIdById(mCurEquipSysId);
     if (mSide == SIDE_MARKET) mCurEquipPrice = player->GetGoodsPriceByItemId(mCurEquipSysId);
@@ -241,10 +235,10 @@ void cvStockLayer::UpdateFilter(int tag) {
 }
 
 void cvStockLayer::UpdatePlayerMoney() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
-    setNumber(mTextMoney, player->getGold());
-    setNumber(mTextYB, player->getMoney());
+    ScreenKit::SetNumber(mTextMoney, player->getGold());
+    ScreenKit::SetNumber(mTextYB, player->getMoney());
 }
 
 void cvStockLayer::GetCurEquipId(int index) {
@@ -314,7 +308,7 @@ void cvStockLayer::TouchOwnItem(eng::TableViewCell* row) {
         int id = 0;
         if (auto* equipment = dynamic_cast<cvEquipItem*>(shown)) id = equipment->getSys_id();
         if (auto* goods = dynamic_cast<cvGoodsItem*>(shown)) id = goods->GetSysytemId();
-        kxPlayer* player = ownerPlayer();
+        kxPlayer* player = ScreenKit::Player();
         if (id != 0 && player) {
             mCurEquipSysId = id;
             mCurEquipId = player->GetTradeIdById(id);

@@ -10,8 +10,8 @@
 #include "screens/merchant/cvMysteriousLineLayer.h"
 #include "state/entity/MysteriousManInfo.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
+#include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 
@@ -21,8 +21,6 @@ namespace {
 
 const char* const kCellMembers[cvMysteriousBusinessmanLayer::kCellCount] = {
     "mCcbGoods1", "mCcbGoods2", "mCcbGoods3", "mCcbGoods4", "mCcbGoods5", "mCcbGoods6", "mCcbGoods7", "mCcbGoods8"};
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 }  // namespace
 
@@ -70,7 +68,7 @@ void cvMysteriousBusinessmanLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) 
 }
 
 void cvMysteriousBusinessmanLayer::RequestListing(bool paid) {
-    if (kxPlayer* player = ownerPlayer()) player->ExpectMysteriousListing(kShopType);
+    if (kxPlayer* player = ScreenKit::Player()) player->ExpectMysteriousListing(kShopType);
     if (paid) {
         kxMainSys::OnRequestMysteriousRefresh(kShopType);
     } else {
@@ -90,7 +88,7 @@ int cvMysteriousBusinessmanLayer::RefreshCost(int refreshes) { return (refreshes
 
 void cvMysteriousBusinessmanLayer::GetUpdataArrat() {
     if (mLabTime) mLabTime->setString(std::to_string(RestockHour(kxServerClock::LocalNow().tm_hour)));
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     eng::assignRetained(mOffers, player ? player->GetMysteriousGoodsByType(kShopType) : eng::Array::create());
     const unsigned int shown = mOffers->count();
     for (unsigned int i = 0; i < static_cast<unsigned int>(kCellCount); ++i) {
@@ -111,7 +109,7 @@ void cvMysteriousBusinessmanLayer::OnBtnClose(eng::Ref*) {
 }
 
 void cvMysteriousBusinessmanLayer::OnBtnShuaXin(eng::Ref*) {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     const int refreshes = player ? player->getShuaXinNum() : 0;
     const std::string message = FormatUiTextKey(kRefreshKey, {RefreshCost(refreshes), refreshes, kRefreshStep});
     ConfirmBox::ShowConfirm(message, UiText("UI_Game_ExitYes"), UiText("UI_Game_ExitNo"), this,

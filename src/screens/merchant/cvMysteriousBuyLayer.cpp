@@ -15,12 +15,10 @@
 #include "state/entity/cvBag.h"
 #include "state/entity/cvGoodsItem.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ConfirmBox.h"
 #include "ui/ScreenKit.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvItemQualityFrame.h"
 
@@ -30,8 +28,6 @@ namespace {
 
 const char* const kMoneyMembers[4] = {"mLabMoney1", "mLabMoney2", "mLabMoney3", "mLabMoney4"};
 
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
-
 float widthOf(const eng::Node* node) { return node ? node->getContentSize().width : 0.0f; }
 
 }  // namespace
@@ -40,7 +36,7 @@ cvMysteriousBuyLayer* cvMysteriousBuyLayer::create() { return kxNewScreen<cvMyst
 
 cvMysteriousBuyLayer* cvMysteriousBuyLayer::Open(MysteriousManInfo* entry, CUR_TYPE kind, int count) {
     auto* dialog = dynamic_cast<cvMysteriousBuyLayer*>(
-        kxUIMgr::CreateUI(cvCcbMgr::PathOf(kClassName), kxUIMgr::LAYOUT_CENTER));
+        kxUIMgr::OpenByClassName(kClassName));
     if (!dialog) return nullptr;
     dialog->ShowInfo(entry, kind);
     dialog->SetBuyCount(count);
@@ -124,7 +120,7 @@ void cvMysteriousBuyLayer::ShowInfo(MysteriousManInfo* entry, CUR_TYPE kind) {
             const GoodsTable_s* goods = tables->GetGoodsTable(item.id);
             if (!goods) continue;
             if (mSprSuipian) mSprSuipian->setVisible(goods->type == cvMysteriousItems::kGoodsTypeFragment);
-            kxPlayer* player = ownerPlayer();
+            kxPlayer* player = ScreenKit::Player();
             const cvGoodsItem* owned =
                 player && player->GetBag() ? player->GetBag()->getGoodsItemByLocalId(goods->type, item.id) : nullptr;
             ScreenKit::SetText(mLabNum, std::to_string(owned ? owned->GetCount() : 0));
@@ -175,7 +171,7 @@ void cvMysteriousBuyLayer::OnBtnBuy(eng::Ref*) {
 }
 
 bool cvMysteriousBuyLayer::Balance(long long& balance) const {
-    const kxPlayer* player = ownerPlayer();
+    const kxPlayer* player = ScreenKit::Player();
     if (!player) return false;
     switch (mKind) {
         case CUR_TYPE_MYSTERIOUS:
@@ -209,7 +205,7 @@ void cvMysteriousBuyLayer::ToBuy(bool yes, eng::Ref*) {
 }
 
 void cvMysteriousBuyLayer::SendBuy() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player || !player->GetMysteriousGoodsById(mEntryId)) {
         // The shop's goods changed while the dialog was open: this offer is gone.
         eng::log("[INFO] exchange offer %d is no longer listed: not bought", mEntryId);
@@ -220,7 +216,7 @@ void cvMysteriousBuyLayer::SendBuy() {
 }
 
 void cvMysteriousBuyLayer::ToBuyMoney(bool yes, eng::Ref*) {
-    if (yes) kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvStorePayLayer"), kxUIMgr::LAYOUT_CENTER);
+    if (yes) kxUIMgr::OpenByClassName("cvStorePayLayer");
 }
 
 void cvMysteriousBuyLayer::onTouchEnded(eng::Touch*) {

@@ -11,7 +11,7 @@
 //     cvMysteriousBuyLayer::Open(entry, CUR_TYPE_MYSTERIOUS, 3); // a chosen count
 // or by class name alone, through the screen base's refresh hook:
 //     auto* dialog = dynamic_cast<kxCcbControl*>(
-//         kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvMysteriousBuyLayer"), kxUIMgr::LAYOUT_CENTER));
+//         kxUIMgr::OpenByClassName("cvMysteriousBuyLayer"));
 //     if (dialog) dialog->UpdatePanel(CUR_TYPE_STAR, entry);     // ShowInfo(entry, kind)
 //
 // The dialog stays open while the request is under way; the buy reply closes

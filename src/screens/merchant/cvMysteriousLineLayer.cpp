@@ -13,7 +13,7 @@
 #include "screens/merchant/cvMysteriousItems.h"
 #include "state/entity/MysteriousManInfo.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -114,7 +114,7 @@ void cvMysteriousLineLayer::SetDataInfo(MysteriousManInfo* entry) {
 void cvMysteriousLineLayer::OnBtnShow(eng::Ref*) {
     if (!mEntry) return;
     // Only an offer the player still holds can be bought.
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player || player->GetMysteriousGoodsById(mEntry->getMysteryGoodsId()) != mEntry) return;
     cvMysteriousBuyLayer::Open(mEntry, CUR_TYPE_MYSTERIOUS);
 }

@@ -20,13 +20,9 @@
 #include "ui/kxCcbControl.h"
 #include "ui/kxUIMgr.h"
 
-const char* cvPetScreens::LayoutOf(const char* className) {
-    return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-}
+const char* cvPetScreens::LayoutOf(const char* className) { return cvCcbMgr::PathOf(className); }
 
-eng::Node* cvPetScreens::OpenScreen(const char* className) {
-    return kxUIMgr::CreateUI(LayoutOf(className), kxUIMgr::LAYOUT_CENTER);
-}
+eng::Node* cvPetScreens::OpenScreen(const char* className) { return kxUIMgr::OpenByClassName(className); }
 
 eng::Node* cvPetScreens::ReadNode(const char* className) { return kxCcbControl::ReadCcbNode(LayoutOf(className)); }
 

@@ -416,7 +416,7 @@ void cvRongLingLayer::GuideLoop(int step) {
     switch (step) {
         case 0:
             if (mGuideFlag) GuideLoop(1201);
-            if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(kFusionGuideTask)) {
+            if (checker->IsGuideTaskCurrent(kFusionGuideTask)) {
                 GuideLoop(1001);
                 mGuideFlag = true;
             }

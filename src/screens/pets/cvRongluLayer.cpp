@@ -511,7 +511,7 @@ void cvRongluLayer::GuideLoop(int step) {
     cvGuideProcessChecker* checker = cvGuideProcessChecker::GetInst();
     switch (step) {
         case 0:
-            if (checker->IsCheckIfProcessFinish(1) && !checker->IsCheckIfProcessFinish(kFurnaceGuideTask)) GuideLoop(1001);
+            if (checker->IsGuideTaskCurrent(kFurnaceGuideTask)) GuideLoop(1001);
             break;
         case 1001: GuideWait(1002); break;
         case 1002:

@@ -26,7 +26,7 @@
 #include "screens/raid/cvCheLineLayer.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvItemQualityFrame.h"
 #include "ui/widget/cvLoadCardResource.h"
@@ -46,8 +46,6 @@ constexpr const char* kCountDigits = "img/unpackimg/num/hit_frame_normal_num.png
 constexpr int kKindPet = 0;
 constexpr int kKindGoods = 1;
 constexpr int kKindEquipment = 2;
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 // The sprite frame of that name in the shared cache, or null.
 eng::SpriteFrame* frameNamed(const std::string& name) {
@@ -125,14 +123,14 @@ const std::vector<eng::Point>& cvLiangCheLayer::MapPoints() {
 
 cvLiangCheLayer* cvLiangCheLayer::OpenLayer() {
     // The activity's opening draws the carts anew.
-    if (kxPlayer* player = ownerPlayer()) player->IniLiangChe();
+    if (kxPlayer* player = ScreenKit::Player()) player->IniLiangChe();
     return dynamic_cast<cvLiangCheLayer*>(battle_screens::OpenByName(kClassName));
 }
 
 void cvLiangCheLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     // Every opening shows the kill list as it stands; the main scene's after a
     // raid battle keeps the carts where the activity's opening put them.
-    if (kxPlayer* player = ownerPlayer()) player->UpdateLiangCheKills();
+    if (kxPlayer* player = ScreenKit::Player()) player->UpdateLiangCheKills();
     SetToVisiblePos(mRootNode);
     cvLoadCardResource::LoadGoodsItemResource();
     cvLoadCardResource::LoadEquipmentResource();
@@ -158,7 +156,7 @@ void cvLiangCheLayer::SwitchBattleMode(int mode) {
 }
 
 void cvLiangCheLayer::UpdateCheState() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     const std::vector<eng::Point>& points = MapPoints();
     for (int i = 0; i < kCartCount; ++i) {
         cvCheLineLayer* cart = mCarts[i];
@@ -304,14 +302,14 @@ eng::TableViewCell* cvLiangCheLayer::tableCellAtIndex(eng::TableView* table, uns
 }
 
 void cvLiangCheLayer::Init() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     mSelectPetId = player ? player->getCurPetId() : 0;
     if (mCcbPortrait) mCcbPortrait->ShowHeadIcon(mSelectPetId);
     ShowPortrait(mSelectPetId);
 }
 
 void cvLiangCheLayer::ShowPortrait(int petId) {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     cvPet* pet = player ? player->GetPetById(petId) : nullptr;
     const PetTable_s* record = pet ? CXmlReader::GetInstance()->GetPetTable(pet->getPetBaseId()) : nullptr;
     if (!record || !mCcbPortrait) return;
@@ -323,7 +321,7 @@ void cvLiangCheLayer::ShowPortrait(int petId) {
 
 void cvLiangCheLayer::UpdatePortrait(int petId) {
     mSelectPetId = petId;
-    if (kxPlayer* player = ownerPlayer()) player->setCurPetId(petId);
+    if (kxPlayer* player = ScreenKit::Player()) player->setCurPetId(petId);
     cvBattleSys::OnRequestBattleSZ(petId);
     ShowPortrait(petId);
 }

@@ -8,7 +8,7 @@
 #include "flow/GameWorld.h"
 #include "screens/raid/cvMatchLineLayer.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 
 KX_REGISTER_LOADER("cvMatchLayer", cvMatchLayerLoader)
 
@@ -47,7 +47,7 @@ void cvMatchLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
 
 void cvMatchLayer::InitUi() {
     // The opponents of an earlier challenge or raid are not this match's.
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (player) player->ClearupPetEnemy();
     mMatched = false;
     if (mNodeWaiting) mNodeWaiting->setVisible(true);

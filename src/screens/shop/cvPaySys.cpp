@@ -6,7 +6,7 @@
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 
 cvPaySys* cvPaySys::sInst = nullptr;
 std::string cvPaySys::sOrderServer;
@@ -19,7 +19,7 @@ cvPaySys* cvPaySys::inst() {
 void cvPaySys::DestroyInst() { eng::releaseAndClear(sInst); }
 
 bool cvPaySys::OnRequestAlipay(int amount) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) {
         eng::log("[ERROR] payment order of %d: no player", amount);
         return false;

@@ -24,7 +24,6 @@
 #include "ui/GuideManager.h"
 #include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxArmatureFileUse.h"
 #include "ui/kxLoadingControl.h"
@@ -252,7 +251,7 @@ void cvStore40Layer::OnBtnClose(eng::Ref*) {
 }
 
 void cvStore40Layer::OnBtnAddPay(eng::Ref*, unsigned int) {
-    kxUIMgr::CreateUI(cvCcbMgr::PathOf("cvStorePayLayer"), kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::OpenByClassName("cvStorePayLayer");
 }
 
 // --- draws

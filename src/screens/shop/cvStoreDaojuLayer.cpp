@@ -14,7 +14,6 @@
 #include "screens/shop/cvDaojuBuyTipLayer.h"
 #include "screens/shop/cvShopScreens.h"
 #include "state/entity/cvSaleTime.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 
 KX_REGISTER_LOADER("cvStoreDaojuLayer", cvStoreDaojuLayerLoader)
@@ -136,7 +135,7 @@ void cvStoreDaojuLayer::OnBtnBuy(eng::Ref* sender) {
     const int productId = productIdOf(sender);
     BuygoodsId = productId;
     auto* dialog = dynamic_cast<cvDaojuBuyTipLayer*>(
-        kxUIMgr::CreateUI(cvCcbMgr::PathOf(cvDaojuBuyTipLayer::kClassName), kxUIMgr::LAYOUT_CENTER));
+        kxUIMgr::OpenByClassName(cvDaojuBuyTipLayer::kClassName));
     if (dialog) dialog->ShowIcon(productId);
 }
 

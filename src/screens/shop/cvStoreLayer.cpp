@@ -28,7 +28,7 @@ namespace {
 
 template <class T>
 T* OpenPopup(const char* className) {
-    return dynamic_cast<T*>(kxUIMgr::CreateUI(cvItemScreens::PathOf(className), kxUIMgr::LAYOUT_CENTER));
+    return dynamic_cast<T*>(kxUIMgr::OpenByClassName(className));
 }
 
 }  // namespace

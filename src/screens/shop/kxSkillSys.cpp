@@ -3,11 +3,9 @@
 #include "network/Packet.h"
 #include "state/entity/kxPlayer.h"
 #include "state/entity/kxSkill.h"
-#include "state/mgr/kxActorMgr.h"
+#include "ui/ScreenKit.h"
 
 namespace {
-
-kxPlayer* ownerPlayer() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 // A request of this facade: an empty packet, built and dropped unsent.
 void buildNothing() { Packet packet; }
@@ -32,16 +30,16 @@ void kxSkillSys::DoRemovePanelSkill(int slot) {
 }
 
 void kxSkillSys::UpgradeResponse(eng::Array*, int points) {
-    if (kxPlayer* player = ownerPlayer()) player->setSkillPoint(points);
+    if (kxPlayer* player = ScreenKit::Player()) player->setSkillPoint(points);
 }
 
 void kxSkillSys::XidianResponse(eng::Array* skills, int points) {
-    if (kxPlayer* player = ownerPlayer()) player->setSkillPoint(points);
+    if (kxPlayer* player = ScreenKit::Player()) player->setSkillPoint(points);
     UpgradeResponse(skills, points);
 }
 
 void kxSkillSys::RemovePanelSkillResponse() {
-    kxPlayer* player = ownerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     const int count = player->GetSkillCount();
     // Tree slots may count from 0 or from 1: both ends are looked at.

@@ -278,7 +278,7 @@ void cvShilingLevelUpLayer::GuideLoop(int step) {
     GuideManager* guide = GuideManager::GetInst();
     switch (step) {
         case 0:
-            if (GuideTest(1) && !GuideTest(108006)) GuideLoop(1001);
+            if (cvGuideProcessChecker::GetInst()->IsGuideTaskCurrent(108006)) GuideLoop(1001);
             break;
         case 1001: GuideStepLater(1002); break;
         case 1002:

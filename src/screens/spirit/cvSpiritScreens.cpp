@@ -33,10 +33,6 @@ bool LevelColumn(const cvPet* pet, int& low, int& high) {
     }
 }
 
-const char* PathOf(const char* className) {
-    return cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-}
-
 }  // namespace
 
 int cvSpiritScreens::PetStar(const cvPet* pet) { return cvPetScreens::PetStar(pet); }
@@ -103,8 +99,6 @@ std::string cvSpiritScreens::Growth(int stored) {
     return buffer;
 }
 
-eng::Node* cvSpiritScreens::OpenNode(const char* className) {
-    return kxUIMgr::CreateUI(PathOf(className), kxUIMgr::LAYOUT_CENTER);
-}
+eng::Node* cvSpiritScreens::OpenNode(const char* className) { return kxUIMgr::OpenByClassName(className); }
 
-eng::Node* cvSpiritScreens::ReadNode(const char* className) { return kxCcbControl::ReadCcbNode(PathOf(className)); }
+eng::Node* cvSpiritScreens::ReadNode(const char* className) { return kxCcbControl::ReadCcbNode(cvCcbMgr::PathOf(className)); }

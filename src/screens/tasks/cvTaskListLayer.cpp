@@ -62,7 +62,7 @@ void cvTaskListLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     mScrollView->setInnerContainerSize(
         eng::Size(static_cast<float>(count) * kRowSpacing, mScrollNode->getContentSize().height));
     const float innerHeight = mScrollView->getInnerContainerSize().height;
-    const char* rowLayout = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvTaskLineLayer") : nullptr;
+    const char* rowLayout = cvCcbMgr::PathOf("cvTaskLineLayer");
     for (unsigned int i = 0; i < count; ++i) {
         eng::gui::Layout* cell = eng::gui::Layout::create();
         cell->setTouchEnabled(true);

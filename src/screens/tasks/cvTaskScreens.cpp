@@ -24,18 +24,9 @@ const char* const kPanels[cvTaskScreens::kAssistantPanels] = {
 
 }  // namespace
 
-const char* cvTaskScreens::PathOf(const char* className) {
-    return cvCcbMgr::mCcbMgr && className ? cvCcbMgr::mCcbMgr->GetPath(className) : nullptr;
-}
+const char* cvTaskScreens::PathOf(const char* className) { return cvCcbMgr::PathOf(className); }
 
-eng::Node* cvTaskScreens::Open(const char* className) {
-    const char* path = PathOf(className);
-    if (!path) {
-        eng::log("[ERROR] no layout is registered for %s; nothing opens", className ? className : "(none)");
-        return nullptr;
-    }
-    return kxUIMgr::CreateUI(path, kCentred);
-}
+eng::Node* cvTaskScreens::Open(const char* className) { return kxUIMgr::OpenByClassName(className); }
 
 const char* cvTaskScreens::PanelClass(int n, int lastPanel) {
     if (n < 1 || n > lastPanel || n > kAssistantPanels) return nullptr;

@@ -19,8 +19,6 @@ class TableViewDelegate;
 
 class cvTaskScreens {
 public:
-    // The centred layout flag every screen here is opened with.
-    static constexpr int kCentred = 16;
     // Panels 1 to 4 are the task list's; the assistant panel knows 1 to 7.
     static constexpr int kTaskPanels = 4;
     static constexpr int kAssistantPanels = 7;

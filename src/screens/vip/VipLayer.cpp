@@ -18,7 +18,6 @@
 #include "screens/vip/VipPowerLayer.h"
 #include "screens/vip/VipSys.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ScreenKit.h"
 #include "ui/kxUIMgr.h"
 
@@ -52,8 +51,6 @@ private:
     VipStrip() = default;
     VipLayer* mOwner = nullptr;
 };
-
-kxPlayer* player() { return kxActorMgr::GetInst()->getOwnerPlayer(); }
 
 void setLevel(VipLevelNumber* number, int level) {
     if (number) number->SetLevel(level);
@@ -132,7 +129,7 @@ void VipLayer::onLayoutLoaded(eng::Node*, eng::NodeLoader*) {
     mMaxLevel = VipSys::GetMaxVipLevel();
     SetScrollViewPanel();
     SetPlayerVipInfo();
-    const int level = player() ? player()->getVipLevel() : 0;
+    const int level = ScreenKit::Player() ? ScreenKit::Player()->getVipLevel() : 0;
     MoveToPage(level);
     UpdateGiftInfo(level);
     UpdateArrowBtnState(level);
@@ -171,8 +168,8 @@ void VipLayer::SetScrollViewPanel() {
 }
 
 void VipLayer::SetPlayerVipInfo() {
-    const int level = player() ? player()->getVipLevel() : 0;
-    const int paid = player() ? player()->getPaid() : 0;
+    const int level = ScreenKit::Player() ? ScreenKit::Player()->getVipLevel() : 0;
+    const int paid = ScreenKit::Player() ? ScreenKit::Player()->getPaid() : 0;
     setLevel(CurVipLevel, level);
     float fraction = 1.0f;
     if (level < mMaxLevel) {
@@ -236,7 +233,7 @@ void VipLayer::UpdateGiftInfo(int page) {
     } else if (level > mMaxLevel) {
         level = mMaxLevel;
     }
-    const int own = player() ? player()->getVipLevel() : 0;
+    const int own = ScreenKit::Player() ? ScreenKit::Player()->getVipLevel() : 0;
     if (level > own) {
         SetCanNotTakeGiftInfoByLevel(level);
     } else {
@@ -245,7 +242,7 @@ void VipLayer::UpdateGiftInfo(int page) {
 }
 
 int VipLayer::GetCanTakeMinLevel() const {
-    const int own = player() ? player()->getVipLevel() : 0;
+    const int own = ScreenKit::Player() ? ScreenKit::Player()->getVipLevel() : 0;
     for (int level = 1; level <= own; ++level) {
         if (!GiftHaveBeTaked(level)) return level;
     }
@@ -253,8 +250,8 @@ int VipLayer::GetCanTakeMinLevel() const {
 }
 
 bool VipLayer::GiftHaveBeTaked(int level) const {
-    if (level < 0 || level >= 32 || !player()) return false;
-    return ((static_cast<unsigned int>(player()->getVipGiftTakedInfo()) >> level) & 1u) != 0;
+    if (level < 0 || level >= 32 || !ScreenKit::Player()) return false;
+    return ((static_cast<unsigned int>(ScreenKit::Player()->getVipGiftTakedInfo()) >> level) & 1u) != 0;
 }
 
 void VipLayer::ShowGiftState(bool take, bool canNotTake, bool taked, VipLevelNumber* levelOn, int level) {
@@ -272,7 +269,7 @@ void VipLayer::SetCanTakeGiftInfoByMinLevel(int level) { ShowGiftState(true, fal
 
 void VipLayer::SetCanNotTakeGiftInfoByLevel(int level) {
     ShowGiftState(false, true, false, CanNotTakeVipLevel, level);
-    const int paid = player() ? player()->getPaid() : 0;
+    const int paid = ScreenKit::Player() ? ScreenKit::Player()->getPaid() : 0;
     if (CanNotTakeNeedPay) {
         CanNotTakeNeedPay->setString(std::to_string(static_cast<long long>(VipSys::GetNeedPayByVipLevel(level)) - paid));
     }

@@ -3,8 +3,8 @@
 #include "network/Packet.h"
 #include "screens/vip/VipLayer.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "svcommon/protos/vip_operation.pb.h"
+#include "ui/ScreenKit.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
@@ -45,13 +45,13 @@ void VipSys::GetGiftIconByVipLevel(int level, std::vector<std::string>& names) {
 }
 
 void VipSys::OnVipPayResponse(int paid, int vipLevel) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (!player) return;
     player->setPaid(paid);
     player->setVipLevel(vipLevel);
 }
 
 void VipSys::OnVipGiftTakeResponse(const solvane::VipTakeResponse& response) {
-    if (kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer()) player->setVipGiftTakedInfo(response.vip_take());
+    if (kxPlayer* player = ScreenKit::Player()) player->setVipGiftTakedInfo(response.vip_take());
     if (VipLayer* screen = kxUIMgr::FindUI<VipLayer>()) screen->OnVipGiftTakeResponse();
 }

@@ -302,7 +302,8 @@ void kxActor::PlayFlowBloodAnimation(int value, int hitKind, __FlowBloodType col
     animation->setMovementEventCallFunc(this, eng::movementEventSelector(&kxActor::HittedCallFuncEvent));
     if (hitKind == ai::kHitDodged) return;
 
-    bool critical = hitKind == 4 || hitKind == 5 || hitKind == 7 || hitKind == 8;
+    bool critical = hitKind == ai::kHitPhysicalCritical || hitKind == ai::kHitSkillCritical ||
+                    hitKind == ai::kHitParriedPhysicalCritical || hitKind == ai::kHitParriedSkillCritical;
     eng::LabelAtlas* label = eng::LabelAtlas::create("550", critical ? kCriticalNumbers : kNormalNumbers, 45, 65, '0');
     eng::Bone* bone = number->getBone("number");
     if (label) {

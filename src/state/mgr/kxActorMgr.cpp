@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ai/FightPoint.h"
 #include "base/table/CXmlReader.h"
 #include "base/utils/MiscUtil.h"
 #include "engine/Array.h"
@@ -20,16 +21,14 @@
 #include "state/entity/kxSkyLv.h"
 #include "state/mgr/kxBattleLineupPort.h"
 
+using ai::FightPoint;
+
 namespace {
 
 kxActorMgr* g_manager = nullptr;
 kxBattleLineupPort* g_lineupPort = nullptr;
 
 constexpr int kGuideWave = 4;
-constexpr int kOwnFirst = 1;
-constexpr int kOwnLast = 9;
-constexpr int kEnemyFirst = 21;
-constexpr int kEnemyLast = 29;
 constexpr int kRaidPoint = 5;
 constexpr int kDirectionEnemy = 12;
 constexpr int kDirectionOwn = 4;
@@ -274,13 +273,15 @@ void kxActorMgr::LoadActors() {
 void kxActorMgr::LoadMyCamp() {
     kxPlayer* player = getOwnerPlayer();
     if (GameWorld::GetInst()->getBattleRound() != 0 || !player) return;
-    for (int i = kOwnFirst; i <= kOwnLast; ++i) AddPetActor(petAtPosition(player->getPetsArray(), i), i, false);
+    for (int i = FightPoint::kOwnFirst; i <= FightPoint::kOwnLast; ++i) {
+        AddPetActor(petAtPosition(player->getPetsArray(), i), i, false);
+    }
 }
 
 void kxActorMgr::LoadGuide(int round) {
     GameWorld* world = GameWorld::GetInst();
     CXmlReader* tables = CXmlReader::GetInstance();
-    for (int i = kOwnFirst; i <= kOwnLast; ++i) {
+    for (int i = FightPoint::kOwnFirst; i <= FightPoint::kOwnLast; ++i) {
         int monsterId = tables->GetMonsterIdFromWave(world->getEnterMapId(), kGuideWave, i);
         if (monsterId == 0) continue;
         kxMonster* monster = AddMapMonster(monsterId, i, 0);
@@ -288,7 +289,7 @@ void kxActorMgr::LoadGuide(int round) {
         monster->setPetThisId(i);
         monster->SetDirection(kDirectionOwn);
     }
-    for (int n = 10 * round + kEnemyFirst; n <= 10 * round + kEnemyLast; ++n) {
+    for (int n = 10 * round + FightPoint::kEnemyFirst; n <= 10 * round + FightPoint::kEnemyLast; ++n) {
         if (kxBattleLineupPort::HasMonsterId(n)) AddMapMonster(kxBattleLineupPort::MonsterIdAt(n), n, round);
     }
 }
@@ -313,7 +314,7 @@ void kxActorMgr::LoadTeamRaid(kxPlayer* player) {
     points.erase(points.begin() + static_cast<long>(static_cast<unsigned long>(lrand48()) % points.size()));
     AddPetActor(player->GetCurSelectPetForLC(), points[0], false);
     std::vector<int> allyPoints = {points[1]};
-    for (int n = kOwnFirst; n <= kOwnLast; ++n) {
+    for (int n = FightPoint::kOwnFirst; n <= FightPoint::kOwnLast; ++n) {
         if (n != points[0] && n != points[1]) allyPoints.push_back(n);
     }
     eng::Array* allies = player->getPetsEnemyArray();
@@ -330,7 +331,7 @@ void kxActorMgr::LoadTeamRaid(kxPlayer* player) {
 
 void kxActorMgr::LoadEnemySide(kxPlayer* player, int round) {
     GameWorld* world = GameWorld::GetInst();
-    for (int n = 10 * round + kEnemyFirst; n <= 10 * round + kEnemyLast; ++n) {
+    for (int n = 10 * round + FightPoint::kEnemyFirst; n <= 10 * round + FightPoint::kEnemyLast; ++n) {
         if (world->ISPVE() || world->IsLC() || world->IsLCTeam()) {
             if (kxBattleLineupPort::HasMonsterId(n)) AddMapMonster(kxBattleLineupPort::MonsterIdAt(n), n, round);
         } else if (world->IsPVP()) {

@@ -2,7 +2,6 @@
 
 #include "engine/Label.h"
 #include "state/entity/kxPlayer.h"
-#include "ui/cvCcbMgr.h"
 #include "ui/kxUIMgr.h"
 #include "ui/widget/cvMoneyLineTexts.h"
 
@@ -53,6 +52,5 @@ void cvMoneyLine2Layer::UpdatePanel() {
 }
 
 void cvMoneyLine2Layer::OnBtnAddMoney(eng::Ref*, unsigned int) {
-    const char* path = cvCcbMgr::mCcbMgr ? cvCcbMgr::mCcbMgr->GetPath("cvStorePayLayer") : nullptr;
-    kxUIMgr::CreateUI(path, kxUIMgr::LAYOUT_CENTER);
+    kxUIMgr::OpenByClassName("cvStorePayLayer");
 }

@@ -11,7 +11,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/mgr/kxActorMgr.h"
 #include "ui/ScreenKit.h"
 #include "ui/widget/cvLoadCardResource.h"
 
@@ -124,7 +123,7 @@ void cvPortraitLineLayer::ShowPetInfoBySysId(int petTableId, int level) {
 }
 
 cvPet* cvPortraitLineLayer::PlayerPet(int petId) {
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     return player ? player->GetPetById(petId) : nullptr;
 }
 
@@ -140,7 +139,7 @@ void cvPortraitLineLayer::ShowCommonTips() {
     cvPet* pet = mPetId != 0 ? PlayerPet(mPetId) : nullptr;
     if (!pet || !mNodeCommonTips) return;
     mNodeCommonTips->removeAllChildren();
-    kxPlayer* player = kxActorMgr::GetInst()->getOwnerPlayer();
+    kxPlayer* player = ScreenKit::Player();
     if (pet->GetPetProperty(PET_ATTR_PROPERTY_LV) >= player->getLevel()) return;
     eng::ArmatureDataManager::getInstance()->addArmatureFileInfo(kTipArmatureFile);
     eng::Armature* tip = eng::Armature::create(kTipArmature);
