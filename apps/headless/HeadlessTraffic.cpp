@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "network/AwaitedAnswers.h"
 #include "network/MessageNames.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
-#include "protos/CltInfoResult.pb.h"
 
 HeadlessTraffic::HeadlessTraffic(Output output) : mOutput(std::move(output)) {
     if (!mOutput) {
@@ -21,9 +21,8 @@ HeadlessTraffic::~HeadlessTraffic() { Stop(); }
 void HeadlessTraffic::Watch(const unsigned long* frame) {
     mFrame = frame;
     mWatching = true;
-    kxMsgMgr::SetTrafficWatcher([this](bool outgoing, int msgCmd, const void* body, int bodyLength) {
-        Report(outgoing, msgCmd, body, bodyLength);
-    });
+    kxMsgMgr::SetTrafficWatcher(
+        [this](bool outgoing, int msgCmd, const void*, int bodyLength) { Report(outgoing, msgCmd, bodyLength); });
 }
 
 void HeadlessTraffic::Stop() {
@@ -39,28 +38,12 @@ std::string HeadlessTraffic::MessageName(bool outgoing, int msgCmd) {
 }
 
 int HeadlessTraffic::Outstanding() {
-    if (mOutstanding > 0 && kxMsgMgr::HasInst() && !kxMsgMgr::IsServerConect()) {
-        mWaiting.clear();
-        mOutstanding = 0;
-    }
-    return mOutstanding;
+    // The close may not have reached the frame's pump yet.
+    if (kxMsgMgr::HasInst() && !kxMsgMgr::IsServerConect()) AwaitedAnswers::ForgetAll();
+    return AwaitedAnswers::Outstanding();
 }
 
-void HeadlessTraffic::Answered(const void* body, int bodyLength) {
-    cl::CltInfoResult result;
-    if (!body || !result.ParseFromArray(body, bodyLength)) return;  // the game drops it too
-    auto waiting = mWaiting.find(static_cast<int>(result.msg_cmd()));
-    if (waiting == mWaiting.end()) return;
-    if (--waiting->second == 0) mWaiting.erase(waiting);
-    --mOutstanding;
-}
-
-void HeadlessTraffic::Report(bool outgoing, int msgCmd, const void* body, int bodyLength) {
-    if (outgoing && msgCmd != PACKET_ID_HEARTBEAT) {
-        ++mWaiting[msgCmd];
-        ++mOutstanding;
-    }
-    if (!outgoing && msgCmd == PACKET_ID_INFO_RESULT) Answered(body, bodyLength);
+void HeadlessTraffic::Report(bool outgoing, int msgCmd, int bodyLength) {
     char line[160];
     std::snprintf(line, sizeof line, "frame %lu: %s %d %s (%d bytes)", mFrame ? *mFrame : 0UL,
                   outgoing ? "sent" : "received", msgCmd, MessageName(outgoing, msgCmd).c_str(), bodyLength);

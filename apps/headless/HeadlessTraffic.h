@@ -1,11 +1,10 @@
 #pragma once
 // Prints every message the client sends and every one it receives, with its
 // id and message name (never a body: no password form, digest or ticket),
-// and keeps count of the requests still waiting for their generic result: a
-// result answers the request whose id it names, and a closed connection
-// answers none of them.
+// and tells how many requests still wait for their generic result (the
+// client's own count: a result answers the request of the kind it names,
+// and a closed connection answers none of them).
 #include <functional>
-#include <map>
 #include <string>
 
 class HeadlessTraffic {
@@ -34,13 +33,9 @@ public:
     static std::string MessageName(bool outgoing, int msgCmd);
 
 private:
-    void Report(bool outgoing, int msgCmd, const void* body, int bodyLength);
-    // A generic result: the request it names has its answer.
-    void Answered(const void* body, int bodyLength);
+    void Report(bool outgoing, int msgCmd, int bodyLength);
 
     Output mOutput;
     const unsigned long* mFrame = nullptr;
-    std::map<int, int> mWaiting;  // by request id, how many wait for their result
-    int mOutstanding = 0;         // all of them
     bool mWatching = false;
 };

@@ -57,6 +57,12 @@ bool AwaitedAnswers::Reply(int replyId, int requestId, int subCmd) {
 
 bool AwaitedAnswers::Waits(int requestId, int subCmd) { return g_waits.count({requestId, subCmd}) != 0; }
 
+int AwaitedAnswers::Outstanding() {
+    int requests = 0;
+    for (const auto& wait : g_waits) requests += wait.second.requests;
+    return requests;
+}
+
 void AwaitedAnswers::Forget(int requestId) {
     auto first = g_waits.lower_bound({requestId, INT_MIN});
     auto last = first;

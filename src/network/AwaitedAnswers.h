@@ -22,6 +22,8 @@ public:
     static bool Reply(int replyId, int requestId, int subCmd);
     // Whether a request of kind (requestId, subCmd) waits.
     static bool Waits(int requestId, int subCmd);
+    // How many requests of every kind wait for their result.
+    static int Outstanding();
     // Forgets the waits of every kind of request `requestId`.
     static void Forget(int requestId);
     // Forgets every wait (the connection is gone, or a new login begins).
