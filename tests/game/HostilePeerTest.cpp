@@ -26,6 +26,7 @@
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
+#include "peer/TestMessageIds.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
@@ -163,7 +164,7 @@ TEST_F(HostilePeerTest, AFloodFillsTheReceiveQueueToItsBoundThenTheConnectionClo
     connect();
     // Four times the bound of 1 KiB frames of an id nothing handles, while
     // no frame runs to take them off the queue.
-    const std::string frameBytes = testpeer::encodeFrame(1355, std::string(kBody, 'x'));
+    const std::string frameBytes = testpeer::encodeFrame(testpeer::kFirstTestMsgCmd, std::string(kBody, 'x'));
     std::string flood;
     for (size_t sent = 0; sent < 4 * kLimit; sent += frameBytes.size()) flood += frameBytes;
     peer.send(flood);
