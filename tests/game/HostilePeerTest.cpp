@@ -29,9 +29,7 @@
 #include "peer/TestMessageIds.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
-#include "protos/CltInstance.pb.h"
 #include "protos/CltPet.pb.h"
-#include "state/entity/InstanceSeverData.h"
 #include "state/entity/kxPlayer.h"
 #include "ui/kxUIMgr.h"
 
@@ -244,12 +242,7 @@ struct StartRow {
 };
 
 TEST_F(HostilePeerTest, ABattleStartsOnlyAsTheAnswerToTheClientsOwnRequest) {
-    cl::CltChapterUpdate progress;
-    cl::ChapterData* zone = progress.add_data();
-    zone->set_chapter_id(10111);
-    zone->set_stars(0);
-    zone->set_victory_times(0);
-    InstanceSeverData::GetInst()->SetData(progress);
+    recordChapter(10111);
     const std::vector<StartRow> rows = {
         {"stage battle at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 1), false},
         {"star sky at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 10), false},

@@ -36,8 +36,6 @@
 #include "peer/GameServerPeer.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
-#include "protos/CltInstance.pb.h"
-#include "state/entity/InstanceSeverData.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxMonster.h"
 #include "state/entity/kxPlayer.h"
@@ -226,12 +224,7 @@ TEST_F(StageBattleTest, LeavingTheBattleLeavesNoHolderBehind) {
 // there, and the battle starts again.
 TEST_F(StageBattleTest, TheVictoryScreensTryAgainStartsTheBattleAgainFromTheBattleStage) {
     logIn();
-    cl::CltChapterUpdate progress;
-    cl::ChapterData* zone = progress.add_data();
-    zone->set_chapter_id(10111);
-    zone->set_stars(0);
-    zone->set_victory_times(0);
-    InstanceSeverData::GetInst()->SetData(progress);
+    recordChapter(10111);
     testpeer::GameServerPeer peer;
     cl::CltBattleLoot loot;
     loot.set_gold(100);
