@@ -4,8 +4,8 @@
 // one connection: the peer writes the bytes and closes; the client must
 // deliver what frames it finds, close once, and never crash. The frames the
 // receive queue hands on are checked against the whole frames of the input,
-// read here from the wire form: the same number, each with its id and body
-// length, in order.
+// read here from the wire form: the same number, each with its id and its
+// body byte for byte, in order.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -86,8 +86,8 @@ void fail(const char* what) {
 
 struct Frame {
     int msgCmd;
-    int bodyLength;
-    bool operator==(const Frame& other) const { return msgCmd == other.msgCmd && bodyLength == other.bodyLength; }
+    std::string body;
+    bool operator==(const Frame& other) const { return msgCmd == other.msgCmd && body == other.body; }
 };
 
 uint32_t LittleEndianWord(const uint8_t* bytes) {
@@ -106,7 +106,8 @@ std::vector<Frame> WholeFrames(const uint8_t* data, size_t size) {
         const uint32_t length = LittleEndianWord(data + at + 4);
         if (length < kHeader || length > static_cast<uint32_t>(NetClient::kMaxFrameLength)) break;
         if (size - at < length) break;
-        frames.push_back({static_cast<int>(LittleEndianWord(data + at + 8)), static_cast<int>(length - kHeader)});
+        frames.push_back({static_cast<int>(LittleEndianWord(data + at + 8)),
+                          std::string(reinterpret_cast<const char*>(data + at + kHeader), length - kHeader)});
         at += length;
     }
     return frames;
@@ -127,12 +128,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!h.waiter.waitCloses(h.inputs)) fail("the connection did not close");
     if (h.waiter.closes() != h.inputs) fail("more than one close notice");
     std::vector<Frame> delivered;
-    MessageProcessor::ProcessMessage(
-        [&delivered](int msgCmd, const void*, int bodyLength) { delivered.push_back({msgCmd, bodyLength}); });
+    MessageProcessor::ProcessMessage([&delivered](int msgCmd, const void* body, int bodyLength) {
+        delivered.push_back({msgCmd, bodyLength > 0 ? std::string(static_cast<const char*>(body),
+                                                                  static_cast<size_t>(bodyLength))
+                                                    : std::string()});
+    });
     const std::vector<Frame> expected = WholeFrames(data, size);
     if (delivered != expected) {
-        std::fprintf(stderr, "fuzz_receive: %zu whole frames in the input, %zu delivered\n", expected.size(),
-                     delivered.size());
+        size_t first = 0;
+        while (first < expected.size() && first < delivered.size() && delivered[first] == expected[first]) ++first;
+        std::fprintf(stderr, "fuzz_receive: %zu whole frames in the input, %zu delivered; frame %zu differs\n",
+                     expected.size(), delivered.size(), first);
         fail("the frames delivered are not the frames sent");
     }
     return 0;

@@ -179,26 +179,24 @@ int main(int argc, char** argv) {
     Write(out / "receive" / "two", heartbeat + Frame(1000, &result));
     Write(out / "receive" / "short", Frame(1027, nullptr).substr(0, 10));
 
-    // The dispatch: every id of the table with an empty body, and a result.
-    for (int index = 0; index < MessageListener::kMsgCount; ++index) {
-        const std::string seed = {'\0', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
-        Write(out / "dispatch" / std::to_string(MessageListener::kFirstMsgCmd + index), seed);
+    // The dispatch targets, in the login stage and in the main scene: every
+    // message the test server sends on the login road with its real body,
+    // long ones among them, and every id of the table with an empty body.
+    const fuzz::ServerRoad road = fuzz::PlayServerRoad(kAssets.string());
+    for (const char* target : {"dispatch", "dispatch_main"}) {
+        for (size_t i = 0; i < road.messages.size(); ++i) {
+            const fuzz::ServerMessage& m = road.messages[i];
+            const int index = m.msgCmd - MessageListener::kFirstMsgCmd;
+            const std::string seed = {'\0', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
+            Write(out / target / ("road-" + std::to_string(i) + "-" + std::to_string(m.msgCmd)), seed + m.body);
+        }
+        for (int index = 0; index < MessageListener::kMsgCount; ++index) {
+            const std::string seed = {'\0', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
+            Write(out / target / std::to_string(MessageListener::kFirstMsgCmd + index), seed);
+        }
     }
     Write(out / "dispatch" / "result", std::string("\0\0\0", 3) + result.SerializeAsString());
     Write(out / "dispatch" / "raw", std::string("\x01\x00\x00\x00\x80", 5));
-    // The main scene's: every message the test server sends on the login
-    // road, and the ids of the table with empty bodies.
-    const fuzz::ServerRoad road = fuzz::PlayServerRoad(kAssets.string());
-    for (size_t i = 0; i < road.messages.size(); ++i) {
-        const fuzz::ServerMessage& m = road.messages[i];
-        const int index = m.msgCmd - MessageListener::kFirstMsgCmd;
-        const std::string seed = {'\0', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
-        Write(out / "dispatch_main" / ("road-" + std::to_string(i) + "-" + std::to_string(m.msgCmd)), seed + m.body);
-    }
-    for (int index = 0; index < MessageListener::kMsgCount; ++index) {
-        const std::string seed = {'\0', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
-        Write(out / "dispatch_main" / std::to_string(MessageListener::kFirstMsgCmd + index), seed);
-    }
 
     Write(out / "config" / "config.xml", ReadWhole(kAssets / "config.xml"));
     Write(out / "settings" / "UserDefault.xml", SettingsFile());

@@ -1,14 +1,18 @@
 # Runs CheckArchitecture.cmake on planted drifts of the real document and
-# library list, in copies under BINARY:
+# library lists, in copies under BINARY:
 # - as they are: the check passes;
 # - the first row of the feature links and the first row of the ports taken
 #   out of the document: the check fails naming both;
 # - a link between two features added to the library list: the check fails
-#   naming it.
+#   naming it;
+# - links that cross the table of layers: the engine linked by the battle
+#   engine (whose row links nothing of ours), the platform by the game flow,
+#   and the battle engine no longer linked by the game flow, whose row names
+#   it; a library in a folder no row names: the check fails naming each.
 cmake_minimum_required(VERSION 3.24)
 
 function(run_check libraries doc out_status out_text)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DLIBRARIES=${libraries} -DDOC=${doc} -P ${CHECK}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DLIBRARIES=${libraries} -DPROGRAMS=${PROGRAMS} -DDOC=${doc} -P ${CHECK}
                   RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE text)
   # The check wraps its message; one line per fault is what is looked for.
   string(REGEX REPLACE "\n +" " " text "${text}")
@@ -69,3 +73,27 @@ if(status EQUAL 0 OR seen EQUAL -1)
   message(FATAL_ERROR "the added link ${from} -> ${to} was not seen (status ${status}):\n${text}")
 endif()
 message(STATUS "a link added to the build fails the check: ${from} -> ${to}")
+
+# Links across the layers, and a folder in no row: each planted as lines
+# added to the library list.
+function(expect_drift name planted expected)
+  file(WRITE ${dir}/${name}/GameLibraries.cmake "${libraries}${planted}\n")
+  run_check(${dir}/${name}/GameLibraries.cmake ${DOC} status text)
+  string(FIND "${text}" "${expected}" seen)
+  if(status EQUAL 0 OR seen EQUAL -1)
+    message(FATAL_ERROR "the drift ${name} was not seen (status ${status}):\n${text}")
+  endif()
+  message(STATUS "the drift ${name} fails the check: ${expected}")
+endfunction()
+set(layers "architecture.md's table of layers")
+expect_drift(ai-links-engine "set(GAME_LIBRARY_LINKS_ai \"${GAME_LIBRARY_LINKS_ai};engine\")"
+             "the build links ai -> engine (Engine), which the row \"Battle engine\" of ${layers} does not allow: nothing of ours")
+expect_drift(flow-links-platform "set(GAME_LIBRARY_LINKS_flow \"${GAME_LIBRARY_LINKS_flow};platform\")"
+             "the build links flow -> platform (Platform), which the row \"Game flow\" of ${layers} does not allow")
+set(flow_without_ai ${GAME_LIBRARY_LINKS_flow})
+list(REMOVE_ITEM flow_without_ai ai)
+expect_drift(flow-without-ai "set(GAME_LIBRARY_LINKS_flow \"${flow_without_ai}\")"
+             "${layers} has the row \"Game flow\" link Battle engine, and none of its libraries links it")
+expect_drift(folder-in-no-row
+             "list(APPEND GAME_LIBRARIES extra)\nset(GAME_LIBRARY_DIR_extra \"\${GAME_INCLUDE_ROOT}/extra\")"
+             "the library extra (src/extra) is in no row of ${layers}")

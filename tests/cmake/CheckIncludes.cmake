@@ -1,12 +1,16 @@
 # The include rule the link check cannot see: a folder's files include only
 # from the folders its library links, directly or through what those link
 # (and from its own). The link check misses a header used for its inline
-# code only; this reads every `#include "x/..."` line instead.
+# code only; this reads every `#include` line instead, quoted or in angle
+# brackets.
 #   cmake -DLIBRARIES=<build>/GameLibraries.cmake -P CheckIncludes.cmake
-# GameLibraries.cmake is written by game_library at configure time. An
-# include's folder is the longest library folder its path starts with;
-# generated protobuf headers (.pb.h) and system headers (<...>) are outside
-# the rule, and so is a quoted path that is no file under the include root.
+# GameLibraries.cmake is written by game_library at configure time. Each
+# include is resolved to its file as the compiler finds it: a quoted path
+# from the including file's own folder first, then (as an angle-bracket one)
+# from the include root, so "../ui/x.h" and <ui/x.h> count as "ui/x.h" does.
+# The file's folder is the longest library folder it is in. Generated
+# protobuf headers (.pb.h) and whatever is no file under the include root
+# (the system's and other libraries' headers) are outside the rule.
 # Fails with one line per include that breaks the rule.
 cmake_minimum_required(VERSION 3.24)
 if(NOT LIBRARIES OR NOT EXISTS "${LIBRARIES}")
@@ -43,17 +47,37 @@ foreach(lib ${GAME_LIBRARIES})
   file(GLOB files LIST_DIRECTORIES false "${dir}/*.h" "${dir}/*.hpp" "${dir}/*.cpp" "${dir}/*.cc" "${dir}/*.inl")
   foreach(file ${files})
     file(RELATIVE_PATH shown "${GAME_INCLUDE_ROOT}" "${file}")
-    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    get_filename_component(here "${file}" DIRECTORY)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(path "${CMAKE_MATCH_1}")
+        set(written "\"${path}\"")
+        set(candidates "${here}/${path}" "${GAME_INCLUDE_ROOT}/${path}")
+      elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        set(path "${CMAKE_MATCH_1}")
+        set(written "<${path}>")
+        set(candidates "${GAME_INCLUDE_ROOT}/${path}")
+      else()
         continue()
       endif()
-      set(path "${CMAKE_MATCH_1}")
       if(path MATCHES "\\.pb\\.h$")
         continue()
       endif()
+      # The file the compiler takes, as a path below the include root.
+      set(target "")
+      foreach(candidate IN LISTS candidates)
+        if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+          get_filename_component(candidate "${candidate}" ABSOLUTE)
+          file(RELATIVE_PATH target "${GAME_INCLUDE_ROOT}" "${candidate}")
+          break()
+        endif()
+      endforeach()
+      if(NOT target OR target MATCHES "^\\.\\./")
+        continue()
+      endif()
       # The folder that holds the header: the longest library folder it is in.
-      get_filename_component(folder "${path}" DIRECTORY)
+      get_filename_component(folder "${target}" DIRECTORY)
       set(owner "")
       while(folder)
         if(DEFINED owner_${folder})
@@ -64,11 +88,9 @@ foreach(lib ${GAME_LIBRARIES})
       endwhile()
       math(EXPR checked "${checked} + 1")
       if(NOT owner)
-        if(EXISTS "${GAME_INCLUDE_ROOT}/${path}")
-          list(APPEND faults "src/${shown} includes ${path}, which is in no library's folder")
-        endif()
+        list(APPEND faults "src/${shown} includes ${written} (src/${target}), which is in no library's folder")
       elseif(NOT owner IN_LIST reach_${lib})
-        list(APPEND faults "src/${shown} includes ${path} (${owner}), which ${lib} does not link")
+        list(APPEND faults "src/${shown} includes ${written} (src/${target}, of ${owner}), which ${lib} does not link")
       endif()
     endforeach()
   endforeach()

@@ -90,6 +90,23 @@ TEST_F(ActionTest, SpawnRepeatAndRepeatForever) {
     EXPECT_FLOAT_EQ(spinner->getRotation(), 90.0f);
     EXPECT_EQ(spinner->numberOfRunningActions(), 0u);
 
+    // An instant action repeated three times runs three times, alone and at
+    // either end of a sequence, in one step or over several.
+    std::vector<int> calls(3, 0);
+    eng::FiniteTimeAction* const repeated[] = {
+        eng::CallFunc::create([&] { ++calls[0]; }),
+        eng::Sequence::create({eng::CallFunc::create([&] { ++calls[1]; }), eng::DelayTime::create(0.1f)}),
+        eng::Sequence::create({eng::DelayTime::create(0.1f), eng::CallFunc::create([&] { ++calls[2]; })}),
+    };
+    for (eng::FiniteTimeAction* action : repeated) {
+        eng::Node* caller = eng::Node::create();
+        scene->addChild(caller);
+        caller->runAction(eng::Repeat::create(action, 3));
+    }
+    eng::testing::stepFrames(1, 0.15f);
+    eng::testing::stepFrames(2, 0.25f);
+    EXPECT_EQ(calls, (std::vector<int>{3, 3, 3}));
+
     eng::Node* wheel = eng::Node::create();
     scene->addChild(wheel);
     wheel->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.5f, -360.0f)));

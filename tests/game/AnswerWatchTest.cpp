@@ -3,8 +3,8 @@
 // connection closes, or that gets no answer in ten seconds, ends as a failed
 // connect does (one log line, the connection closed, no mask, the
 // connect-failed text, the login stage); so does one made after the peer
-// closed; an answered request is left alone, and a bare success for the
-// login is no answer to it.
+// closed; a refused request is answered and left alone, and a bare success
+// for the login is no answer to it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,25 +77,32 @@ struct Request {
     int msgCmd;
     const char* name;
     std::function<void()> send;
+    int refusal;  // a code the server refuses the request with
+    int subCmd = 0;
 };
 
 std::vector<Request> requests() {
     return {
-        {"registration", PACKET_ID_REGISTER_QUE, "CltRegisterQue", [] { cvLoginSys::doRegister("alice", "secret1"); }},
-        {"login", PACKET_ID_ASK_LOGIN_QUE, "CltAskLoginQue", [] { cvLoginSys::doLogin("alice", "secret1", true); }},
+        {"registration", PACKET_ID_REGISTER_QUE, "CltRegisterQue", [] { cvLoginSys::doRegister("alice", "secret1"); },
+         1002},  // the account name is taken
+        {"login", PACKET_ID_ASK_LOGIN_QUE, "CltAskLoginQue", [] { cvLoginSys::doLogin("alice", "secret1", true); },
+         1027},  // a wrong password
         {"role list", PACKET_ID_GET_ROLE_QUE, "CltGetRoleQue",
          [] {
              if (cvLoginSys::connectLoginServer()) cvLoginSys::doAcquireCharacterList();
-         }},
+         },
+         1013},
         {"role creation", PACKET_ID_CREATE_ROLE, "CltCreateRole",
          [] {
              if (cvLoginSys::connectLoginServer()) cvLoginSys::doCreateCharacter(0, 0, "Hero");
-         }},
-        {"role login", PACKET_ID_ROLE_LOGIN_QUE, "CltRoleLoginQue", [] { cvLoginSys::DoConnectGameServer(); }},
+         },
+         1102},  // the name is taken
+        {"role login", PACKET_ID_ROLE_LOGIN_QUE, "CltRoleLoginQue", [] { cvLoginSys::DoConnectGameServer(); }, 1005},
         {"first pet", PACKET_ID_PET_QUE, "CltPetQue",
          [] {
              if (cvLoginSys::connectLoginServer()) kxMainSys::OnRequestPetBirth(100, 0);
-         }},
+         },
+         1201, 1},
     };
 }
 
@@ -155,17 +162,32 @@ TEST_F(AnswerWatchTest, ARequestWithoutAnAnswerForTenSecondsEndsInTheConnectFail
     }
 }
 
-// A refused login is answered: however long the player then waits, the
-// connection stays and nothing more is said.
+// A refused request is answered, whichever of the road's requests it is:
+// however long the player then waits, the connection stays, the stage
+// stays and nothing more is said.
 TEST_F(AnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
-    answerLoginWith(1027);
-    cvLoginSys::doLogin("alice", "secret1", true);
-    ASSERT_TRUE(framesUntil([] { return AnswerWatch::Watched() == 0; }));
-    clock.advanceMilliseconds(60 * 1000);
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
-    EXPECT_FALSE(log.contains("[ERROR] login: "));
-    EXPECT_TRUE(kxMsgMgr::IsServerConect());
-    EXPECT_FALSE(toastShown(UiText("UI_Network_ConnectFailed")));
+    for (const Request& r : requests()) {
+        SCOPED_TRACE(r.what);
+        log.clear();
+        cl::CltInfoResult result;
+        result.set_msg_cmd(static_cast<uint32_t>(r.msgCmd));
+        result.set_result(static_cast<uint32_t>(r.refusal));
+        result.set_sub_cmd(static_cast<uint32_t>(r.subCmd));
+        peer.answer(static_cast<uint32_t>(r.msgCmd),
+                    testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
+        r.send();
+        const std::string refused = "[ERROR] ERROE CODE[msg_cmd:" + std::to_string(r.msgCmd) +
+                                    " result:" + std::to_string(r.refusal) + " sub_cmd:" + std::to_string(r.subCmd) + "]";
+        ASSERT_TRUE(framesUntil([&] { return log.contains(refused); })) << refused;
+        clock.advanceMilliseconds(60 * 1000);
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+        EXPECT_FALSE(log.contains("[ERROR] login: "));
+        EXPECT_TRUE(kxMsgMgr::IsServerConect());
+        EXPECT_FALSE(toastShown(UiText("UI_Network_ConnectFailed")));
+        EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+        kxUIMgr::CloseAllUI();  // the screens a refusal opens
+    }
+    EXPECT_EQ(peer.connectionCount(), 1u) << "one connection, never closed";
 }
 
 // A success result for the login without its reply is not the login's

@@ -19,6 +19,7 @@
 #include "network/kxMsgMgr.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/ChannelSdk.h"
+#include "protos/CltInstance.pb.h"
 #include "screens/update/Downloader.h"
 #include "state/entity/InstanceSeverData.h"
 #include "state/entity/kxPlayer.h"
@@ -97,6 +98,15 @@ std::string GameTest::settingsFile() {
     std::string content;
     eng::testing::TempFolders::readFile(eng::UserDefault::getFilePath(), content);
     return content;
+}
+
+void GameTest::recordChapter(int chapterId) {
+    cl::CltChapterUpdate progress;
+    cl::ChapterData* zone = progress.add_data();
+    zone->set_chapter_id(static_cast<uint32_t>(chapterId));
+    zone->set_stars(0);
+    zone->set_victory_times(0);
+    InstanceSeverData::GetInst()->SetData(progress);
 }
 
 eng::Node* GameTest::findScreen(const std::string& className) {

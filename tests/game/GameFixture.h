@@ -51,6 +51,9 @@ protected:
     static std::vector<std::string> toasts();
     // What the settings file holds now (empty when there is none).
     static std::string settingsFile();
+    // The server's progress record of a chapter not won yet, which a request
+    // of its battle needs.
+    static void recordChapter(int chapterId);
 
     // The game's singletons that a later test must not inherit.
     static void GameTestTeardown();

@@ -28,14 +28,13 @@
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
+#include "peer/TestMessageIds.h"
 #include "protos/CltBattle.pb.h"
 #include "protos/CltInfoResult.pb.h"
-#include "protos/CltInstance.pb.h"
 #include "protos/CltPet.pb.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "screens/home/cvPlayerLevelUpTipsLayer.h"
 #include "screens/home/cvRewardTipLayer.h"
-#include "state/entity/InstanceSeverData.h"
 #include "state/entity/kxPlayer.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
@@ -169,7 +168,7 @@ TEST_F(HostilePeerTest, AFloodFillsTheReceiveQueueToItsBoundThenTheConnectionClo
     connect();
     // Four times the bound of 1 KiB frames of an id nothing handles, while
     // no frame runs to take them off the queue.
-    const std::string frameBytes = testpeer::encodeFrame(1355, std::string(kBody, 'x'));
+    const std::string frameBytes = testpeer::encodeFrame(testpeer::kFirstTestMsgCmd, std::string(kBody, 'x'));
     std::string flood;
     for (size_t sent = 0; sent < 4 * kLimit; sent += frameBytes.size()) flood += frameBytes;
     peer.send(flood);
@@ -253,12 +252,7 @@ struct StartRow {
 };
 
 TEST_F(HostilePeerTest, ABattleStartsOnlyAsTheAnswerToTheClientsOwnRequest) {
-    cl::CltChapterUpdate progress;
-    cl::ChapterData* zone = progress.add_data();
-    zone->set_chapter_id(10111);
-    zone->set_stars(0);
-    zone->set_victory_times(0);
-    InstanceSeverData::GetInst()->SetData(progress);
+    recordChapter(10111);
     const std::vector<StartRow> rows = {
         {"stage battle at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 1), false},
         {"star sky at the login screen", GAME_STAGE_LOGIN, nullptr, resultFrame(1061, 0, 10), false},

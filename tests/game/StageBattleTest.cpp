@@ -1,7 +1,9 @@
 // A whole stage battle on the bundled data, in the battle stage of the game
 // flow, moved only by frames: the sprites' armatures deal the damage, the
 // battle map moves it from round to round, and it ends with its result. The
-// same seed and frames give the same notifications again.
+// same seed and frames give the same notifications again. The victory
+// screen's "try again", against a peer on 127.0.0.1, starts the next battle
+// from the battle stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,16 +22,26 @@
 #include "battle/view/ClientNotification.h"
 #include "battle/view/TestPet.h"
 #include "battle/view/cvBattleSys.h"
+#include "battle/view/cvSuccessLayer.h"
 #include "battle/view/kxEffectMgr.h"
 #include "battle/view/kxGameMap.h"
 #include "engine/Array.h"
 #include "engine/Integer.h"
+#include "engine/MenuItem.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TouchInjector.h"
 #include "flow/GameStage.h"
+#include "network/PacketId.h"
+#include "network/kxMsgMgr.h"
+#include "peer/GameServerPeer.h"
+#include "protos/CltBattle.pb.h"
+#include "protos/CltInfoResult.pb.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxMonster.h"
 #include "state/entity/kxPlayer.h"
 #include "state/mgr/kxActorMgr.h"
 #include "state/mgr/kxResMgr.h"
+#include "ui/kxUIMgr.h"
 
 namespace {
 
@@ -98,8 +110,11 @@ protected:
     // the battle screen's next-round button moves it on: once a round before
     // the last is won, the resource manager loads the next round's files and
     // then moves the battle map to it.
-    Outcome fight(int maxFrames) {
+    // With `leave` false the game stays in the battle stage after the result.
+    Outcome fight(int maxFrames, bool leave = true) {
         Outcome outcome;
+        recorder.lines.clear();
+        recorder.results.clear();
         GameWorld* world = GameWorld::GetInst();
         world->setEnterMapId(10111);
         world->setBattleMode(BATTLE_MODE_PVE);
@@ -108,9 +123,8 @@ protected:
         GameWorld::ChangeToStage(GAME_STAGE_LOADING);
         for (int i = 0; i < 100 && !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); ++i) frame();
         EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
-        // The engine of the stage again, with a recorder in front of the
+        // The engine of the stage again, with the recorder in front of the
         // client's notifications and a known seed for the damage rolls.
-        RecordingNotification recorder;
         ai::SeedDamageRolls(20240601);
         world->CreateBattleEngine(ClientLoader::Instance(), &recorder);
         int asked = -1;  // the round whose next round was asked for
@@ -134,10 +148,15 @@ protected:
         }
         if (outcome.result == 1) ++outcome.rounds;
         outcome.lines = recorder.lines;
-        GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
-        frame();  // leaving the battle: the engine goes before the recorder
+        if (leave) {
+            GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
+            frame();  // leaving the battle
+        }
         return outcome;
     }
+
+    // Outlives the engines made with it: the game goes at the tear-down.
+    RecordingNotification recorder;
 };
 
 TEST_F(StageBattleTest, TheBundledStageBattleIsWonRoundByRoundThroughTheSpritesEvents) {
@@ -198,6 +217,45 @@ TEST_F(StageBattleTest, LeavingTheBattleLeavesNoHolderBehind) {
     EXPECT_EQ(kxEffectMgr::GetInst()->GetSupplierCount(), 0u);
     EXPECT_EQ(kxEffectMgr::GetInst()->GetAeroBatCount(), 0u);
     frame();  // the next battle's frame moves no holder of a freed flyer
+}
+
+// The victory screen's "try again" asks for the chapter's battle while the
+// game is still in the battle stage; the server's start answer is taken
+// there, and the battle starts again.
+TEST_F(StageBattleTest, TheVictoryScreensTryAgainStartsTheBattleAgainFromTheBattleStage) {
+    logIn();
+    recordChapter(10111);
+    testpeer::GameServerPeer peer;
+    cl::CltBattleLoot loot;
+    loot.set_gold(100);
+    loot.set_exp(40);
+    loot.set_anima(5);
+    peer.answer(PACKET_ID_BATTLE_QUE, testpeer::encodeFrame(PACKET_ID_BATTLE_REP, loot.SerializeAsString()));
+    ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
+    ASSERT_TRUE(peer.waitForConnections(1));
+
+    Outcome outcome = fight(45 * 240, false);
+    ASSERT_EQ(outcome.result, 1);
+    ASSERT_TRUE(framesUntil([] { return kxUIMgr::FindUI<cvSuccessLayer>() != nullptr; }));  // the report's loot
+    ASSERT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE));
+    const size_t reported = peer.frames().size();
+
+    cl::CltInfoResult start;
+    start.set_msg_cmd(PACKET_ID_BATTLE_QUE);
+    start.set_result(0);
+    start.set_sub_cmd(1);
+    peer.answer(PACKET_ID_BATTLE_QUE, testpeer::encodeFrame(PACKET_ID_INFO_RESULT, start.SerializeAsString()));
+    eng::testing::LogCapture log;
+    ASSERT_TRUE(frame());
+    ASSERT_TRUE(eng::testing::tapCentreOf(kxUIMgr::FindUI<cvSuccessLayer>()->mBtnTryAgain));
+    ASSERT_TRUE(peer.waitForFrames(reported + 1));
+    EXPECT_EQ(peer.frames().back().msgCmd, static_cast<uint32_t>(PACKET_ID_BATTLE_QUE));
+    ASSERT_TRUE(framesUntil([&] { return !GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE) || log.contains("no battle starts"); }));
+    EXPECT_FALSE(log.contains("no battle starts"));
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOADING));
+    EXPECT_EQ(GameWorld::GetInst()->getEnterMapId(), 10111);
+    ASSERT_TRUE(framesUntil([] { return GameWorld::IsBeInStage(GAME_STAGE_MAIN_BATTLE); }, 100));
+    EXPECT_EQ(kxUIMgr::FindUI<cvSuccessLayer>(), nullptr);
 }
 
 }  // namespace

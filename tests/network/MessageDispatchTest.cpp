@@ -29,6 +29,7 @@
 #include "network/PlayerReplyPort.h"
 #include "network/ScreenReplyPort.h"
 #include "network/kxMsgMgr.h"
+#include "peer/TestMessageIds.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltLottery.pb.h"
@@ -377,7 +378,7 @@ TEST_F(MessageDispatchTest, EveryIdReachesItsHandlerOrTheDefault) {
     EXPECT_TRUE(services.calls.empty());
 
     // Ids outside the table, and one without a handler, are ignored.
-    for (int id : {999, 1361, 1100}) EXPECT_TRUE(dispatch(id, "\x08")) << id;
+    for (int id : {999, 1361, testpeer::kFirstTestMsgCmd}) EXPECT_TRUE(dispatch(id, "\x08")) << id;
     EXPECT_TRUE(services.calls.empty());
 }
 

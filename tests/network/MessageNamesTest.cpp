@@ -8,6 +8,7 @@
 #include "network/MessageListener.h"
 #include "network/MessageNames.h"
 #include "network/PacketId.h"
+#include "peer/TestMessageIds.h"
 
 namespace {
 
@@ -44,6 +45,18 @@ TEST(MessageNames, IdsWithoutAMessageAnswerNull) {
     }
     for (int id : {999, int{PACKET_ID_HEARTBEAT}, int{PACKET_ID_ASK_LOGIN_QUE}, int{PACKET_ID_COMBINE_QUE}, 1361}) {
         EXPECT_EQ(FindServerMessageName(id), nullptr) << id;
+    }
+}
+
+// The ids the tests give handlers of their own, or send as ids nothing
+// handles: no message has them and the dispatch leaves them to its default.
+TEST(MessageNames, TheTestsOwnIdsAreNoMessages) {
+    for (int id = testpeer::kFirstTestMsgCmd; id < testpeer::kFirstTestMsgCmd + testpeer::kTestMsgCmds; ++id) {
+        EXPECT_GE(id, MessageListener::kFirstMsgCmd);
+        EXPECT_LE(id, MessageListener::kLastMsgCmd);
+        EXPECT_EQ(FindRequestMessageName(id), nullptr) << id;
+        EXPECT_EQ(FindServerMessageName(id), nullptr) << id;
+        EXPECT_EQ(g_MsgListener.GetMsgContext(id), &MessageListener::OnMsgDefault) << id;
     }
 }
 

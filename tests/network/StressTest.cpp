@@ -19,13 +19,14 @@
 #include "network/Packet.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
+#include "peer/TestMessageIds.h"
 
 namespace {
 
 constexpr int kPeerFrames = 100000;
 constexpr int kClientFrames = 10000;
 constexpr uint32_t kMaxFrame = 64 * 1024;
-constexpr int kPeerMsgCmd = 1355;  // no server message uses it
+constexpr int kPeerMsgCmd = testpeer::kFirstTestMsgCmd;  // no message uses it
 constexpr int kClientMsgCmd = 1020;
 
 // The bodies of one direction: sizes from a seeded generator, bytes cut out
@@ -98,6 +99,7 @@ TEST(NetworkStress, HundredThousandFramesInAndTenThousandOutArriveWholeAndInOrde
 
     ClientSide client;
     g_client = &client;
+    const MessageListener::Handler replaced = g_MsgListener.GetMsgContext(kPeerMsgCmd);
     g_MsgListener.SetMsgContext(kPeerMsgCmd, &checkPeerFrame);
 
     testpeer::GameServerPeer peer;
@@ -167,7 +169,7 @@ TEST(NetworkStress, HundredThousandFramesInAndTenThousandOutArriveWholeAndInOrde
 
     kxMsgMgr::CreateNewClient();
     MessageProcessor::ProcessMessage();
-    g_MsgListener.SetMsgContext(kPeerMsgCmd, &MessageListener::OnMsgDefault);
+    g_MsgListener.SetMsgContext(kPeerMsgCmd, replaced);
     g_client = nullptr;
     GameWorld::DeleteInst();
 }

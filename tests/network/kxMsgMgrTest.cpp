@@ -24,15 +24,21 @@
 #include "peer/GameServerPeer.h"
 #include "peer/RefusingPort.h"
 #include "peer/StalledListener.h"
+#include "peer/TestMessageIds.h"
 
 using testpeer::encodeFrame;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Ids no server message uses, so the test handlers replace nothing.
-constexpr int kFirstTestId = 1350;
-constexpr int kTestIds = 4;
+// The tests' own ids, which no message uses; the tear-down puts back the
+// handlers that the test's own took the place of.
+constexpr int kFirstTestId = testpeer::kFirstTestMsgCmd;
+constexpr int kTestIds = testpeer::kTestMsgCmds;
+static_assert(kTestIds >= 4, "the handlers below take four ids");
+
+// How a test handler writes down a message: "<id>:<body>" of the test id `index`.
+std::string seenAs(int index, const std::string& body) { return std::to_string(kFirstTestId + index) + ":" + body; }
 constexpr float kFrame = 1.0f / 45.0f;
 
 class MsgMgrTest;
@@ -50,6 +56,7 @@ protected:
         manager->setElapsedTime(0);
         MessageProcessor::ProcessMessage();
         g_test = this;
+        for (int i = 0; i < kTestIds; ++i) replaced[i] = g_MsgListener.GetMsgContext(kFirstTestId + i);
         g_MsgListener.SetMsgContext(kFirstTestId + 0, &handler<0>);
         g_MsgListener.SetMsgContext(kFirstTestId + 1, &handler<1>);
         g_MsgListener.SetMsgContext(kFirstTestId + 2, &handler<2>);
@@ -60,7 +67,7 @@ protected:
         kxMsgMgr::SetTrafficWatcher(nullptr);
         kxMsgMgr::CreateNewClient();
         MessageProcessor::ProcessMessage();
-        for (int i = 0; i < kTestIds; ++i) g_MsgListener.SetMsgContext(kFirstTestId + i, &MessageListener::OnMsgDefault);
+        for (int i = 0; i < kTestIds; ++i) g_MsgListener.SetMsgContext(kFirstTestId + i, replaced[i]);
         g_test = nullptr;
         GameWorld::DeleteInst();
     }
@@ -113,6 +120,7 @@ protected:
     RecordingListener observer{kxMsgMgr::GetInst()->GetReceiver()};
     std::vector<std::string> dispatched;
     std::function<void()> duringDispatch;
+    MessageListener::Handler replaced[kTestIds] = {};  // what the test handlers took the place of
 };
 
 const std::string kHeartbeat("\xAA\xAA\xAA\x0A\x10\x00\x00\x00\xE9\x03\x00\x00\x00\x00\x00\x00", 16);
@@ -353,7 +361,7 @@ TEST_F(MsgMgrTest, MessagesReceivedBetweenFramesAreDispatchedInArrivalOrderNextF
     ASSERT_TRUE(connection.waitForFrames(3));
     EXPECT_TRUE(dispatched.empty());
     kxMsgMgr::Update(kFrame);
-    EXPECT_EQ(dispatched, (std::vector<std::string>{"1352:first", "1350:", "1351:third"}));
+    EXPECT_EQ(dispatched, (std::vector<std::string>{seenAs(2, "first"), seenAs(0, ""), seenAs(1, "third")}));
     kxMsgMgr::Update(kFrame);
     EXPECT_EQ(dispatched.size(), 3u);
 }
@@ -372,9 +380,9 @@ TEST_F(MsgMgrTest, AMessageArrivingDuringTheDispatchWaitsForTheNextFrame) {
     ASSERT_TRUE(connection.waitForFrames(2));
     kxMsgMgr::Update(kFrame);
     ASSERT_TRUE(arrived);
-    EXPECT_EQ(dispatched, (std::vector<std::string>{"1350:a", "1351:b"}));
+    EXPECT_EQ(dispatched, (std::vector<std::string>{seenAs(0, "a"), seenAs(1, "b")}));
     kxMsgMgr::Update(kFrame);
-    EXPECT_EQ(dispatched, (std::vector<std::string>{"1350:a", "1351:b", "1353:late"}));
+    EXPECT_EQ(dispatched, (std::vector<std::string>{seenAs(0, "a"), seenAs(1, "b"), seenAs(3, "late")}));
 }
 
 // A watcher is told of each frame sent and of each message just before it is
@@ -396,8 +404,9 @@ TEST_F(MsgMgrTest, TheTrafficWatcherSeesEveryFrameSentAndEveryMessageBeforeItsHa
     peer.send(encodeFrame(kFirstTestId + 0, "ab") + encodeFrame(kFirstTestId + 1));
     ASSERT_TRUE(connection.waitForFrames(2));
     kxMsgMgr::Update(kFrame);
-    EXPECT_EQ(seen, (std::vector<std::string>{"out 1353/0 no body after 0", "in 1350/2 ab after 0",
-                                              "in 1351/0  after 1"}));
+    const auto id = [](int index) { return std::to_string(kFirstTestId + index); };
+    EXPECT_EQ(seen, (std::vector<std::string>{"out " + id(3) + "/0 no body after 0", "in " + id(0) + "/2 ab after 0",
+                                              "in " + id(1) + "/0  after 1"}));
 
     kxMsgMgr::SetTrafficWatcher(nullptr);
     ASSERT_TRUE(sendMarker(peer, kFirstTestId + 3));
@@ -416,11 +425,11 @@ TEST_F(MsgMgrTest, AHandlerThatPumpsAgainDispatchesTheNewerMessagesInsideIt) {
     MessageProcessor::RecvMessage(kFirstTestId + 0, "a", 1);
     MessageProcessor::RecvMessage(kFirstTestId + 1, "b", 1);
     kxMsgMgr::Update(kFrame);
-    EXPECT_EQ(dispatched, (std::vector<std::string>{"1350:a", "1353:inner", "1351:b"}));
+    EXPECT_EQ(dispatched, (std::vector<std::string>{seenAs(0, "a"), seenAs(3, "inner"), seenAs(1, "b")}));
     duringDispatch = nullptr;
     MessageProcessor::RecvMessage(kFirstTestId + 2, "c", 1);
     kxMsgMgr::Update(kFrame);
-    EXPECT_EQ(dispatched.back(), "1352:c");
+    EXPECT_EQ(dispatched.back(), seenAs(2, "c"));
     EXPECT_EQ(dispatched.size(), 4u);
 }
 
@@ -436,7 +445,7 @@ TEST_F(MsgMgrTest, FramesWithIdsOutsideTheTableAreDroppedWithoutArithmetic) {
               encodeFrame(999) + encodeFrame(1361) + encodeFrame(kFirstTestId + 1, "after"));
     ASSERT_TRUE(connection.waitForFrames(7));
     kxMsgMgr::Update(kFrame);
-    EXPECT_EQ(dispatched, std::vector<std::string>{"1351:after"});
+    EXPECT_EQ(dispatched, std::vector<std::string>{seenAs(1, "after")});
     EXPECT_TRUE(kxMsgMgr::IsServerConect());
 }
 

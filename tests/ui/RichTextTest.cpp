@@ -122,6 +122,8 @@ TEST_F(RichTextTest, TheMarkupGrammar) {
         {"<t|Hi>", "Hi", kWhite, "", 22, 0},
         // an empty field is a field: the colour is empty, the size 30
         {"<t||30|Hi>", "Hi", kWhite, "", 30, 0},
+        // the largest size a run takes
+        {"<t|s:512|Hi>", "Hi", kWhite, "", 512, 0},
         // a named field of another letter is a positional one (a colour here, which it is not)
         {"<t|q:zz|Hi>", "Hi", kWhite, "", 22, 0},
         // the style as the writers give it (a number) reads as plain

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/testing/LogCapture.h"
+#include "ui/TextFormat.h"
+#include "ui/UiText.h"
 #include "ui/UiTextFormat.h"
 
 namespace {
@@ -38,6 +40,16 @@ TEST(UiTextFormatTest, AFormatThatDoesNotFitIsShownAsWrittenAndLogged) {
     }
     EXPECT_EQ(FormatUiText("%d", {"five"}), "%d");
     EXPECT_EQ(FormatUiText("%f", {"five"}), "%f");
+}
+
+// "%%" is one percent sign and takes no value: the conversion after it still
+// reads the first value, in each formatter of texts from data.
+TEST(UiTextFormatTest, APercentSignTakesNoValue) {
+    const std::string format = "100%% of %d";
+    EXPECT_EQ(FormatUiText(format, {5}), "100% of 5");
+    EXPECT_EQ(UiFormatInt(format, 5), "100% of 5");
+    EXPECT_EQ(UiFormatValues(format, {5}), "100% of 5");
+    EXPECT_EQ(TextFormat::Format(format, {5}), "100% of 5");
 }
 
 }  // namespace

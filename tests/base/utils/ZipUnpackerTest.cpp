@@ -163,6 +163,15 @@ TEST_F(ZipUnpackerTest, TheDeclaredTotalIsCheckedAgainstTheLimitAndTheFreeSpaceB
         EXPECT_LE(unpacker.GetBytesWritten(), unpacker.GetDeclaredBytes());
         EXPECT_EQ(topNames(), std::vector<std::string>{"pack.zip"});  // no staging folder, no file
     }
+
+    // The same 300 entries against a limit of exactly 300 unpack.
+    ASSERT_TRUE(eng::testing::TempFolders::writeFile(folders.writable() + "pack.zip", tinyZip));
+    FileCommon::SetUnzipByteLimit(ULLONG_MAX);
+    FileCommon::SetUnzipEntryLimit(300);
+    ZipUnpacker atTheLimit("pack.zip");
+    for (int steps = 0; atTheLimit.Step(1 << 20) == ZipUnpacker::State::Working; ++steps) ASSERT_LT(steps, 1000);
+    EXPECT_EQ(atTheLimit.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_EQ(read("t/299"), "x");
 }
 
 TEST_F(ZipUnpackerTest, AnUnpackIsSpreadOverStepsOfItsBudgetAndPlacedOnlyAtTheEnd) {

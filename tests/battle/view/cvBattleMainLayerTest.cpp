@@ -417,6 +417,26 @@ TEST_F(HudTest, TheOrderLineClipsItsBarAndShowsTheWaitingHeadsAfterTheStartedOne
     EXPECT_EQ(heads()[0], 0u) << "no pet record, no head";
 }
 
+// The ultimate pips under the anger bar: one per full bar, none before the first.
+TEST_F(HudTest, TheUltimatePipsCountTheFullBars) {
+    cvBattleMainLayer* hud = start({1});
+    const auto pips = [hud] {
+        int shown = 0;
+        for (eng::Sprite* pip : hud->mSpr_DaZhao_count) shown += pip && pip->isVisible() ? 1 : 0;
+        return shown;
+    };
+    struct Row {
+        int change;  // to the anger gauge
+        int pips;
+    };
+    const Row rows[] = {{0, 0}, {99, 0}, {1, 1}, {100, 2}, {100, 3}, {-101, 1}, {-199, 0}};
+    for (const Row& row : rows) {
+        engine()->ChangedResidualAnger(row.change);
+        hud->UpdateAnger();
+        EXPECT_EQ(pips(), row.pips) << "at " << GameWorld::g_battelTotalAnger;
+    }
+}
+
 TEST_F(HudTest, TheNextRoundShowsOnceAndAddsTwentyAnger) {
     cvBattleMainLayer* hud = start({1});
     hud->ShowNextRound();
