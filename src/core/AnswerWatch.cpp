@@ -90,6 +90,6 @@ void AnswerWatch::Update() {
     // and each answer of the login road while it is up starts the wait again.
     const long long since =
         std::max({kxLoadingControl::RaisedAt(), AwaitedAnswers::LastRequestAt(), g_answeredAt});
-    if (!timeIsUp(since, now)) return;
+    if (now - since < kAnswerMilliseconds) return;  // a clock set back waits again
     giveUp("network", AwaitedAnswers::LastRequest(), !kxMsgMgr::IsServerConect());
 }
