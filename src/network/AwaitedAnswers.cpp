@@ -55,8 +55,6 @@ bool AwaitedAnswers::Reply(int replyId, int requestId, int subCmd) {
     return true;
 }
 
-bool AwaitedAnswers::Waits(int requestId, int subCmd) { return g_waits.count({requestId, subCmd}) != 0; }
-
 int AwaitedAnswers::Outstanding() {
     int requests = 0;
     for (const auto& wait : g_waits) requests += wait.second.requests;

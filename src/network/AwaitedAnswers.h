@@ -20,8 +20,6 @@ public:
     // The reply `replyId` to a request of kind (requestId, subCmd) has come:
     // whether a request of that kind waits that has not had this reply yet.
     static bool Reply(int replyId, int requestId, int subCmd);
-    // Whether a request of kind (requestId, subCmd) waits.
-    static bool Waits(int requestId, int subCmd);
     // How many requests of every kind wait for their result.
     static int Outstanding();
     // Forgets the waits of every kind of request `requestId`.
