@@ -300,7 +300,8 @@ bool ZipUnpacker::MakeEntryFolders(unsigned long long budget, unsigned long long
         if (spent >= budget) return true;  // the rest next step
         spent = SaturatingSum(spent, kEntryCost);
         if (mMadeFolders.size() >= kTop || !FileCommon::MakeDir(mStaging + mEntryName.substr(0, slash + 1))) {
-            eng::log("[ERROR] unpacking %s from %s failed: its folder cannot be made", mEntryName.c_str(), mName.c_str());
+            eng::log("[ERROR] unpacking %s from %s failed: its folder cannot be made", mEntryName.c_str(),
+                     mName.c_str());
             return false;
         }
         const uint32_t index = static_cast<uint32_t>(mMadeFolders.size());
@@ -498,7 +499,8 @@ bool ZipUnpacker::Move(unsigned long long budget, unsigned long long& spent) {
         const std::string rel = ItemPath(mNextItem);
         const std::string to = mFolder + rel;
         // A folder there already is kept as it is.
-        const bool moved = item.isFolder ? FileCommon::MakeDir(to) : ::rename((mStaging + rel).c_str(), to.c_str()) == 0;
+        const bool moved =
+            item.isFolder ? FileCommon::MakeDir(to) : ::rename((mStaging + rel).c_str(), to.c_str()) == 0;
         if (!moved) {
             eng::log("[ERROR] unpacking %s failed at %s: %s", mName.c_str(), rel.c_str(), std::strerror(errno));
             return false;
