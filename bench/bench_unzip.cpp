@@ -219,20 +219,26 @@ void LeftoverRemoval(benchmark::State& state) {
 BENCHMARK(DeepUnpack)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LeftoverRemoval)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One figure of a benchmark for N and 10 N files (`prefix` "" for the whole,
+// "longest_" for the longest step or frame), with their ratio and its goal.
+void printFigure(const bench::SummaryReporter& report, const char* benchmark, const char* what,
+                 const std::string& prefix, int decimals, double goal) {
+    using R = bench::SummaryReporter;
+    std::printf("%s, %s:\n", benchmark, what);
+    std::printf("  %6d files  %s ms\n", kFew,
+                R::format(report.counter(benchmark, "few_" + prefix + "ms"), 1, decimals).c_str());
+    std::printf("  %6d files  %s ms\n", kMany,
+                R::format(report.counter(benchmark, "many_" + prefix + "ms"), 1, decimals).c_str());
+    const std::string ratio = prefix.empty() ? "ratio" : prefix + "ratio";
+    std::printf("  many / few   %s (goal: at most %g)\n", R::format(report.counter(benchmark, ratio)).c_str(), goal);
+}
+
 void summary(const bench::SummaryReporter& report) {
     using R = bench::SummaryReporter;
     std::printf("%d and %d empty files %d folders deep, %llu bytes of work a step or frame:\n", kFew, kMany, kDepth,
                 kFrameBudget);
-    std::printf("DeepUnpack, the whole unpack:\n");
-    std::printf("  %6d files  %s ms\n", kFew, R::format(report.counter("DeepUnpack", "few_ms"), 1, 1).c_str());
-    std::printf("  %6d files  %s ms\n", kMany, R::format(report.counter("DeepUnpack", "many_ms"), 1, 1).c_str());
-    std::printf("  many / few   %s (goal: at most 12)\n", R::format(report.counter("DeepUnpack", "ratio")).c_str());
-    std::printf("DeepUnpack, its longest step:\n");
-    std::printf("  %6d files  %s ms\n", kFew, R::format(report.counter("DeepUnpack", "few_longest_ms"), 1, 2).c_str());
-    std::printf("  %6d files  %s ms\n", kMany,
-                R::format(report.counter("DeepUnpack", "many_longest_ms"), 1, 2).c_str());
-    std::printf("  many / few   %s (goal: at most 2)\n",
-                R::format(report.counter("DeepUnpack", "longest_ratio")).c_str());
+    printFigure(report, "DeepUnpack", "the whole unpack", "", 1, 12);
+    printFigure(report, "DeepUnpack", "its longest step", "longest_", 2, 2);
     std::printf("  %6d files in one folder  %s ms\n", kMany,
                 R::format(report.counter("DeepUnpack", "shallow_longest_ms"), 1, 2).c_str());
     std::printf("  deep / in one folder, %d files  %s (goal: at most 4)\n", kMany,
@@ -240,19 +246,8 @@ void summary(const bench::SummaryReporter& report) {
     std::printf("DeepUnpack, the most heap held:\n");
     std::printf("  %6d files  %s MB\n", kFew, R::format(report.counter("DeepUnpack", "few_heap_mb"), 1, 2).c_str());
     std::printf("  %6d files  %s MB\n", kMany, R::format(report.counter("DeepUnpack", "many_heap_mb"), 1, 2).c_str());
-    std::printf("LeftoverRemoval, the whole removal:\n");
-    std::printf("  %6d files  %s ms\n", kFew, R::format(report.counter("LeftoverRemoval", "few_ms"), 1, 1).c_str());
-    std::printf("  %6d files  %s ms\n", kMany,
-                R::format(report.counter("LeftoverRemoval", "many_ms"), 1, 1).c_str());
-    std::printf("  many / few   %s (goal: at most 12)\n",
-                R::format(report.counter("LeftoverRemoval", "ratio")).c_str());
-    std::printf("LeftoverRemoval, its longest frame (the first one holds the call):\n");
-    std::printf("  %6d files  %s ms\n", kFew,
-                R::format(report.counter("LeftoverRemoval", "few_longest_ms"), 1, 2).c_str());
-    std::printf("  %6d files  %s ms\n", kMany,
-                R::format(report.counter("LeftoverRemoval", "many_longest_ms"), 1, 2).c_str());
-    std::printf("  many / few   %s (goal: at most 2)\n",
-                R::format(report.counter("LeftoverRemoval", "longest_ratio")).c_str());
+    printFigure(report, "LeftoverRemoval", "the whole removal", "", 1, 12);
+    printFigure(report, "LeftoverRemoval", "its longest frame (the first one holds the call)", "longest_", 2, 2);
 }
 
 // A folder of its own on the memory file system when there is one.
