@@ -172,7 +172,8 @@ TEST_F(DataFoldersTest, AFifoInPlaceOfADataFileIsUnreadableAndDoesNotBlock) {
 }
 
 // A phone kills an app in the middle of an update: the next start removes the
-// staging folder of the unpack and the temporary pack it left, and nothing else.
+// temporary pack it left, and the staging folder of the unpack from its
+// first frame on, and nothing else.
 TEST_F(DataFoldersTest, StartUpRemovesWhatAKilledUpdateLeft) {
     folders.writeWritable(".unpacking-k1LLed/data/xml/pet.xml", std::string(100000, 'p'));
     folders.writeWritable("_tmp/tmp.zip", "PK half a pack");
@@ -180,6 +181,8 @@ TEST_F(DataFoldersTest, StartUpRemovesWhatAKilledUpdateLeft) {
     folders.writeWritable("data/kept.txt", "an installed file");
     eng::testing::LogCapture log;
     launch();
+    EXPECT_TRUE(fs::exists(folders.writable() + ".unpacking-k1LLed"));  // the start does not wait for it
+    ASSERT_TRUE(frame());
     EXPECT_FALSE(fs::exists(folders.writable() + ".unpacking-k1LLed"));
     EXPECT_FALSE(fs::exists(folders.writable() + "_tmp/tmp.zip"));
     EXPECT_TRUE(fs::exists(folders.writable() + ".unpacking-abc/mine.txt"));

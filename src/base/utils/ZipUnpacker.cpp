@@ -1,15 +1,23 @@
 #include "base/utils/ZipUnpacker.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <system_error>
 #include <utility>
 
 #include "base/utils/FileCommon.h"
+#include "base/utils/FolderRemover.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -65,18 +73,6 @@ bool OnePathHoldsTheOther(const std::vector<std::string>& a, const std::vector<s
     return true;
 }
 
-// Creates the folders that `entry` needs under `base` (which ends with "/").
-bool MakeFoldersUnder(const std::string& base, const std::string& entry) {
-    std::string folder = base;
-    size_t start = 0;
-    for (size_t slash = entry.find('/'); slash != std::string::npos; slash = entry.find('/', start)) {
-        folder += entry.substr(start, slash - start + 1);
-        start = slash + 1;
-        if (!FileCommon::MakeDir(folder)) return false;
-    }
-    return true;
-}
-
 // Moves to entry `i` of the archive (entries are visited in order) and reads
 // its name and declared size; false, with a log line, when the archive is
 // damaged there.
@@ -102,6 +98,7 @@ ZipUnpacker::ZipUnpacker(const std::string& name, std::vector<std::string> reser
 }
 
 ZipUnpacker::~ZipUnpacker() {
+    CloseScan();
     if (mOut) std::fclose(mOut);
     if (mEntryOpen && mZip) mZip->closeCurrentEntry();
     RemoveStaging();
@@ -121,29 +118,22 @@ bool ZipUnpacker::IsStagingFolderName(const std::string& name) {
 int ZipUnpacker::RemoveLeftoverStagingFolders() {
     const std::string folder = FileCommon::GetExtendedDirPath();
     std::error_code ec;
-    std::vector<fs::path> leftovers;
+    int queued = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
+        // The name first: the writable folder may hold many other files.
+        if (!IsStagingFolderName(path.filename().string())) continue;
         std::error_code statError;
         // Only a real folder: a link of that name is not followed.
         if (!fs::is_directory(fs::symlink_status(path, statError))) continue;
-        if (!IsStagingFolderName(path.filename().string())) continue;
-        if (LiveStagingFolders().count(path.string() + "/") > 0) continue;
-        leftovers.push_back(path);
-    }
-    int removed = 0;
-    for (const fs::path& path : leftovers) {
-        std::error_code removeError;
-        fs::remove_all(path, removeError);
-        if (removeError) {
-            eng::log("[WARN] the staging folder %s left by an earlier unpack cannot be removed: %s",
-                     path.string().c_str(), removeError.message().c_str());
-        } else {
-            eng::log("[INFO] removed the staging folder %s left by an earlier unpack", path.string().c_str());
-            ++removed;
+        const std::string leftover = path.string();
+        if (LiveStagingFolders().count(leftover + "/") > 0) continue;
+        if (FolderRemovalQueue::Add(FolderRemover(leftover),
+                                    "the staging folder " + leftover + " left by an earlier unpack")) {
+            ++queued;
         }
     }
-    return removed;
+    return queued;
 }
 
 ZipUnpacker::State ZipUnpacker::Step(unsigned long long budget) {
@@ -153,6 +143,7 @@ ZipUnpacker::State ZipUnpacker::Step(unsigned long long budget) {
         bool ok = true;
         switch (mPhase) {
             case Phase::Check: ok = Check(budget, spent); break;
+            case Phase::Clear: ok = Clear(budget, spent); break;
             case Phase::Write: ok = Write(budget, spent); break;
             case Phase::Place: ok = Place(budget, spent); break;
             case Phase::Move: ok = Move(budget, spent); break;
@@ -253,6 +244,18 @@ bool ZipUnpacker::FinishCheck() {
     }
 
     RemoveLeftoverStagingFolders();
+    mPhase = Phase::Clear;
+    return true;
+}
+
+// The leftover staging folders go before this unpack writes anything, within
+// its own steps' work.
+bool ZipUnpacker::Clear(unsigned long long budget, unsigned long long& spent) {
+    if (!FolderRemovalQueue::Step(budget, spent)) return true;
+    return MakeStaging();
+}
+
+bool ZipUnpacker::MakeStaging() {
     // The entries go to a staging folder beside them and are moved into place
     // only when every one was written: a failed archive leaves nothing behind.
     std::string staging = mFolder + kStagingPrefix + "XXXXXX";
@@ -268,15 +271,49 @@ bool ZipUnpacker::FinishCheck() {
     return true;
 }
 
-bool ZipUnpacker::OpenNextEntry(unsigned long long& spent) {
-    if (!NextEntry(*mZip, mNextEntry, mName, mEntryName, &mEntryDeclared)) return false;
-    mEntryWritten = 0;
-    ++mNextEntry;
-    spent = SaturatingSum(spent, kEntryCost);
-    if (!MakeFoldersUnder(mStaging, mEntryName)) {
-        eng::log("[ERROR] unpacking %s from %s failed: its folder cannot be made", mEntryName.c_str(), mName.c_str());
-        return false;
+// Each folder is looked up by its own folder's index and its name: a folder
+// made for an earlier entry is neither made nor checked again.
+bool ZipUnpacker::MakeEntryFolders(unsigned long long budget, unsigned long long& spent, bool& done) {
+    done = false;
+    const size_t lastSlash = mEntryName.rfind('/');
+    // Archives list their entries folder by folder: the same folders as the
+    // entry before are there already.
+    if (lastSlash == std::string::npos || mEntryName.compare(0, lastSlash + 1, mFoldersMadeFor) == 0) {
+        done = true;
+        return true;
     }
+    uint32_t folder = kTop;
+    std::string key;
+    size_t start = 0;
+    while (start <= lastSlash) {
+        const size_t slash = mEntryName.find('/', start);
+        const size_t piece = start;
+        start = slash + 1;
+        if (slash == piece || (slash == piece + 1 && mEntryName[piece] == '.')) continue;  // "a//b", "./a"
+        key.assign(reinterpret_cast<const char*>(&folder), sizeof folder);
+        key.append(mEntryName, piece, slash - piece);
+        const auto made = mMadeFolders.find(key);
+        if (made != mMadeFolders.end()) {
+            folder = made->second;
+            continue;
+        }
+        if (spent >= budget) return true;  // the rest next step
+        spent = SaturatingSum(spent, kEntryCost);
+        if (mMadeFolders.size() >= kTop || !FileCommon::MakeDir(mStaging + mEntryName.substr(0, slash + 1))) {
+            eng::log("[ERROR] unpacking %s from %s failed: its folder cannot be made", mEntryName.c_str(),
+                     mName.c_str());
+            return false;
+        }
+        const uint32_t index = static_cast<uint32_t>(mMadeFolders.size());
+        mMadeFolders.emplace(std::move(key), index);
+        folder = index;
+    }
+    mFoldersMadeFor.assign(mEntryName, 0, lastSlash + 1);
+    done = true;
+    return true;
+}
+
+bool ZipUnpacker::OpenEntry() {
     if (!mEntryName.empty() && mEntryName.back() == '/') return true;  // a folder entry
     if (!mZip->openCurrentEntry()) {
         eng::log("[ERROR] unpacking %s from %s failed: the entry cannot be opened", mEntryName.c_str(), mName.c_str());
@@ -305,9 +342,21 @@ bool ZipUnpacker::FinishEntry() {
 
 bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
     while (spent < budget) {
+        if (mEntryFolders) {
+            bool done = false;
+            if (!MakeEntryFolders(budget, spent, done)) return false;
+            if (!done) return true;
+            mEntryFolders = false;
+            if (!OpenEntry()) return false;
+            continue;
+        }
         if (!mEntryOpen) {
             if (mNextEntry >= mEntries) return StartPlace();
-            if (!OpenNextEntry(spent)) return false;
+            if (!NextEntry(*mZip, mNextEntry, mName, mEntryName, &mEntryDeclared)) return false;
+            mEntryWritten = 0;
+            ++mNextEntry;
+            spent = SaturatingSum(spent, kEntryCost);
+            mEntryFolders = true;
             continue;
         }
         const int n = mZip->readCurrentEntry(mBuffer.data(), kChunk);
@@ -344,41 +393,99 @@ bool ZipUnpacker::Write(unsigned long long budget, unsigned long long& spent) {
 }
 
 bool ZipUnpacker::StartPlace() {
-    std::error_code ec;
-    mWalk = fs::recursive_directory_iterator(mStaging, ec);
-    if (ec) {
-        eng::log("[ERROR] unpacking %s failed: %s", mName.c_str(), ec.message().c_str());
-        return false;
-    }
+    std::unordered_map<std::string, uint32_t>().swap(mMadeFolders);
+    std::string().swap(mFoldersMadeFor);
+    mNextItem = 0;  // the next item that may be a folder to read
+    if (!OpenScan(kTop)) return false;
     mPhase = Phase::Place;
     return true;
 }
 
-// Walks everything unpacked under the staging folder and checks its place in
-// the writable folder before anything is moved, so a file cannot meet a folder
-// of its name half-way through the move.
+bool ZipUnpacker::OpenScan(uint32_t folder) {
+    mScanFolder = folder;
+    mScanPath = folder == kTop ? std::string() : ItemPath(folder) + "/";
+    const std::string path = mStaging + mScanPath;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) mScan = ::fdopendir(fd);
+    if (mScan) return true;
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    eng::log("[ERROR] unpacking %s failed: %s cannot be read: %s", mName.c_str(), path.c_str(), std::strerror(error));
+    return false;
+}
+
+void ZipUnpacker::CloseScan() {
+    if (mScan) ::closedir(mScan);
+    mScan = nullptr;
+}
+
+// Reads everything unpacked under the staging folder, one folder after the
+// other (a folder's items come after it), and checks its place in the
+// writable folder before anything is moved, so a file cannot meet a folder of
+// its name half-way through the move.
 bool ZipUnpacker::Place(unsigned long long budget, unsigned long long& spent) {
-    std::error_code ec;
-    for (; !ec && mWalk != fs::recursive_directory_iterator() && spent < budget; mWalk.increment(ec)) {
+    while (spent < budget) {
+        if (!mScan) {
+            while (mNextItem < mItems.size() && !mItems[mNextItem].isFolder) ++mNextItem;
+            if (mNextItem >= mItems.size()) {
+                mNextItem = 0;
+                mPhase = Phase::Move;
+                return true;
+            }
+            spent = SaturatingSum(spent, kEntryCost);
+            if (!OpenScan(static_cast<uint32_t>(mNextItem++))) return false;
+            continue;
+        }
+        errno = 0;
+        const dirent* entry = ::readdir(mScan);
+        if (!entry) {
+            if (errno != 0) {
+                eng::log("[ERROR] unpacking %s failed: %s%s cannot be read: %s", mName.c_str(), mStaging.c_str(),
+                         mScanPath.c_str(), std::strerror(errno));
+                return false;
+            }
+            CloseScan();
+            continue;
+        }
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         spent = SaturatingSum(spent, kEntryCost);
-        const fs::path rel = mWalk->path().lexically_relative(mStaging);
-        const fs::path target = fs::path(mFolder) / rel;
-        const bool isFolder = mWalk->is_directory(ec);
-        std::error_code missing;
-        const fs::file_status st = fs::status(target, missing);
-        if (fs::exists(st) && fs::is_directory(st) != isFolder) {
+        bool isFolder = entry->d_type == DT_DIR;
+        struct stat st{};
+        if (entry->d_type == DT_UNKNOWN && ::fstatat(::dirfd(mScan), name, &st, 0) == 0) isFolder = S_ISDIR(st.st_mode);
+        const std::string rel = mScanPath + name;
+        if (::stat((mFolder + rel).c_str(), &st) == 0 && S_ISDIR(st.st_mode) != isFolder) {
             eng::log("[ERROR] the archive %s holds %s, which is a %s in its folder; nothing unpacked", mName.c_str(),
-                     rel.string().c_str(), isFolder ? "file" : "folder");
+                     rel.c_str(), isFolder ? "file" : "folder");
             return false;
         }
-        mItems.push_back({rel, isFolder});
+        const size_t length = std::strlen(name);
+        if (mItems.size() >= kTop || mNames.size() + length >= kTop) {
+            eng::log("[ERROR] unpacking %s failed: it holds too many files", mName.c_str());
+            return false;
+        }
+        mNames.append(name, length);
+        mItems.push_back({mScanFolder, static_cast<uint32_t>(mNames.size()), isFolder});
     }
-    if (ec) {
-        eng::log("[ERROR] unpacking %s failed: %s", mName.c_str(), ec.message().c_str());
-        return false;
-    }
-    if (mWalk == fs::recursive_directory_iterator()) mPhase = Phase::Move;
     return true;
+}
+
+std::string ZipUnpacker::ItemPath(size_t i) const {
+    // The item and its folders, innermost first, then joined outermost first.
+    std::vector<uint32_t> chain;
+    size_t length = 0;
+    for (uint32_t at = static_cast<uint32_t>(i); at != kTop; at = mItems[at].folder) {
+        chain.push_back(at);
+        length += mItems[at].nameEnd - (at == 0 ? 0 : mItems[at - 1].nameEnd) + 1;
+    }
+    std::string path;
+    path.reserve(length);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const uint32_t begin = *it == 0 ? 0 : mItems[*it - 1].nameEnd;
+        if (!path.empty()) path += '/';
+        path.append(mNames, begin, mItems[*it].nameEnd - begin);
+    }
+    return path;
 }
 
 // Moves what Place checked to the same place in the writable folder,
@@ -389,65 +496,51 @@ bool ZipUnpacker::Move(unsigned long long budget, unsigned long long& spent) {
     for (; mNextItem < mItems.size() && spent < budget; ++mNextItem) {
         spent = SaturatingSum(spent, kEntryCost);
         const Item& item = mItems[mNextItem];
-        const fs::path to = fs::path(mFolder) / item.rel;
-        std::error_code ec;
-        if (item.folder) {
-            fs::create_directory(to, ec);
-        } else {
-            fs::rename(fs::path(mStaging) / item.rel, to, ec);
-        }
-        if (ec) {
-            eng::log("[ERROR] unpacking %s failed at %s: %s", mName.c_str(), item.rel.string().c_str(),
-                     ec.message().c_str());
+        const std::string rel = ItemPath(mNextItem);
+        const std::string to = mFolder + rel;
+        // A folder there already is kept as it is.
+        const bool moved =
+            item.isFolder ? FileCommon::MakeDir(to) : ::rename((mStaging + rel).c_str(), to.c_str()) == 0;
+        if (!moved) {
+            eng::log("[ERROR] unpacking %s failed at %s: %s", mName.c_str(), rel.c_str(), std::strerror(errno));
             return false;
         }
     }
-    if (mNextItem >= mItems.size() && RemoveStaged(budget, spent, true)) End(true);
+    if (mNextItem >= mItems.size() && RemoveStagedFolders(budget, spent)) End(true);
     return true;
 }
 
-// Removes what was staged, deepest first, until the work done reaches
-// `budget`: only the folders with `foldersOnly` (the files were moved away).
-// True once every item has been passed; what stays goes with the staging
-// folder at the end.
-bool ZipUnpacker::RemoveStaged(unsigned long long budget, unsigned long long& spent, bool foldersOnly) {
+// Removes the staged folders, emptied by the move, deepest first, until the
+// work done reaches `budget`. True once every item has been passed; what
+// stays goes with the staging folder at the end.
+bool ZipUnpacker::RemoveStagedFolders(unsigned long long budget, unsigned long long& spent) {
     for (; mEmptied < mItems.size() && spent < budget; ++mEmptied) {
-        const Item& item = mItems[mItems.size() - 1 - mEmptied];
-        if (foldersOnly && !item.folder) continue;
+        const size_t i = mItems.size() - 1 - mEmptied;
+        if (!mItems[i].isFolder) continue;
         spent = SaturatingSum(spent, kEntryCost);
-        std::error_code ec;
-        fs::remove(fs::path(mStaging) / item.rel, ec);
+        ::rmdir((mStaging + ItemPath(i)).c_str());
     }
     return mEmptied >= mItems.size();
 }
 
 void ZipUnpacker::StartDiscard() {
     CloseArchive();
-    std::error_code ec;
-    if (!mStaging.empty()) mWalk = fs::recursive_directory_iterator(mStaging, ec);
-    if (mStaging.empty() || ec) {
+    if (mStaging.empty()) {
         End(false);
         return;
     }
-    mItems.clear();
-    mEmptied = 0;
+    mDiscard = std::make_unique<FolderRemover>(mStaging);
     mPhase = Phase::Discard;
 }
 
 void ZipUnpacker::Discard(unsigned long long budget, unsigned long long& spent) {
-    std::error_code ec;
-    for (; !ec && mWalk != fs::recursive_directory_iterator() && spent < budget; mWalk.increment(ec)) {
-        spent = SaturatingSum(spent, kEntryCost);
-        mItems.push_back({mWalk->path().lexically_relative(mStaging), false});
-    }
-    if (ec) {
-        End(false);  // the rest goes at once
-        return;
-    }
-    if (mWalk == fs::recursive_directory_iterator() && RemoveStaged(budget, spent, false)) End(false);
+    // A staging folder that cannot be removed is tried once more at the end
+    // (RemoveStaging), then logged; a later start removes it as a leftover.
+    if (mDiscard->Step(budget, spent, kEntryCost) != FolderRemover::State::Working) End(false);
 }
 
 void ZipUnpacker::CloseArchive() {
+    CloseScan();
     if (mOut) {
         std::fclose(mOut);
         mOut = nullptr;
@@ -464,17 +557,28 @@ void ZipUnpacker::End(bool succeeded) {
     RemoveStaging();
     mBuffer.clear();
     mBuffer.shrink_to_fit();
-    mWalk = fs::recursive_directory_iterator();
-    mItems.clear();
-    mItems.shrink_to_fit();
+    std::unordered_map<std::string, uint32_t>().swap(mMadeFolders);
+    std::vector<Item>().swap(mItems);
+    std::string().swap(mNames);
+    mDiscard.reset();
     mPhase = Phase::Ended;
     mState = succeeded ? State::Succeeded : State::Failed;
 }
 
 void ZipUnpacker::RemoveStaging() {
     if (mStaging.empty()) return;
-    std::error_code ec;
-    fs::remove_all(mStaging, ec);
     LiveStagingFolders().erase(mStaging);
+    FolderRemover remover(mStaging);
     mStaging.clear();
+    // Empty by now unless the unpack was abandoned or could not empty it:
+    // what it holds goes one slice now and the rest a slice a frame.
+    unsigned long long spent = 0;
+    const FolderRemover::State state = remover.Step(FolderRemovalQueue::kWorkPerFrame, spent, kEntryCost);
+    if (state == FolderRemover::State::Failed) {
+        eng::log("[WARN] the staging folder %s cannot be removed: %s", remover.GetFolder().c_str(),
+                 remover.GetError().c_str());
+    } else if (state == FolderRemover::State::Working) {
+        const std::string folder = remover.GetFolder();
+        FolderRemovalQueue::Add(std::move(remover), "the staging folder " + folder + " of an abandoned unpack");
+    }
 }

@@ -11,7 +11,9 @@
 // unpacked a bounded number of bytes a frame (ZipUnpacker), so a large one
 // does not hold a frame up. What an earlier process left (a staging folder of
 // an unpack, the temporary zip) is removed when a check starts, and at
-// start-up through RemoveLeftovers.
+// start-up through RemoveLeftovers: the staging folders a slice a frame, so
+// that neither the start nor the check waits for them; an unpack waits for
+// them to go before it writes anything.
 //
 // Everything here runs on the main thread: the HTTP replies come back through
 // the engine's HTTP client in the frame loop, and the update stage calls
@@ -107,8 +109,10 @@ public:
     // listed without a size (0) is held to the hard limit alone.
     static unsigned long long PackByteCap(int listedSize);
     // Removes what an earlier process left of an update in the writable
-    // folder: the staging folders of an unpack and the temporary zip, with a
-    // log line each; answers how many were removed.
+    // folder: the temporary zip at once, the staging folders of an unpack a
+    // slice a frame from the next frame on (ZipUnpacker::
+    // RemoveLeftoverStagingFolders), with a log line each; answers how many
+    // were found.
     static int RemoveLeftovers();
 
     virtual const std::string& getCurrTip() const { return mCurrTip; }

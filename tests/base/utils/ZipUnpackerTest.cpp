@@ -322,6 +322,62 @@ TEST_F(ZipUnpackerTest, EveryPhaseOfAnArchiveOfManySmallEntriesIsSpreadOverSteps
     EXPECT_FALSE(fs::exists(folders.writable() + "last.bin"));
 }
 
+// The folders an entry needs are work of that entry, and each is made once:
+// an archive whose entries alternate between two chains of 60 folders makes
+// no more folders in a step than the step's budget, and writes its entries in
+// the steps that its 40 entries and its 120 folders take (made again for
+// every entry they would take 60 times as many).
+TEST_F(ZipUnpackerTest, EachFolderIsMadeOnceAndCountsInTheStepThatMakesIt) {
+    constexpr size_t kPerStep = 10;
+    std::string a;
+    std::string b;
+    for (int i = 0; i < 60; ++i) {
+        a += "a" + std::to_string(i) + "/";
+        b += "b" + std::to_string(i) + "/";
+    }
+    Entries entries;
+    for (int i = 0; i < 20; ++i) {
+        entries.push_back({a + "f" + std::to_string(i), ""});
+        entries.push_back({b + "g" + std::to_string(i), "g"});
+    }
+    writeZip("deep.zip", entries);
+    // The folders, or the files, under the staging folder.
+    const auto staged = [&](bool wantFolders) {
+        size_t n = 0;
+        for (const std::string& name : topNames()) {
+            if (!ZipUnpacker::IsStagingFolderName(name)) continue;
+            for (const auto& e : fs::recursive_directory_iterator(folders.writable() + name)) {
+                n += e.is_directory() == wantFolders ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    ZipUnpacker unpacker("deep.zip");
+    int steps = 0;
+    int writing = 0;  // steps from the staging folder's making until every file is staged
+    bool written = false;
+    size_t foldersBefore = 0;
+    while (unpacker.Step(ZipUnpacker::kEntryCost * kPerStep) == ZipUnpacker::State::Working) {
+        ASSERT_LT(++steps, 1000);
+        const size_t now = staged(true);
+        if (now > foldersBefore) {
+            EXPECT_LE(now - foldersBefore, kPerStep) << "step " << steps;
+        }
+        foldersBefore = now;
+        if (stagingFolders() == 1 && !written) {
+            ++writing;
+            written = staged(false) == entries.size();
+        }
+    }
+    EXPECT_EQ(unpacker.GetState(), ZipUnpacker::State::Succeeded);
+    EXPECT_TRUE(written);
+    EXPECT_GE(writing, 15);  // 40 entries and 120 folders, 10 a step
+    EXPECT_LE(writing, 18);
+    EXPECT_EQ(read(a + "f19"), "");
+    EXPECT_EQ(read(b + "g19"), "g");
+    EXPECT_EQ(stagingFolders(), 0u);
+}
+
 // An entry holding fewer bytes than it declares, under a CRC that does not
 // match them, is refused, deflated or stored alike: the archive's CRC is only
 // checked once the declared size has been read, so the unpacker counts the

@@ -16,6 +16,7 @@
 
 #include "base/config/SystemConfig.h"
 #include "base/utils/FileCommon.h"
+#include "base/utils/FolderRemovalQueue.h"
 #include "base/utils/ZipUnpacker.h"
 #include "engine/Array.h"
 #include "engine/testing/HttpTraffic.h"
@@ -466,9 +467,10 @@ TEST_F(DownloaderTest, ANumberOfTheListThatDoesNotReadRefusesTheList) {
 }
 
 // Left by a process killed during an update: the staging folder of an unpack
-// and the temporary pack. They go when a check starts and before each unpack;
-// names that only look alike stay.
-TEST_F(DownloaderTest, WhatAnEarlierUpdateLeftIsRemovedBeforeTheCheckAndBeforeEachUnpack) {
+// and the temporary pack. The pack goes when a check starts, the staging
+// folders from then on and before each unpack writes anything; names that
+// only look alike stay.
+TEST_F(DownloaderTest, WhatAnEarlierUpdateLeftIsRemovedFromTheCheckOnAndBeforeEachUnpack) {
     folders.writeWritable(".unpacking-Ab12Cd/data/big.bin", std::string(200000, 'b'));
     folders.writeWritable("_tmp/tmp.zip", eng::testing::buildZip({{"stale.txt", "from a killed update"}}));
     folders.writeWritable(".unpacking-abc", "a look-alike file");
@@ -477,7 +479,6 @@ TEST_F(DownloaderTest, WhatAnEarlierUpdateLeftIsRemovedBeforeTheCheckAndBeforeEa
     servePack("b.zip", {{"b.txt", "B"}});
     eng::testing::LogCapture log;
     d->RequestDownloadList(true);
-    EXPECT_FALSE(exists(".unpacking-Ab12Cd"));
     EXPECT_FALSE(exists("_tmp/tmp.zip"));
     EXPECT_TRUE(log.contains("update: removed the temporary pack _tmp/tmp.zip left by an earlier update"));
     // Another process's unpack, killed while this one downloads the second pack.
@@ -485,6 +486,9 @@ TEST_F(DownloaderTest, WhatAnEarlierUpdateLeftIsRemovedBeforeTheCheckAndBeforeEa
         if (!ended()) d->DoSliceUpdate(kDt);
         return exists("a.txt") || ended();
     }));
+    EXPECT_FALSE(exists(".unpacking-Ab12Cd"));
+    EXPECT_TRUE(log.contains("[INFO] removed the staging folder " + writable(".unpacking-Ab12Cd") +
+                             " left by an earlier unpack"));
     folders.writeWritable(".unpacking-Zz9Zz9/x.bin", "x");
     ASSERT_TRUE(eng::testing::stepFramesUntil([&] {
         if (!ended()) d->DoSliceUpdate(kDt);
@@ -493,6 +497,108 @@ TEST_F(DownloaderTest, WhatAnEarlierUpdateLeftIsRemovedBeforeTheCheckAndBeforeEa
     EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
     EXPECT_FALSE(exists(".unpacking-Zz9Zz9"));
     EXPECT_EQ(writtenFiles(), (std::vector<std::string>{".unpacking-abc", "a.txt", "b.txt", "versions.db"}));
+}
+
+// A staging folder of many files, left by an unpack killed part-way, goes a
+// slice a frame from the start on: the start itself removes nothing of it,
+// no frame more than one slice, a link in it is removed and not followed,
+// and nothing else in the writable folder is touched. An unpack begun
+// meanwhile makes its own staging folder, and places anything, only once
+// the leftover is gone, and the two still remove one slice a frame.
+TEST_F(DownloaderTest, ALeftoverStagingFolderGoesASliceAFrameAndAnUnpackWaitsForIt) {
+    const fs::path outside = fs::path(folders.writable()).parent_path().parent_path() / "outside";
+    fs::create_directories(outside);
+    ASSERT_TRUE(eng::testing::TempFolders::writeFile((outside / "precious.txt").string(), "precious"));
+    folders.writeWritable(".unpacking-abc/kept.txt", "a look-alike");
+    folders.writeWritable("data/kept.txt", "an installed file");
+    // 500 files at its top and 500 under 40 folders, and two links out of it.
+    const auto leave = [&](const std::string& name) {
+        std::string deep = name + "/";
+        for (int i = 0; i < 40; ++i) deep += "d" + std::to_string(i) + "/";
+        for (int i = 0; i < 500; ++i) {
+            folders.writeWritable(name + "/f" + std::to_string(i), "x");
+            folders.writeWritable(deep + "g" + std::to_string(i), "");
+        }
+        fs::create_directory_symlink(outside, writable(name + "/link"));
+        fs::create_directory_symlink(outside, writable(deep + "link"));
+    };
+    // What is left of it: itself and everything under it.
+    const auto left = [&](const std::string& name) {
+        if (!fs::exists(fs::symlink_status(writable(name)))) return size_t{0};
+        size_t n = 1;
+        for (auto it = fs::recursive_directory_iterator(writable(name)); it != fs::recursive_directory_iterator();
+             ++it) {
+            ++n;
+        }
+        return n;
+    };
+    const auto stagingFolders = [&] {
+        size_t n = 0;
+        for (const auto& e : fs::directory_iterator(folders.writable())) {
+            n += e.is_directory() && ZipUnpacker::IsStagingFolderName(e.path().filename().string()) ? 1 : 0;
+        }
+        return n;
+    };
+    const size_t perFrame = FolderRemovalQueue::kWorkPerFrame / FolderRemovalQueue::kPieceCost;
+    const std::vector<std::string> untouched = {".unpacking-abc/kept.txt", "data/kept.txt"};
+
+    leave(".unpacking-K1lled");
+    const size_t all = left(".unpacking-K1lled");
+    ASSERT_EQ(all, 1043u);
+    eng::testing::LogCapture log;
+    EXPECT_EQ(Downloader::RemoveLeftovers(), 1);
+    EXPECT_EQ(left(".unpacking-K1lled"), all);  // the start does not wait for it
+    int frames = 0;
+    for (size_t before = all; before > 0; ++frames) {
+        ASSERT_LT(frames, 100);
+        eng::testing::stepFrames(1, kDt);
+        const size_t now = left(".unpacking-K1lled");
+        EXPECT_LT(now, before);
+        EXPECT_LE(before - now, perFrame);
+        before = now;
+    }
+    EXPECT_GE(frames, 5);  // 1043 removed and 42 folders entered, 256 pieces a frame
+    EXPECT_TRUE(log.contains("[INFO] removed the staging folder " + writable(".unpacking-K1lled") +
+                             " left by an earlier unpack"));
+    EXPECT_EQ(writtenFiles(), untouched);
+    EXPECT_EQ(read("data/kept.txt"), "an installed file");
+    EXPECT_TRUE(fs::exists(outside / "precious.txt"));
+
+    // Left again by another process just as this one's pack has come.
+    serveList({{10, 1, 2, "a.zip"}});
+    servePack("a.zip", {{"a.txt", "A"}});
+    d->RequestDownloadList(true);
+    bool leftBehind = false;
+    size_t before = 0;
+    int waiting = 0;  // frames of the unpack while the leftover is there
+    ASSERT_TRUE(eng::testing::stepFramesUntil([&] {
+        if (!leftBehind && d->GetStatus() == DOWNLOAD_STATUS_UNZIP) {
+            leave(".unpacking-Zz9Zz9");
+            leftBehind = true;
+            before = left(".unpacking-Zz9Zz9");
+        }
+        if (!ended()) d->DoSliceUpdate(kDt);
+        if (leftBehind) {
+            const size_t now = left(".unpacking-Zz9Zz9");
+            EXPECT_LE(before - now, perFrame);
+            if (now > 0) {
+                ++waiting;
+                EXPECT_EQ(stagingFolders(), 1u);  // the leftover's alone
+                EXPECT_FALSE(exists("a.txt"));
+            }
+            before = now;
+        }
+        return ended();
+    }));
+    EXPECT_EQ(d->GetStatus(), DOWNLOAD_STATUS_FINISHED);
+    EXPECT_GE(waiting, 4);
+    EXPECT_EQ(read("a.txt"), "A");
+    EXPECT_EQ(stagingFolders(), 0u);
+    std::vector<std::string> expected = {"a.txt", "versions.db"};
+    expected.insert(expected.end(), untouched.begin(), untouched.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(writtenFiles(), expected);
+    EXPECT_TRUE(fs::exists(outside / "precious.txt"));
 }
 
 // A pack goes straight into the temporary zip, never into memory, held to its
