@@ -126,9 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     h.peer.closeConnection();
     if (!h.waiter.waitCloses(h.inputs)) fail("the connection did not close");
     if (h.waiter.closes() != h.inputs) fail("more than one close notice");
+    // A pump hands on a frame's budget at a time; the connection is closed,
+    // so the queue empties in a bounded number of pumps.
     std::vector<Frame> delivered;
-    MessageProcessor::ProcessMessage(
-        [&delivered](int msgCmd, const void*, int bodyLength) { delivered.push_back({msgCmd, bodyLength}); });
+    while (MessageProcessor::Queued().messages > 0) {
+        MessageProcessor::ProcessMessage(
+            [&delivered](int msgCmd, const void*, int bodyLength) { delivered.push_back({msgCmd, bodyLength}); });
+    }
     const std::vector<Frame> expected = WholeFrames(data, size);
     if (delivered != expected) {
         std::fprintf(stderr, "fuzz_receive: %zu whole frames in the input, %zu delivered\n", expected.size(),

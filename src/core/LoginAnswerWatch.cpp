@@ -6,6 +6,7 @@
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
 #include "network/MessageNames.h"
+#include "network/MessageProcessor.h"
 #include "network/kxMsgMgr.h"
 #include "ui/UiText.h"
 #include "ui/kxLoadingControl.h"
@@ -39,6 +40,9 @@ int LoginAnswerWatch::Watched() { return g_watched; }
 void LoginAnswerWatch::Update() {
     if (g_watched == 0) return;
     const bool closed = !kxMsgMgr::IsServerConect();
+    // What came before the close is handed on first: the answer may still
+    // wait behind a frame's budget of messages.
+    if (closed && MessageProcessor::Queued().messages > 0) return;
     const long long waited = eng::Clock::milliseconds() - g_sentAt;
     if (!closed && waited >= 0 && waited < kAnswerSeconds * 1000LL) return;
     const int request = g_watched;

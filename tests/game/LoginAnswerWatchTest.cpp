@@ -7,8 +7,10 @@
 // login is no answer to it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "GameFixture.h"
 #include "base/config/GameStore.h"
@@ -19,6 +21,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ManualClock.h"
 #include "flow/GameStage.h"
+#include "network/MessageProcessor.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
@@ -156,6 +159,36 @@ TEST_F(LoginAnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
     EXPECT_FALSE(log.contains("[ERROR] login: "));
     EXPECT_TRUE(kxMsgMgr::IsServerConect());
     EXPECT_FALSE(toastShown(UiText("UI_Network_ConnectFailed")));
+}
+
+// An answer that came before the close is the answer, even while it still
+// waits behind more than a frame's budget of other messages: the close ends
+// the wait only once what came before it has been handed on.
+TEST_F(LoginAnswerWatchTest, AnAnswerQueuedBeforeTheCloseIsAnAnswerHoweverLongTheQueue) {
+    cl::CltInfoResult result;
+    result.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
+    result.set_result(1027);
+    // Three messages of an id nothing handles, one frame's budget each.
+    const std::string filler = testpeer::encodeFrame(
+        1355, std::string(MessageProcessor::kFrameBudget - MessageProcessor::kMessageOverhead, 'x'));
+    peer.answer(PACKET_ID_ASK_LOGIN_QUE,
+                filler + filler + filler + testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
+    cvLoginSys::doLogin("alice", "secret1", true);
+    kxLoadingControl::CreateMask();
+    ASSERT_TRUE(peer.waitForFrames(1));
+    ASSERT_TRUE(peer.flush());
+    peer.closeConnection();
+    // The client reads all of it, then the close; no frame runs meanwhile.
+    for (int i = 0; i < 5000 && kxMsgMgr::IsServerConect(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(kxMsgMgr::IsServerConect());
+    ASSERT_EQ(MessageProcessor::Queued().messages, 4u);
+    EXPECT_EQ(LoginAnswerWatch::Watched(), PACKET_ID_ASK_LOGIN_QUE);
+    ASSERT_TRUE(framesUntil([] { return MessageProcessor::Queued().messages == 0; }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(LoginAnswerWatch::Watched(), 0);
+    EXPECT_FALSE(log.contains("[ERROR] login: "));
 }
 
 // A success result for the login without its reply is not the login's
