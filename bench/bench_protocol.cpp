@@ -361,45 +361,42 @@ Drain drain(int messages) {
     return d;
 }
 
+// The figures of one queue size over the iterations: the sums of each
+// drain's, and the number of pumps of the last.
+struct Drains {
+    Drain sum;
+    int pumps = 0;
+
+    // Drains `messages` once; the seconds of its longest pump.
+    double run(int messages) {
+        const Drain d = drain(messages);
+        sum.longest += d.longest;
+        sum.held += d.held;
+        sum.last += d.last;
+        sum.whole += d.whole;
+        pumps = d.pumps;
+        return d.longest;
+    }
+    void report(benchmark::State& state, const std::string& prefix) const {
+        const double ms = 1e3 / static_cast<double>(state.iterations());
+        state.counters[prefix + "_ms"] = sum.longest * ms;
+        state.counters[prefix + "_held_ms"] = sum.held * ms;
+        state.counters[prefix + "_last_ms"] = sum.last * ms;
+        state.counters[prefix + "_whole_ms"] = sum.whole * ms;
+        state.counters[prefix + "_pumps"] = pumps;
+    }
+};
+
 void Pump(benchmark::State& state) {
     g_MsgListener.SetMsgContext(kPumpMsgCmd, &parseReply<cl::CltGoodsUpdate>);
-    Drain few;
-    Drain many;
-    double fewWhole = 0;
-    double manyWhole = 0;
-    double fewLast = 0;
-    double manyLast = 0;
-    double fewHeld = 0;
-    double manyHeld = 0;
-    const std::vector<double> seconds = bench::inTurnTimedByParts(
-        state, {[&] {
-                    few = drain(kFewLarge);
-                    fewWhole += few.whole;
-                    fewLast += few.last;
-                    fewHeld += few.held;
-                    return few.longest;
-                },
-                [&] {
-                    many = drain(kManyLarge);
-                    manyWhole += many.whole;
-                    manyLast += many.last;
-                    manyHeld += many.held;
-                    return many.longest;
-                }});
+    Drains few;
+    Drains many;
+    bench::inTurnTimedByParts(state, {[&] { return few.run(kFewLarge); }, [&] { return many.run(kManyLarge); }});
     g_MsgListener.SetMsgContext(kPumpMsgCmd, &MessageListener::OnMsgDefault);
-    const double count = static_cast<double>(state.iterations());
-    state.counters["few_ms"] = seconds[0] / count * 1e3;
-    state.counters["many_ms"] = seconds[1] / count * 1e3;
-    state.counters["ratio"] = seconds[0] > 0 ? seconds[1] / seconds[0] : 0;
-    state.counters["few_whole_ms"] = fewWhole / count * 1e3;
-    state.counters["many_whole_ms"] = manyWhole / count * 1e3;
-    state.counters["few_last_ms"] = fewLast / count * 1e3;
-    state.counters["many_last_ms"] = manyLast / count * 1e3;
-    state.counters["few_held_ms"] = fewHeld / count * 1e3;
-    state.counters["many_held_ms"] = manyHeld / count * 1e3;
-    state.counters["held_ratio"] = fewHeld > 0 ? manyHeld / fewHeld : 0;
-    state.counters["few_pumps"] = few.pumps;
-    state.counters["many_pumps"] = many.pumps;
+    few.report(state, "few");
+    many.report(state, "many");
+    state.counters["ratio"] = few.sum.longest > 0 ? many.sum.longest / few.sum.longest : 0;
+    state.counters["held_ratio"] = few.sum.held > 0 ? many.sum.held / few.sum.held : 0;
 }
 
 #define PROTOCOL_BENCHMARK(name) \
@@ -435,24 +432,22 @@ void summary(const bench::SummaryReporter& report) {
     for (const char* name : {"RoleInfo", "PetUpdate20", "GoodsUpdate100"}) {
         std::printf("  %-15s %s\n", name, R::format(report.counter(name, "alone_us"), 1, 1).c_str());
     }
-    std::printf("The receive queue holding %d and %d goods updates of up to %zu bytes, drained one pump a frame:\n",
+    std::printf("The receive queue holding %d and %d goods updates of up to %zu bytes, drained one pump a frame (ms):\n",
                 kFewLarge, kManyLarge, kLargeBody);
-    std::printf("  longest pump (ms)  %s   %s   many / few %s (goal: at most 3)\n",
-                R::format(report.counter("Pump", "few_ms"), 1, 3).c_str(),
-                R::format(report.counter("Pump", "many_ms"), 1, 3).c_str(),
-                R::format(report.counter("Pump", "ratio")).c_str());
-    std::printf("  of them the pumps that leave messages queued (ms)  %s   %s   many / few %s\n",
-                R::format(report.counter("Pump", "few_held_ms"), 1, 3).c_str(),
-                R::format(report.counter("Pump", "many_held_ms"), 1, 3).c_str(),
-                R::format(report.counter("Pump", "held_ratio")).c_str());
-    std::printf("  and the pump that empties the queue (ms)  %s   %s\n",
-                R::format(report.counter("Pump", "few_last_ms"), 1, 3).c_str(),
-                R::format(report.counter("Pump", "many_last_ms"), 1, 3).c_str());
-    std::printf("  the whole drain (ms)  %s   %s, in %s and %s pumps\n",
-                R::format(report.counter("Pump", "few_whole_ms"), 1, 2).c_str(),
-                R::format(report.counter("Pump", "many_whole_ms"), 1, 2).c_str(),
-                R::format(report.counter("Pump", "few_pumps"), 1, 0).c_str(),
-                R::format(report.counter("Pump", "many_pumps"), 1, 0).c_str());
+    const auto pair = [&report](const char* what, const std::string& key, int decimals) {
+        std::printf("  %-48s %s   %s", what, R::format(report.counter("Pump", "few" + key), 1, decimals).c_str(),
+                    R::format(report.counter("Pump", "many" + key), 1, decimals).c_str());
+    };
+    pair("longest pump", "_ms", 3);
+    std::printf("   many / few %s (goal: at most 3)\n", R::format(report.counter("Pump", "ratio")).c_str());
+    pair("of them the pumps that leave messages queued", "_held_ms", 3);
+    std::printf("   many / few %s\n", R::format(report.counter("Pump", "held_ratio")).c_str());
+    pair("and the pump that empties the queue", "_last_ms", 3);
+    std::printf("\n");
+    pair("the whole drain", "_whole_ms", 2);
+    std::printf("\n");
+    pair("pumps", "_pumps", 0);
+    std::printf("\n");
 }
 
 }  // namespace
