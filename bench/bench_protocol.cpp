@@ -17,11 +17,23 @@
 // Replies go through the path in batches of 64 (the stand-in thread is woken
 // once per batch); one reply alone through the hand-over is shown beside.
 // The goal: received within 1.1 times bare + handover.
+//
+// Pump: the receive queue holding 16 goods updates of 256 KiB (4 MiB), and
+// 160 (40 MiB), side by side, each drained by the pump called once a frame
+// as the game calls it, with a handler that parses each. The figure is the
+// longest single pump: with a frame's budget it grows with what one message
+// costs, not with what the queue holds (goal: 10 times the queue within 3
+// times the longest pump, the pumps that leave messages queued about alike;
+// without the budget one pump takes the whole queue, 10 times); the whole
+// drain beside it grows with the bytes.
 // See SummaryReporter.h for the repetitions and the figures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -287,6 +299,106 @@ void RoleInfo(benchmark::State& state) { replies(state, roleInfo(), PACKET_ID_RO
 void PetUpdate20(benchmark::State& state) { replies(state, petUpdate(), PACKET_ID_PET_UPDATE); }
 void GoodsUpdate100(benchmark::State& state) { replies(state, goodsUpdate(), PACKET_ID_GOODS_UPDATE); }
 
+// ---- The pump's frame budget.
+
+constexpr int kPumpMsgCmd = 1355;  // an id no server message uses
+constexpr int kFewLarge = 16;
+constexpr int kManyLarge = 10 * kFewLarge;
+constexpr size_t kLargeBody = (size_t{256} << 10) - 64;  // with the queue's charge, a quarter MiB
+
+// A goods update of as many stacks as fit in kLargeBody bytes.
+std::string largeGoodsUpdate() {
+    cl::CltGoodsUpdate update;
+    for (uint32_t n = 0;; ++n) {
+        cl::GoodsData* goods = update.add_goods_data();
+        goods->set_id(700000 + n);
+        goods->set_sys_id(10000 + n % 1000);
+        goods->set_repeat_num(n % 50 + 1);
+        goods->set_level(n % 5);
+        goods->set_lock(0);
+        if (update.ByteSizeLong() > kLargeBody) {
+            update.mutable_goods_data()->RemoveLast();
+            return update.SerializeAsString();
+        }
+    }
+}
+
+struct Drain {
+    double longest = 0;  // seconds of the longest pump
+    double held = 0;     // seconds of the longest pump that left messages queued
+    double last = 0;     // seconds of the pump that emptied the queue
+    double whole = 0;    // seconds of all the pumps
+    int pumps = 0;
+};
+
+// Queues `messages` large goods updates from a thread of their own, as the
+// network thread does (not timed), then pumps until every one is parsed,
+// timing each pump in processor time of this thread, which a busy machine
+// does not lengthen. The pump that empties the queue also frees the last
+// message above the memory the others freed, and the allocator then gives
+// all of it back to the system at once: a cost of the memory the queue
+// held, shown on its own.
+Drain drain(int messages) {
+    static const std::string body = largeGoodsUpdate();
+    std::thread network([messages] {
+        for (int i = 0; i < messages; ++i) {
+            MessageProcessor::RecvMessage(kPumpMsgCmd, body.data(), static_cast<int>(body.size()));
+        }
+    });
+    network.join();
+    g_handled = 0;
+    Drain d;
+    while (g_handled < messages) {
+        const double start = bench::threadCpu();
+        MessageProcessor::ProcessMessage();
+        const double spent = bench::threadCpu() - start;
+        d.longest = std::max(d.longest, spent);
+        if (MessageProcessor::Queued().messages > 0) d.held = std::max(d.held, spent);
+        d.last = spent;
+        d.whole += spent;
+        ++d.pumps;
+    }
+    return d;
+}
+
+// The figures of one queue size over the iterations: the sums of each
+// drain's, and the number of pumps of the last.
+struct Drains {
+    Drain sum;
+    int pumps = 0;
+
+    // Drains `messages` once; the seconds of its longest pump.
+    double run(int messages) {
+        const Drain d = drain(messages);
+        sum.longest += d.longest;
+        sum.held += d.held;
+        sum.last += d.last;
+        sum.whole += d.whole;
+        pumps = d.pumps;
+        return d.longest;
+    }
+    void report(benchmark::State& state, const std::string& prefix) const {
+        const double ms = 1e3 / static_cast<double>(state.iterations());
+        state.counters[prefix + "_ms"] = sum.longest * ms;
+        state.counters[prefix + "_held_ms"] = sum.held * ms;
+        state.counters[prefix + "_last_ms"] = sum.last * ms;
+        state.counters[prefix + "_whole_ms"] = sum.whole * ms;
+        state.counters[prefix + "_pumps"] = pumps;
+    }
+};
+
+void Pump(benchmark::State& state) {
+    g_MsgListener.SetMsgContext(kPumpMsgCmd, &parseReply<cl::CltGoodsUpdate>);
+    Drains few;
+    Drains many;
+    bench::inTurnTimedByParts(state, {[&] { return few.run(kFewLarge); }, [&] { return many.run(kManyLarge); }});
+    g_MsgListener.SetMsgContext(kPumpMsgCmd, &MessageListener::OnMsgDefault);
+    few.report(state, "few");
+    many.report(state, "many");
+    state.counters["ratio"] = few.sum.longest > 0 ? many.sum.longest / few.sum.longest : 0;
+    state.counters["held_ratio"] = few.sum.held > 0 ? many.sum.held / few.sum.held : 0;
+}
+
 #define PROTOCOL_BENCHMARK(name) \
     BENCHMARK(name)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
@@ -295,6 +407,7 @@ PROTOCOL_BENCHMARK(Cultivation);
 PROTOCOL_BENCHMARK(RoleInfo);
 PROTOCOL_BENCHMARK(PetUpdate20);
 PROTOCOL_BENCHMARK(GoodsUpdate100);
+BENCHMARK(Pump)->Apply(bench::withSpread)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void summary(const bench::SummaryReporter& report) {
     using R = bench::SummaryReporter;
@@ -319,6 +432,22 @@ void summary(const bench::SummaryReporter& report) {
     for (const char* name : {"RoleInfo", "PetUpdate20", "GoodsUpdate100"}) {
         std::printf("  %-15s %s\n", name, R::format(report.counter(name, "alone_us"), 1, 1).c_str());
     }
+    std::printf("The receive queue holding %d and %d goods updates of up to %zu bytes, drained one pump a frame (ms):\n",
+                kFewLarge, kManyLarge, kLargeBody);
+    const auto pair = [&report](const char* what, const std::string& key, int decimals) {
+        std::printf("  %-48s %s   %s", what, R::format(report.counter("Pump", "few" + key), 1, decimals).c_str(),
+                    R::format(report.counter("Pump", "many" + key), 1, decimals).c_str());
+    };
+    pair("longest pump", "_ms", 3);
+    std::printf("   many / few %s (goal: at most 3)\n", R::format(report.counter("Pump", "ratio")).c_str());
+    pair("of them the pumps that leave messages queued", "_held_ms", 3);
+    std::printf("   many / few %s\n", R::format(report.counter("Pump", "held_ratio")).c_str());
+    pair("and the pump that empties the queue", "_last_ms", 3);
+    std::printf("\n");
+    pair("the whole drain", "_whole_ms", 2);
+    std::printf("\n");
+    pair("pumps", "_pumps", 0);
+    std::printf("\n");
 }
 
 }  // namespace

@@ -127,12 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     h.peer.closeConnection();
     if (!h.waiter.waitCloses(h.inputs)) fail("the connection did not close");
     if (h.waiter.closes() != h.inputs) fail("more than one close notice");
+    // A pump hands on a frame's budget at a time; the connection is closed,
+    // so the queue empties in a bounded number of pumps.
     std::vector<Frame> delivered;
-    MessageProcessor::ProcessMessage([&delivered](int msgCmd, const void* body, int bodyLength) {
-        delivered.push_back({msgCmd, bodyLength > 0 ? std::string(static_cast<const char*>(body),
-                                                                  static_cast<size_t>(bodyLength))
-                                                    : std::string()});
-    });
+    while (MessageProcessor::Queued().messages > 0) {
+        MessageProcessor::ProcessMessage([&delivered](int msgCmd, const void* body, int bodyLength) {
+            delivered.push_back({msgCmd, bodyLength > 0 ? std::string(static_cast<const char*>(body),
+                                                                      static_cast<size_t>(bodyLength))
+                                                        : std::string()});
+        });
+    }
     const std::vector<Frame> expected = WholeFrames(data, size);
     if (delivered != expected) {
         size_t first = 0;

@@ -4,6 +4,7 @@
 
 #include "network/AwaitedAnswers.h"
 #include "network/MessageNames.h"
+#include "network/MessageProcessor.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 
@@ -38,8 +39,12 @@ std::string HeadlessTraffic::MessageName(bool outgoing, int msgCmd) {
 }
 
 int HeadlessTraffic::Outstanding() {
-    // The close may not have reached the frame's pump yet.
-    if (kxMsgMgr::HasInst() && !kxMsgMgr::IsServerConect()) AwaitedAnswers::ForgetAll();
+    // The close may not have reached the frame's pump yet; a connection
+    // gone answers nothing more once what it brought has been handed on.
+    if (kxMsgMgr::HasInst() && !kxMsgMgr::IsServerConect()) {
+        if (MessageProcessor::Queued().messages == 0) AwaitedAnswers::ForgetAll();
+        return 0;
+    }
     return AwaitedAnswers::Outstanding();
 }
 

@@ -9,6 +9,7 @@
 #include "flow/GameWorld.h"
 #include "network/AwaitedAnswers.h"
 #include "network/MessageNames.h"
+#include "network/MessageProcessor.h"
 #include "network/kxMsgMgr.h"
 #include "ui/UiText.h"
 #include "ui/kxLoadingControl.h"
@@ -79,6 +80,9 @@ void AnswerWatch::Update() {
     const long long now = eng::Clock::milliseconds();
     if (g_watched != 0) {
         const bool closed = !kxMsgMgr::IsServerConect();
+        // What came before the close is handed on first: the answer may still
+        // wait behind a frame's budget of messages.
+        if (closed && MessageProcessor::Queued().messages > 0) return;
         if (!closed && !timeIsUp(g_sentAt, now)) return;
         const int request = g_watched;
         g_watched = 0;

@@ -1,6 +1,7 @@
 #include "network/MessageProcessor.h"
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -12,16 +13,22 @@ namespace {
 
 using Messages = std::vector<std::unique_ptr<RecvBuffer>>;
 
+size_t chargeOf(int length) {
+    return static_cast<size_t>(length > 0 ? length : 0) + MessageProcessor::kMessageOverhead;
+}
+
 struct ReceiveQueue {
     std::mutex lock;
-    Messages messages;  // in arrival order, under the lock
+    // In arrival order, under the lock: appended at the back, taken from the
+    // front a frame's budget at a time.
+    std::deque<std::unique_ptr<RecvBuffer>> messages;
     size_t bytes = 0;   // what they are charged, under the lock
     std::atomic<size_t> limit{MessageProcessor::kDefaultLimit};
     // Whether messages may be waiting: lets an idle pump skip the lock, so
     // that a pump called in a tight loop does not hold up the network thread.
     std::atomic<bool> filled{false};
-    // The list the pump swaps in for the queue and dispatches from, emptied
-    // after each pump: the two lists keep their room, so that taking the
+    // The list the pump moves the frame's messages into and dispatches from,
+    // emptied after each pump: it keeps its room, so that taking the
     // messages out allocates nothing. Main thread.
     Messages spare;
     bool dispatching = false;  // a pump is running; main thread
@@ -37,7 +44,7 @@ ReceiveQueue& queue() {
 
 bool MessageProcessor::RecvMessage(int msg_cmd, const void* body, int length) {
     if (body == nullptr) return true;
-    const size_t charge = static_cast<size_t>(length > 0 ? length : 0) + kMessageOverhead;
+    const size_t charge = chargeOf(length);
     ReceiveQueue& q = queue();
     const size_t limit = q.limit.load(std::memory_order_relaxed);
     if (charge > limit) return false;
@@ -68,16 +75,25 @@ MessageProcessor::Held MessageProcessor::Queued() {
 void MessageProcessor::ProcessMessage(const Watcher& watcher) {
     ReceiveQueue& q = queue();
     if (!q.filled.load(std::memory_order_acquire)) return;
-    // A handler that pumps again takes the newer messages into a list of its own.
+    // A handler that pumps again takes the oldest of the messages still
+    // queued into a list of its own.
     Messages own;
     Messages& taken = q.dispatching ? own : q.spare;
     const bool outer = !q.dispatching;
     q.dispatching = true;
     {
+        // The oldest first, while they fit in the budget; the first whatever its size.
         std::lock_guard<std::mutex> guard(q.lock);
-        taken.swap(q.messages);
-        q.bytes = 0;
-        q.filled.store(false, std::memory_order_relaxed);
+        size_t spent = 0;
+        while (!q.messages.empty()) {
+            const size_t charge = chargeOf(q.messages.front()->GetLength());
+            if (spent > 0 && (spent >= kFrameBudget || charge > kFrameBudget - spent)) break;
+            spent += charge;
+            taken.push_back(std::move(q.messages.front()));
+            q.messages.pop_front();
+        }
+        q.bytes -= spent;
+        q.filled.store(!q.messages.empty(), std::memory_order_relaxed);
     }
     for (std::unique_ptr<RecvBuffer>& message : taken) {
         if (watcher) watcher(message->GetMsgCmd(), message->GetData(), message->GetLength());

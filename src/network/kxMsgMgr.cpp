@@ -118,8 +118,8 @@ void kxMsgMgr::Update(float seconds) {
     } else {
         MessageProcessor::ProcessMessage();
     }
-    // What was queued before a close has been handled: no answer comes now.
-    if (!IsServerConect()) AwaitedAnswers::ForgetAll();
+    // Once what came before a close has been handed on, no answer comes.
+    if (!IsServerConect() && MessageProcessor::Queued().messages == 0) AwaitedAnswers::ForgetAll();
     UpdateSocketAlive(seconds);
 }
 

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameFixture.h"
@@ -24,9 +26,11 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ManualClock.h"
 #include "flow/GameStage.h"
+#include "network/MessageProcessor.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "peer/GameServerPeer.h"
+#include "peer/TestMessageIds.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
@@ -188,6 +192,36 @@ TEST_F(AnswerWatchTest, AnAnsweredRequestIsLeftAlone) {
         kxUIMgr::CloseAllUI();  // the screens a refusal opens
     }
     EXPECT_EQ(peer.connectionCount(), 1u) << "one connection, never closed";
+}
+
+// An answer that came before the close is the answer, even while it still
+// waits behind more than a frame's budget of other messages: the close ends
+// the wait only once what came before it has been handed on.
+TEST_F(AnswerWatchTest, AnAnswerQueuedBeforeTheCloseIsAnAnswerHoweverLongTheQueue) {
+    cl::CltInfoResult result;
+    result.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
+    result.set_result(1027);
+    // Three messages of an id nothing handles, one frame's budget each.
+    const std::string filler = testpeer::encodeFrame(
+        testpeer::kFirstTestMsgCmd, std::string(MessageProcessor::kFrameBudget - MessageProcessor::kMessageOverhead, 'x'));
+    peer.answer(PACKET_ID_ASK_LOGIN_QUE,
+                filler + filler + filler + testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
+    cvLoginSys::doLogin("alice", "secret1", true);
+    kxLoadingControl::CreateMask();
+    ASSERT_TRUE(peer.waitForFrames(1));
+    ASSERT_TRUE(peer.flush());
+    peer.closeConnection();
+    // The client reads all of it, then the close; no frame runs meanwhile.
+    for (int i = 0; i < 5000 && kxMsgMgr::IsServerConect(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(kxMsgMgr::IsServerConect());
+    ASSERT_EQ(MessageProcessor::Queued().messages, 4u);
+    EXPECT_EQ(AnswerWatch::Watched(), PACKET_ID_ASK_LOGIN_QUE);
+    ASSERT_TRUE(framesUntil([] { return MessageProcessor::Queued().messages == 0; }));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_EQ(AnswerWatch::Watched(), 0);
+    EXPECT_FALSE(log.contains("[ERROR] login: "));
 }
 
 // A success result for the login without its reply is not the login's

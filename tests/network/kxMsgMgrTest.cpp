@@ -3,6 +3,7 @@
 // to the main thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -383,6 +384,87 @@ TEST_F(MsgMgrTest, AMessageArrivingDuringTheDispatchWaitsForTheNextFrame) {
     EXPECT_EQ(dispatched, (std::vector<std::string>{seenAs(0, "a"), seenAs(1, "b")}));
     kxMsgMgr::Update(kFrame);
     EXPECT_EQ(dispatched, (std::vector<std::string>{seenAs(0, "a"), seenAs(1, "b"), seenAs(3, "late")}));
+}
+
+// A frame hands on at most the frame's budget of bytes (at least one message,
+// however large), the oldest first; the rest wait for the next frames, still
+// counted against the queue's bound. Nothing is lost or reordered, and a
+// stream of small messages still goes in one frame.
+TEST_F(MsgMgrTest, EachFrameHandsOnAtMostItsBudgetInArrivalOrder) {
+    constexpr size_t kBudget = MessageProcessor::kFrameBudget;
+    constexpr size_t kOverhead = MessageProcessor::kMessageOverhead;
+    constexpr size_t kQuarter = kBudget / 4 - kOverhead;  // four fill a frame's budget exactly
+    struct Case {
+        const char* what;
+        std::vector<size_t> bodies;
+        std::vector<size_t> perFrame;  // messages handed on in each frame
+    };
+    const Case cases[] = {
+        {"a thousand small ones", std::vector<size_t>(1000, 100), {1000}},
+        {"sixteen quarters", std::vector<size_t>(16, kQuarter), {4, 4, 4, 4}},
+        {"sixteen quarters and a small one", [&] {
+             std::vector<size_t> b(16, kQuarter);
+             b.push_back(10);
+             return b;
+         }(),
+         {4, 4, 4, 4, 1}},
+        {"one larger than the budget between small ones", {10, 2 * kBudget, 0, 10}, {1, 1, 2}},
+        {"three quarters and a half", {kQuarter, kQuarter, kQuarter, kBudget / 2}, {3, 1}},
+    };
+    // Each body starts with its place in the stream; the handler notes the
+    // frame it came in, its place and its length.
+    static std::vector<std::string>* seen = nullptr;
+    static int frameNumber = 0;
+    std::vector<std::string> notes;
+    seen = &notes;
+    g_MsgListener.SetMsgContext(kFirstTestId, [](const void* body, int length) {
+        const std::string text(static_cast<const char*>(body), static_cast<size_t>(std::min(length, 8)));
+        seen->push_back(std::to_string(frameNumber) + " " + text.substr(0, text.find('.')) + " " + std::to_string(length));
+        return true;
+    });
+    testpeer::GameServerPeer peer;
+    ASSERT_TRUE(connectTo(peer));
+    RecordingListener& connection = observeConnection();
+    size_t framesSent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notes.clear();
+        std::vector<std::string> bodies;
+        std::string stream;
+        size_t charged = 0;
+        for (size_t i = 0; i < c.bodies.size(); ++i) {
+            std::string body;
+            if (c.bodies[i] > 0) {
+                body = std::to_string(i) + ".";
+                body.resize(std::max(c.bodies[i], body.size()), 'x');
+            }
+            stream += encodeFrame(kFirstTestId, body);
+            charged += body.size() + kOverhead;
+            bodies.push_back(body);
+        }
+        peer.send(stream);
+        framesSent += bodies.size();
+        ASSERT_TRUE(connection.waitForFrames(framesSent));
+        ASSERT_EQ(MessageProcessor::Queued().bytes, charged);
+        std::vector<std::string> expected;
+        size_t place = 0;
+        for (size_t f = 0; f < c.perFrame.size(); ++f) {
+            frameNumber = static_cast<int>(f);
+            kxMsgMgr::Update(kFrame);
+            for (size_t k = 0; k < c.perFrame[f]; ++k, ++place) {
+                const std::string& body = bodies[place];
+                expected.push_back(std::to_string(f) + " " + (body.empty() ? "" : std::to_string(place)) + " " +
+                                   std::to_string(body.size()));
+                charged -= body.size() + kOverhead;
+            }
+            EXPECT_EQ(MessageProcessor::Queued().bytes, charged) << "after frame " << f;
+        }
+        EXPECT_EQ(notes, expected);
+        EXPECT_EQ(MessageProcessor::Queued().messages, 0u);
+        kxMsgMgr::Update(kFrame);
+        EXPECT_EQ(notes.size(), expected.size()) << "nothing more";
+    }
+    seen = nullptr;
 }
 
 // A watcher is told of each frame sent and of each message just before it is

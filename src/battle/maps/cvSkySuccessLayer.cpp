@@ -5,6 +5,7 @@
 #include "battle/maps/StarSkyScreens.h"
 #include "battle/maps/cvStarFubenLayer.h"
 #include "battle/view/BattleScreens.h"
+#include "battle/view/NotDrawnCount.h"
 #include "battle/view/cvPlanishLayer.h"
 #include "engine/Array.h"
 #include "engine/Label.h"
@@ -58,6 +59,8 @@ StarryBonusScreens g_bonusScreens;
 const bool kBonusScreensRegistered = (kxStarryBonusPort::Register(&g_bonusScreens), true);
 
 int childCount(eng::Node* node) { return node ? static_cast<int>(node->getChildren()->count()) : 0; }
+
+constexpr float kMoreFontSize = 28.0f;  // as the coins won
 
 }  // namespace
 
@@ -120,6 +123,7 @@ void cvSkySuccessLayer::CleanNode() {
     for (eng::Node* row : {mNodeReward1, mNodeReward2, mNode3}) {
         if (row) row->removeAllChildren();
     }
+    for (NotDrawnCount*& more : mNotDrawn) more = nullptr;
 }
 
 void cvSkySuccessLayer::ShowStarCoinNum(int count) {
@@ -132,6 +136,24 @@ eng::Node* cvSkySuccessLayer::rowFor(bool glory, int row) const {
     return row == 1 ? mNodeReward1 : mNodeReward2;
 }
 
+NotDrawnCount*& cvSkySuccessLayer::notDrawnIn(eng::Node* row) {
+    return mNotDrawn[row == mNodeReward1 ? 0 : row == mNodeReward2 ? 1 : 2];
+}
+
+bool cvSkySuccessLayer::placeFor(eng::Node* row) {
+    NotDrawnCount*& more = notDrawnIn(row);
+    if (more) {
+        more->Add();
+        return false;
+    }
+    if (childCount(row) < kRowCells) return true;
+    // The last cell gives its place to the count of it and this reward.
+    row->removeChildByTag(kRowCells - 1);
+    more = NotDrawnCount::create(2, kMoreFontSize);
+    row->addChild(more, 2, kRowCells - 1);
+    return false;
+}
+
 void cvSkySuccessLayer::showLayout(bool glory) {
     if (mNode1) mNode1->setVisible(glory);
     if (mNode2) mNode2->setVisible(!glory);
@@ -140,7 +162,7 @@ void cvSkySuccessLayer::showLayout(bool glory) {
 void cvSkySuccessLayer::ShowStarGoodsPicture(bool glory, int row, const char*, int id, int kind) {
     showLayout(glory);
     eng::Node* parent = rowFor(glory, row);
-    if (!parent) return;
+    if (!parent || !placeFor(parent)) return;
     auto* box = dynamic_cast<cvCommonItemBox*>(battle_screens::ReadByName("cvCommonItemBox"));
     if (!box) return;
     box->SetItemInfo(id, kind, 0);
@@ -150,7 +172,7 @@ void cvSkySuccessLayer::ShowStarGoodsPicture(bool glory, int row, const char*, i
 void cvSkySuccessLayer::showStarPetPicture(bool glory, int row, int petId) {
     showLayout(glory);
     eng::Node* parent = rowFor(glory, row);
-    if (!parent) return;
+    if (!parent || !placeFor(parent)) return;
     auto* portrait = dynamic_cast<cvPortraitLineLayer*>(battle_screens::ReadByName("cvPortraitLineLayer"));
     if (!portrait) return;
     portrait->ShowPetInfoBySysId(petId, 1);

@@ -4,6 +4,7 @@
 
 #include "base/table/CXmlReader.h"
 #include "battle/view/BattleScreens.h"
+#include "battle/view/NotDrawnCount.h"
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/kxBattleScreensPort.h"
 #include "engine/Armature.h"
@@ -40,6 +41,7 @@ namespace {
 
 constexpr const char* kClassName = "cvSuccessLayer";
 constexpr int kVictorySound = 114;
+constexpr float kMoreFontSize = 26.0f;  // as the screen's numbers
 
 bool guideBattle() { return GameWorld::GetInst()->IsGuide(); }
 
@@ -169,17 +171,30 @@ void cvSuccessLayer::ShowGoodsPicture(int slot, const char*, int id, int kind) {
         menu->setPosition(box->getPosition());
         cell->addChild(menu, 0, kLootItemTag);
     }
+    if (slot >= kGridCells) {
+        const int beyond = slot + 1 - kGridCells;
+        if (auto* more = dynamic_cast<NotDrawnCount*>(mNodeGridRoot->getChildByTag(kMoreItemsTag))) {
+            more->SetCount(beyond);
+        } else {
+            more = NotDrawnCount::create(beyond, kMoreFontSize);
+            // Where a sixth cell would be.
+            more->setPosition(eng::Point(kGridCells * kCellStep + 50.0f, 50.0f));
+            mNodeGridRoot->addChild(more, 1, kMoreItemsTag);
+        }
+    }
     mNodeGridRoot->setPosition(eng::Point(slot * kCellStep * 0.5f + 56.0f, 59.0f));
 }
 
 void cvSuccessLayer::ClearLoot() {
     if (mNodeStarAni) mNodeStarAni->removeAllChildren();
     if (mNodeRewardPet) mNodeRewardPet->removeAllChildren();
+    mMorePets = nullptr;
     if (!mNodeGridRoot) return;
     for (int i = 0; i < kGridCells; ++i) {
         eng::Node* cell = mNodeGridRoot->getChildByTag(kFirstCellTag + i);
         while (cell && cell->getChildByTag(kLootItemTag)) cell->removeChildByTag(kLootItemTag);
     }
+    mNodeGridRoot->removeChildByTag(kMoreItemsTag);
     mNodeGridRoot->setVisible(false);
 }
 
@@ -191,11 +206,27 @@ void cvSuccessLayer::OnItemBoxTapped(eng::Ref* sender) {
 
 void cvSuccessLayer::showPetPicture(int, int petId) {
     if (!mNodeRewardPet) return;
-    auto* portrait = dynamic_cast<cvPortraitLineLayer*>(battle_screens::ReadByName("cvPortraitLineLayer"));
-    if (!portrait) return;
-    portrait->ShowPetInfoBySysId(petId, 1);
-    mNodeRewardPet->addChild(portrait);
-    const int n = static_cast<int>(mNodeRewardPet->getChildren()->count());
+    if (mMorePets) {
+        mMorePets->Add();
+        return;
+    }
+    if (static_cast<int>(mNodeRewardPet->getChildrenCount()) < kPetRowCells) {
+        auto* portrait = dynamic_cast<cvPortraitLineLayer*>(battle_screens::ReadByName("cvPortraitLineLayer"));
+        if (!portrait) return;
+        portrait->ShowPetInfoBySysId(petId, 1);
+        mNodeRewardPet->addChild(portrait);
+        layOutPets();
+        return;
+    }
+    // The row is full: its last portrait gives its place to the count of it and this pet.
+    mNodeRewardPet->removeChild(static_cast<eng::Node*>(mNodeRewardPet->getChildren()->lastObject()));
+    mMorePets = NotDrawnCount::create(2, kMoreFontSize);
+    mNodeRewardPet->addChild(mMorePets);
+    layOutPets();
+}
+
+void cvSuccessLayer::layOutPets() {
+    const int n = static_cast<int>(mNodeRewardPet->getChildrenCount());
     int x = (n - 1) * static_cast<int>(kCellStep) / -2;
     for (eng::Ref* child : *mNodeRewardPet->getChildren()) {
         static_cast<eng::Node*>(child)->setPosition(eng::Point(static_cast<float>(x), 0.0f));

@@ -1,6 +1,7 @@
 #pragma once
 // The victory screen of a stage or raid battle: the stars won, experience,
-// gold and honour, up to five loot items and the won pets, and the next
+// gold and honour, up to five loot items and up to ten won pets, each with
+// "+N" for the items or pets beyond what its row shows, and the next
 // chapter, a retry and a way back.
 #include "engine/GuiWidget.h"
 #include "ui/GuideDispatcher.h"
@@ -12,6 +13,7 @@ class Label;
 class MenuItem;
 class Sprite;
 }  // namespace eng
+class NotDrawnCount;
 
 class cvSuccessLayer : public kxCcbControl, public GuideDispatcher {
 public:
@@ -21,6 +23,11 @@ public:
     static constexpr int kDetailTag = 11001;
     // The tag of the item boxes and their menus in the loot cells.
     static constexpr int kLootItemTag = 2001;
+    // The tag of the "+N" of the items beyond the five cells, in the grid.
+    static constexpr int kMoreItemsTag = 2002;
+    // The row of won pets is centred on the 1280-point screen with its
+    // portraits (120 points wide) 117 apart: ten fit.
+    static constexpr int kPetRowCells = 10;
     static constexpr const char* kStarArmatureFile = "img/ui/ui_effect/winUI/winUI.ExportJson";
     static constexpr const char* kStarArmature = "winUI";
 
@@ -41,12 +48,16 @@ public:
     void ShowStar(int stars);
     // Item `id` of `kind` (1 goods, 2 equipment) in loot cell `slot`; the
     // cells after it are hidden and the grid is centred for slot + 1 items.
+    // A slot of 5 or more fills no cell: beside the fifth cell the grid says
+    // "+N", the number of items beyond the five.
     void ShowGoodsPicture(int slot, const char* picture, int id, int kind);
-    // A won pet joins the row of pet portraits.
+    // A won pet joins the row of pet portraits. Once the row's ten places
+    // are taken its last place says "+N" instead, the pets not drawn; a pet
+    // after that only counts.
     void showPetPicture(int index, int petId);
     // Empties the star holder, the loot cells (the grid hidden again) and the
-    // row of won pets, so that another loot shown on the open screen takes
-    // their place instead of adding to them.
+    // row of won pets, with their counts, so that another loot shown on the
+    // open screen takes their place instead of adding to them.
     void ClearLoot();
     // The experience bar (nothing calls it).
     void ShowExperiencePicture(int value, int max);
@@ -84,6 +95,10 @@ protected:
     cvSuccessLayer() = default;
     void guideAfterDelay(int step);
     void showDetailOf(eng::Node* cell);
+    // The row of won pets from x = (n - 1) x 117 / -2 in steps of 117.
+    void layOutPets();
+
+    NotDrawnCount* mMorePets = nullptr;  // the row's "+N", a child of the row
 };
 
 class cvSuccessLayerLoader : public kxScreenLoader<cvSuccessLayer, cvSuccessLayerLoader> {};

@@ -346,6 +346,59 @@ TEST_F(StarSkyScreensTest, APlainVictoryLaysItsOneRowOutByTheRowWidth) {
     EXPECT_EQ(won->mNode3->getChildren()->count(), 3u);
 }
 
+// A row shows five rewards; with more, its fifth place says "+N", the
+// rewards it does not draw, and is laid out as a cell. Five still fit.
+TEST_F(StarSkyScreensTest, ARowOfMoreRewardsThanFitSaysHowManyMoreInItsLastPlace) {
+    // The counts are written into their texts when the screen is drawn.
+    const auto row = [](eng::Node* node) {
+        eng::testing::stepFrames(1);
+        std::string text;
+        for (int i = 0; i < static_cast<int>(node->getChildrenCount()); ++i) {
+            eng::Node* cell = node->getChildByTag(i);
+            auto* label = dynamic_cast<eng::Label*>(cell);
+            text += (label ? label->getString() : cell ? "cell" : "?") + std::string("@") +
+                    std::to_string(cell ? static_cast<int>(cell->getPositionX()) : 0) + " ";
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        uint32_t gloryCoins;
+        int normal;  // goods, then as many pets
+        int glory;
+        std::string normalRow;
+        std::string gloryRow;
+    };
+    const Case cases[] = {
+        {"glory rows of seven and five", 5, 7, 5, "cell@-199 cell@-82 cell@35 cell@152 +3@269 ",
+         "cell@-199 cell@-82 cell@35 cell@152 cell@269 "},
+        {"glory rows of two thousand and six", 5, 2000, 6, "cell@-199 cell@-82 cell@35 cell@152 +1996@269 ",
+         "cell@-199 cell@-82 cell@35 cell@152 +2@269 "},
+        {"a plain row of six", 0, 6, 0, "cell@-1180 cell@-580 cell@20 cell@620 +2@1220 ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cl::CltStarChapterBonus bonus;
+        bonus.set_star_coin(10);
+        bonus.set_glory_star_coin(c.gloryCoins);
+        for (int i = 0; i < c.normal; ++i) {
+            if (i % 2 == 0) bonus.add_goods()->set_label(3001);
+            else bonus.add_pets()->set_label(1002);
+        }
+        for (int i = 0; i < c.glory; ++i) bonus.add_glory_goods()->set_label(3002);
+        kxSkyLv::ParseStarryBonus(bonus);
+        cvSkySuccessLayer* won = kxUIMgr::FindUI<cvSkySuccessLayer>();
+        ASSERT_NE(won, nullptr);
+        if (c.gloryCoins != 0) {
+            EXPECT_EQ(row(won->mNodeReward1), c.normalRow);
+            EXPECT_EQ(row(won->mNodeReward2), c.gloryRow);
+        } else {
+            EXPECT_EQ(row(won->mNode3), c.normalRow);
+        }
+        kxUIMgr::CloseAllUI();
+    }
+}
+
 TEST_F(StarSkyScreensTest, TheVictoryReturnsToTheStarSkyAfterTenSecondsUnlessClosedFirst) {
     GameWorld::GetInst()->setBattleMode(6);
     enterStage(GAME_STAGE_MAIN_BATTLE);

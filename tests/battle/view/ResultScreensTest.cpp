@@ -29,6 +29,7 @@
 #include "ui/UiText.h"
 #include "ui/kxItemInfoPort.h"
 #include "ui/widget/cvCommonItemBox.h"
+#include "ui/widget/cvPortraitLineLayer.h"
 
 namespace {
 
@@ -113,6 +114,56 @@ TEST_F(ResultScreensTest, TheLootGridShowsFiveCellsAtMostAndCentresOnTheItems) {
     ASSERT_EQ(screen->mNodeRewardPet->getChildren()->count(), 3u);
     EXPECT_FLOAT_EQ(static_cast<eng::Node*>(screen->mNodeRewardPet->getChildren()->objectAtIndex(0))->getPositionX(), -117.0f);
     EXPECT_FLOAT_EQ(static_cast<eng::Node*>(screen->mNodeRewardPet->getChildren()->objectAtIndex(2))->getPositionX(), 117.0f);
+}
+
+// A loot of more than the rows show: the grid's five cells and "+N" beside
+// them for the other items; the pet row's ten places, the last saying "+N"
+// once an eleventh pet comes, the pets after that only counted. Another loot
+// on the open screen starts again.
+TEST_F(ResultScreensTest, ALootOfMoreThanTheRowsShowSaysHowManyMore) {
+    cvSuccessLayer* screen = victory();
+    // The counts are written into their texts when the screen is drawn.
+    const auto more = [screen]() -> std::string {
+        frame();
+        auto* label = dynamic_cast<eng::Label*>(screen->mNodeGridRoot->getChildByTag(cvSuccessLayer::kMoreItemsTag));
+        return label ? label->getString() : "(none)";
+    };
+    const auto petRow = [screen]() {
+        frame();
+        std::string row;
+        for (eng::Ref* child : *screen->mNodeRewardPet->getChildren()) {
+            auto* node = static_cast<eng::Node*>(child);
+            auto* label = dynamic_cast<eng::Label*>(node);
+            row += (label ? label->getString() : dynamic_cast<cvPortraitLineLayer*>(node) ? "pet" : "?") + std::string("@") +
+                   std::to_string(static_cast<int>(node->getPositionX())) + " ";
+        }
+        return row;
+    };
+    for (int slot = 0; slot < 5; ++slot) screen->ShowGoodsPicture(slot, "x.png", 3001, 1);
+    EXPECT_EQ(more(), "(none)") << "five items fit";
+    screen->ShowGoodsPicture(5, "x.png", 3002, 1);
+    EXPECT_EQ(more(), "+1");
+    for (int slot = 6; slot < 2000; ++slot) screen->ShowGoodsPicture(slot, "x.png", 3002, 1);
+    EXPECT_EQ(more(), "+1995");
+    for (int i = 0; i < cvSuccessLayer::kGridCells; ++i) {
+        EXPECT_EQ(screen->mNodeGridRoot->getChildByTag(cvSuccessLayer::kFirstCellTag + i)->getChildrenCount(), 2u) << i;
+    }
+
+    const std::string tenPets = "pet@-526 pet@-409 pet@-292 pet@-175 pet@-58 pet@59 pet@176 pet@293 pet@410 pet@527 ";
+    for (int i = 0; i < 10; ++i) screen->showPetPicture(i, 1001);
+    EXPECT_EQ(petRow(), tenPets);
+    screen->showPetPicture(10, 1002);
+    EXPECT_EQ(petRow(), "pet@-526 pet@-409 pet@-292 pet@-175 pet@-58 pet@59 pet@176 pet@293 pet@410 +2@527 ");
+    for (int i = 11; i < 2000; ++i) screen->showPetPicture(i, 1003);
+    EXPECT_EQ(petRow(), "pet@-526 pet@-409 pet@-292 pet@-175 pet@-58 pet@59 pet@176 pet@293 pet@410 +1991@527 ");
+
+    screen->ClearLoot();
+    EXPECT_EQ(more(), "(none)");
+    EXPECT_EQ(petRow(), "");
+    screen->ShowGoodsPicture(0, "x.png", 3001, 1);
+    EXPECT_EQ(more(), "(none)");
+    for (int i = 0; i < 10; ++i) screen->showPetPicture(i, 1001);
+    EXPECT_EQ(petRow(), tenPets);
 }
 
 // Each loot box answers a tap on the box as drawn with its own item, and
