@@ -2,9 +2,9 @@
 // its kxMainSys response; a bought product, which the facade has no response
 // for, is one refresh of the open shop screens. Registered at static
 // initialisation; main thread.
-#include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
 #include "network/MainSceneReplyPort.h"
+#include "state/entity/kxScreenRefreshPort.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ public:
     void OnResponceSuipianHC() override { kxMainSys::OnResponceSuipianHC(); }
 
     void RefreshBoughtGoods() override {
-        kxMainServices::Get()->RefreshOpenScreens(kxMainServices::Refresh::BoughtGoods, {});
+        kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::BoughtGoods);
     }
     void OnResponceMysteriousBuy() override { kxMainSys::OnResponceMysteriousBuy(); }
     void OnResponceMysteriousRefresh() override { kxMainSys::OnResponceMysteriousRefresh(); }

@@ -3,7 +3,7 @@
 // built with its MessageBuilder function and sent to the game server; one
 // static response per answer, called by the response dispatcher (through
 // MainSceneReplyPort), which updates what is left to update and names the
-// refresh of the open screens that show it (kxMainServices, carried out by
+// refresh of the open screens that show it (kxScreenRefreshPort, carried out by
 // the game's one table); and two screen slots. Nothing records a pending
 // request: every answer is matched by its message id and sub_cmd alone. A
 // request made while disconnected is dropped. All of it runs on the main thread.

@@ -1,9 +1,8 @@
 // The response half of the main-scene facade: what each answer of the game
 // server changes beyond the player's state (which its update messages have
 // changed already), and the refresh of the open screens that show it, which
-// the facade names and the game's table carries out (kxMainServices).
+// the facade names and the game's table carries out (kxScreenRefreshPort).
 #include "core/AnswerWatch.h"
-#include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
@@ -11,6 +10,7 @@
 #include "state/entity/cvCommonTipsCtrller.h"
 #include "state/entity/cvTimerController.h"
 #include "state/entity/kxPlayer.h"
+#include "state/entity/kxScreenRefreshPort.h"
 #include "state/mgr/kxActorMgr.h"
 #include "ui/cvGuideProcessChecker.h"
 #include "ui/kxLoadingControl.h"
@@ -20,11 +20,11 @@ namespace {
 // The guide progress tag of the first pet's choice.
 constexpr int kFirstPetTag = 1;
 
-using Refresh = kxMainServices::Refresh;
+using Refresh = kxScreenRefreshPort::Refresh;
 
 // Asks the game to refresh the open screens of `what`; whether one was open.
 bool refresh(Refresh what, int value = 0, const std::vector<int>* ids = nullptr) {
-    return kxMainServices::Get()->RefreshOpenScreens(what, kxMainServices::Arguments{value, ids});
+    return kxScreenRefreshPort::RefreshOpen(what, kxScreenRefreshPort::Arguments{value, ids});
 }
 
 kxPlayer* ownerPlayer() { return kxActorMgr::HasInst() ? kxActorMgr::GetInst()->getOwnerPlayer() : nullptr; }

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -28,7 +29,59 @@ void emit(const std::string& line) {
     if (s.sink) s.sink(line);
 }
 
+bool startsWith(const char* text, const std::string& prefix) {
+    return std::strncmp(text, prefix.c_str(), prefix.size()) == 0;
+}
+
+std::string withoutTrailingSlash(const char* path) {
+    std::string text = path ? path : "";
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+// The source folder as a path from the deepest folder it shares with the
+// build folder: what a path relative to the build names after its "../"
+// climbs. Empty when the build folder is inside the source folder
+// (<repository>/build: "../../src/x.cpp"); "wt/house" for /work/wt/house
+// built in /work/build ("../../wt/house/src/x.cpp").
+std::string sourceBelowSharedFolder(const std::string& source, const std::string& binary) {
+    if (binary == source || startsWith(binary.c_str(), source + "/")) return "";
+    size_t shared = 0;  // the length of the leading folders both paths have, with their '/'
+    for (size_t i = 0; i < source.size() && i < binary.size() && source[i] == binary[i]; ++i) {
+        if (source[i] == '/') shared = i + 1;
+    }
+    if (startsWith(source.c_str(), binary + "/")) shared = binary.size() + 1;
+    return source.substr(shared);
+}
+
 }  // namespace
+
+const char* sourceName(const char* file, const char* sourceDir, const char* binaryDir) {
+    if (!file) return "?";
+    const std::string source = withoutTrailingSlash(sourceDir);
+    if (!source.empty() && startsWith(file, source + "/")) return file + source.size() + 1;
+    const char* name = file;
+    bool climbed = false;
+    for (;;) {
+        if (std::strncmp(name, "./", 2) == 0) {
+            name += 2;
+        } else if (std::strncmp(name, "../", 3) == 0) {
+            name += 3;
+            climbed = true;
+        } else {
+            break;
+        }
+    }
+    if (!climbed || source.empty()) return name;
+    const std::string below = sourceBelowSharedFolder(source, withoutTrailingSlash(binaryDir));
+    if (below.empty()) return name;
+    return startsWith(name, below + "/") ? name + below.size() + 1 : file;
+}
+
+const char* sourceName(const char* file) {
+    // The folders this build was configured with (src/engine/CMakeLists.txt).
+    return sourceName(file, ENG_SOURCE_DIR, ENG_BINARY_DIR);
+}
 
 void log(const char* format, ...) {
     va_list args;
@@ -49,7 +102,7 @@ void log(const char* format, ...) {
 }
 
 void assertLog(const char* file, const char* function, int line, const std::string& message) {
-    log("[ASSERT] %s (%s:%d %s)", message.c_str(), file ? file : "?", line, function ? function : "?");
+    log("[ASSERT] %s (%s:%d %s)", message.c_str(), sourceName(file), line, function ? function : "?");
 }
 
 void setLogSink(LogSink sink) {

@@ -9,6 +9,18 @@ namespace eng {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The name inside the repository of a source file as the compiler named it
+// (__FILE__), the same however the build was called: "src/base/x.cpp" for
+// "/path/of/the/repository/src/base/x.cpp", for the "../../src/base/x.cpp" a
+// compiler cache that shares between checkouts passes, and for "src/base/x.cpp"
+// itself. A file outside the repository keeps its name; null gives "?". The
+// answer points into `file`. Every log line that names a source file names it
+// through this.
+const char* sourceName(const char* file);
+// The same for the repository at `sourceDir` built in `binaryDir` (absolute
+// paths); sourceName(file) passes this build's own.
+const char* sourceName(const char* file, const char* sourceDir, const char* binaryDir);
+
 // Records a failed expectation of the program (a layout member of the wrong
 // kind, a missing widget) and goes on: it never aborts.
 void assertLog(const char* file, const char* function, int line, const std::string& message);

@@ -17,18 +17,6 @@
 
 KX_REGISTER_LOADER("cvDialogCreater", cvDialogCreaterLoader)
 
-namespace {
-kxAssistantButtonPort* g_assistantButtonPort = nullptr;
-}
-
-void kxAssistantButtonPort::Register(kxAssistantButtonPort* port) { g_assistantButtonPort = port; }
-
-kxAssistantButtonPort* kxAssistantButtonPort::Get() { return g_assistantButtonPort; }
-
-void kxAssistantButtonPort::SetVisible(bool visible) {
-    if (g_assistantButtonPort) g_assistantButtonPort->SetAssistantButtonVisible(visible);
-}
-
 bool DialogPlayerName(std::string& name) {
     kxPlayer* player = kxActorMgr::HasInst() ? kxActorMgr::GetInst()->getOwnerPlayer() : nullptr;
     if (!player) return false;

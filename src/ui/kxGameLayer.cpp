@@ -15,14 +15,7 @@
 
 namespace {
 kxGameLayer* g_gameLayer = nullptr;
-kxGameMapPort* g_gameMapPort = nullptr;
 }  // namespace
-
-void kxGameMapPort::Register(kxGameMapPort* port) { g_gameMapPort = port; }
-
-kxGameMapPort* kxGameMapPort::Get() { return g_gameMapPort; }
-
-int kxGameMapPort::CurrentMapId() { return g_gameMapPort ? g_gameMapPort->GetCurrentMapId() : 0; }
 
 kxGameLayer* kxGameLayer::GetInst() {
     if (!g_gameLayer) {

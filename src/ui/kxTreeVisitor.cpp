@@ -5,14 +5,6 @@
 #include "engine/Node.h"
 #include "ui/kxVisitOrderPort.h"
 
-namespace {
-kxVisitOrderPort* g_visitOrderPort = nullptr;
-}
-
-void kxVisitOrderPort::Register(kxVisitOrderPort* port) { g_visitOrderPort = port; }
-
-kxVisitOrderPort* kxVisitOrderPort::Get() { return g_visitOrderPort; }
-
 void kxTreeVisitor::visitObject(eng::Ref* object) {
     eng::Node* node = dynamic_cast<eng::Node*>(object);
     if (!node) return;
@@ -23,7 +15,8 @@ void kxTreeVisitor::visitObject(eng::Ref* object) {
         children.push_back(static_cast<eng::Node*>(r));
     }
     node->retain();
-    bool childrenFirst = mOrder == ORDER_CHILDREN_FIRST || (g_visitOrderPort && g_visitOrderPort->VisitsChildrenFirst(node));
+    kxVisitOrderPort* order = kxVisitOrderPort::Get();
+    bool childrenFirst = mOrder == ORDER_CHILDREN_FIRST || (order && order->VisitsChildrenFirst(node));
     if (childrenFirst) {
         for (eng::Node* child : children) child->acceptVisitor(*this);
         VisitNode(node);

@@ -11,7 +11,6 @@
 
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "game/GamePlayerServices.h"
 #include "protos/CltCombine.pb.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltRoleAttr.pb.h"
@@ -26,7 +25,6 @@
 #include "screens/equipment/cvEquipmentLevelUpLayer.h"
 #include "screens/shop/cvStoreLayer.h"
 #include "state/entity/cvGoodsItem.h"
-#include "state/entity/kxPlayerServices.h"
 #include "ui/widget/cvLoadCardResource.h"
 #include "ui/widget/cvMoneyLine2Layer.h"
 
@@ -36,12 +34,10 @@ class ItemRepliesTest : public ItemScreensTest {
 protected:
     void SetUp() override {
         ItemScreensTest::SetUp();
-        kxPlayerServices::Register(GamePlayerServices::GetInst());
         cvLoadCardResource::LoadGoodsItemResource();
         cvLoadCardResource::LoadEquipmentResource();
     }
     void TearDown() override {
-        kxPlayerServices::Register(nullptr);
         ItemScreensTest::TearDown();
     }
     // The goods update that marks the end of what was sent before it.

@@ -15,12 +15,12 @@
 
 void MiscUtil::DetailErrorMessageBox(const std::string& message, const std::string& title, const char* sourceFile,
                                      int line) {
-    eng::log("[ERROR] %s: %s (%s:%d)", title.c_str(), message.c_str(), sourceFile ? sourceFile : "?", line);
+    eng::log("[ERROR] %s: %s (%s:%d)", title.c_str(), message.c_str(), eng::sourceName(sourceFile), line);
 }
 
 void MiscUtil::DetailErrorMessageBox(const std::string& message, const std::string& title, const std::string& path,
                                      const char* sourceFile, int line) {
-    eng::log("[ERROR] %s: %s: %s (%s:%d)", title.c_str(), message.c_str(), path.c_str(), sourceFile ? sourceFile : "?",
+    eng::log("[ERROR] %s: %s: %s (%s:%d)", title.c_str(), message.c_str(), path.c_str(), eng::sourceName(sourceFile),
              line);
 }
 

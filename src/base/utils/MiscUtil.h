@@ -17,7 +17,8 @@ class MiscUtil {
 public:
     // The detailed error report of the configuration, table and markup readers.
     // Nothing is shown to the player; the text goes to the log at error level,
-    // so a missing or corrupt data file is never silent.
+    // so a missing or corrupt data file is never silent. The source file is
+    // named by its path inside the repository (eng::sourceName).
     static void DetailErrorMessageBox(const std::string& message, const std::string& title, const char* sourceFile,
                                       int line);
     // The same, naming the full path of the file the reader tried.

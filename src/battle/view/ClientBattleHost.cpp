@@ -16,17 +16,23 @@
 
 namespace {
 
-// What the battle sprites ask of the layers above them.
+// What the battle sprites ask of the layers above them. Registered at static
+// initialisation; removed when it goes.
 class SpriteServices : public kxBattleSpritePort {
 public:
+    SpriteServices() { kxBattleSpritePort::Register(this); }
+    ~SpriteServices() override {
+        if (kxBattleSpritePort::Get() == this) kxBattleSpritePort::Register(nullptr);
+    }
+
     void PlayEffect(int soundId) override { AudioManager::GetInstance()->PlayEffect(static_cast<unsigned>(soundId)); }
     bool RunFullScreenGroundGX(kxActor* actor, int kind) override {
         return kxEffectPlayer::GetInstance()->RunFullScreenGroundGX(actor, kind);
     }
 };
 
-const bool kRegistered = (ai::BattleHost::Register(ClientBattleHost::Instance()),
-                          kxBattleSpritePort::Register(new SpriteServices), true);
+const bool kRegistered = (ai::BattleHost::Register(ClientBattleHost::Instance()), true);
+SpriteServices g_spriteServices;
 
 // The sprite of a battle object, or null.
 kxActor* spriteOf(int uid, int kind) {

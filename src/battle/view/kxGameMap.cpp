@@ -33,20 +33,32 @@
 namespace {
 
 // Tells the game layer the current map's id (its background tiles).
+// Registered at static initialisation; removed when it goes.
 class CurrentMapId : public kxGameMapPort {
 public:
+    CurrentMapId() { kxGameMapPort::Register(this); }
+    ~CurrentMapId() override {
+        if (kxGameMapPort::Get() == this) kxGameMapPort::Register(nullptr);
+    }
+
     int GetCurrentMapId() override {
         kxGameMap* map = kxGameMap::GetCurrGameMap();
         return map ? map->GetMapId() : 0;
     }
 };
 
-const bool kPortRegistered = (kxGameMapPort::Register(new CurrentMapId), true);
+CurrentMapId g_currentMapId;
 
 // Tells the actor manager where the current map's fight points are, which
-// monsters stand on them and which star chapter is being fought.
+// monsters stand on them and which star chapter is being fought. Registered
+// at static initialisation; removed when it goes.
 class BattleLineup : public kxBattleLineupPort {
 public:
+    BattleLineup() { kxBattleLineupPort::Register(this); }
+    ~BattleLineup() override {
+        if (kxBattleLineupPort::Get() == this) kxBattleLineupPort::Register(nullptr);
+    }
+
     eng::Point GetFightPointByNum(int n) override {
         kxGameMap* map = kxGameMap::GetCurrGameMap();
         return map ? map->GetFightPointByNum(n) : eng::Point();
@@ -58,7 +70,7 @@ public:
     int StarrySkyBattleId() override { return cvBattleSys::mStarrySkyBattleId; }
 };
 
-const bool kLineupRegistered = (kxBattleLineupPort::Register(new BattleLineup), true);
+BattleLineup g_battleLineup;
 
 std::string tmxFile() {
     char name[32];

@@ -32,8 +32,6 @@ KX_REGISTER_LOADER("cvEquipmentInfoLayer", cvEquipmentInfoLayerLoader)
 
 namespace {
 
-kxSpiritHallPort* g_spiritHall = nullptr;
-
 const char* const kSocketNames[cvEquipmentInfoLayer::kSockets] = {"mS9Spr_grid_1", "mS9Spr_grid_2", "mS9Spr_grid_3",
                                                                   "mS9Spr_grid_4", "mS9Spr_grid_5"};
 const char* const kJobNames[cvEquipmentInfoLayer::kJobMarks] = {"mSprType_1", "mSprType_2", "mSprType_3",
@@ -46,10 +44,6 @@ std::string Formatted(const char* format, const std::string& text, int value) {
 }
 
 }  // namespace
-
-void kxSpiritHallPort::Register(kxSpiritHallPort* port) { g_spiritHall = port; }
-
-kxSpiritHallPort* kxSpiritHallPort::Get() { return g_spiritHall; }
 
 cvEquipmentInfoLayer* cvEquipmentInfoLayer::create() { return kxNewScreen<cvEquipmentInfoLayer>(); }
 

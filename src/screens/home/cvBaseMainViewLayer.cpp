@@ -44,25 +44,37 @@ KX_REGISTER_LOADER("cvBaseMainViewLayer", cvBaseMainViewLayerLoader)
 
 namespace {
 
-// The story dialog hides the open home screen's assistant button while it runs.
+// The story dialog hides the open home screen's assistant button while it
+// runs. Registered at static initialisation; removed when it goes.
 class AssistantButton : public kxAssistantButtonPort {
 public:
+    AssistantButton() { kxAssistantButtonPort::Register(this); }
+    ~AssistantButton() override {
+        if (kxAssistantButtonPort::Get() == this) kxAssistantButtonPort::Register(nullptr);
+    }
+
     void SetAssistantButtonVisible(bool visible) override {
         if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) home->Set_XZS_Visibled(visible);
     }
 };
 
-const bool kAssistantButtonRegistered = (kxAssistantButtonPort::Register(new AssistantButton), true);
+AssistantButton g_assistantButton;
 
-// The friend facade shows the pending invitations on the open home screen's friend button.
+// The friend facade shows the pending invitations on the open home screen's
+// friend button. Registered at static initialisation; removed when it goes.
 class FriendInvites : public kxFriendInvitePort {
 public:
+    FriendInvites() { kxFriendInvitePort::Register(this); }
+    ~FriendInvites() override {
+        if (kxFriendInvitePort::Get() == this) kxFriendInvitePort::Register(nullptr);
+    }
+
     void ShowOfflineNum() override {
         if (cvBaseMainViewLayer* home = kxUIMgr::FindUI<cvBaseMainViewLayer>()) home->ShowOfflineNum();
     }
 };
 
-const bool kFriendInvitesRegistered = (kxFriendInvitePort::Register(new FriendInvites), true);
+FriendInvites g_friendInvites;
 
 // The friend request that accepts an invitation.
 constexpr int kAcceptInvitation = 3;

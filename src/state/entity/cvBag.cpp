@@ -11,7 +11,7 @@
 #include "protos/CltRepository.pb.h"
 #include "state/entity/cvEquipItem.h"
 #include "state/entity/cvGoodsItem.h"
-#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxScreenRefreshPort.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void cvBag::AddEquipments(cvEquipItem* item) {
     m_equipments->addObject(item);
 }
 
-void cvBag::UpdateWindow() { kxPlayerServices::Get()->RefreshBagScreens(); }
+void cvBag::UpdateWindow() { kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::BagScreens); }
 
 void cvBag::CleanBag() {
     m_newItems.clear();

@@ -1,13 +1,13 @@
 #include "state/entity/cvCommonTipsCtrller.h"
 
-#include <array>
+#include <cstdint>
 
 #include "engine/Array.h"
 #include "state/entity/cvBag.h"
 #include "state/entity/cvGoodsItem.h"
 #include "state/entity/cvPet.h"
 #include "state/entity/kxPlayer.h"
-#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxScreenRefreshPort.h"
 
 cvCommonTipsCtrller* cvCommonTipsCtrller::create(kxPlayer* player) {
     cvCommonTipsCtrller* checker = new cvCommonTipsCtrller(player);
@@ -25,28 +25,28 @@ bool cvCommonTipsCtrller::CheckShilinggeTips() {
             }
         }
     }
-    kxPlayerServices::Get()->ShowSpiritHallTip(on);
+    kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::SpiritHallTip, {on ? 1 : 0});
     return on;
 }
 
 bool cvCommonTipsCtrller::CheckStoreFull() {
     cvBag* bag = m_player ? m_player->GetBag() : nullptr;
     bool on = bag && !bag->GetNewAddItemList().empty();
-    kxPlayerServices::Get()->ShowStoreTip(on);
+    kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::StoreTip, {on ? 1 : 0});
     CheckStoreWatch();
     return on;
 }
 
 void cvCommonTipsCtrller::CheckStoreWatch() {
-    std::array<bool, 6> on{};
+    int64_t on = 0;  // bit n-1 for goods category n, 1 to 6
     cvBag* bag = m_player ? m_player->GetBag() : nullptr;
     if (bag) {
         for (const cvGoodsItem* item : bag->GetNewAddItemList()) {
             int category = item->GetGoodsType();
-            if (category >= 1 && category <= 6) on[static_cast<size_t>(category - 1)] = true;
+            if (category >= 1 && category <= 6) on |= int64_t{1} << (category - 1);
         }
     }
-    kxPlayerServices::Get()->ShowBagCategoryTips(on);
+    kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::BagCategoryTips, {on});
 }
 
 void cvCommonTipsCtrller::RemoveStoreNewaddList(int category) {

@@ -5,7 +5,7 @@
 #include "engine/Scheduler.h"
 #include "state/entity/kxOwnerPlayerPort.h"
 #include "state/entity/kxPlayer.h"
-#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxScreenRefreshPort.h"
 #include "state/entity/kxPlayerSessionPort.h"
 
 namespace {
@@ -46,4 +46,4 @@ void cvTimerController::OnRecoverRefused() {
     m_notBefore = m_requestedAt + kRecoverAfter;
 }
 
-void cvTimerController::TimerDealer(int64_t serverTime) { kxPlayerServices::Get()->RefreshTimedMarks(serverTime); }
+void cvTimerController::TimerDealer(int64_t serverTime) { kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::TimedMarks, {serverTime}); }

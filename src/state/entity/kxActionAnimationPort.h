@@ -16,6 +16,7 @@ public:
 
     // Not owned; null removes it.
     static void Register(kxActionAnimationPort* port);
+    static kxActionAnimationPort* Get();
     // The registered answer, or false.
     static bool Run(kxActor* actor, int actionState, const std::string& tid, const eng::Point& target);
 };

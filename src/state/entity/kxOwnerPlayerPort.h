@@ -11,6 +11,7 @@ public:
 
     // Not owned; null removes it.
     static void Register(kxOwnerPlayerPort* port);
+    static kxOwnerPlayerPort* Get();
     // The registered answer, or null.
     static kxPlayer* OwnerPlayer();
 };

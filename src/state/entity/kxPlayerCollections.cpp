@@ -16,7 +16,7 @@
 #include "state/entity/cvRoleCache.h"
 #include "state/entity/kxLottery.h"
 #include "state/entity/kxPlayer.h"
-#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxScreenRefreshPort.h"
 #include "state/entity/kxSkill.h"
 #include "state/entity/kxSkyLv.h"
 #include "state/entity/kxStarrySky.h"
@@ -128,7 +128,7 @@ int kxPlayer::GetFormationPetsCount() const {
                                           [](eng::Ref* r) { return placed(static_cast<cvPet*>(r)); }));
 }
 
-void kxPlayer::UpdatePetMainwin() { kxPlayerServices::Get()->RefreshCardInfo(); }
+void kxPlayer::UpdatePetMainwin() { kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::CardInfo); }
 
 bool kxPlayer::UpdatePet(cvPet* pet) {
     if (!pet) return false;

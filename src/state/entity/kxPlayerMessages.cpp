@@ -24,7 +24,7 @@
 #include "state/entity/cvStore.h"
 #include "state/entity/kxLottery.h"
 #include "state/entity/kxPlayer.h"
-#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxScreenRefreshPort.h"
 #include "state/entity/kxSkill.h"
 #include "state/entity/kxSkyLv.h"
 #include "state/entity/kxStarrySky.h"
@@ -99,7 +99,8 @@ bool kxPlayer::ParseStoreHavedBuyCount(const cl::CltProductUpdate& update) {
 
 bool kxPlayer::ParseFYSCombine(const cl::CltCombineRep& reply) {
     for (const cl::CltItem& item : reply.combine_item()) {
-        kxPlayerServices::Get()->ShowSynthesisResult(static_cast<int>(item.label()), static_cast<int>(item.value()));
+        kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::SynthesisPair,
+                                         {static_cast<int>(item.label()), nullptr, static_cast<int>(item.value())});
     }
     return true;
 }

@@ -3,7 +3,7 @@
 #include "base/table/CXmlReader.h"
 #include "engine/Array.h"
 #include "protos/CltTask.pb.h"
-#include "state/entity/kxPlayerServices.h"
+#include "state/entity/kxScreenRefreshPort.h"
 
 kxTask* kxTask::Create() {
     kxTask* task = new kxTask;
@@ -36,5 +36,5 @@ void kxTask::UpdateData(const kxTask* other) {
     if (!other) return;
     m_taskDoTimes = other->getTaskDoTimes();
     m_taskState = other->getTaskState();
-    kxPlayerServices::Get()->CheckCompletedTasks();
+    kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::CompletedTasks);
 }

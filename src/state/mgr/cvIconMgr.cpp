@@ -9,16 +9,7 @@
 
 namespace {
 cvIconMgr* g_manager = nullptr;
-kxIconSheetsPort* g_sheets = nullptr;
 }  // namespace
-
-void kxIconSheetsPort::Register(kxIconSheetsPort* port) { g_sheets = port; }
-
-void kxIconSheetsPort::LoadCardHeadsAndGoodsIcons() {
-    if (!g_sheets) return;
-    g_sheets->LoadSmallCardHeads();
-    g_sheets->LoadGoodsIcons();
-}
 
 cvIconMgr* cvIconMgr::GetInstance() {
     if (!g_manager) g_manager = new cvIconMgr;

@@ -26,7 +26,6 @@ using ai::FightPoint;
 namespace {
 
 kxActorMgr* g_manager = nullptr;
-kxBattleLineupPort* g_lineupPort = nullptr;
 
 constexpr int kGuideWave = 4;
 constexpr int kRaidPoint = 5;
@@ -87,12 +86,6 @@ void placeAt(kxMonster* actor, int point, int direction) {
 }
 
 }  // namespace
-
-void kxBattleLineupPort::Register(kxBattleLineupPort* port) { g_lineupPort = port; }
-kxBattleLineupPort* kxBattleLineupPort::Get() { return g_lineupPort; }
-eng::Point kxBattleLineupPort::FightPoint(int n) { return g_lineupPort ? g_lineupPort->GetFightPointByNum(n) : eng::Point(); }
-int kxBattleLineupPort::MonsterIdAt(int n) { return g_lineupPort ? g_lineupPort->GetMonsterIdByIndex(n) : 0; }
-int kxBattleLineupPort::StarrySkyBattle() { return g_lineupPort ? g_lineupPort->StarrySkyBattleId() : 0; }
 
 kxActorMgr* kxActorMgr::GetInst() {
     if (!g_manager) g_manager = new kxActorMgr;

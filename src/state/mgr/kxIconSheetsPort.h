@@ -10,6 +10,7 @@ public:
 
     // Not owned; null removes it.
     static void Register(kxIconSheetsPort* port);
+    static kxIconSheetsPort* Get();
     // Both sheets through the registered answer, or nothing.
     static void LoadCardHeadsAndGoodsIcons();
 };

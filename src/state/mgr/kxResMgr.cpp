@@ -15,14 +15,8 @@
 namespace {
 
 kxResMgr* g_manager = nullptr;
-kxBattleResourcePort g_noMap;
-kxBattleResourcePort* g_map = nullptr;
 
 }  // namespace
-
-void kxBattleResourcePort::Register(kxBattleResourcePort* port) { g_map = port; }
-
-kxBattleResourcePort* kxBattleResourcePort::Get() { return g_map ? g_map : &g_noMap; }
 
 const int kxResMgr::kDirectionToAnimation[16] = {4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5};
 

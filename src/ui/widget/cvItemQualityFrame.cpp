@@ -3,16 +3,6 @@
 #include "engine/Sprite.h"
 #include "ui/widget/kxZoneMapOpenPort.h"
 
-namespace {
-kxZoneMapOpenPort* g_zoneMapPort = nullptr;
-}
-
-void kxZoneMapOpenPort::Register(kxZoneMapOpenPort* port) { g_zoneMapPort = port; }
-
-kxZoneMapOpenPort* kxZoneMapOpenPort::Get() { return g_zoneMapPort; }
-
-bool kxZoneMapOpenPort::ZoneMapOpen() { return g_zoneMapPort && g_zoneMapPort->IsZoneMapOpen(); }
-
 const char* cvItemQualityFrame::FrameName(int quality) {
     static const char* const kFrames[] = {"40191252.png", "40191251.png", "40191254.png",
                                           "40191257.png", "40191256.png", "40191255.png"};

@@ -10,19 +10,16 @@
 #include "battle/view/cvBattleSys.h"
 #include "battle/view/kxBattleScreensPort.h"
 #include "game/GameBattleScreens.h"
-#include "game/GamePlayerServices.h"
 #include "protos/CltBattle.pb.h"
 #include "screens/GrowthScreensFixture.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/raid/cvLiangCheLayer.h"
 #include "state/entity/cvRoleCache.h"
-#include "state/entity/kxPlayerServices.h"
 
 class ArenaTest : public GrowthScreensTest {
 protected:
     void SetUp() override {
         GrowthScreensTest::SetUp();
-        kxPlayerServices::Register(GamePlayerServices::GetInst());
         kxBattleScreensPort::Register(GameBattleScreens::GetInst());
         cvPvpLayer::ResetArena();
         cvLiangCheLayer::ResetBattleMode();
@@ -33,7 +30,6 @@ protected:
         cvPvpLayer::ResetArena();
         cvLiangCheLayer::ResetBattleMode();
         kxBattleScreensPort::Register(nullptr);
-        kxPlayerServices::Register(nullptr);
         GrowthScreensTest::TearDown();
     }
 

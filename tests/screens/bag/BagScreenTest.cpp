@@ -14,7 +14,6 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
-#include "game/GamePlayerServices.h"
 #include "protos/CltCombine.pb.h"
 #include "screens/ItemScreensFixture.h"
 #include "screens/bag/cvBag40DataSource.h"
@@ -25,7 +24,6 @@
 #include "state/entity/cvCommonTipsCtrller.h"
 #include "state/entity/cvEquipItem.h"
 #include "state/entity/cvGoodsItem.h"
-#include "state/entity/kxPlayerServices.h"
 #include "ui/UiText.h"
 #include "ui/kxFlowTipsView.h"
 #include "ui/widget/cvItemQualityFrame.h"
@@ -37,14 +35,6 @@ using Source = cvBag40DataSource;
 
 class BagScreenTest : public ItemScreensTest {
 protected:
-    void SetUp() override {
-        ItemScreensTest::SetUp();
-        kxPlayerServices::Register(GamePlayerServices::GetInst());
-    }
-    void TearDown() override {
-        kxPlayerServices::Register(nullptr);
-        ItemScreensTest::TearDown();
-    }
     // Opens the bag and reads the tidy request it sends.
     cvBag40Layer* openBag() {
         cvBag40Layer* bag = open<cvBag40Layer>("cvBag40Layer");

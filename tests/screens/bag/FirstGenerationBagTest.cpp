@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/TableViewCell.h"
+#include "engine/testing/ScopedPort.h"
 #include "screens/ItemScreensFixture.h"
 #include "screens/bag/cvBagDataSource.h"
 #include "screens/bag/cvBagLayer.h"
@@ -21,6 +22,7 @@
 #include "screens/cards/cvLittleCardLayer.h"
 #include "state/entity/cvGoodsItem.h"
 #include "state/entity/cvPet.h"
+#include "state/entity/kxScreenRefreshPort.h"
 #include "ui/widget/cvLoadCardResource.h"
 
 namespace {
@@ -108,7 +110,11 @@ TEST_F(FirstGenerationBagTest, OpeningShowsTheGoodsOneARowFromTheTopWithTheCount
 
 TEST_F(FirstGenerationBagTest, TheGoodsTabTwiceLoadsOnceAndTheBagsRefreshReloads) {
     cvBagLayer* bag = openBag();
-    giveGoods({{15, 3002, 1}});  // arrives while the goods are shown (the bag refreshes nothing here)
+    {
+        // Arrives while the goods are shown, the open screens not refreshed.
+        eng::testing::ScopedPort<kxScreenRefreshPort> noRefresh(nullptr);
+        giveGoods({{15, 3002, 1}});
+    }
     tapOn(bag->mControlNode->getChildByTag(1001));
     EXPECT_EQ(bag->GetGoodsTableView()->numberOfCells(), 4u);  // shown already: not loaded again
     bag->UpdateData();

@@ -8,7 +8,6 @@
 #include "core/kxMainSys.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "game/GamePlayerServices.h"
 #include "protos/CltLottery.pb.h"
 #include "screens/GrowthScreensFixture.h"
 #include "screens/home/cvBaseMainViewLayer.h"
@@ -16,7 +15,6 @@
 #include "screens/shop/cvStoreDaojuLayer.h"
 #include "screens/shop/kxStoreSys.h"
 #include "state/entity/kxLottery.h"
-#include "state/entity/kxPlayerServices.h"
 
 namespace shop {
 
@@ -58,11 +56,8 @@ protected:
         writeSheet(cvLoadCardResource::kGoodsSheet, {{"goods_potion.png", eng::Rect(0, 200, 50, 50)},
                                                      {"goods_fragment_fox.png", eng::Rect(50, 200, 50, 50)},
                                                      {"goods_ore.png", eng::Rect(100, 200, 40, 40)}});
-        // The replies reach the open screens through the game's services.
-        kxPlayerServices::Register(GamePlayerServices::GetInst());
     }
     void TearDown() override {
-        kxPlayerServices::Register(nullptr);
         kxStoreSys::Clear();
         GrowthScreensTest::TearDown();
     }

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
+#include "engine/testing/ScopedPort.h"
 #include "game/GameBattleScreens.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/cards/cvLittleCardLayer.h"
@@ -41,15 +42,6 @@ public:
 
 class DrawAndChooserTest : public SpiritScreensTest {
 protected:
-    void SetUp() override {
-        SpiritScreensTest::SetUp();
-        fusionScreen = cvPetPickPort::Get(cvPetPickPort::FUSION);
-        cvPetPickPort::Register(cvPetPickPort::FUSION, &fusion);
-    }
-    void TearDown() override {
-        cvPetPickPort::Register(cvPetPickPort::FUSION, fusionScreen);
-        SpiritScreensTest::TearDown();
-    }
     // The five pets of tables 1001 to 1005 (stars 3, 2, 4, 3, 5).
     void giveFive() { givePets({{1, 1001}, {2, 1002}, {3, 1003}, {4, 1004}, {5, 1005}}); }
     static std::vector<int> ids(eng::Array* pets) {
@@ -67,7 +59,7 @@ protected:
     }
 
     RecordingPick fusion;  // in place of the fusion screen's own receiver
-    cvPetPickPort* fusionScreen = nullptr;
+    eng::testing::ScopedPort<cvPetPickPort> fusionPick{cvPetPickPort::FUSION, &fusion};
 };
 
 TEST_F(DrawAndChooserTest, TheSingleDrawPlaysTheCardThenShowsThePetWithItsStarsAndRing) {

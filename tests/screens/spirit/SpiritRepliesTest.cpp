@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/LabelAtlas.h"
-#include "game/GamePlayerServices.h"
 #include "screens/ServerReplies.h"
 #include "screens/cards/cvCardScreens.h"
 #include "screens/equipment/cvEquipmentInfoLayer.h"
@@ -17,7 +16,6 @@
 #include "screens/spirit/cvSkillChangeLayer.h"
 #include "screens/spirit/cvSkillInfoLayer.h"
 #include "screens/spirit/cvSpiritScreens.h"
-#include "state/entity/kxPlayerServices.h"
 
 namespace {
 
@@ -27,13 +25,11 @@ class SpiritRepliesTest : public SpiritScreensTest {
 protected:
     void SetUp() override {
         SpiritScreensTest::SetUp();
-        kxPlayerServices::Register(GamePlayerServices::GetInst());
         givePets({{1, 1001, 4}, {2, 1003, 6}});
         hall = open<cvShilingge40layer>("cvShilingge40layer");
         ASSERT_NE(hall, nullptr);
     }
     void TearDown() override {
-        kxPlayerServices::Register(nullptr);
         SpiritScreensTest::TearDown();
     }
     void result(uint32_t msgCmd, uint32_t subCmd, uint32_t code = 0, uint32_t append1 = 0) {

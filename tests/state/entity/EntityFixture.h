@@ -14,9 +14,10 @@
 #include "engine/testing/EngineReset.h"
 #include "state/entity/kxPlayerServices.h"
 #include "state/entity/kxPlayerSessionPort.h"
+#include "state/entity/kxScreenRefreshPort.h"
 
 // Records every call; answers what a test sets.
-class RecordingServices : public kxPlayerServices, public kxPlayerSessionPort {
+class RecordingServices : public kxPlayerServices, public kxPlayerSessionPort, public kxScreenRefreshPort {
 public:
     int SelectedRoleId() override { return selectedRoleId; }
     int64_t ServerTimeOffset() override { return serverTimeOffset; }
@@ -28,16 +29,28 @@ public:
         path = pathAnswer;
         return hasPath;
     }
-    void ShowSynthesisResult(int label, int value) override {
-        calls.push_back("synthesis " + std::to_string(label) + "," + std::to_string(value));
+    // The refreshes the player's state names, each kept in its own list.
+    bool RefreshOpenScreens(Refresh refresh, const Arguments& a) override {
+        switch (refresh) {
+        case Refresh::SynthesisPair:
+            calls.push_back("synthesis " + std::to_string(a.value) + "," + std::to_string(a.second));
+            break;
+        case Refresh::CardInfo: calls.push_back("card info"); break;
+        case Refresh::BagScreens: calls.push_back("bag screens"); break;
+        case Refresh::CompletedTasks: calls.push_back("tasks"); break;
+        case Refresh::TimedMarks: timedMarks.push_back(a.value); break;
+        case Refresh::SpiritHallTip: spiritHallTips.push_back(a.value != 0); break;
+        case Refresh::StoreTip: storeTips.push_back(a.value != 0); break;
+        case Refresh::BagCategoryTips: {
+            std::array<bool, 6> on{};
+            for (size_t i = 0; i < on.size(); ++i) on[i] = ((a.value >> i) & 1) != 0;
+            bagTips.push_back(on);
+            break;
+        }
+        default: calls.push_back("refresh " + std::to_string(static_cast<int>(refresh))); break;
+        }
+        return false;
     }
-    void RefreshCardInfo() override { calls.push_back("card info"); }
-    void RefreshBagScreens() override { calls.push_back("bag screens"); }
-    void CheckCompletedTasks() override { calls.push_back("tasks"); }
-    void RefreshTimedMarks(int64_t serverTime) override { timedMarks.push_back(serverTime); }
-    void ShowSpiritHallTip(bool on) override { spiritHallTips.push_back(on); }
-    void ShowStoreTip(bool on) override { storeTips.push_back(on); }
-    void ShowBagCategoryTips(const std::array<bool, 6>& on) override { bagTips.push_back(on); }
 
     int selectedRoleId = 0;
     int64_t serverTimeOffset = 0;
@@ -67,8 +80,10 @@ protected:
         eng::testing::resetEngine();
         kxPlayerServices::Register(&services);
         kxPlayerSessionPort::Register(&services);
+        kxScreenRefreshPort::Register(&services);
     }
     void TearDown() override {
+        kxScreenRefreshPort::Register(nullptr);
         kxPlayerSessionPort::Register(nullptr);
         kxPlayerServices::Register(nullptr);
         eng::testing::resetEngine();

@@ -11,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/String.h"
+#include "engine/testing/ScopedPort.h"
 #include "protos/CltRoleAttr.pb.h"
 #include "state/entity/kxActionAnimationPort.h"
 #include "state/entity/kxOwnerPlayerPort.h"
@@ -199,7 +200,7 @@ public:
 
 TEST_F(PlayerTest, TheNameLabelIsGreenForTheOwnerOnly) {
     OwnerIs port;
-    kxOwnerPlayerPort::Register(&port);
+    eng::testing::ScopedPort<kxOwnerPlayerPort> ownerPort(&port);
     eng::Node* layer = eng::Node::create();
     player->setNickname("Mira");
     player->setBornPosition(eng::Point(40.0f, 50.0f));
@@ -217,20 +218,18 @@ TEST_F(PlayerTest, TheNameLabelIsGreenForTheOwnerOnly) {
     other->setActorId(7);
     other->EnableActor(layer);
     EXPECT_EQ(other->getPlayerName()->getColor(), eng::Color3B(255, 255, 255));
-    kxOwnerPlayerPort::Register(nullptr);
     player->DisableActor();
     other->DisableActor();
 }
 
 // Records what the actors ask the animation manager to play.
 struct RecordedAnimations : kxActionAnimationPort {
-    RecordedAnimations() { kxActionAnimationPort::Register(this); }
-    ~RecordedAnimations() override { kxActionAnimationPort::Register(nullptr); }
     bool RunActionAnimation(kxActor*, int actionState, const std::string&, const eng::Point& target) override {
         played.push_back({actionState, target});
         return true;
     }
     std::vector<std::pair<int, eng::Point>> played;  // action state, toward
+    eng::testing::ScopedPort<kxActionAnimationPort> registered{this};
 };
 
 TEST_F(PlayerTest, AWalkFollowsThePathAt300PointsASecond) {

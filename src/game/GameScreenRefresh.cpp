@@ -1,8 +1,9 @@
 // The one table of the open screens' refreshes: for each refresh the
-// main-scene facade names, the screens that show it, what each is asked to
-// do and in which order. A screen that is not open is skipped. It sits in the
-// game because it alone sees every feature's screens; it registers itself at
-// static initialisation. Main thread.
+// main-scene facade or the player's state names (kxScreenRefreshPort), the
+// screens that show it, what each is asked to do and in which order. A screen
+// that is not open is skipped. It sits in the game because it alone sees
+// every feature's screens; it registers itself at static initialisation.
+// Main thread.
 #include <cstddef>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "battle/maps/cvStarrySkyLayer.h"
 #include "battle/maps/cvZoneMapLayer.h"
 #include "battle/view/cvPlanishLayer.h"
-#include "core/kxMainServices.h"
 #include "core/kxMainSys.h"
 #include "screens/activities/cvAssistantPanel.h"
 #include "screens/activities/cvHostelLayer.h"
@@ -22,6 +22,8 @@
 #include "screens/arena/cvPvpDuihuanLayer.h"
 #include "screens/arena/cvPvpLayer.h"
 #include "screens/bag/cvBag40Layer.h"
+#include "screens/bag/cvBagLayer.h"
+#include "screens/cards/cvCardInfoMainLayer.h"
 #include "screens/cultivation/cvPersonInfoLayer.h"
 #include "screens/cultivation/cvPersonXiulianLayer.h"
 #include "screens/equipment/cvEquipmentInfoLayer.h"
@@ -29,6 +31,7 @@
 #include "screens/equipment/cvEquipmentLevelUpLayer.h"
 #include "screens/home/cvBaseMainViewLayer.h"
 #include "screens/home/cvInputRewardLayer.h"
+#include "screens/home/cvMainScrollLayer.h"
 #include "screens/home/cvRewardTipLayer.h"
 #include "screens/market/cvStockLayer.h"
 #include "screens/merchant/cvMysteriousBusinessmanLayer.h"
@@ -44,12 +47,13 @@
 #include "screens/spirit/cvSkillInfoLayer.h"
 #include "screens/tasks/cvChengjiu40Layer.h"
 #include "screens/tasks/cvTask40Layer.h"
+#include "state/entity/kxScreenRefreshPort.h"
 #include "ui/kxUIMgr.h"
 
 namespace {
 
-using Refresh = kxMainServices::Refresh;
-using Arguments = kxMainServices::Arguments;
+using Refresh = kxScreenRefreshPort::Refresh;
+using Arguments = kxScreenRefreshPort::Arguments;
 
 // The screens of one refresh, found among the UI layer's children;
 // `any` tells whether one of them was open or opened.
@@ -215,7 +219,7 @@ constexpr Row kRows[] = {
      [](Screens& s, const Arguments& a) {
          const std::vector<int> none;
          const std::vector<int>& ids = a.ids ? *a.ids : none;
-         s.ifOpen<cvStore40Layer>([&](cvStore40Layer* x) { x->OnChoukaSeverCallfun(a.value, ids); });
+         s.ifOpen<cvStore40Layer>([&](cvStore40Layer* x) { x->OnChoukaSeverCallfun(static_cast<int>(a.value), ids); });
      }},
 
     // --- tasks, activities, cultivation and the market
@@ -279,26 +283,75 @@ constexpr Row kRows[] = {
      [](Screens& s, const Arguments& a) {
          s.closeIfOpen<cvInputRewardLayer>();
          if (cvRewardTipLayer* rewards = s.openOrFind<cvRewardTipLayer>("cvRewardTipLayer")) {
-             rewards->ShowRewardByKeyGiftId(a.value);
+             rewards->ShowRewardByKeyGiftId(static_cast<int>(a.value));
          }
+     }},
+
+    // --- the player's state
+    {Refresh::SynthesisPair,
+     [](Screens& s, const Arguments& a) {
+         s.ifOpen<cvBag40Layer>([&a](cvBag40Layer* x) {
+             x->GetHechengRS(static_cast<int>(a.value), static_cast<int>(a.second));
+         });
+     }},
+    {Refresh::CardInfo,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvCardInfoMainLayer>([](cvCardInfoMainLayer* x) { x->UpdateData(); });
+     }},
+    {Refresh::BagScreens,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvBagLayer>([](cvBagLayer* x) { x->UpdateData(); });
+         // The town sits in the open home screen's scroll view.
+         s.ifOpen<cvBaseMainViewLayer>([](cvBaseMainViewLayer* x) {
+             if (cvMainScrollLayer* town = x->GetTown()) town->IsBagFull();
+         });
+     }},
+    {Refresh::CompletedTasks,
+     [](Screens& s, const Arguments&) {
+         s.ifOpen<cvBaseMainViewLayer>([](cvBaseMainViewLayer* x) { x->CheckTaksIsComplete(); });
+     }},
+    {Refresh::TimedMarks,
+     [](Screens& s, const Arguments& a) {
+         const long now = static_cast<long>(a.value);
+         s.ifOpen<cvBaseMainViewLayer>([now](cvBaseMainViewLayer* x) {
+             x->CheckActivityTip(now);
+             x->IsStoreChouKaFree(now);
+         });
+         s.ifOpen<cvPvpLayer>([now](cvPvpLayer* x) { x->UpdataCoolingTime(now); });
+     }},
+    {Refresh::SpiritHallTip,
+     [](Screens& s, const Arguments& a) {
+         s.ifOpen<cvBaseMainViewLayer>([&a](cvBaseMainViewLayer* x) { x->SetShlinggeTipsTag(a.value != 0); });
+     }},
+    {Refresh::StoreTip,
+     [](Screens& s, const Arguments& a) {
+         s.ifOpen<cvBaseMainViewLayer>([&a](cvBaseMainViewLayer* x) { x->SetStoreTipsTag(a.value != 0); });
+     }},
+    {Refresh::BagCategoryTips,
+     [](Screens& s, const Arguments& a) {
+         s.ifOpen<cvBag40Layer>([&a](cvBag40Layer* x) {
+             for (int category = 1; category <= 6; ++category) {
+                 x->SetCommontips(category, ((a.value >> (category - 1)) & 1) != 0);
+             }
+         });
      }},
 };
 
 // Every refresh has its row, at its own place.
 constexpr bool rowsInOrder() {
-    if (sizeof(kRows) / sizeof(kRows[0]) != static_cast<size_t>(kxMainServices::kRefreshCount)) return false;
-    for (int i = 0; i < kxMainServices::kRefreshCount; ++i) {
+    if (sizeof(kRows) / sizeof(kRows[0]) != static_cast<size_t>(kxScreenRefreshPort::kRefreshCount)) return false;
+    for (int i = 0; i < kxScreenRefreshPort::kRefreshCount; ++i) {
         if (static_cast<int>(kRows[i].refresh) != i) return false;
     }
     return true;
 }
-static_assert(rowsInOrder(), "kRows holds one row per refresh, in the order of kxMainServices::Refresh");
+static_assert(rowsInOrder(), "kRows holds one row per refresh, in the order of kxScreenRefreshPort::Refresh");
 
-class GameMainServices : public kxMainServices {
+class GameScreenRefresh : public kxScreenRefreshPort {
 public:
-    GameMainServices() { kxMainServices::Register(this); }
-    ~GameMainServices() override {
-        if (kxMainServices::Get() == this) kxMainServices::Register(nullptr);
+    GameScreenRefresh() { kxScreenRefreshPort::Register(this); }
+    ~GameScreenRefresh() override {
+        if (kxScreenRefreshPort::Get() == this) kxScreenRefreshPort::Register(nullptr);
     }
 
     bool RefreshOpenScreens(Refresh refresh, const Arguments& arguments) override {
@@ -310,6 +363,6 @@ public:
     }
 };
 
-GameMainServices g_mainServices;
+GameScreenRefresh g_screenRefresh;
 
 }  // namespace
