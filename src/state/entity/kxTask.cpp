@@ -34,7 +34,12 @@ bool kxTask::LoadTaskLocalData() {
 
 void kxTask::UpdateData(const kxTask* other) {
     if (!other) return;
+    CopyProgress(other);
+    kxPlayerServices::Get()->CheckCompletedTasks();
+}
+
+void kxTask::CopyProgress(const kxTask* other) {
+    if (!other) return;
     m_taskDoTimes = other->getTaskDoTimes();
     m_taskState = other->getTaskState();
-    kxPlayerServices::Get()->CheckCompletedTasks();
 }
