@@ -68,9 +68,12 @@ void Array::addObject(Ref* object) {
         const size_t at = data_.size() - 1;
         index_->next.push_back(kNoSlot);
         auto placed = index_->chains.try_emplace(index_->key(object), KeyIndex::Chain{at, at});
-        if (!placed.second) {
-            index_->next[placed.first->second.last] = at;
-            placed.first->second.last = at;
+        KeyIndex::Chain& chain = placed.first->second;
+        if (!placed.second && chain.first == kNoSlot) {
+            chain = {at, at};
+        } else if (!placed.second) {
+            index_->next[chain.last] = at;
+            chain.last = at;
         }
     }
     changed(matched);
@@ -164,9 +167,14 @@ void Array::closeHoles() const {
         if (moved[at] != kNoSlot && index_->next[at] != kNoSlot) next[moved[at]] = moved[index_->next[at]];
     }
     index_->next.swap(next);
-    for (auto& entry : index_->chains) {
-        entry.second.first = moved[entry.second.first];
-        entry.second.last = moved[entry.second.last];
+    for (auto entry = index_->chains.begin(); entry != index_->chains.end();) {
+        KeyIndex::Chain& chain = entry->second;
+        if (chain.first == kNoSlot) {
+            entry = index_->chains.erase(entry);
+            continue;
+        }
+        chain = {moved[chain.first], moved[chain.last]};
+        ++entry;
     }
 }
 
@@ -195,7 +203,7 @@ size_t Array::slotOf(KeyOf key, int id) const {
     for (int attempt = 0; attempt < 2; ++attempt) {
         KeyIndex& index = indexFor(key);
         auto found = index.chains.find(id);
-        if (found == index.chains.end()) return kNoSlot;
+        if (found == index.chains.end() || found->second.first == kNoSlot) return kNoSlot;
         const size_t at = found->second.first;
         if (key(data_[at]) == id) return at;
         // The element's key changed while it was held: index again.
@@ -212,12 +220,9 @@ Ref* Array::findByKey(KeyOf key, int id) const {
 bool Array::removeByKey(KeyOf key, int id) {
     const size_t at = slotOf(key, id);
     if (at == kNoSlot) return false;
-    auto chain = index_->chains.find(id);
-    if (index_->next[at] == kNoSlot) {
-        index_->chains.erase(chain);
-    } else {
-        chain->second.first = index_->next[at];
-    }
+    // A key whose last element goes keeps its (empty) chain until the holes
+    // close: an element of that key often comes back right after.
+    index_->chains.find(id)->second.first = index_->next[at];
     Ref* object = data_[at];
     data_[at] = nullptr;
     ++holes_;

@@ -68,7 +68,8 @@ protected:
 private:
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     // The slots of the elements of each key, in order: the first and the
-    // last of the key, and for each slot the next one of the same key.
+    // last of the key (first is kNoSlot once none is left), and for each
+    // slot the next one of the same key.
     struct KeyIndex {
         KeyOf key = nullptr;
         unsigned long long revision = 0;  // of the array the index matches

@@ -164,7 +164,8 @@ bool kxPlayer::ParseCltTradeMarketUpdate(const cl::CltTradeMarketUpdate& update)
 bool kxPlayer::ParseCltMysteriousProductUpdate(const cl::CltOtherProductUpdate& update) {
     // The shops whose whole listing this is: those asked for it that it names.
     std::set<int> listed;
-    std::set<int> named;
+    std::unordered_set<int> named;
+    named.reserve(static_cast<size_t>(update.data_size()));
     for (const cl::OtherProductData& data : update.data()) {
         named.insert(static_cast<int>(data.id()));
         const MysteriousProductTable_s* record =
