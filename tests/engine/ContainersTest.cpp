@@ -154,10 +154,13 @@ TEST_F(ContainersTest, KeyedOperationsAnswerWhatAScanInOrderAnswers) {
         return std::find_if(model.begin(), model.end(),
                             [key](eng::Ref* r) { return static_cast<Keyed*>(r)->key() == key; });
     };
-    for (int step = 0; step < 6000; ++step) {
+    for (int step = 0; step < 8000; ++step) {
         const int key = pick(24);
         const std::string at = "step " + std::to_string(step);
-        switch (pick(12)) {
+        // Every other thousand steps the array only takes changes its index
+        // follows (appends and keyed changes), read in between.
+        const bool followedOnly = (step / 1000) % 2 == 1;
+        switch (pick(followedOnly ? 8 : 12)) {
             case 0:
             case 1: {  // appended, often a key already held
                 Keyed* k = Keyed::create(key);
@@ -165,45 +168,45 @@ TEST_F(ContainersTest, KeyedOperationsAnswerWhatAScanInOrderAnswers) {
                 model.push_back(k);
                 break;
             }
-            case 2: {  // inserted anywhere
-                Keyed* k = Keyed::create(key);
-                const unsigned int index = static_cast<unsigned int>(pick(static_cast<int>(model.size()) + 1));
-                a->insertObject(k, index);
-                model.insert(model.begin() + index, k);
-                break;
-            }
-            case 3:
-                if (!model.empty()) {  // taken out by place
-                    const unsigned int index = static_cast<unsigned int>(pick(static_cast<int>(model.size())));
-                    a->removeObjectAtIndex(index);
-                    model.erase(model.begin() + index);
-                }
-                break;
-            case 4:
-            case 5: {  // removed by key
+            case 2:
+            case 3: {  // removed by key
                 auto first = firstOf(key);
                 ASSERT_EQ(a->removeByKey(kKey, key), first != model.end()) << at;
                 if (first != model.end()) model.erase(first);
                 break;
             }
-            case 6: {  // replaced by key, by an element of the same key or of another
+            case 4: {  // replaced by key, by an element of the same key or of another
                 Keyed* k = Keyed::create(pick(2) == 0 ? key : pick(24));
                 auto first = firstOf(key);
                 ASSERT_EQ(a->replaceByKey(kKey, key, k), first != model.end()) << at;
                 if (first != model.end()) *first = k;
                 break;
             }
-            case 7:
-            case 8: {  // found by key
+            case 5:
+            case 6: {  // found by key
                 auto first = firstOf(key);
                 ASSERT_EQ(a->findByKey(kKey, key), first == model.end() ? nullptr : *first) << at;
                 break;
             }
-            case 9:
+            case 7:
                 if (!model.empty()) {  // read by place
                     const unsigned int index = static_cast<unsigned int>(pick(static_cast<int>(model.size())));
                     ASSERT_EQ(a->objectAtIndex(index), model[index]) << at;
                     ASSERT_EQ(a->lastObject(), model.back()) << at;
+                }
+                break;
+            case 8: {  // inserted anywhere
+                Keyed* k = Keyed::create(key);
+                const unsigned int index = static_cast<unsigned int>(pick(static_cast<int>(model.size()) + 1));
+                a->insertObject(k, index);
+                model.insert(model.begin() + index, k);
+                break;
+            }
+            case 9:
+                if (!model.empty()) {  // taken out by place
+                    const unsigned int index = static_cast<unsigned int>(pick(static_cast<int>(model.size())));
+                    a->removeObjectAtIndex(index);
+                    model.erase(model.begin() + index);
                 }
                 break;
             case 10:
@@ -222,7 +225,9 @@ TEST_F(ContainersTest, KeyedOperationsAnswerWhatAScanInOrderAnswers) {
                 break;
         }
         ASSERT_EQ(a->count(), model.size()) << at;
-        if (step % 97 == 0) ASSERT_EQ(contents(a), model) << at;
+        if (step % 97 == 0) {
+            ASSERT_EQ(contents(a), model) << at;
+        }
     }
     EXPECT_EQ(contents(a), model);
     a->release();
