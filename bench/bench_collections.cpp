@@ -518,15 +518,7 @@ void SideBySide(benchmark::State& state, const Case& c) {
     static std::map<std::string, std::vector<Run>> made;
     std::vector<Run>& runs = made[c.name];
     if (runs.empty()) runs = {c.make(kFew), c.make(kMany)};
-    const std::vector<double> seconds = bench::inTurnTimedByParts(state, runs);
-    if (seconds.size() != 2 || seconds[0] <= 0) {
-        state.SkipWithError("the message left another outcome");
-        return;
-    }
-    const double count = static_cast<double>(state.iterations());
-    state.counters["few_ms"] = seconds[0] / count * 1e3;
-    state.counters["many_ms"] = seconds[1] / count * 1e3;
-    state.counters["ratio"] = seconds[1] / seconds[0];
+    bench::countFewAndMany(state, bench::inTurnTimedByParts(state, runs), "the message left another outcome");
 }
 
 void summary(const bench::SummaryReporter& report) {
