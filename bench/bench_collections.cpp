@@ -171,7 +171,9 @@ Run equipment(int count) {
                 }
             },
             [update](kxPlayer* p) { p->ParseBagEquipments(*update); },
-            [count](kxPlayer* p) { return countOf(p->GetBag()->GetEquipmentArray()) == static_cast<unsigned>(count / 2); });
+            [count](kxPlayer* p) {
+                return countOf(p->GetBag()->GetEquipmentArray()) == static_cast<unsigned>(count / 2);
+            });
     };
 }
 

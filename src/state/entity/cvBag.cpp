@@ -267,7 +267,8 @@ void cvBag::RemoveNewAddItemByType(int category) {
         m_newItems->removeAllObjects();
         return;
     }
-    eng::Array* kept = goodsWhere(m_newItems, [category](const cvGoodsItem* item) { return item->GetGoodsType() != category; });
+    eng::Array* kept =
+        goodsWhere(m_newItems, [category](const cvGoodsItem* item) { return item->GetGoodsType() != category; });
     if (kept->count() == m_newItems->count()) return;
     m_newItems->removeAllObjects();
     m_newItems->addObjectsFromArray(kept);

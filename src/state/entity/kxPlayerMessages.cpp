@@ -238,8 +238,8 @@ bool kxPlayer::ParseCltUint32List(const cl::CltFriendUpdate& update) {
         if (m_friendIds.erase(roleId) != 0) gone.insert(roleId);
     }
     if (!gone.empty()) {
-        m_friends.erase(std::remove_if(m_friends.begin(), m_friends.end(), [&gone](int id) { return gone.count(id) != 0; }),
-                        m_friends.end());
+        const auto deleted = [&gone](int id) { return gone.count(id) != 0; };
+        m_friends.erase(std::remove_if(m_friends.begin(), m_friends.end(), deleted), m_friends.end());
     }
     return true;
 }

@@ -110,7 +110,9 @@ const std::vector<Kind>& kinds() {
              }
              p->ParseCltUserSimpleUpdate(reply);
          },
-         [](kxPlayer* p) { return readArray(p->getRoleCacheArray(), &cvRoleCache::getRoleId, &cvRoleCache::getLevel); }},
+         [](kxPlayer* p) {
+             return readArray(p->getRoleCacheArray(), &cvRoleCache::getRoleId, &cvRoleCache::getLevel);
+         }},
         {"role skills", Rule::kInPlace,
          [](kxPlayer* p, const Entries& listed, const std::vector<int>& removed) {
              cl::CltRoleSkillUpdate update;
