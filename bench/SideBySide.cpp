@@ -48,4 +48,15 @@ std::vector<double> inTurnTimedByParts(benchmark::State& state, const std::vecto
     return seconds;
 }
 
+void countFewAndMany(benchmark::State& state, const std::vector<double>& seconds, const char* error) {
+    if (seconds.size() != 2 || seconds[0] <= 0) {
+        state.SkipWithError(error);
+        return;
+    }
+    const double count = static_cast<double>(state.iterations());
+    state.counters["few_ms"] = seconds[0] / count * 1e3;
+    state.counters["many_ms"] = seconds[1] / count * 1e3;
+    state.counters["ratio"] = seconds[1] / seconds[0];
+}
+
 }  // namespace bench

@@ -23,5 +23,9 @@ std::vector<double> inTurn(benchmark::State& state, const std::vector<std::funct
 // clean-up stay out of the figures: each answers the wall-clock seconds of
 // what it measures, or a negative number to stop.
 std::vector<double> inTurnTimedByParts(benchmark::State& state, const std::vector<std::function<double()>>& parts);
+// Of two parts, a small case and one ten times larger: the counters
+// few_ms, many_ms (per iteration) and ratio from what inTurnTimedByParts
+// answered; when a part stopped, the benchmark is skipped with `error`.
+void countFewAndMany(benchmark::State& state, const std::vector<double>& seconds, const char* error);
 
 }  // namespace bench

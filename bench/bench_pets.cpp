@@ -98,14 +98,7 @@ void SideBySide(benchmark::State& state, const Case& few, const Case& many, bool
     const int manyAfter = added ? 2 * kMany : kMany;
     const std::vector<double> seconds = bench::inTurnTimedByParts(
         state, {[&] { return apply(few, fewAfter); }, [&] { return apply(many, manyAfter); }});
-    if (seconds.size() != 2 || seconds[0] <= 0) {
-        state.SkipWithError("the update left another number of pets");
-        return;
-    }
-    const double count = static_cast<double>(state.iterations());
-    state.counters["few_ms"] = seconds[0] / count * 1e3;
-    state.counters["many_ms"] = seconds[1] / count * 1e3;
-    state.counters["ratio"] = seconds[1] / seconds[0];
+    bench::countFewAndMany(state, seconds, "the update left another number of pets");
 }
 
 void New(benchmark::State& state) {

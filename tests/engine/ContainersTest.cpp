@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/Array.h"
 #include "engine/AutoreleasePool.h"
@@ -113,6 +118,174 @@ TEST_F(ContainersTest, ArrayRevisionCountsEveryChange) {
     a->indexOfObject(one);
     a->addObject(nullptr);  // ignored
     EXPECT_FALSE(changed());
+}
+
+// An element with an int key, and the key function of the keyed operations.
+class Keyed : public eng::Ref {
+public:
+    static Keyed* create(int key) {
+        Keyed* k = new Keyed(key);
+        k->autorelease();
+        return k;
+    }
+    int key() const { return key_; }
+    void setKey(int key) { key_ = key; }
+
+private:
+    explicit Keyed(int key) : key_(key) {}
+    int key_;
+};
+
+constexpr eng::Array::KeyOf kKey = eng::keyOf<Keyed, &Keyed::key>;
+
+std::vector<eng::Ref*> contents(const eng::Array* a) { return std::vector<eng::Ref*>(a->begin(), a->end()); }
+
+// The keyed operations answer what a scan in array order answers, whatever
+// the array went through before: a long run of every kind of change, each
+// checked against a plain vector (the first element of a key is the one a
+// scan meets first).
+TEST_F(ContainersTest, KeyedOperationsAnswerWhatAScanInOrderAnswers) {
+    eng::Array* a = eng::Array::create();
+    a->retain();
+    std::vector<eng::Ref*> model;
+    std::mt19937 random(51);
+    const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    const auto firstOf = [&](int key) {
+        return std::find_if(model.begin(), model.end(),
+                            [key](eng::Ref* r) { return static_cast<Keyed*>(r)->key() == key; });
+    };
+    for (int step = 0; step < 8000; ++step) {
+        const int key = pick(24);
+        const std::string at = "step " + std::to_string(step);
+        // Every other thousand steps the array only takes changes its index
+        // follows (appends and keyed changes), read in between.
+        const bool followedOnly = (step / 1000) % 2 == 1;
+        switch (pick(followedOnly ? 8 : 12)) {
+            case 0:
+            case 1: {  // appended, often a key already held
+                Keyed* k = Keyed::create(key);
+                a->addObject(k);
+                model.push_back(k);
+                break;
+            }
+            case 2:
+            case 3: {  // removed by key
+                auto first = firstOf(key);
+                ASSERT_EQ(a->removeByKey(kKey, key), first != model.end()) << at;
+                if (first != model.end()) model.erase(first);
+                break;
+            }
+            case 4: {  // replaced by key, by an element of the same key or of another
+                Keyed* k = Keyed::create(pick(2) == 0 ? key : pick(24));
+                auto first = firstOf(key);
+                ASSERT_EQ(a->replaceByKey(kKey, key, k), first != model.end()) << at;
+                if (first != model.end()) *first = k;
+                break;
+            }
+            case 5:
+            case 6: {  // found by key
+                auto first = firstOf(key);
+                ASSERT_EQ(a->findByKey(kKey, key), first == model.end() ? nullptr : *first) << at;
+                break;
+            }
+            case 7:
+                if (!model.empty()) {  // read by place
+                    const unsigned int index = static_cast<unsigned int>(pick(static_cast<int>(model.size())));
+                    ASSERT_EQ(a->objectAtIndex(index), model[index]) << at;
+                    ASSERT_EQ(a->lastObject(), model.back()) << at;
+                }
+                break;
+            case 8: {  // inserted anywhere
+                Keyed* k = Keyed::create(key);
+                const unsigned int index = static_cast<unsigned int>(pick(static_cast<int>(model.size()) + 1));
+                a->insertObject(k, index);
+                model.insert(model.begin() + index, k);
+                break;
+            }
+            case 9:
+                if (!model.empty()) {  // taken out by place
+                    const unsigned int index = static_cast<unsigned int>(pick(static_cast<int>(model.size())));
+                    a->removeObjectAtIndex(index);
+                    model.erase(model.begin() + index);
+                }
+                break;
+            case 10:
+                if (model.size() > 1) {  // two places exchanged
+                    const unsigned int i = static_cast<unsigned int>(pick(static_cast<int>(model.size())));
+                    const unsigned int j = static_cast<unsigned int>(pick(static_cast<int>(model.size())));
+                    a->exchangeObjectAtIndex(i, j);
+                    std::swap(model[i], model[j]);
+                }
+                break;
+            default:
+                if (pick(40) == 0) {  // now and then emptied
+                    a->removeAllObjects();
+                    model.clear();
+                }
+                break;
+        }
+        ASSERT_EQ(a->count(), model.size()) << at;
+        if (step % 97 == 0) {
+            ASSERT_EQ(contents(a), model) << at;
+        }
+    }
+    EXPECT_EQ(contents(a), model);
+    a->release();
+}
+
+// A keyed removal costs the same however many elements the array holds:
+// it leaves a hole that no reader sees. The order, the count, the places,
+// the revision and the element's release are as after removeObject.
+TEST_F(ContainersTest, AKeyedRemovalLeavesNoTraceAReaderCanSee) {
+    eng::Array* a = eng::Array::create();
+    a->retain();
+    std::vector<Keyed*> held;
+    for (int key = 0; key < 100; ++key) {
+        held.push_back(Keyed::create(key));
+        a->addObject(held.back());
+    }
+    eng::Array* copy = eng::Array::createWithArray(a);
+    copy->retain();
+    eng::testing::stepFrames(1);  // the pool's references go
+
+    unsigned long long seen = a->revision();
+    for (int key = 0; key < 100; key += 3) {
+        EXPECT_TRUE(a->removeByKey(kKey, key));
+        EXPECT_NE(a->revision(), seen);
+        seen = a->revision();
+    }
+    EXPECT_FALSE(a->removeByKey(kKey, 0));
+    EXPECT_EQ(a->count(), 66u);
+    std::vector<eng::Ref*> expected;
+    for (int key = 0; key < 100; ++key) {
+        if (key % 3 != 0) expected.push_back(held[static_cast<size_t>(key)]);
+    }
+    EXPECT_EQ(contents(a), expected);
+    EXPECT_EQ(a->data(), expected);
+    EXPECT_EQ(a->objectAtIndex(0), held[1]);
+    EXPECT_EQ(a->indexOfObject(held[5]), 3u);
+    EXPECT_EQ(a->lastObject(), held[98]);
+    EXPECT_EQ(a->revision(), seen);  // closing the holes is no change
+    EXPECT_EQ(a->findByKey(kKey, 97), held[97]);
+    EXPECT_EQ(a->findByKey(kKey, 99), nullptr);
+
+    // The removed elements were released by this array only.
+    EXPECT_EQ(held[3]->retainCount(), 1u);
+    EXPECT_EQ(held[4]->retainCount(), 2u);
+    copy->release();
+
+    // An element whose key changed is found under its new key once a lookup
+    // has met it under its old one.
+    held[4]->setKey(300);
+    EXPECT_EQ(a->findByKey(kKey, 4), nullptr);
+    EXPECT_EQ(a->findByKey(kKey, 300), held[4]);
+    // Another key function indexes the array anew.
+    constexpr eng::Array::KeyOf kHalf = [](const eng::Ref* r) { return static_cast<const Keyed*>(r)->key() / 2; };
+    EXPECT_EQ(a->findByKey(kHalf, 5), held[10]);
+    EXPECT_TRUE(a->removeByKey(kHalf, 5));
+    EXPECT_EQ(a->findByKey(kHalf, 5), held[11]);
+    EXPECT_EQ(a->findByKey(kKey, 10), nullptr);
+    a->release();
 }
 
 TEST_F(ContainersTest, DictionaryRetainsValuesAndReleasesReplacedOnes) {

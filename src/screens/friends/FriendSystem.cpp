@@ -82,7 +82,7 @@ bool FriendSystem::OnResponseCltUint32ListForInvite(const cl::CltUint32List& lis
     if (kxPlayer* player = cvFriendScreens::Player()) {
         for (uint32_t id : list.role_id_list()) {
             const int roleId = static_cast<int>(id);
-            if (!contains(player->getOffLineFriends(), roleId)) player->AddOffline(roleId);
+            if (!player->HasOffline(roleId)) player->AddOffline(roleId);
         }
     }
     RefreshOffLine();

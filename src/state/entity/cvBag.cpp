@@ -21,6 +21,9 @@ constexpr int kLastCategory = 5;
 constexpr int kRecipeMaterials = 7;
 constexpr unsigned int kSynthesisNeeded = 7;
 
+constexpr eng::Array::KeyOf kGoodsId = eng::keyOf<cvGoodsItem, &cvGoodsItem::GetUniqueId>;
+constexpr eng::Array::KeyOf kEquipmentId = eng::keyOf<cvEquipItem, &cvEquipItem::getId>;
+
 cvGoodsItem* goodsAt(const eng::Array* goods, unsigned int index) {
     return static_cast<cvGoodsItem*>(goods->objectAtIndex(index));
 }
@@ -70,10 +73,14 @@ cvBag* cvBag::Create() {
 }
 
 cvBag::cvBag()
-    : m_goods(eng::Array::create()), m_synthesis(eng::Array::create()), m_equipments(eng::Array::create()) {
+    : m_goods(eng::Array::create()),
+      m_synthesis(eng::Array::create()),
+      m_equipments(eng::Array::create()),
+      m_newItems(eng::Array::create()) {
     m_goods->retain();
     m_synthesis->retain();
     m_equipments->retain();
+    m_newItems->retain();
 }
 
 cvBag::~cvBag() {
@@ -81,6 +88,16 @@ cvBag::~cvBag() {
     eng::releaseAndClear(m_goods);
     eng::releaseAndClear(m_synthesis);
     eng::releaseAndClear(m_equipments);
+    eng::releaseAndClear(m_newItems);
+}
+
+const std::vector<cvGoodsItem*>& cvBag::GetNewAddItemList() const {
+    if (m_newItemsSeenRevision != m_newItems->revision()) {
+        m_newItemsSeen.clear();
+        for (eng::Ref* r : *m_newItems) m_newItemsSeen.push_back(static_cast<cvGoodsItem*>(r));
+        m_newItemsSeenRevision = m_newItems->revision();
+    }
+    return m_newItemsSeen;
 }
 
 bool cvBag::ParseGoods(const cl::CltGoodsUpdate& update) {
@@ -101,25 +118,24 @@ void cvBag::AddGoods(cvGoodsItem* item) {
 
 void cvBag::AddItemToArray(eng::Array* array, cvGoodsItem* item) {
     if (!array || !item) return;
-    int index = FindObjectByID(array, item->GetUniqueId());
-    if (index < 0) {
+    const int id = item->GetUniqueId();
+    cvGoodsItem* held = static_cast<cvGoodsItem*>(array->findByKey(kGoodsId, id));
+    if (!held) {
         // A zero count for a stack the bag does not hold adds nothing: an
         // empty stack would count towards bag-full and the red dot.
         if (item->GetCount() == 0) return;
         array->addObject(item);
-        m_newItems.push_back(item);
+        m_newItems->addObject(item);
         return;
     }
-    cvGoodsItem* held = goodsAt(array, static_cast<unsigned int>(index));
     if (item->GetCount() != 0) {
         held->ChangeData(item);
         return;
     }
-    auto entry = std::find_if(m_newItems.begin(), m_newItems.end(),
-                              [item](const cvGoodsItem* n) { return n->GetUniqueId() == item->GetUniqueId(); });
-    if (entry != m_newItems.end()) m_newItems.erase(entry);
+    m_newItems->removeByKey(kGoodsId, id);
     ForgetNewItem(held);
-    array->removeObjectAtIndex(static_cast<unsigned int>(index));
+    // The held stack is the first of its id.
+    array->removeByKey(kGoodsId, id);
 }
 
 bool cvBag::ParseEquipments(const cl::CltEquipmentUpdate& update) {
@@ -128,28 +144,20 @@ bool cvBag::ParseEquipments(const cl::CltEquipmentUpdate& update) {
         item->ParseCltEquips(data);
         AddEquipments(item);
     }
-    for (uint32_t id : update.clt_del_equipment_id()) {
-        if (cvEquipItem* item = getEquipmentById(static_cast<int>(id))) m_equipments->removeObject(item);
-    }
+    for (uint32_t id : update.clt_del_equipment_id()) m_equipments->removeByKey(kEquipmentId, static_cast<int>(id));
     UpdateWindow();
     return true;
 }
 
 void cvBag::AddEquipments(cvEquipItem* item) {
     if (!item) return;
-    for (unsigned int i = 0; i < m_equipments->count(); ++i) {
-        if (static_cast<cvEquipItem*>(m_equipments->objectAtIndex(i))->getId() == item->getId()) {
-            m_equipments->replaceObjectAtIndex(i, item);
-            return;
-        }
-    }
-    m_equipments->addObject(item);
+    if (!m_equipments->replaceByKey(kEquipmentId, item->getId(), item)) m_equipments->addObject(item);
 }
 
 void cvBag::UpdateWindow() { kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::BagScreens); }
 
 void cvBag::CleanBag() {
-    m_newItems.clear();
+    m_newItems->removeAllObjects();
     m_goods->removeAllObjects();
     m_equipments->removeAllObjects();
     m_synthesis->removeAllObjects();
@@ -256,24 +264,23 @@ int cvBag::GetFYSNumByLocalId(int goodsId, int recipeId) const {
 
 void cvBag::RemoveNewAddItemByType(int category) {
     if (category == -1) {
-        m_newItems.clear();
+        m_newItems->removeAllObjects();
         return;
     }
-    m_newItems.erase(std::remove_if(m_newItems.begin(), m_newItems.end(),
-                                    [category](const cvGoodsItem* item) { return item->GetGoodsType() == category; }),
-                     m_newItems.end());
+    eng::Array* kept =
+        goodsWhere(m_newItems, [category](const cvGoodsItem* item) { return item->GetGoodsType() != category; });
+    if (kept->count() == m_newItems->count()) return;
+    m_newItems->removeAllObjects();
+    m_newItems->addObjectsFromArray(kept);
 }
 
 void cvBag::ForgetNewItem(const cvGoodsItem* item) {
-    m_newItems.erase(std::remove(m_newItems.begin(), m_newItems.end(), item), m_newItems.end());
+    const int id = item->GetUniqueId();
+    while (m_newItems->findByKey(kGoodsId, id) == item) m_newItems->removeByKey(kGoodsId, id);
 }
 
 cvEquipItem* cvBag::getEquipmentById(int uniqueId) const {
-    for (eng::Ref* r : *m_equipments) {
-        cvEquipItem* item = static_cast<cvEquipItem*>(r);
-        if (item->getId() == uniqueId) return item;
-    }
-    return nullptr;
+    return static_cast<cvEquipItem*>(m_equipments->findByKey(kEquipmentId, uniqueId));
 }
 
 eng::Array* cvBag::GetUnUsedEquipmentArray() const {

@@ -28,9 +28,9 @@ public:
     eng::Array* GetSynthesisArray() const { return m_synthesis; }
     // Every equipment piece, in arrival order.
     eng::Array* GetEquipmentArray() const { return m_equipments; }
-    // The goods stacks added since they were last acknowledged (held by the
-    // goods list, not by this list).
-    const std::vector<cvGoodsItem*>& GetNewAddItemList() const { return m_newItems; }
+    // The goods stacks added since they were last acknowledged, in the
+    // order they came.
+    const std::vector<cvGoodsItem*>& GetNewAddItemList() const;
 
     // Message 1080: each entry becomes a stack that goes through AddGoods;
     // then the screens are refreshed. Always true.
@@ -94,7 +94,9 @@ public:
     // that category.
     void RemoveNewAddItemByType(int category);
 
-    // The piece with that unique id; null when absent.
+    // The piece with that unique id; null when absent. The goods and the
+    // pieces are found by unique id through their arrays' own index, so that
+    // an update costs what its entries cost, whatever the bag holds.
     cvEquipItem* getEquipmentById(int uniqueId) const;
     // New autoreleased arrays: pieces no pet wears that are not selected;
     eng::Array* GetUnUsedEquipmentArray() const;
@@ -114,5 +116,9 @@ private:
     eng::Array* m_goods = nullptr;
     eng::Array* m_synthesis = nullptr;
     eng::Array* m_equipments = nullptr;
-    std::vector<cvGoodsItem*> m_newItems;
+    // The new stacks, keyed by unique id like the goods list, and the copy
+    // GetNewAddItemList answers, made again when the list has changed.
+    eng::Array* m_newItems = nullptr;
+    mutable std::vector<cvGoodsItem*> m_newItemsSeen;
+    mutable unsigned long long m_newItemsSeenRevision = ~0ull;
 };

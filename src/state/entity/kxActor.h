@@ -228,7 +228,8 @@ public:
     // task, an achievement or another task, leaves the list once its reward
     // is taken (state 4); a task of a new id joins the list.
     void UpdateTask(kxTask* task);
-    // Each entry becomes a task that goes through UpdateTask, in order.
+    // Each entry becomes a task that goes through UpdateTask, in order; the
+    // open home view checks for completed tasks once, after the last.
     void OnParseCltTaskUpdate(const cl::CltTaskUpdate& update);
     // The state, times done and server type of the task of that id; 0 without one.
     int GetTaskStateByID(int id) const;
@@ -263,6 +264,9 @@ protected:
     // it; null when the actor has a handle node already.
     eng::Node* BuildHandleAndSprite(eng::Node* layer);
     eng::Array* TasksWhere(const std::function<bool(int category, int subType)>& keep) const;
+    // UpdateTask without the completed-task check; whether a held task took
+    // the data (and so the check is due).
+    bool MergeTask(kxTask* task);
     // The armature child of the sprite with that tag, or null.
     eng::Armature* SpriteArmature(int tag) const;
     // An attack's end: the battle actor stands, counts its hit, takes its

@@ -3,9 +3,12 @@
 #include "base/table/TasklistTable_s.h"
 #include "engine/Array.h"
 #include "protos/CltTask.pb.h"
+#include "state/entity/kxScreenRefreshPort.h"
 #include "state/entity/kxTask.h"
 
 namespace {
+
+constexpr eng::Array::KeyOf kTaskId = eng::keyOf<kxTask, &kxTask::getTaskId>;
 
 // Task categories that stay in the list once their reward is taken:
 // assistant tasks, achievements and other tasks.
@@ -34,38 +37,36 @@ void kxActor::AddTask(kxTask* task) {
 void kxActor::CleanupTaskList() { m_taskList->removeAllObjects(); }
 
 kxTask* kxActor::GetTaskById(int id) const {
-    if (!m_taskList) return nullptr;
-    for (eng::Ref* r : *m_taskList) {
-        kxTask* task = static_cast<kxTask*>(r);
-        if (task->getTaskId() == id) return task;
-    }
-    return nullptr;
+    return m_taskList ? static_cast<kxTask*>(m_taskList->findByKey(kTaskId, id)) : nullptr;
 }
 
-bool kxActor::RemoveTaskById(int id) {
-    kxTask* task = GetTaskById(id);
+bool kxActor::RemoveTaskById(int id) { return m_taskList && m_taskList->removeByKey(kTaskId, id); }
+
+bool kxActor::MergeTask(kxTask* task) {
     if (!task) return false;
-    m_taskList->removeObject(task);
+    kxTask* existing = GetTaskById(task->getTaskId());
+    if (!existing) {
+        AddTask(task);
+        return false;
+    }
+    existing->CopyProgress(task);
+    // The held task is the first of its id.
+    if (!keepsFinishedTask(existing) && existing->getTaskState() == 4) RemoveTaskById(task->getTaskId());
     return true;
 }
 
 void kxActor::UpdateTask(kxTask* task) {
-    if (!task) return;
-    kxTask* existing = GetTaskById(task->getTaskId());
-    if (!existing) {
-        AddTask(task);
-        return;
-    }
-    existing->UpdateData(task);
-    if (!keepsFinishedTask(existing) && existing->getTaskState() == 4) m_taskList->removeObject(existing);
+    if (MergeTask(task)) kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::CompletedTasks);
 }
 
 void kxActor::OnParseCltTaskUpdate(const cl::CltTaskUpdate& update) {
+    bool merged = false;
     for (const cl::CltTaskData& data : update.data()) {
         kxTask* task = kxTask::Create();
         task->ParseCltTaskData(data);
-        UpdateTask(task);
+        merged = MergeTask(task) || merged;
     }
+    if (merged) kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::CompletedTasks);
 }
 
 int kxActor::GetTaskStateByID(int id) const {

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Array.h"
@@ -207,10 +207,7 @@ public:
     // Own pets and opponent pets (cvPet), other players (cvRoleCache), the
     // arena log (PvpleLog), stocks (StockInfo) and merchant goods (MysteriousManInfo).
     virtual eng::Array* getPetsArray() const { return m_petsArray; }
-    virtual void setPetsArray(eng::Array* array) {
-        eng::assignRetained(m_petsArray, array);
-        m_petIndexedArray = nullptr;
-    }
+    virtual void setPetsArray(eng::Array* array) { eng::assignRetained(m_petsArray, array); }
     virtual eng::Array* getPetsEnemyArray() const { return m_petsEnemyArray; }
     virtual void setPetsEnemyArray(eng::Array* array) { eng::assignRetained(m_petsEnemyArray, array); }
     virtual eng::Array* getRoleCacheArray() const { return m_roleCacheArray; }
@@ -226,7 +223,7 @@ public:
     virtual const std::vector<int>& getVecFriendList() const { return m_friends; }
     // Friend role ids reported offline.
     virtual const std::vector<int>& getOffLineFriends() const { return m_offlineFriends; }
-    virtual void setOffLineFriends(const std::vector<int>& ids) { m_offlineFriends = ids; }
+    virtual void setOffLineFriends(const std::vector<int>& ids);
     // While non-zero, pet updates do not refresh the card information screen.
     virtual int getCurrentPetUpdateSate() const { return m_currentPetUpdateSate; }
     virtual void setCurrentPetUpdateSate(int state) { m_currentPetUpdateSate = state; }
@@ -313,8 +310,11 @@ public:
     bool UpdataSkyLv(kxSkyLv* level);
 
     // Own pets, keyed by instance id: a lookup answers the first pet of the
-    // array with that id, in constant time (an index by id, rebuilt once
-    // after the array has changed).
+    // array with that id. The lookups by the key of a collection (pets by
+    // instance id, role skills by system id, other players by role id,
+    // stocks by trade id, merchant goods by goods id, draws by kind,
+    // constellations and chapters by id) go through the array's own index
+    // and cost the same however many records it holds.
     bool AddPet(cvPet* pet);
     void CleanupPetList();
     cvPet* GetPetById(int petId) const;
@@ -396,6 +396,8 @@ public:
     // Friends.
     void RemoveFriendsList(int roleId);
     void AddOffline(int roleId);
+    // Whether the offline list holds that id; in constant time.
+    bool HasOffline(int roleId) const { return m_offlineIds.count(roleId) != 0; }
     void ClearOfflineList();
 
     // Id sets for the battle map's preloading.
@@ -435,12 +437,6 @@ private:
     void StartLeg(const eng::Point& from, const eng::Point& to);
     static float LegTime(const eng::Point& leg);
     eng::Array* CreatedArray(eng::Array*& slot, unsigned int capacity);
-    // A pet update in one pass over the own pets, with the result of
-    // UpdatePet for each new pet in order and then RemovePetById for each
-    // removed id.
-    void ApplyPetUpdate(const std::vector<cvPet*>& fresh, const std::vector<int>& removed);
-    // The index of the own pets as the array holds them now.
-    const std::unordered_map<int, cvPet*>& PetIndex() const;
 
     int m_curPetId = 0;
     std::map<int, std::vector<CheData_s>> m_cheCache;
@@ -499,19 +495,17 @@ private:
     int m_openStarTime = 0;
     int m_pvpRefreshTime = 0;
     eng::Array* m_petsArray = nullptr;
-    // The first own pet of each instance id, for the array and the revision
-    // of it that it was built from.
-    mutable std::unordered_map<int, cvPet*> m_petIndex;
-    mutable const eng::Array* m_petIndexedArray = nullptr;
-    mutable unsigned long long m_petIndexedRevision = 0;
     eng::Array* m_petsEnemyArray = nullptr;
     eng::Array* m_roleCacheArray = nullptr;
     eng::Array* m_rolePvpLogArray = nullptr;
     eng::Array* m_stockArray = nullptr;
     eng::Array* m_mysteryGoodsArray = nullptr;
     std::set<int> m_expectedMysteryListings;
+    // Each list with the set of the ids it holds (a friend is listed once).
     std::vector<int> m_friends;
+    std::unordered_set<int> m_friendIds;
     std::vector<int> m_offlineFriends;
+    std::unordered_set<int> m_offlineIds;
     int m_currentPetUpdateSate = 0;
     bool m_isLevelUp = false;
     int m_preStamina = 0;

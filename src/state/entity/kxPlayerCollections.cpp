@@ -44,6 +44,22 @@ bool removeFirst(eng::Array* array, Match match) {
     return true;
 }
 
+// The keys of the collections' lookups by id.
+constexpr eng::Array::KeyOf kPetId = eng::keyOf<cvPet, &cvPet::getPetThisId>;
+constexpr eng::Array::KeyOf kSkillSysId = eng::keyOf<kxSkill, &kxSkill::getSkillSysId>;
+constexpr eng::Array::KeyOf kRoleId = eng::keyOf<cvRoleCache, &cvRoleCache::getRoleId>;
+constexpr eng::Array::KeyOf kTradeId = eng::keyOf<StockInfo, &StockInfo::getItemId>;
+constexpr eng::Array::KeyOf kGoodsId = eng::keyOf<MysteriousManInfo, &MysteriousManInfo::getMysteryGoodsId>;
+constexpr eng::Array::KeyOf kDrawKind = eng::keyOf<kxLottery, &kxLottery::getSysId>;
+constexpr eng::Array::KeyOf kSkyId = eng::keyOf<kxStarrySky, &kxStarrySky::getSkyId>;
+constexpr eng::Array::KeyOf kSkyLvId = eng::keyOf<kxSkyLv, &kxSkyLv::getSkyLvId>;
+
+// The first element of that key in the array, which may be null.
+template <class T>
+T* findKeyed(const eng::Array* array, eng::Array::KeyOf key, int id) {
+    return array ? static_cast<T*>(array->findByKey(key, id)) : nullptr;
+}
+
 bool placed(const cvPet* pet) { return pet->GetPetProperty(PET_ATTR_PROPERTY_WZ) > 0; }
 
 const TradeMarketTable_s* tradeRecordOf(const StockInfo* stock) {
@@ -81,39 +97,9 @@ void kxPlayer::CleanupPetList() {
     if (m_petsArray) m_petsArray->removeAllObjects();
 }
 
-const std::unordered_map<int, cvPet*>& kxPlayer::PetIndex() const {
-    if (m_petIndexedArray != m_petsArray || m_petIndexedRevision != m_petsArray->revision()) {
-        m_petIndex.clear();
-        m_petIndex.reserve(m_petsArray->count());
-        // emplace keeps the first pet of an id.
-        for (eng::Ref* r : *m_petsArray) {
-            cvPet* pet = static_cast<cvPet*>(r);
-            m_petIndex.emplace(pet->getPetThisId(), pet);
-        }
-        m_petIndexedArray = m_petsArray;
-        m_petIndexedRevision = m_petsArray->revision();
-    }
-    return m_petIndex;
-}
+cvPet* kxPlayer::GetPetById(int petId) const { return findKeyed<cvPet>(m_petsArray, kPetId, petId); }
 
-cvPet* kxPlayer::GetPetById(int petId) const {
-    if (!m_petsArray) return nullptr;
-    auto found = PetIndex().find(petId);
-    if (found == m_petIndex.end()) return nullptr;
-    if (found->second->getPetThisId() == petId) return found->second;
-    // A held pet's id was changed behind the index: read the array again.
-    m_petIndexedArray = nullptr;
-    found = PetIndex().find(petId);
-    return found == m_petIndex.end() ? nullptr : found->second;
-}
-
-bool kxPlayer::RemovePetById(int petId) {
-    cvPet* pet = GetPetById(petId);
-    if (!pet) return false;
-    // The pet's first place in the array is the first place of its id.
-    m_petsArray->removeObject(pet);
-    return true;
-}
+bool kxPlayer::RemovePetById(int petId) { return m_petsArray && m_petsArray->removeByKey(kPetId, petId); }
 
 int kxPlayer::GetPetCount() const { return m_petsArray ? static_cast<int>(m_petsArray->count()) : 0; }
 
@@ -139,64 +125,6 @@ bool kxPlayer::UpdatePet(cvPet* pet) {
     return true;
 }
 
-void kxPlayer::ApplyPetUpdate(const std::vector<cvPet*>& fresh, const std::vector<int>& removed) {
-    eng::Array* pets = CreatedArray(m_petsArray, kRecordCapacity);
-    const size_t held = pets->count();
-    // Every pet in order of arrival, the held ones first; a step takes the
-    // first remaining pet of an id from a chain of that id's places, so that
-    // it costs the same however many pets there are.
-    std::vector<cvPet*> order;
-    order.reserve(held + fresh.size());
-    constexpr size_t kNone = SIZE_MAX;
-    std::vector<size_t> next(held + fresh.size(), kNone);  // the next place of the same id
-    std::vector<bool> gone(held + fresh.size(), false);
-    struct Chain {
-        size_t first;  // kNone when no pet of the id remains
-        size_t last;
-    };
-    std::unordered_map<int, Chain> chains;
-    chains.reserve(held + fresh.size());
-    const auto append = [&](cvPet* pet) {
-        const size_t at = order.size();
-        order.push_back(pet);
-        auto placed = chains.try_emplace(pet->getPetThisId(), Chain{at, at});
-        if (placed.second) return;
-        Chain& chain = placed.first->second;
-        if (chain.first == kNone) {
-            chain.first = at;
-        } else {
-            next[chain.last] = at;
-        }
-        chain.last = at;
-    };
-    const auto take = [&](int petId) {
-        auto found = chains.find(petId);
-        if (found == chains.end() || found->second.first == kNone) return false;
-        Chain& chain = found->second;
-        gone[chain.first] = true;
-        chain.first = next[chain.first];
-        return true;
-    };
-    for (eng::Ref* r : *pets) append(static_cast<cvPet*>(r));
-    bool anyGone = false;
-    for (cvPet* pet : fresh) {
-        anyGone = take(pet->getPetThisId()) || anyGone;
-        append(pet);
-    }
-    for (int petId : removed) anyGone = take(petId) || anyGone;
-
-    if (!anyGone) {
-        for (cvPet* pet : fresh) pets->addObject(pet);
-        return;
-    }
-    eng::Array* kept = eng::Array::createWithCapacity(static_cast<unsigned int>(order.size()));
-    for (size_t at = 0; at < order.size(); ++at) {
-        if (!gone[at]) kept->addObject(order[at]);
-    }
-    pets->removeAllObjects();
-    pets->addObjectsFromArray(kept);
-}
-
 bool kxPlayer::AddPetEnemy(cvPet* pet) {
     if (!pet) return false;
     CreatedArray(m_petsEnemyArray, kRecordCapacity)->addObject(pet);
@@ -219,13 +147,7 @@ cvPet* kxPlayer::GetCurSelectPetForLC() const {
 bool kxPlayer::AddSkill(kxSkill* skill) {
     if (!skill) return false;
     eng::Array* skills = CreatedArray(m_skillArray, kRecordCapacity);
-    for (unsigned int i = 0; i < skills->count(); ++i) {
-        if (static_cast<kxSkill*>(skills->objectAtIndex(i))->getSkillSysId() == skill->getSkillSysId()) {
-            skills->replaceObjectAtIndex(i, skill);
-            return true;
-        }
-    }
-    skills->addObject(skill);
+    if (!skills->replaceByKey(kSkillSysId, skill->getSkillSysId(), skill)) skills->addObject(skill);
     return true;
 }
 
@@ -276,12 +198,11 @@ void kxPlayer::CleanupRoleCacheList() {
 }
 
 cvRoleCache* kxPlayer::GetRoleCacheById(int roleId) const {
-    return findIn<cvRoleCache>(m_roleCacheArray, [roleId](const cvRoleCache* c) { return c->getRoleId() == roleId; });
+    return findKeyed<cvRoleCache>(m_roleCacheArray, kRoleId, roleId);
 }
 
 bool kxPlayer::RemoveRoleCacheById(int roleId) {
-    return removeFirst<cvRoleCache>(m_roleCacheArray,
-                                    [roleId](const cvRoleCache* c) { return c->getRoleId() == roleId; });
+    return m_roleCacheArray && m_roleCacheArray->removeByKey(kRoleId, roleId);
 }
 
 int kxPlayer::GetRoleCacheCount() const { return m_roleCacheArray ? static_cast<int>(m_roleCacheArray->count()) : 0; }
@@ -320,13 +241,9 @@ void kxPlayer::ClearupStock() {
     if (m_stockArray) m_stockArray->removeAllObjects();
 }
 
-StockInfo* kxPlayer::GetStockById(int tradeId) const {
-    return findIn<StockInfo>(m_stockArray, [tradeId](const StockInfo* s) { return s->getItemId() == tradeId; });
-}
+StockInfo* kxPlayer::GetStockById(int tradeId) const { return findKeyed<StockInfo>(m_stockArray, kTradeId, tradeId); }
 
-bool kxPlayer::RemoveStockById(int tradeId) {
-    return removeFirst<StockInfo>(m_stockArray, [tradeId](const StockInfo* s) { return s->getItemId() == tradeId; });
-}
+bool kxPlayer::RemoveStockById(int tradeId) { return m_stockArray && m_stockArray->removeByKey(kTradeId, tradeId); }
 
 bool kxPlayer::UpdateStock(StockInfo* stock) {
     if (!stock) return false;
@@ -390,8 +307,7 @@ bool kxPlayer::addMysteryGoods(MysteriousManInfo* goods) {
 }
 
 MysteriousManInfo* kxPlayer::GetMysteriousGoodsById(int goodsId) const {
-    return findIn<MysteriousManInfo>(m_mysteryGoodsArray,
-                                     [goodsId](const MysteriousManInfo* g) { return g->getMysteryGoodsId() == goodsId; });
+    return findKeyed<MysteriousManInfo>(m_mysteryGoodsArray, kGoodsId, goodsId);
 }
 
 eng::Array* kxPlayer::GetMysteriousGoodsByType(int type) const {
@@ -421,7 +337,7 @@ bool kxPlayer::addChouKaArray(kxLottery* lottery) {
 }
 
 kxLottery* kxPlayer::GetLotteryById(int sysId) const {
-    return findIn<kxLottery>(m_choukaArray, [sysId](const kxLottery* l) { return l->getSysId() == sysId; });
+    return findKeyed<kxLottery>(m_choukaArray, kDrawKind, sysId);
 }
 
 bool kxPlayer::UpdataLottery(kxLottery* lottery) {
@@ -441,7 +357,7 @@ bool kxPlayer::addStarrySkyArray(kxStarrySky* sky) {
 }
 
 kxStarrySky* kxPlayer::GetStarrySkyById(int skyId) const {
-    return findIn<kxStarrySky>(m_starrySkyArray, [skyId](const kxStarrySky* s) { return s->getSkyId() == skyId; });
+    return findKeyed<kxStarrySky>(m_starrySkyArray, kSkyId, skyId);
 }
 
 bool kxPlayer::UpdataStarrySky(kxStarrySky* sky) {
@@ -461,7 +377,7 @@ bool kxPlayer::addSkyLvArray(kxSkyLv* level) {
 }
 
 kxSkyLv* kxPlayer::GetSkyLvById(int skyLvId) const {
-    return findIn<kxSkyLv>(m_skyLvArray, [skyLvId](const kxSkyLv* l) { return l->getSkyLvId() == skyLvId; });
+    return findKeyed<kxSkyLv>(m_skyLvArray, kSkyLvId, skyLvId);
 }
 
 bool kxPlayer::UpdataSkyLv(kxSkyLv* level) {
@@ -481,13 +397,25 @@ cvPet* kxPlayer::GetSSPetByLvAndId(int skyLvId, int petId) const {
 }
 
 void kxPlayer::RemoveFriendsList(int roleId) {
-    auto it = std::find(m_friends.begin(), m_friends.end(), roleId);
-    if (it != m_friends.end()) m_friends.erase(it);
+    if (m_friendIds.erase(roleId) == 0) return;
+    m_friends.erase(std::find(m_friends.begin(), m_friends.end(), roleId));
 }
 
-void kxPlayer::AddOffline(int roleId) { m_offlineFriends.push_back(roleId); }
+void kxPlayer::AddOffline(int roleId) {
+    m_offlineFriends.push_back(roleId);
+    m_offlineIds.insert(roleId);
+}
 
-void kxPlayer::ClearOfflineList() { m_offlineFriends.clear(); }
+void kxPlayer::setOffLineFriends(const std::vector<int>& ids) {
+    m_offlineFriends = ids;
+    m_offlineIds.clear();
+    m_offlineIds.insert(ids.begin(), ids.end());
+}
+
+void kxPlayer::ClearOfflineList() {
+    m_offlineFriends.clear();
+    m_offlineIds.clear();
+}
 
 void kxPlayer::GetPetBaseIdToSet(std::set<int>& ids) const { insertPlacedBaseIds(m_petsArray, ids); }
 

@@ -1,6 +1,7 @@
 // The server messages that fill the player's collections.
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "base/table/CXmlReader.h"
@@ -61,18 +62,13 @@ bool kxPlayer::ParsePetInfo(const cl::CltPet& pet) {
 }
 
 bool kxPlayer::ParsePetUpdate(const cl::CltPetUpdate& update) {
-    // The pets are parsed in order and then applied in one pass, as UpdatePet
-    // for each and RemovePetById for each removed id would leave them.
-    std::vector<cvPet*> fresh;
-    fresh.reserve(static_cast<size_t>(update.clt_pet_size()));
+    // Each step costs what its pet costs: the pets array finds, removes and
+    // appends by instance id through its own index.
     for (const cl::CltPet& pet : update.clt_pet()) {
         eng::log("===petSize:%d=====", update.clt_pet_size());
-        if (cvPet* parsed = petOf(pet)) fresh.push_back(parsed);
+        UpdatePet(petOf(pet));
     }
-    std::vector<int> removed;
-    removed.reserve(static_cast<size_t>(update.clt_del_pet_id_size()));
-    for (uint32_t id : update.clt_del_pet_id()) removed.push_back(static_cast<int>(id));
-    ApplyPetUpdate(fresh, removed);
+    for (uint32_t id : update.clt_del_pet_id()) RemovePetById(static_cast<int>(id));
     if (m_currentPetUpdateSate == 0) UpdatePetMainwin();
     return true;
 }
@@ -112,12 +108,11 @@ bool kxPlayer::ParseCltRoleSkillUpdate(const cl::CltRoleSkillUpdate& update) {
         AddSkill(skill);
     }
     if (!m_skillArray) return true;
+    // Every skill of each listed system id goes, one by one through the
+    // index of the key AddSkill replaces by.
+    constexpr eng::Array::KeyOf kSysId = eng::keyOf<kxSkill, &kxSkill::getSkillSysId>;
     for (uint32_t raw : update.sys_id()) {
-        int sysId = static_cast<int>(raw);
-        for (unsigned int i = m_skillArray->count(); i-- > 0;) {
-            if (static_cast<kxSkill*>(m_skillArray->objectAtIndex(i))->getSkillSysId() == sysId) {
-                m_skillArray->removeObjectAtIndex(i);
-            }
+        while (m_skillArray->removeByKey(kSysId, static_cast<int>(raw))) {
         }
     }
     return true;
@@ -170,7 +165,8 @@ bool kxPlayer::ParseCltTradeMarketUpdate(const cl::CltTradeMarketUpdate& update)
 bool kxPlayer::ParseCltMysteriousProductUpdate(const cl::CltOtherProductUpdate& update) {
     // The shops whose whole listing this is: those asked for it that it names.
     std::set<int> listed;
-    std::set<int> named;
+    std::unordered_set<int> named;
+    named.reserve(static_cast<size_t>(update.data_size()));
     for (const cl::OtherProductData& data : update.data()) {
         named.insert(static_cast<int>(data.id()));
         const MysteriousProductTable_s* record =
@@ -178,12 +174,16 @@ bool kxPlayer::ParseCltMysteriousProductUpdate(const cl::CltOtherProductUpdate& 
         if (record && IsMysteriousListingExpected(record->type)) listed.insert(record->type);
     }
     if (m_mysteryGoodsArray && !listed.empty()) {
-        for (unsigned int i = m_mysteryGoodsArray->count(); i-- > 0;) {
-            auto* held = static_cast<MysteriousManInfo*>(m_mysteryGoodsArray->objectAtIndex(i));
+        // The goods that stay, in their order, in one pass.
+        eng::Array* kept = eng::Array::createWithCapacity(m_mysteryGoodsArray->count());
+        for (eng::Ref* r : *m_mysteryGoodsArray) {
+            auto* held = static_cast<MysteriousManInfo*>(r);
             const MysteriousProductTable_s* record = held->GetMysteriousProductData();
-            if (record && listed.count(record->type) && !named.count(held->getMysteryGoodsId())) {
-                m_mysteryGoodsArray->removeObjectAtIndex(i);
-            }
+            if (!record || !listed.count(record->type) || named.count(held->getMysteryGoodsId())) kept->addObject(held);
+        }
+        if (kept->count() != m_mysteryGoodsArray->count()) {
+            m_mysteryGoodsArray->removeAllObjects();
+            m_mysteryGoodsArray->addObjectsFromArray(kept);
         }
     }
     for (int type : listed) m_expectedMysteryListings.erase(type);
@@ -230,9 +230,18 @@ bool kxPlayer::ParseCltUint32List(const cl::CltFriendUpdate& update) {
     // show two rows and need two deletions).
     for (uint32_t id : update.friend_add().role_id_list()) {
         const int roleId = static_cast<int>(id);
-        if (std::find(m_friends.begin(), m_friends.end(), roleId) == m_friends.end()) m_friends.push_back(roleId);
+        if (m_friendIds.insert(roleId).second) m_friends.push_back(roleId);
     }
-    for (uint32_t id : update.friend_del().role_id_list()) RemoveFriendsList(static_cast<int>(id));
+    // The deleted friends leave the list in one pass (each is listed once).
+    std::unordered_set<int> gone;
+    for (uint32_t id : update.friend_del().role_id_list()) {
+        const int roleId = static_cast<int>(id);
+        if (m_friendIds.erase(roleId) != 0) gone.insert(roleId);
+    }
+    if (!gone.empty()) {
+        const auto deleted = [&gone](int id) { return gone.count(id) != 0; };
+        m_friends.erase(std::remove_if(m_friends.begin(), m_friends.end(), deleted), m_friends.end());
+    }
     return true;
 }
 

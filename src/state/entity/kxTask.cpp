@@ -34,7 +34,12 @@ bool kxTask::LoadTaskLocalData() {
 
 void kxTask::UpdateData(const kxTask* other) {
     if (!other) return;
+    CopyProgress(other);
+    kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::CompletedTasks);
+}
+
+void kxTask::CopyProgress(const kxTask* other) {
+    if (!other) return;
     m_taskDoTimes = other->getTaskDoTimes();
     m_taskState = other->getTaskState();
-    kxScreenRefreshPort::RefreshOpen(kxScreenRefreshPort::Refresh::CompletedTasks);
 }

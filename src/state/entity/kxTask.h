@@ -46,6 +46,8 @@ public:
     // Takes over the other task's progress and state; then the open home
     // view checks for completed tasks.
     void UpdateData(const kxTask* other);
+    // The same without the check, for a caller that checks once for many.
+    void CopyProgress(const kxTask* other);
 
     ~kxTask() override;
 
