@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "ServerPet.h"
 #include "SideBySide.h"
 #include "SummaryReporter.h"
 #include "base/table/CXmlReader.h"
@@ -452,32 +453,19 @@ Run friendIds(int count) {
 }
 
 // ---- 1041 a stream of one-pet updates ----
-void fillPet(cl::CltPet* pet, int offset, int level) {
-    pet->set_role_id(200345);
-    pet->set_pet_id(idOf(offset));
-    pet->set_sys_id(1001);
-    for (uint32_t s = 0; s < 4; ++s) pet->add_sys_skillid(1001 + s);
-    pet->add_sys_inborn_skillid(2008);
-    for (uint32_t label = 1; label <= 22; ++label) {
-        cl::CltItem* item = pet->add_attr_list();
-        item->set_label(label);
-        item->set_value(label == 14 ? static_cast<uint32_t>(level) : label * 97);
-    }
-}
-
 Run petStream(int count) {
     auto stream = std::make_shared<std::vector<cl::CltPetUpdate>>();
     // Every fourth pet, each in an update of its own.
     for (int i = 0; i < count / 4; ++i) {
         stream->emplace_back();
-        fillPet(stream->back().add_clt_pet(), 4 * i, 2);
+        FillServerPet(stream->back().add_clt_pet(), idOf(4 * i), 2);
     }
     return [stream, count] {
         return onPlayer(
             [count](kxPlayer* p) {
                 for (int i = 0; i < count; ++i) {
                     cl::CltPet message;
-                    fillPet(&message, i, 1);
+                    FillServerPet(&message, idOf(i), 1);
                     cvPet* pet = cvPet::Create();
                     pet->ParseCltPet(message);
                     p->AddPet(pet);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ServerPet.h"
 #include "SideBySide.h"
 #include "SummaryReporter.h"
 #include "base/table/CXmlReader.h"
@@ -31,24 +32,10 @@ constexpr int kFew = 2000;
 constexpr int kMany = 10 * kFew;
 constexpr int kFirstId = 100000;
 
-// One pet as the server sends it: four skills, an inborn one and the 22 attributes.
-void fillPet(cl::CltPet* pet, int id, int level) {
-    pet->set_role_id(200345);
-    pet->set_pet_id(static_cast<uint32_t>(id));
-    pet->set_sys_id(1001);
-    for (uint32_t s = 0; s < 4; ++s) pet->add_sys_skillid(1001 + s);
-    pet->add_sys_inborn_skillid(2008);
-    for (uint32_t label = 1; label <= 22; ++label) {
-        cl::CltItem* item = pet->add_attr_list();
-        item->set_label(label);
-        item->set_value(label == 14 ? static_cast<uint32_t>(level) : label * 97);
-    }
-}
-
 // Pets of the ids first .. first + count - 1, in the given order of offsets.
 cl::CltPetUpdate updateOf(int first, const std::vector<int>& offsets, int level) {
     cl::CltPetUpdate update;
-    for (int offset : offsets) fillPet(update.add_clt_pet(), first + offset, level);
+    for (int offset : offsets) FillServerPet(update.add_clt_pet(), static_cast<uint32_t>(first + offset), level);
     return update;
 }
 
