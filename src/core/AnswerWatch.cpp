@@ -77,13 +77,12 @@ void AnswerWatch::Update() {
         g_failedTextDue = false;
         kxUIMgr::EchoMessage(UiText("UI_Network_ConnectFailed"));
     }
-    const long long now = eng::Clock::milliseconds();
     if (g_watched != 0) {
         const bool closed = !kxMsgMgr::IsServerConect();
         // What came before the close is handed on first: the answer may still
         // wait behind a frame's budget of messages.
         if (closed && MessageProcessor::Queued().messages > 0) return;
-        if (!closed && !timeIsUp(g_sentAt, now)) return;
+        if (!closed && !timeIsUp(g_sentAt, eng::Clock::milliseconds())) return;
         const int request = g_watched;
         g_watched = 0;
         giveUp("login", request, closed);
@@ -94,6 +93,6 @@ void AnswerWatch::Update() {
     // and each answer of the login road while it is up starts the wait again.
     const long long since =
         std::max({kxLoadingControl::RaisedAt(), AwaitedAnswers::LastRequestAt(), g_answeredAt});
-    if (now - since < kAnswerMilliseconds) return;  // a clock set back waits again
+    if (eng::Clock::milliseconds() - since < kAnswerMilliseconds) return;  // a clock set back waits again
     giveUp("network", AwaitedAnswers::LastRequest(), !kxMsgMgr::IsServerConect());
 }
