@@ -32,7 +32,10 @@ fuzz::ServerRoad& Road() {
 void EnterMainScene() {
     if (!kxActorMgr::GetInst()->getOwnerPlayer()) {
         cvLoginSys::SetSelRoleId(Road().roleId);
+        // The role's state answers the role login and the first pet the road sent.
         for (const fuzz::ServerMessage& m : Road().roleState) {
+            const auto* body = reinterpret_cast<const uint8_t*>(m.body.data());
+            fuzz::AskFor(m.msgCmd, body, m.body.size());
             MessageProcessor::RecvMessage(m.msgCmd, m.body.data(), static_cast<int>(m.body.size()));
         }
         eng::Director::getInstance()->mainLoop(kFrame);

@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < road.messages.size(); ++i) {
             const fuzz::ServerMessage& m = road.messages[i];
             const int index = m.msgCmd - MessageListener::kFirstMsgCmd;
-            const std::string seed = {'\0', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
+            // The road's messages answer the requests the client sent.
+            const std::string seed = {'\x02', static_cast<char>(index & 0xff), static_cast<char>(index >> 8)};
             Write(out / target / ("road-" + std::to_string(i) + "-" + std::to_string(m.msgCmd)), seed + m.body);
         }
         for (int index = 0; index < MessageListener::kMsgCount; ++index) {
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
             Write(out / target / std::to_string(MessageListener::kFirstMsgCmd + index), seed);
         }
     }
-    Write(out / "dispatch" / "result", std::string("\0\0\0", 3) + result.SerializeAsString());
+    Write(out / "dispatch" / "result", std::string("\x02\0\0", 3) + result.SerializeAsString());
     Write(out / "dispatch" / "raw", std::string("\x01\x00\x00\x00\x80", 5));
 
     Write(out / "config" / "config.xml", ReadWhole(kAssets / "config.xml"));

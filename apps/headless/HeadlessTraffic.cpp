@@ -42,7 +42,7 @@ int HeadlessTraffic::Outstanding() {
     // The close may not have reached the frame's pump yet; a connection
     // gone answers nothing more once what it brought has been handed on.
     if (kxMsgMgr::HasInst() && !kxMsgMgr::IsServerConect()) {
-        if (MessageProcessor::Queued().messages == 0) AwaitedAnswers::ForgetAll();
+        if (MessageProcessor::Queued().messages == 0) AwaitedAnswers::ConnectionGone();
         return 0;
     }
     return AwaitedAnswers::Outstanding();

@@ -17,7 +17,6 @@ public:
     void loginResponse(int64_t cltId, int cltState, int svrTime, int ranKey, int version) override {
         cvLoginSys::loginResponse(true, cltId, cltState, svrTime, ranKey, version);
     }
-    void loginResultResponse(int result) override { cvLoginSys::loginResultResponse(result); }
     void acquireCharacterListResponse(eng::Array* roleIds) override {
         cvLoginSys::acquireCharacterListResponse(roleIds);
     }

@@ -23,7 +23,6 @@ public:
     void OnResponcePvpUpdata() override { kxMainSys::OnResponcePvpUpdata(); }
 
     void OnResponcePetBirth() override { kxMainSys::OnResponcePetBirth(); }
-    void OnResponcePetBirthRefused() override { kxMainSys::OnResponcePetBirthRefused(); }
     void OnResponcePetSkillUP() override { kxMainSys::OnResponcePetSkillUP(); }
     void OnResponcePetXJ() override { kxMainSys::OnResponcePetXJ(); }
     void OnResponcePetXJRefused() override { kxMainSys::OnResponcePetXJRefused(); }

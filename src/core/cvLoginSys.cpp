@@ -249,7 +249,6 @@ void cvLoginSys::DoQuitStartLogin() {
 }
 
 void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_time, int ran_key, int version) {
-    AnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
     if (!ok) return;
     cvDataeyesMgr* analytics = cvDataeyesMgr::GetInstence();
     analytics->Login(mTempUser, 1);
@@ -278,13 +277,7 @@ void cvLoginSys::loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_t
     WriteCurrentSelectedSever();
 }
 
-void cvLoginSys::loginResultResponse(int result) {
-    // A success answers the login only with its reply, which came first.
-    if (result != 0) AnswerWatch::Answered(PACKET_ID_ASK_LOGIN_QUE);
-}
-
 void cvLoginSys::registerResponse(bool ok, int result) {
-    AnswerWatch::Answered(PACKET_ID_REGISTER_QUE);
     if (!ok) {
         if (m_Quit_start) {
             // A new generated account; when no retry is left, the refusal is shown.
@@ -327,7 +320,6 @@ void cvLoginSys::acquireCharacterListResponse(eng::Array* roleIds) {
 }
 
 void cvLoginSys::acquireCharacterListResultResponse(int result) {
-    AnswerWatch::Answered(PACKET_ID_GET_ROLE_QUE);
     kxLoadingControl::RemoveMask();
     if (result == kResultNoRole) {
         cvGuideBattlePort::Get()->OpenGuideBattle();
@@ -362,7 +354,6 @@ void cvLoginSys::createCharacterResponse(bool ok, int role_id) {
 }
 
 void cvLoginSys::createCharacterResultResponse(int result) {
-    AnswerWatch::Answered(PACKET_ID_CREATE_ROLE);
     eng::log("[INFO] denglu : PACKET_ID_CREATE_ROLE");
     // A refused creation stays on the creation screen; so does a success that
     // brought no role: the selected role id would be an old one.
@@ -393,7 +384,6 @@ void cvLoginSys::doSelectCharacter() {
 }
 
 void cvLoginSys::selectCharacterResponse(bool ok) {
-    AnswerWatch::Answered(PACKET_ID_ROLE_LOGIN_QUE);
     eng::log("[INFO] cvLoginSys::selectCharacterResponse  %d ", ok ? 1 : 0);
     if (!ok) {
         openScreen("cvRoleListLayer");

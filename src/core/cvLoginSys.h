@@ -55,8 +55,6 @@ public:
     static void DoQuitStartLogin();
     // The login reply.
     static void loginResponse(bool ok, int64_t clt_id, int clt_state, int svr_time, int ran_key, int version);
-    // The generic result of a login, whatever its code: the login is answered.
-    static void loginResultResponse(int result);
     // The generic result of a registration (result: its result code). A
     // refused quick-start registration is retried with a new account at most
     // kQuickStartRegisterRetries times; any other refusal shows its text.

@@ -120,8 +120,6 @@ public:
     // Pets.
     // The first pet confirmed: the main scene.
     static void OnResponcePetBirth();
-    // The first pet refused: the road's wait for it ends; the pet screen stays.
-    static void OnResponcePetBirthRefused();
     static void OnResponcePetSkillUP();
     static void OnResponcePetXJ();
     // A refused fusion: the workshop's hold on the card detail's refresh ends.

@@ -2,7 +2,6 @@
 // server changes beyond the player's state (which its update messages have
 // changed already), and the refresh of the open screens that show it, which
 // the facade names and the game's table carries out (kxScreenRefreshPort).
-#include "core/AnswerWatch.h"
 #include "core/kxMainSys.h"
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
@@ -65,12 +64,9 @@ void kxMainSys::OnResponcePvpUpdata() { refresh(Refresh::ArenaTimes); }
 // --- pets
 
 void kxMainSys::OnResponcePetBirth() {
-    AnswerWatch::Answered(PACKET_ID_PET_QUE);
     cvGuideProcessChecker::GetInst()->AddProcessTag(kFirstPetTag);
     GameWorld::ChangeToStage(GAME_STAGE_MAIN_SCENE);
 }
-
-void kxMainSys::OnResponcePetBirthRefused() { AnswerWatch::Answered(PACKET_ID_PET_QUE); }
 
 void kxMainSys::OnResponcePetSkillUP() {
     refresh(Refresh::PetSkillUp);

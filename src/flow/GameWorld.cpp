@@ -32,6 +32,7 @@ std::mutex g_worldMutex;
 // step it, asks nothing of the network pump, the screens, the zone map, the
 // actors or the battle view either.
 GameWorldServices* g_services = nullptr;
+unsigned g_stageChanges = 0;
 bool g_gameStageInitialised = false;
 
 constexpr float kBattleSeconds = 180.0f;
@@ -87,6 +88,8 @@ int GameWorld::ChangeToStageAndOpenLayer(int stage, int layer, eng::Ref* param) 
 
 bool GameWorld::IsBeInStage(int stage) { return GetInst()->m_currentStage == stage; }
 
+unsigned GameWorld::StageChanges() { return g_stageChanges; }
+
 int GameWorld::NetworkClosed() {
     GameWorld* world = GetInst();
     if (!world->m_waitForNetworkClosed.exchange(false)) {
@@ -129,6 +132,7 @@ int GameWorld::Update(float dt) {
         }
         m_previousStage = m_currentStage;
         m_currentStage = requested;
+        ++g_stageChanges;
         CleanupGameCommonSceneCache();
         ExecuteGameStage(m_currentStage, GAME_STAGE_STEP_ENTER, dt);
     }

@@ -75,6 +75,9 @@ public:
     static int ChangeToStage(int stage);
     int ChangeToStageAndOpenLayer(int stage, int layer, eng::Ref* param);
     static bool IsBeInStage(int stage);
+    // How many changes of stage the process has carried out (main thread);
+    // it only grows, whatever becomes of the game world.
+    static unsigned StageChanges();
     // The connection closed (network thread): back to login unless a server
     // switch waits for this close; the wait flag is cleared in every case. A
     // stage requested after the close (the loading stage's end, a reply

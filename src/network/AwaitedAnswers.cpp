@@ -1,82 +1,184 @@
 #include "network/AwaitedAnswers.h"
 
 #include <algorithm>
-#include <climits>
-#include <map>
+#include <list>
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/SteadyClock.h"
+#include "flow/GameWorld.h"
 #include "network/MessageNames.h"
 #include "network/PacketId.h"
+#include "network/ScreenReplyPort.h"
 
 namespace {
 
-using Kind = std::pair<int, int>;  // request id, sub_cmd
+enum class Watch { kNone, kMask, kRoad };
 
 struct Wait {
-    int requests = 0;            // sent and not yet answered by their result
-    std::map<int, int> replies;  // reply id -> how many of those requests had it
+    int requestId = 0;
+    int subCmd = 0;
+    long long sentAt = 0;     // steady milliseconds
+    unsigned pump = 0;        // the frame's pump it left in
+    Watch watch = Watch::kNone;
+    unsigned stage = 0;       // the stage changes counted when the mask began to watch it
+    std::vector<int> replies;  // the replies of its own it has had
 };
 
-std::map<Kind, Wait> g_waits;
-int g_lastRequest = 0;
-long long g_lastRequestAt = 0;
+std::list<Wait> g_waits;  // in the order they left
+unsigned g_pump = 0;
+int g_lostRoad = 0;  // a login-road request whose connection closed, 0 for none
+int g_lostRoadSubCmd = 0;
 
 const char* nameOr(const char* name, const char* otherwise) { return name ? name : otherwise; }
+
+// A request of exactly that kind: a sub_cmd the server names (a result's)
+// is never "any", whatever its number.
+bool ofKind(const Wait& wait, int requestId, int subCmd) {
+    return wait.requestId == requestId && wait.subCmd == subCmd;
+}
+
+// A request of the kind a reply's row names, which may be any sub_cmd.
+bool ofRowKind(const Wait& wait, int requestId, int subCmd) {
+    return wait.requestId == requestId && (subCmd == AwaitedAnswers::kAnySubCmd || wait.subCmd == subCmd);
+}
+
+bool hadReply(const Wait& wait, int replyId) {
+    return std::find(wait.replies.begin(), wait.replies.end(), replyId) != wait.replies.end();
+}
+
+// A wait the mask watched stops being watched once the stage has changed:
+// the change closed the mask, and whatever the request was for with it.
+bool watched(const Wait& wait) {
+    if (wait.watch == Watch::kMask) return wait.stage == GameWorld::StageChanges();
+    return wait.watch == Watch::kRoad;
+}
+
+void watchBehindMask(Wait& wait) {
+    if (wait.watch != Watch::kNone) return;
+    wait.watch = Watch::kMask;
+    wait.stage = GameWorld::StageChanges();
+}
 
 }  // namespace
 
 void AwaitedAnswers::Sent(int requestId, int subCmd) {
     if (requestId == PACKET_ID_HEARTBEAT) return;  // expects no answer
-    ++g_waits[{requestId, subCmd}].requests;
-    g_lastRequest = requestId;
-    g_lastRequestAt = eng::Clock::milliseconds();
+    Wait wait;
+    wait.requestId = requestId;
+    wait.subCmd = subCmd;
+    wait.sentAt = eng::SteadyClock::milliseconds();
+    wait.pump = g_pump;
+    g_waits.push_back(std::move(wait));
+    if (ScreenReplyPort::Get()->MaskShown()) watchBehindMask(g_waits.back());
+}
+
+void AwaitedAnswers::Pumped() { ++g_pump; }
+
+void AwaitedAnswers::MaskRaised() {
+    // The newest waits first: those of this frame are at the end.
+    for (auto wait = g_waits.rbegin(); wait != g_waits.rend() && wait->pump == g_pump; ++wait) watchBehindMask(*wait);
+}
+
+void AwaitedAnswers::WatchRoad(int requestId) {
+    for (auto wait = g_waits.rbegin(); wait != g_waits.rend(); ++wait) {
+        if (wait->requestId != requestId) continue;
+        wait->watch = Watch::kRoad;
+        return;
+    }
+}
+
+void AwaitedAnswers::RoadRequestUnsent(int requestId) {
+    if (g_lostRoad != 0) return;
+    g_lostRoad = requestId;
+    g_lostRoadSubCmd = 0;
 }
 
 bool AwaitedAnswers::Result(int requestId, int subCmd) {
-    auto wait = g_waits.find({requestId, subCmd});
+    auto wait = std::find_if(g_waits.begin(), g_waits.end(),
+                             [&](const Wait& w) { return ofKind(w, requestId, subCmd); });
     if (wait == g_waits.end()) return false;
-    // The result ends the oldest request's wait: a reply it had is spent too.
-    if (--wait->second.requests == 0) {
-        g_waits.erase(wait);
-        return true;
-    }
-    for (auto& reply : wait->second.replies) reply.second = std::max(0, reply.second - 1);
+    g_waits.erase(wait);
     return true;
 }
 
 bool AwaitedAnswers::Reply(int replyId, int requestId, int subCmd) {
-    auto wait = g_waits.find({requestId, subCmd});
-    if (wait == g_waits.end()) return false;
-    int& replied = wait->second.replies[replyId];
-    if (replied >= wait->second.requests) return false;
-    ++replied;
-    return true;
+    for (Wait& wait : g_waits) {
+        if (!ofRowKind(wait, requestId, subCmd) || hadReply(wait, replyId)) continue;
+        wait.replies.push_back(replyId);
+        return true;
+    }
+    return false;
 }
 
-int AwaitedAnswers::Outstanding() {
-    int requests = 0;
-    for (const auto& wait : g_waits) requests += wait.second.requests;
-    return requests;
+bool AwaitedAnswers::Waits(int requestId, int subCmd) {
+    return std::any_of(g_waits.begin(), g_waits.end(), [&](const Wait& w) { return ofKind(w, requestId, subCmd); });
 }
+
+bool AwaitedAnswers::HadReply(int replyId, int requestId, int subCmd) {
+    for (const Wait& wait : g_waits) {
+        if (ofKind(wait, requestId, subCmd)) return hadReply(wait, replyId);
+    }
+    return false;
+}
+
+int AwaitedAnswers::Outstanding() { return static_cast<int>(g_waits.size()); }
 
 void AwaitedAnswers::Forget(int requestId) {
-    auto first = g_waits.lower_bound({requestId, INT_MIN});
-    auto last = first;
-    while (last != g_waits.end() && last->first.first == requestId) ++last;
-    g_waits.erase(first, last);
+    g_waits.remove_if([requestId](const Wait& w) { return w.requestId == requestId; });
 }
 
-void AwaitedAnswers::ForgetAll() { g_waits.clear(); }
+void AwaitedAnswers::ForgetAll() {
+    g_waits.clear();
+    g_lostRoad = 0;
+}
+
+void AwaitedAnswers::ConnectionGone() {
+    for (const Wait& wait : g_waits) {
+        if (wait.watch != Watch::kRoad || g_lostRoad != 0) continue;
+        g_lostRoad = wait.requestId;
+        g_lostRoadSubCmd = wait.subCmd;
+    }
+    g_waits.clear();
+}
+
+void AwaitedAnswers::ConnectionBegins() { g_waits.clear(); }
+
+bool AwaitedAnswers::Watching() {
+    if (g_lostRoad != 0) return true;
+    return std::any_of(g_waits.begin(), g_waits.end(), watched);
+}
+
+bool AwaitedAnswers::TakeEnded(long long now, long long waitMilliseconds, Ended* ended) {
+    if (g_lostRoad != 0) {
+        *ended = Ended{g_lostRoad, g_lostRoadSubCmd, true, true};
+        g_lostRoad = 0;
+        return true;
+    }
+    for (auto wait = g_waits.begin(); wait != g_waits.end(); ++wait) {
+        if (!watched(*wait)) continue;
+        if (now - wait->sentAt < waitMilliseconds) continue;
+        *ended = Ended{wait->requestId, wait->subCmd, wait->watch == Watch::kRoad, false};
+        g_waits.erase(wait);
+        return true;
+    }
+    return false;
+}
+
+int AwaitedAnswers::WatchedRoad() {
+    if (g_lostRoad != 0) return g_lostRoad;
+    for (const Wait& wait : g_waits) {
+        if (wait.watch == Watch::kRoad) return wait.requestId;
+    }
+    return 0;
+}
 
 void AwaitedAnswers::LogDropped(int answerId, int requestId, int subCmd) {
     const char* answer = answerId == PACKET_ID_INFO_RESULT ? "CltInfoResult"
                                                             : nameOr(FindServerMessageName(answerId), "message");
-    eng::log("[WARN] network: a %s (%d) for the %s (%d, sub_cmd %d) came but no such request waits for it; dropped",
-             answer, answerId, nameOr(FindRequestMessageName(requestId), "request"), requestId, subCmd);
+    const std::string which = subCmd == kAnySubCmd ? std::string("any sub_cmd") : "sub_cmd " + std::to_string(subCmd);
+    eng::log("[WARN] network: a %s (%d) for the %s (%d, %s) came but no such request waits for it; dropped", answer,
+             answerId, nameOr(FindRequestMessageName(requestId), "request"), requestId, which.c_str());
 }
-
-int AwaitedAnswers::LastRequest() { return g_lastRequest; }
-
-long long AwaitedAnswers::LastRequestAt() { return g_lastRequestAt; }

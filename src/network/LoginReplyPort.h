@@ -17,8 +17,6 @@ public:
     // A parsed login reply.
     virtual void loginResponse(int64_t /*cltId*/, int /*cltState*/, int /*svrTime*/, int /*ranKey*/,
                                int /*version*/) {}
-    // The generic result of a login, whatever its code.
-    virtual void loginResultResponse(int) {}
     // Takes the role ids, engine integer objects in the reply's order.
     virtual void acquireCharacterListResponse(eng::Array*) {}
     virtual void acquireCharacterListResultResponse(int) {}

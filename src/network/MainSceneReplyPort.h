@@ -21,7 +21,6 @@ public:
 
     // Pets.
     virtual void OnResponcePetBirth() {}
-    virtual void OnResponcePetBirthRefused() {}
     virtual void OnResponcePetSkillUP() {}
     virtual void OnResponcePetXJ() {}
     virtual void OnResponcePetXJRefused() {}

@@ -1,6 +1,7 @@
 #include "network/MessageListener.h"
 
 #include "base/table/kxCsvMgr.h"
+#include "network/AnswerTable.h"
 #include "network/PacketId.h"
 #include "network/ResultCodes.h"
 
@@ -33,7 +34,11 @@ MessageListener::Handler MessageListener::GetMsgContext(int msg_cmd) const {
 bool MessageListener::OnRecv(int msg_cmd, const void* body, int length) {
     // Any 32-bit word may arrive as the id: it is checked before any arithmetic.
     if (msg_cmd < kFirstMsgCmd || msg_cmd > kLastMsgCmd) return true;
-    return handlers_[static_cast<size_t>(msg_cmd - kFirstMsgCmd)](body, length);
+    const Handler handler = handlers_[static_cast<size_t>(msg_cmd - kFirstMsgCmd)];
+    // An answer is handed on only while the request it answers waits; what
+    // nothing handles needs no rule.
+    if (handler != &OnMsgDefault && !AnswerTable::Admit(msg_cmd, body, length)) return true;
+    return handler(body, length);
 }
 
 void MessageListener::Register() {

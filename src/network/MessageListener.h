@@ -1,7 +1,9 @@
 #pragma once
 // Dispatch of received messages by id, and the texts of result codes. One
 // handler per message id from 1000 to 1360; an id without a registered
-// handler reaches OnMsgDefault, which does nothing. Each registered handler
+// handler reaches OnMsgDefault, which does nothing. Before a handler runs,
+// the answer table (AnswerTable) admits the message: an answer only while
+// the client's request of its kind waits. Each registered handler
 // parses the body as its message and hands it to the part that consumes it,
 // each through its own port (LoginReplyPort, PlayerReplyPort,
 // MainSceneReplyPort, BattleReplyPort, FriendReplyPort, ScreenReplyPort);
@@ -42,8 +44,10 @@ public:
     void SetMsgContext(int msg_cmd, Handler handler);
     // The handler of msg_cmd, or null for an id outside 1000 to 1360. Main thread.
     Handler GetMsgContext(int msg_cmd) const;
-    // Calls the handler of msg_cmd and answers its result; an id outside
-    // 1000 to 1360 calls nothing and answers true. Main thread.
+    // Calls the handler of msg_cmd and answers its result, once the answer
+    // table admits the message (an answer only while its request waits); an
+    // id outside 1000 to 1360, or a message dropped, calls nothing and
+    // answers true. Main thread.
     bool OnRecv(int msg_cmd, const void* body, int length);
     // Fills the handler table with the 38 handlers below. Main thread
     // (static initialisation).

@@ -1,6 +1,8 @@
 // The handlers of the server messages: each parses its message and hands it
-// to the part of the program that owns it. Main thread, from the per-frame
-// pump; a handler answers false only when its body does not parse.
+// to the part of the program that owns it. An answer reaches its handler
+// only while its request waits (the dispatcher asks the answer table). Main
+// thread, from the per-frame pump; a handler answers false only when its
+// body does not parse.
 #include <google/protobuf/message.h>
 
 #include <vector>
@@ -8,7 +10,6 @@
 #include "engine/Array.h"
 #include "engine/Integer.h"
 #include "engine/Log.h"
-#include "network/AwaitedAnswers.h"
 #include "network/BattleReplyPort.h"
 #include "network/FriendReplyPort.h"
 #include "network/LoginReplyPort.h"
@@ -40,15 +41,6 @@ FriendReplyPort* friends() { return FriendReplyPort::Get(); }
 ScreenReplyPort* screens() { return ScreenReplyPort::Get(); }
 
 int toInt(uint32_t value) { return static_cast<int>(value); }
-
-// A reply that opens a screen or changes the stage counts only as the answer
-// to the client's own request of its kind, once per request; anything else
-// is logged and dropped.
-bool answers(int replyId, int requestId, int subCmd) {
-    if (AwaitedAnswers::Reply(replyId, requestId, subCmd)) return true;
-    AwaitedAnswers::LogDropped(replyId, requestId, subCmd);
-    return false;
-}
 
 }  // namespace
 
@@ -153,7 +145,6 @@ bool MessageListener::OnResponse_CltChapterUpdate(const void* body, int length) 
 bool MessageListener::onResponse_PACKET_ID_BATTLE_REP(const void* body, int length) {
     cl::CltBattleLoot loot;
     if (!ParseBody(loot, body, length, PACKET_ID_BATTLE_REP)) return false;
-    if (!answers(PACKET_ID_BATTLE_REP, PACKET_ID_BATTLE_QUE, cl::BATTLE_TYPE_JL)) return true;  // a battle's report
     battle()->ParseBattleLoot(loot);
     return true;
 }
@@ -292,11 +283,6 @@ bool MessageListener::OnResponse_CltUint32ListForSeek(const void* body, int leng
 bool MessageListener::OnResponse_CltUint32ListForFind(const void* body, int length) {
     cl::CltUint32List list;
     if (!ParseBody(list, body, length, PACKET_ID_FIND_LIST)) return false;
-    // A search by name or by id opens the found players' screens.
-    if (!AwaitedAnswers::Reply(PACKET_ID_FIND_LIST, PACKET_ID_FRIEND_QUE, cl::FRIEND_TYPE_FIND1) &&
-        !answers(PACKET_ID_FIND_LIST, PACKET_ID_FRIEND_QUE, cl::FRIEND_TYPE_FIND2)) {
-        return true;
-    }
     friends()->OnResponseCltUint32ListForFind(list);
     return true;
 }
@@ -348,8 +334,6 @@ bool MessageListener::OnResponse_CltStarChapterUpdate(const void* body, int leng
 bool MessageListener::onResponse_PACKET_ID_Starry_sky_REP(const void* body, int length) {
     cl::CltStarChapterBonus bonus;
     if (!ParseBody(bonus, body, length, PACKET_ID_Starry_sky_REP)) return false;
-    // A star-sky battle's result.
-    if (!answers(PACKET_ID_Starry_sky_REP, PACKET_ID_BATTLE_QUE, cl::BATTLE_TYPE_SLXK_RES)) return true;
     player()->ParseStarryBonus(bonus);
     return true;
 }

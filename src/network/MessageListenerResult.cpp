@@ -1,9 +1,9 @@
-// The generic result of a request (message 1000): a failure removes the
-// loading mask and shows its code's text once; then the outcome goes to
-// whoever sent the request, found by the request's id and sub_cmd alone.
-// Main thread, from the per-frame pump.
+// The generic result of a request (message 1000), handed on only while the
+// request it names waits (AnswerTable): a failure removes the loading mask
+// and shows its code's text once; then the outcome goes to whoever sent the
+// request, found by the request's id and sub_cmd alone. Main thread, from
+// the per-frame pump.
 #include "engine/Log.h"
-#include "network/AwaitedAnswers.h"
 #include "network/BattleReplyPort.h"
 #include "network/LoginReplyPort.h"
 #include "network/MainSceneReplyPort.h"
@@ -32,7 +32,6 @@ struct Outcome {
 void routeLogin(const Outcome& o) {
     switch (o.msgCmd) {
         case PACKET_ID_ASK_LOGIN_QUE:
-            login()->loginResultResponse(o.result);
             if (o.ok) {
                 kxMsgMgr::OnOpenSocketAlive(true);
             } else if (login()->IsQuickStarting()) {
@@ -76,7 +75,6 @@ void routePet(const Outcome& o) {
         return;
     }
     if (!o.ok) {
-        if (o.subCmd == 1) mainScene()->OnResponcePetBirthRefused();  // the login road's wait ends
         if (o.subCmd == 3) mainScene()->OnResponcePetXJRefused();  // the fusion's hold on pet refreshes ends
         return;
     }
@@ -221,38 +219,6 @@ void route(const Outcome& o) {
     }
 }
 
-// The results that open a screen or change the stage, whatever else their
-// route does: they count only as the answer to the client's own request of
-// their kind, which a server sends them for; from anywhere else they would
-// move the game or stack screens, one per message. A new route that opens a
-// screen or moves the game belongs here.
-bool opensScreenOrMovesGame(const Outcome& o) {
-    switch (o.msgCmd) {
-        case PACKET_ID_ASK_LOGIN_QUE:   // a quick start's next step
-        case PACKET_ID_GET_ROLE_QUE:    // the guide battle, the name screen
-        case PACKET_ID_CREATE_ROLE:     // the role's login on the game server
-        case PACKET_ID_ROLE_LOGIN_QUE:  // the main scene, the role list or the role creation
-        case PACKET_ID_REGISTER_QUE:    // a quick start's login
-            return true;
-        case PACKET_ID_PET_QUE:
-            // The first pet: the main scene; a fusion's card, the tutorial's
-            // pointer after a level-up or an equipment.
-            return o.subCmd == 1 || o.subCmd == 3 || o.subCmd == 4 || o.subCmd == 5;
-        case PACKET_ID_BATTLE_QUE:
-            return startsBattle(o.subCmd) || o.subCmd == 11;  // a battle; the star-sky defeat screen
-        case PACKET_ID_COMBINE_QUE:
-            return o.subCmd == 1;  // the synthesis result
-        case PACKET_ID_LOTTERY_QUE:
-            return true;  // the drawn pets
-        case PACKET_ID_TASK_QUE:
-            return o.subCmd == 1 || o.subCmd == 3;  // a task's or a tribute's reward
-        case PACKET_ID_CD_KEY:
-            return true;  // the gift's reward screen
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 bool MessageListener::OnResponse_CltInfoResult(const void* body, int length) {
@@ -260,8 +226,6 @@ bool MessageListener::OnResponse_CltInfoResult(const void* body, int length) {
     if (!ParseBody(info, body, length, PACKET_ID_INFO_RESULT)) return false;
     Outcome o{static_cast<int>(info.msg_cmd()), static_cast<int>(info.sub_cmd()), static_cast<int>(info.result()),
               static_cast<int>(info.append1()), info.result() == 0};
-    // Every result ends its request's wait.
-    const bool awaited = AwaitedAnswers::Result(o.msgCmd, o.subCmd);
     if (!o.ok) {
         eng::log("[ERROR] ERROE CODE[msg_cmd:%d result:%d sub_cmd:%d]", o.msgCmd, o.result, o.subCmd);
         screens()->RemoveMask();
@@ -270,10 +234,6 @@ bool MessageListener::OnResponse_CltInfoResult(const void* body, int length) {
     const std::string text = GetErrorTipsString(o.result);
     if (!text.empty() && o.msgCmd != PACKET_ID_GET_ROLE_QUE && o.msgCmd != PACKET_ID_REGISTER_QUE) {
         screens()->ShowToast(text);
-    }
-    if (!awaited && opensScreenOrMovesGame(o)) {
-        AwaitedAnswers::LogDropped(PACKET_ID_INFO_RESULT, o.msgCmd, o.subCmd);
-        return true;
     }
     route(o);
     return true;

@@ -1,6 +1,5 @@
 #include "network/kxMsgMgr.h"
 
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -8,8 +7,8 @@
 
 #include "engine/Log.h"
 #include "flow/GameStage.h"
-#include "network/AwaitedAnswers.h"
 #include "flow/GameWorld.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageProcessor.h"
 #include "network/MessageReceiver.h"
 #include "network/NetClient.h"
@@ -83,6 +82,7 @@ bool kxMsgMgr::ConnectServer(const char* host, int port, bool wait) {
     }
 
     manager->m_receiver->ResetIsConnectTimeout();
+    AwaitedAnswers::ConnectionBegins();
     if (!client.Connect(host, port, kConnectTimeout)) return false;
     if (!wait) return true;
     for (;;) {
@@ -110,6 +110,7 @@ bool kxMsgMgr::SendPacket(const Packet* packet) {
 }
 
 void kxMsgMgr::Update(float seconds) {
+    AwaitedAnswers::Pumped();
     // A copy: a handler may replace the watcher while the messages are dispatched.
     const TrafficWatcher watcher = GetInst()->m_trafficWatcher;
     if (watcher) {
@@ -119,7 +120,7 @@ void kxMsgMgr::Update(float seconds) {
         MessageProcessor::ProcessMessage();
     }
     // Once what came before a close has been handed on, no answer comes.
-    if (!IsServerConect() && MessageProcessor::Queued().messages == 0) AwaitedAnswers::ForgetAll();
+    if (!IsServerConect() && MessageProcessor::Queued().messages == 0) AwaitedAnswers::ConnectionGone();
     UpdateSocketAlive(seconds);
 }
 

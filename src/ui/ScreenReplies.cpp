@@ -1,6 +1,6 @@
-// The screens' part of the response dispatch: a result's text as a toast and
-// the removal of the loading mask, both the UI framework's own. Registered at
-// static initialisation; main thread.
+// The screens' part of the response dispatch: a result's text as a toast,
+// the removal of the loading mask and whether it is up, all the UI
+// framework's own. Registered at static initialisation; main thread.
 #include "network/ScreenReplyPort.h"
 #include "ui/kxLoadingControl.h"
 #include "ui/kxUIMgr.h"
@@ -16,6 +16,7 @@ public:
 
     void ShowToast(const std::string& text) override { kxUIMgr::EchoMessage(text); }
     void RemoveMask() override { kxLoadingControl::RemoveMask(); }
+    bool MaskShown() override { return kxLoadingControl::IsShown(); }
 };
 
 ScreenReplies g_screenReplies;

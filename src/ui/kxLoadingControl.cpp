@@ -1,18 +1,14 @@
 #include "ui/kxLoadingControl.h"
 
-#include "engine/Clock.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/IntervalActions.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
+#include "network/AwaitedAnswers.h"
 #include "ui/kxUILayer.h"
 
 kxLoadingControl* kxLoadingControl::_mStaticLdgCtl = nullptr;
-
-namespace {
-long long g_raisedAt = 0;
-}  // namespace
 
 kxLoadingControl* kxLoadingControl::GetInst() {
     if (!_mStaticLdgCtl) _mStaticLdgCtl = create();
@@ -20,7 +16,7 @@ kxLoadingControl* kxLoadingControl::GetInst() {
 }
 
 void kxLoadingControl::CreateMask() {
-    g_raisedAt = eng::Clock::milliseconds();
+    AwaitedAnswers::MaskRaised();
     kxLoadingControl* mask = GetInst();
     if (!mask || mask->getParent()) return;
     kxUILayer::GetInst()->addChild(mask, kZOrder);
@@ -31,8 +27,6 @@ void kxLoadingControl::RemoveMask() {
 }
 
 bool kxLoadingControl::IsShown() { return _mStaticLdgCtl && _mStaticLdgCtl->getParent(); }
-
-long long kxLoadingControl::RaisedAt() { return g_raisedAt; }
 
 kxLoadingControl* kxLoadingControl::create() {
     kxLoadingControl* mask = new kxLoadingControl;

@@ -15,16 +15,15 @@ public:
 
     // The current mask, created (autoreleased) when there is none.
     static kxLoadingControl* GetInst();
-    // Shows the mask on the UI root layer (nothing when it is shown already).
+    // Shows the mask on the UI root layer (nothing more when it is shown
+    // already). Either way the requests sent since the frame's message pump
+    // now wait behind it: their answer is watched for (AwaitedAnswers).
     static void CreateMask();
     // Hides the mask (nothing when there is none).
     static void RemoveMask();
     // Whether the mask is shown now (a change of stage closes it with the
     // other screens).
     static bool IsShown();
-    // When CreateMask was last called, wall-clock milliseconds (0 before the
-    // first): each request that raises the mask raises it anew.
-    static long long RaisedAt();
     static kxLoadingControl* create();
 
     ~kxLoadingControl() override;

@@ -19,7 +19,6 @@
 #include "battle/view/TestPet.h"
 #include "battle/view/cvBattleSys.h"
 #include "base/config/GameStore.h"
-#include "base/config/SystemConfig.h"
 #include "core/AnswerWatch.h"
 #include "core/cvLoginSys.h"
 #include "core/kxMainSys.h"
@@ -33,8 +32,7 @@
 #include "peer/TestMessageIds.h"
 #include "protos/CltAskLogin.pb.h"
 #include "protos/CltInfoResult.pb.h"
-#include "protos/CltInstance.pb.h"
-#include "state/entity/InstanceSeverData.h"
+#include "protos/CltRoleAttr.pb.h"
 #include "state/entity/kxPlayer.h"
 #include "ui/UiText.h"
 #include "ui/cvCcbMgr.h"
@@ -43,20 +41,8 @@
 
 namespace {
 
-class AnswerWatchTest : public GameTest {
+class AnswerWatchTest : public GameAtLoginTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        launch();
-        ASSERT_TRUE(frame());
-        GameStore::GetInst()->LoadRMS();
-        SystemConfig* config = SystemConfig::GetInstance();
-        config->setLoginIp(peer.host());
-        config->setLoginPort(peer.port());
-        config->setIp(peer.host());
-        config->setPort(peer.port());
-        cvLoginSys::mCurrentSelectedSever = 1;
-    }
     // The peer answers every login with a generic result of `code` alone.
     void answerLoginWith(int code) {
         cl::CltInfoResult result;
@@ -73,7 +59,6 @@ protected:
 
     eng::testing::ManualClock clock;
     eng::testing::LogCapture log;
-    testpeer::GameServerPeer peer;
 };
 
 struct Request {
@@ -230,13 +215,49 @@ TEST_F(AnswerWatchTest, ABareSuccessForTheLoginIsNoAnswer) {
     answerLoginWith(0);
     cvLoginSys::doLogin("alice", "secret1", true);
     kxLoadingControl::CreateMask();
-    ASSERT_TRUE(framesUntil([] { return kxMsgMgr::GetInst()->getOpenSocketAlive(); }));  // the result came
+    ASSERT_TRUE(framesUntil([this] { return log.contains("came before its CltAskLoginRep (1021); dropped"); }));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_FALSE(kxMsgMgr::GetInst()->getOpenSocketAlive());
     EXPECT_EQ(AnswerWatch::Watched(), PACKET_ID_ASK_LOGIN_QUE);
     clock.advanceMilliseconds(AnswerWatch::kAnswerSeconds * 1000);
     ASSERT_TRUE(frame());
     EXPECT_EQ(log.count("[ERROR] login: no answer to the CltAskLoginQue (1020) in 10 s; closing the connection"), 1u);
     EXPECT_EQ(kxLoadingControl::_mStaticLdgCtl, nullptr);
+}
+
+// The login's answer ends the login's wait and no other: the role list it
+// asks for waits ten seconds of its own, behind the mask or not, whatever
+// the wall clock says meanwhile.
+TEST_F(AnswerWatchTest, EachRequestOfTheRoadWaitsItsOwnTimeOnASteadyClock) {
+    cl::CltAskLoginRep accepted;
+    accepted.set_clt_id(7);
+    accepted.set_clt_state(1);
+    accepted.set_svr_time(1000);
+    accepted.set_ran_key(5);
+    accepted.set_version(1);
+    cl::CltInfoResult result;
+    result.set_msg_cmd(PACKET_ID_ASK_LOGIN_QUE);
+    result.set_result(0);
+    peer.answer(PACKET_ID_ASK_LOGIN_QUE, testpeer::encodeFrame(PACKET_ID_ASK_LOGIN_REP, accepted.SerializeAsString()) +
+                                             testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
+    cvLoginSys::doLogin("alice", "secret1", true);
+    kxLoadingControl::CreateMask();
+    clock.advanceMilliseconds(6000);
+    ASSERT_TRUE(framesUntil([] { return AnswerWatch::Watched() == PACKET_ID_GET_ROLE_QUE; }));
+    kxLoadingControl::CreateMask();  // a mask over the road's next request too
+    const eng::WallTime asked = clock.now();
+    clock.advanceMilliseconds(AnswerWatch::kAnswerSeconds * 1000 - 1);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    clock.set(asked.seconds - 3600);  // the wall clock set back an hour
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    clock.set(asked.seconds + 2 * 3600);  // and forward two
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_FALSE(log.contains("[ERROR] login: "));
+    EXPECT_TRUE(kxMsgMgr::IsServerConect());
+    clock.advanceMilliseconds(1);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(log.count("[ERROR] login: no answer to the CltGetRoleQue (1022) in 10 s; closing the connection"), 1u);
+    EXPECT_EQ(log.count("[ERROR] login: "), 1u);
 }
 
 // A peer that closes right after answering the role list (an empty one:
@@ -283,18 +304,15 @@ struct MaskedRequest {
 
 void PrintTo(const MaskedRequest& r, std::ostream* out) { *out << r.what; }
 
-class MaskedRequestWatchTest : public GameWithPlayerTest, public ::testing::WithParamInterface<MaskedRequest> {
+// A player connected to a peer that answers nothing unless told, with the
+// chapter of a stage battle open.
+class MaskedFixture : public GameWithPlayerTest {
 protected:
     void SetUp() override {
         GameWithPlayerTest::SetUp();
         ASSERT_TRUE(kxMsgMgr::ConnectServer(peer.host(), peer.port(), true));
         ASSERT_TRUE(peer.waitForConnections(1));
-        cl::CltChapterUpdate progress;
-        cl::ChapterData* zone = progress.add_data();
-        zone->set_chapter_id(10111);
-        zone->set_stars(0);
-        zone->set_victory_times(0);
-        InstanceSeverData::GetInst()->SetData(progress);
+        recordChapter(10111);
     }
     void toStage(int stage) {
         if (stage == GAME_STAGE_MAIN_BATTLE) {
@@ -315,6 +333,8 @@ protected:
     eng::testing::LogCapture log;
     testpeer::GameServerPeer peer;
 };
+
+class MaskedRequestWatchTest : public MaskedFixture, public ::testing::WithParamInterface<MaskedRequest> {};
 
 TEST_P(MaskedRequestWatchTest, WithoutAnAnswerForTenSecondsItEndsInTheConnectFailedText) {
     const MaskedRequest& r = GetParam();
@@ -362,8 +382,8 @@ std::string maskedRequestName(const ::testing::TestParamInfo<MaskedRequest>& inf
 INSTANTIATE_TEST_SUITE_P(EveryStage, MaskedRequestWatchTest, ::testing::ValuesIn(maskedRequests()),
                          maskedRequestName);
 
-// A masked request whose answer removes the mask, and one answered after
-// nine seconds by a reply that asks the next: the mask never outlives them.
+// A masked request whose answer removes the mask, and a chain of masked
+// requests each answered after nine seconds: none is given up.
 TEST_F(MaskedRequestWatchTest, AnAnsweredMaskedRequestIsLeftAlone) {
     toStage(GAME_STAGE_MAIN_SCENE);
     cl::CltInfoResult result;
@@ -375,18 +395,122 @@ TEST_F(MaskedRequestWatchTest, AnAnsweredMaskedRequestIsLeftAlone) {
     ASSERT_TRUE(framesUntil([] { return !kxLoadingControl::IsShown(); }));
     clock.advanceMilliseconds(60 * 1000);
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
-    // A second masked request sent nine seconds into the first's wait waits
-    // ten seconds of its own.
-    kxMainSys::OnRequestKeyGift("MORE");
+    // Each request of the chain is answered nine seconds after it left.
     peer.answer(PACKET_ID_CD_KEY, std::string());
-    clock.advanceMilliseconds(9000);
-    ASSERT_TRUE(frame());
-    cvBattleSys::RequestBattleStart(10111);
-    clock.advanceMilliseconds(9000);
+    for (int i = 0; i < 3; ++i) {
+        kxMainSys::OnRequestKeyGift("MORE");
+        ASSERT_TRUE(peer.waitForFrames(static_cast<size_t>(i + 2)));
+        clock.advanceMilliseconds(9000);
+        ASSERT_TRUE(frame());
+        peer.send(testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString()));
+        ASSERT_TRUE(framesUntil([] { return !kxLoadingControl::IsShown(); }));
+        kxUIMgr::CloseAllUI();  // the reward screen
+    }
+    clock.advanceMilliseconds(60 * 1000);
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
     EXPECT_FALSE(log.contains("no answer to the"));
     EXPECT_TRUE(kxMsgMgr::IsServerConect());
     EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_MAIN_SCENE));
 }
+
+}  // namespace
+
+namespace {
+
+// What today's messages that remove the mask do to a masked request's wait:
+// nothing. The request waits ten seconds from its own departure, whatever
+// came meanwhile: an update of the server's own that removes the mask, a
+// result or a reply nobody asked for (dropped), or the answer of another
+// masked request, which removes the mask for it.
+struct MaskRemover {
+    const char* what;
+    std::function<void(testpeer::GameServerPeer&)> remove;
+};
+
+std::function<void(testpeer::GameServerPeer&)> sends(std::string bytes) {
+    return [bytes](testpeer::GameServerPeer& peer) { peer.send(bytes); };
+}
+
+struct MaskedWait {
+    const char* what;
+    int stage;
+    std::function<void()> send;
+    const char* line;
+    MaskRemover remover;
+};
+
+void PrintTo(const MaskedWait& w, std::ostream* out) { *out << w.what; }
+
+class MaskedWaitTest : public MaskedFixture, public ::testing::WithParamInterface<MaskedWait> {};
+
+TEST_P(MaskedWaitTest, TheTimeOutComesTenSecondsAfterTheRequestWhateverRemovedTheMask) {
+    const MaskedWait& w = GetParam();
+    toStage(w.stage);
+    log.clear();
+    w.send();
+    ASSERT_TRUE(kxLoadingControl::IsShown());
+    ASSERT_TRUE(peer.waitForFrames(1));
+    clock.advanceMilliseconds(5000);
+    ASSERT_TRUE(frame());
+    w.remover.remove(peer);
+    ASSERT_TRUE(peer.flush());
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame());
+    clock.advanceMilliseconds(AnswerWatch::kAnswerSeconds * 1000 - 5000 - 1);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame());
+    EXPECT_FALSE(log.contains("no answer to the"));
+    EXPECT_TRUE(GameWorld::IsBeInStage(w.stage));
+    clock.advanceMilliseconds(1);
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(log.count(w.line), 1u) << w.line;
+    EXPECT_EQ(log.count("no answer to the"), 1u);
+    ASSERT_TRUE(peer.waitForDisconnects(1));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame());
+    EXPECT_FALSE(kxLoadingControl::IsShown());
+    EXPECT_TRUE(std::find(toasts().begin(), toasts().end(), UiText("UI_Network_ConnectFailed")) != toasts().end());
+    EXPECT_TRUE(GameWorld::IsBeInStage(GAME_STAGE_LOGIN));
+}
+
+std::vector<MaskedWait> maskedWaits() {
+    const char* report = "[ERROR] network: no answer to the CltBattleQue (1061) in 10 s; closing the connection";
+    const auto sendReport = [] {
+        cvBattleSys::RequestBattleEnd(10111, 2);
+        kxLoadingControl::CreateMask();  // as the battle's last round does
+    };
+    cl::CltAttrUpdate gold;
+    cl::CltItem* item = gold.add_attr_list();
+    item->set_label(cl::RA_GOLD);
+    item->set_value(5);
+    const std::string goldUpdate = testpeer::encodeFrame(PACKET_ID_ATTR_UPDATE, gold.SerializeAsString());
+    const std::vector<MaskRemover> removers = {
+        {"GoldUpdate", sends(goldUpdate)},
+        {"StraySmeltingSuccess", sends(resultFrame(PACKET_ID_REPOSITORY_QUE, 3, 0))},
+        {"StraySoulJadeSmeltingSuccess", sends(resultFrame(PACKET_ID_REPOSITORY_QUE, 4, 0))},
+        {"StrayPortraitRefusal", sends(resultFrame(PACKET_ID_ATTR_MODIFY_QUE, 1, 4))},
+        {"StrayArenaRefresh", sends(resultFrame(PACKET_ID_BATTLE_QUE, 5, 0))},
+        {"StrayRaidPet", sends(resultFrame(PACKET_ID_BATTLE_QUE, 8, 0))},
+        {"StrayEmptyRoleList", sends(testpeer::encodeFrame(PACKET_ID_GET_ROLE_REP, std::string()))},
+        {"AnotherRequestsAnswer",
+         [](testpeer::GameServerPeer& peer) {
+             peer.answer(PACKET_ID_PET_QUE, resultFrame(PACKET_ID_PET_QUE, 2, 0));
+             kxMainSys::OnRequestPetSkillUP(2001, 501, 0);
+         }},
+    };
+    std::vector<MaskedWait> waits;
+    for (const MaskRemover& remover : removers) {
+        waits.push_back({remover.what, GAME_STAGE_MAIN_BATTLE, sendReport, report, remover});
+    }
+    waits.push_back({"DrawThenGoldUpdate", GAME_STAGE_MAIN_SCENE,
+                     [] {
+                         ASSERT_TRUE(kxMainSys::OnRequestLottery(100));
+                         kxLoadingControl::CreateMask();
+                     },
+                     "[ERROR] network: no answer to the CltLotteryQue (1131) in 10 s; closing the connection",
+                     {"GoldUpdate", sends(goldUpdate)}});
+    return waits;
+}
+
+std::string maskedWaitName(const ::testing::TestParamInfo<MaskedWait>& info) { return info.param.what; }
+
+INSTANTIATE_TEST_SUITE_P(EveryMaskRemover, MaskedWaitTest, ::testing::ValuesIn(maskedWaits()), maskedWaitName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 #include <typeinfo>
 
+#include "base/config/GameStore.h"
 #include "base/table/CXmlReader.h"
 #include "base/table/kxCsvMgr.h"
 #include "battle/maps/cvCardLayoutData.h"
@@ -16,9 +17,11 @@
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/UserDefault.h"
+#include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/ChannelSdk.h"
+#include "protos/CltInfoResult.pb.h"
 #include "protos/CltInstance.pb.h"
 #include "screens/update/Downloader.h"
 #include "state/entity/InstanceSeverData.h"
@@ -107,6 +110,32 @@ void GameTest::recordChapter(int chapterId) {
     zone->set_stars(0);
     zone->set_victory_times(0);
     InstanceSeverData::GetInst()->SetData(progress);
+}
+
+void GameAtLoginTest::SetUp() {
+    GameTest::SetUp();
+    launch();
+    ASSERT_TRUE(frame());
+    GameStore::GetInst()->LoadRMS();
+    useServer(peer.host(), peer.port());
+}
+
+void GameTest::useServer(const char* host, int port) {
+    SystemConfig* config = SystemConfig::GetInstance();
+    config->setLoginIp(host);
+    config->setLoginPort(port);
+    config->setIp(host);
+    config->setPort(port);
+    cvLoginSys::mCurrentSelectedSever = 1;
+}
+
+std::string resultFrame(int msgCmd, int subCmd, int code, int append1) {
+    cl::CltInfoResult info;
+    info.set_msg_cmd(static_cast<uint32_t>(msgCmd));
+    info.set_sub_cmd(static_cast<uint32_t>(subCmd));
+    info.set_result(static_cast<uint32_t>(code));
+    if (append1 != 0) info.set_append1(static_cast<uint32_t>(append1));
+    return testpeer::encodeFrame(PACKET_ID_INFO_RESULT, info.SerializeAsString());
 }
 
 eng::Node* GameTest::findScreen(const std::string& className) {

@@ -17,8 +17,12 @@
 #include "flow/GameWorld.h"
 #include "game/AppDelegate.h"
 #include "game/cvMireva.h"
+#include "peer/GameServerPeer.h"
 
 class kxPlayer;
+
+// The frame of a generic result (message 1000) of the request (msgCmd, subCmd).
+std::string resultFrame(int msgCmd, int subCmd, int code, int append1 = 0);
 
 class GameTest : public ::testing::Test {
 protected:
@@ -54,12 +58,24 @@ protected:
     // The server's progress record of a chapter not won yet, which a request
     // of its battle needs.
     static void recordChapter(int chapterId);
+    // The login and game server addresses of the selected server (1): a
+    // test's peer.
+    static void useServer(const char* host, int port);
 
     // The game's singletons that a later test must not inherit.
     static void GameTestTeardown();
 
     eng::testing::TempFolders folders;  // the writable folder; the resources come from assets/
     std::unique_ptr<AppDelegate> app;
+};
+
+// The game started at its login screen, the settings loaded, its servers a
+// loopback peer that answers what a test tells it.
+class GameAtLoginTest : public GameTest {
+protected:
+    void SetUp() override;
+
+    testpeer::GameServerPeer peer;
 };
 
 // The game started and in its login stage, with a logged-in player of role 321.

@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scheduler.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageListener.h"
 #include "protos/CltInfoResult.pb.h"
 #include "protos/CltMall.pb.h"
@@ -145,7 +146,10 @@ TEST_F(GrowthScreenResponsesTest, EachGenericResultReachesItsOpenScreen) {
         info.set_result(0);
         info.set_append1(0);
         const std::string body = info.SerializeAsString();
-        expectRoute(route, [&body] { EXPECT_TRUE(g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size()))); });
+        expectRoute(route, [&body, &route] {
+            AwaitedAnswers::Sent(route.msgCmd, route.subCmd);  // the request it answers
+            EXPECT_TRUE(g_MsgListener.OnRecv(1000, body.data(), static_cast<int>(body.size())));
+        });
     }
 }
 

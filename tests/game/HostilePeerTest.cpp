@@ -24,6 +24,7 @@
 #include "engine/Label.h"
 #include "engine/testing/LogCapture.h"
 #include "flow/GameStage.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageProcessor.h"
 #include "network/PacketId.h"
 #include "network/kxMsgMgr.h"
@@ -130,6 +131,9 @@ TEST_F(HostilePeerTest, ABurstOfFailureResultsIsHandledInAFewFramesWithAFewToast
         burst += testpeer::encodeFrame(PACKET_ID_INFO_RESULT, result.SerializeAsString());
     }
     ASSERT_EQ(burst.substr(16, 5), std::string("\x08\xf9\x07\x10\x01", 5));
+    // Each answers a request the client sent: the texts of results nobody
+    // waits for are never shown.
+    for (int i = 0; i < kResults; ++i) AwaitedAnswers::Sent(1017, 0);
     peer.send(burst);
 
     int frames = 0;

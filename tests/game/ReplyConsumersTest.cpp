@@ -54,6 +54,8 @@ TEST_F(ReplyConsumersTest, EachMessageReachesItsOwner) {
     cl::CltItem* level = info.mutable_role_attr()->add_attr_list();
     level->set_label(cl::RA_LEVEL);
     level->set_value(3);
+    // Each answer comes as the answer to the request the client sent.
+    AwaitedAnswers::Sent(1026, 0);
     ASSERT_TRUE(dispatch(1027, info));
     EXPECT_EQ(player->getNickname(), "Lin");
     EXPECT_EQ(player->getLevel(), 3);
@@ -65,6 +67,9 @@ TEST_F(ReplyConsumersTest, EachMessageReachesItsOwner) {
     smelted.set_equipment_id(78);
     cl::CltSoulJadeSmeltingRep jade;
     jade.set_goods_sys_id(79);
+    AwaitedAnswers::Sent(1040, 3);
+    AwaitedAnswers::Sent(1082, 3);
+    AwaitedAnswers::Sent(1082, 4);
     ASSERT_TRUE(dispatch(1042, fused));
     ASSERT_TRUE(dispatch(1083, smelted));
     ASSERT_TRUE(dispatch(1084, jade));
@@ -83,6 +88,7 @@ TEST_F(ReplyConsumersTest, EachMessageReachesItsOwner) {
     cl::CltGetRoleRep roles;
     roles.add_role_id_list(501);
     roles.add_role_id_list(502);
+    AwaitedAnswers::Sent(1022, 0);
     ASSERT_TRUE(dispatch(1023, roles));
     ASSERT_NE(cvLoginSys::mRoleList, nullptr);
     EXPECT_EQ(cvLoginSys::mRoleList->count(), 2u);
@@ -95,6 +101,7 @@ TEST_F(ReplyConsumersTest, EachMessageReachesItsOwner) {
     shop->mLabRightNum->setString("stale");
     dialog->mLabDayCanBuyNum->setString("stale");
     const std::string bought = result(1121, 1);
+    AwaitedAnswers::Sent(1121, 1);
     EXPECT_TRUE(g_MsgListener.OnRecv(1000, bought.data(), static_cast<int>(bought.size())));
     EXPECT_NE(shop->mLabRightNum->getString(), "stale");
     EXPECT_NE(dialog->mLabDayCanBuyNum->getString(), "stale");
@@ -115,6 +122,7 @@ TEST_F(ReplyConsumersTest, WithoutALoggedInPlayerTheStateMessagesAreDropped) {
     eng::testing::LogCapture log;
     cl::CltPetFuseRep fused;
     fused.set_pet_id(77);
+    AwaitedAnswers::Sent(1040, 3);  // a fusion
     EXPECT_TRUE(dispatch(1042, fused));
     EXPECT_TRUE(dispatch(1080, cl::CltGoodsUpdate()));
     EXPECT_TRUE(log.contains("no role is logged in; ShowNewPetXJ dropped"));

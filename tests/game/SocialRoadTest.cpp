@@ -204,10 +204,10 @@ TEST_F(SocialRoadTest, APlayerIsFoundInvitedListedAndDeleted) {
     reply(1141, deleted);
     ASSERT_TRUE(pumpUntil([&] { return list->getTableView()->numberOfCells() == 0; }));
 
-    // A failed friend request comes back as its result text.
+    // A failed friend request comes back as its result text: the delete's.
     cl::CltInfoResult failed;
     failed.set_msg_cmd(1140);
-    failed.set_sub_cmd(cl::FRIEND_TYPE_ADD);
+    failed.set_sub_cmd(cl::FRIEND_TYPE_DEL);
     failed.set_result(1);
     reply(1000, failed);
     ASSERT_TRUE(pumpUntil([] { return !toasts().empty(); }));

@@ -2,10 +2,11 @@
 // for it: every registered reply with each of its fields filled, and the
 // generic result of every request id, sub_cmd 0 to 15, succeeded and failed.
 // None may open a screen or change the stage, at the login screen or at
-// home with every screen that a reply redraws open; so a new route that
-// opens a screen or moves the game without asking whether its request waits
-// fails here. The one answer a server sends unasked that may open one is an
-// attribute update that raises the level: its level-up screen, once.
+// home with every screen that a reply redraws open; so a new reply whose
+// row in the answer table makes it a message of the server's own, and that
+// opens a screen or moves the game, fails here. The one message a server
+// sends on its own that may open one is an attribute update that raises the
+// level: its level-up screen, once.
 #include <gtest/gtest.h>
 
 #include <google/protobuf/descriptor.h>

@@ -19,6 +19,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/ScopedPort.h"
 #include "flow/GameWorld.h"
+#include "network/AnswerTable.h"
 #include "network/AwaitedAnswers.h"
 #include "network/BattleReplyPort.h"
 #include "network/FriendReplyPort.h"
@@ -133,7 +134,6 @@ public:
     RECORD(OnResponceRecoverTiliRefused)
     RECORD(OnResponcePvpUpdata)
     RECORD(OnResponcePetBirth)
-    RECORD(OnResponcePetBirthRefused)
     RECORD(OnResponcePetSkillUP)
     RECORD(OnResponcePetXJ)
     RECORD(OnResponcePetXJRefused)
@@ -296,22 +296,22 @@ protected:
     std::unique_ptr<RecordingPorts> ports;
 };
 
-// The request each reply that opens a screen answers: the client has sent
-// it before such a reply is dispatched.
-const std::map<int, std::pair<int, int>>& repliesToRequests() {
-    static const std::map<int, std::pair<int, int>> requests = {
-        {1062, {1061, 2}},   // a battle's loot: its report
-        {1144, {1140, 4}},   // a friend search's players: the search by name
-        {1322, {1061, 11}},  // a star-sky battle's reward: its result
-    };
-    return requests;
-}
-
 // The client sends the request that a reply or result answers.
 void asked(int msgCmd, int subCmd) { AwaitedAnswers::Sent(msgCmd, subCmd); }
+
+// The request a reply answers, from the answer table (the first of its
+// rows); none for a message of the server's own.
+bool requestOf(int replyId, std::pair<int, int>* request) {
+    for (const AnswerRow& row : AnswerTable::Rows()) {
+        if (row.messageId != replyId || row.kind != AnswerKind::kAnswer) continue;
+        *request = {row.requestId, row.subCmd == AwaitedAnswers::kAnySubCmd ? 0 : row.subCmd};
+        return true;
+    }
+    return false;
+}
 void askedFor(int replyId) {
-    auto request = repliesToRequests().find(replyId);
-    if (request != repliesToRequests().end()) asked(request->second.first, request->second.second);
+    std::pair<int, int> request;
+    if (requestOf(replyId, &request)) asked(request.first, request.second);
 }
 
 // What each registered server message hands on, with a logged-in player.
@@ -391,12 +391,16 @@ TEST_F(MessageDispatchTest, EachHandlerHandsOnItsParsedMessage) {
     }
 }
 
-// A reply that opens a screen acts only as the answer to the client's own
-// request, once per request: the same reply again, or one nobody asked
-// for, is logged and dropped.
-TEST_F(MessageDispatchTest, AReplyThatOpensAScreenActsOncePerRequestThatWaits) {
+// A reply acts only as the answer to the client's own request, once per
+// request: the same reply again, or one nobody asked for, is logged and
+// dropped. Every reply the answer table names, as it names it.
+TEST_F(MessageDispatchTest, AReplyActsOncePerRequestThatWaits) {
     eng::testing::LogCapture log;
-    for (const auto& [id, request] : repliesToRequests()) {
+    int replies = 0;
+    for (const auto& [id, actions] : handlerActions()) {
+        std::pair<int, int> request;
+        if (!requestOf(id, &request)) continue;
+        ++replies;
         SCOPED_TRACE(id);
         services.calls.clear();
         log.clear();
@@ -407,7 +411,9 @@ TEST_F(MessageDispatchTest, AReplyThatOpensAScreenActsOncePerRequestThatWaits) {
         asked(request.first, request.second);
         asked(request.first, request.second);
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(dispatch(id, minimalBody(id)));
-        EXPECT_EQ(services.calls, (Calls{handlerActions().at(id).front(), handlerActions().at(id).front()}));
+        Calls twice = actions;
+        twice.insert(twice.end(), actions.begin(), actions.end());
+        EXPECT_EQ(services.calls, twice);
         EXPECT_EQ(log.count("[WARN] network: a "), 2u);
         // Its request's result ends its wait: no late reply counts for it.
         services.calls.clear();
@@ -415,11 +421,12 @@ TEST_F(MessageDispatchTest, AReplyThatOpensAScreenActsOncePerRequestThatWaits) {
         AwaitedAnswers::Result(request.first, request.second);
         asked(request.first, request.second);
         EXPECT_TRUE(dispatch(id, minimalBody(id)));
-        EXPECT_EQ(services.calls.size(), 1u);
+        EXPECT_EQ(services.calls, actions);
         AwaitedAnswers::Result(request.first, request.second);
         EXPECT_TRUE(dispatch(id, minimalBody(id)));
-        EXPECT_EQ(services.calls.size(), 1u);
+        EXPECT_EQ(services.calls, actions);
     }
+    EXPECT_EQ(replies, 15) << "the replies of the answer table";
     // The friend search by id is answered the same way as the one by name.
     services.calls.clear();
     asked(1140, 5);
@@ -432,13 +439,16 @@ TEST_F(MessageDispatchTest, ABodyThatDoesNotParseDoesNothingButLogIt) {
     const std::string truncated = "\x08";  // a field tag without its value
     for (int id = 1000; id <= 1360; ++id) {
         if (g_MsgListener.GetMsgContext(id) == &MessageListener::OnMsgDefault) continue;
+        askedFor(id);
         EXPECT_FALSE(dispatch(id, truncated)) << id;
+        askedFor(id);
         EXPECT_FALSE(g_MsgListener.OnRecv(id, nullptr, 4)) << id;
     }
     EXPECT_TRUE(services.calls.empty());
     EXPECT_TRUE(log.contains("message 1027 (1 bytes) does not parse as cl.CltRoleInfo"));
     // Messages that need fields: an empty body does not parse either.
     EXPECT_FALSE(dispatch(1000, ""));
+    askedFor(1021);
     EXPECT_FALSE(dispatch(1021, ""));
     EXPECT_TRUE(services.calls.empty());
 }
@@ -453,6 +463,7 @@ TEST_F(MessageDispatchTest, WithoutAPlayerTheStateMessagesAreDropped) {
     };
     for (const auto& [id, expected] : dropped) {
         services.calls.clear();
+        askedFor(id);
         EXPECT_TRUE(dispatch(id, minimalBody(id))) << id;
         EXPECT_EQ(services.calls, expected) << id;
     }
@@ -465,6 +476,7 @@ TEST_F(MessageDispatchTest, RepliesCarryTheirValuesInOrder) {
     login.set_svr_time(1700000000);
     login.set_ran_key(77);
     login.set_version(0x01020304);
+    for (int id : {1021, 1023, 1132}) askedFor(id);
     EXPECT_TRUE(dispatch(1021, login.SerializeAsString()));
 
     cl::CltGetRoleRep roles;
@@ -498,8 +510,9 @@ struct ResultRow {
     Calls expected;  // beyond the mask and the toast of a failure
 };
 
-TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
-    const std::vector<ResultRow> rows = {
+// A result of each route, as the request it answers waits for it.
+const std::vector<ResultRow>& resultRows() {
+    static const std::vector<ResultRow> rows = {
         {1022, 0, 0, 0, {"acquireCharacterListResultResponse(0)"}},
         {1024, 0, 0, 0, {"createCharacterResultResponse(0)"}},
         {1026, 0, 0, 0, {"selectCharacterResponse(1)"}},
@@ -517,7 +530,7 @@ TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
         {1040, 3, 1200, 0, {"OnResponcePetXJRefused"}},
         {1040, 4, 0, 1, {"OnResponcePetLevelUp(1)"}},
         {1040, 4, 7, 0, {"OnResponcePetLevelUp(0)"}},
-        {1040, 1, 7, 0, {"OnResponcePetBirthRefused"}},
+        {1040, 1, 7, 0, {}},
         {1040, 5, 0, 0, {"OnResponcePetEquipment"}},
         {1040, 6, 0, 0, {"OnResponcePetSkillGH"}},
         {1040, 7, 0, 0, {"OnResponcePetSkillTQ"}},
@@ -560,63 +573,78 @@ TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
         {1140, 3, 0, 0, {}},
         {1200, 2, 2103, 0, {}},
     };
-    for (const ResultRow& row : rows) {
+    return rows;
+}
+
+// What a result of the row hands on: a failure's mask and text, then its route.
+Calls handedOn(const ResultRow& row) {
+    Calls expected;
+    if (row.code != 0) {
+        expected.push_back("RemoveMask");
+        const std::string text = MessageListener::GetErrorTipsString(row.code);
+        if (!text.empty()) expected.push_back("ShowToast(" + text + ")");
+    }
+    expected.insert(expected.end(), row.expected.begin(), row.expected.end());
+    return expected;
+}
+
+TEST_F(MessageDispatchTest, TheGenericResultReachesWhoeverSentTheRequest) {
+    for (const ResultRow& row : resultRows()) {
         services.calls.clear();
         asked(row.msgCmd, row.subCmd);
         EXPECT_TRUE(dispatch(1000, result(row.msgCmd, row.subCmd, row.code, row.append1)));
-        Calls expected;
-        if (row.code != 0) {
-            expected.push_back("RemoveMask");
-            if (!MessageListener::GetErrorTipsString(row.code).empty()) expected.push_back(toast(row.code));
-        }
-        expected.insert(expected.end(), row.expected.begin(), row.expected.end());
-        EXPECT_EQ(services.calls, expected) << row.msgCmd << "/" << row.subCmd << " result " << row.code;
+        EXPECT_EQ(services.calls, handedOn(row)) << row.msgCmd << "/" << row.subCmd << " result " << row.code;
     }
 }
 
-// A result that opens a screen or changes the stage while no request of its
-// kind waits does nothing beyond a failure's mask and text, whatever its
-// result: it is logged and dropped. One of them answers its request once.
-TEST_F(MessageDispatchTest, AResultThatOpensAScreenOrMovesTheGameNeedsItsRequest) {
-    const std::vector<std::pair<int, int>> guarded = {
-        {1020, 0}, {1022, 0}, {1024, 0}, {1026, 0}, {1033, 0}, {1040, 1}, {1040, 3}, {1040, 4}, {1040, 5},
-        {1061, 1}, {1061, 4}, {1061, 7}, {1061, 10}, {1061, 11}, {1100, 1}, {1131, 1}, {1161, 1}, {1161, 3},
-        {1360, 0},
-    };
+// A result whose request does not wait is dropped whole, whatever its route
+// would do: no route, no mask removed, no text; one line. A request asked
+// for once is answered once, and a result of another operation of the same
+// request answers nothing.
+TEST_F(MessageDispatchTest, EveryResultNeedsItsRequest) {
     eng::testing::LogCapture log;
-    services.slxkResult = 0;
-    for (const auto& [msgCmd, subCmd] : guarded) {
-        for (int code : {0, 7}) {
-            SCOPED_TRACE(std::to_string(msgCmd) + "/" + std::to_string(subCmd) + " result " + std::to_string(code));
-            services.calls.clear();
-            log.clear();
-            EXPECT_TRUE(dispatch(1000, result(msgCmd, subCmd, code, 1)));
-            Calls expected;
-            if (code != 0) {
-                expected.push_back("RemoveMask");
-                if (!MessageListener::GetErrorTipsString(code).empty()) expected.push_back(toast(code));
-            }
-            EXPECT_EQ(services.calls, expected);
-            EXPECT_EQ(log.count("[WARN] network: a CltInfoResult (1000) for the "), 1u);
-        }
-        // Asked for once, answered once (the login's answer starts the heartbeat).
-        SCOPED_TRACE(std::to_string(msgCmd) + "/" + std::to_string(subCmd) + " asked for");
-        asked(msgCmd, subCmd);
+    std::vector<ResultRow> rows = resultRows();
+    rows.push_back({1020, 0, 1027, 0, {}});
+    rows.push_back({1230, 0, 7, 0, {}});  // a request nothing routes
+    for (const ResultRow& row : rows) {
+        SCOPED_TRACE(std::to_string(row.msgCmd) + "/" + std::to_string(row.subCmd) + " result " +
+                     std::to_string(row.code));
         services.calls.clear();
-        kxMsgMgr::GetInst()->setOpenSocketAlive(false);
-        EXPECT_TRUE(dispatch(1000, result(msgCmd, subCmd, 0, 1)));
-        const size_t first = services.calls.size();
-        EXPECT_TRUE(first > 0 || kxMsgMgr::GetInst()->getOpenSocketAlive());
-        kxMsgMgr::GetInst()->setOpenSocketAlive(false);
-        EXPECT_TRUE(dispatch(1000, result(msgCmd, subCmd, 0, 1)));
-        EXPECT_EQ(services.calls.size(), first);
-        EXPECT_FALSE(kxMsgMgr::GetInst()->getOpenSocketAlive());
+        log.clear();
+        const std::string body = result(row.msgCmd, row.subCmd, row.code, row.append1);
+        EXPECT_TRUE(dispatch(1000, body));
+        EXPECT_TRUE(services.calls.empty());
+        EXPECT_EQ(log.count("[WARN] network: a CltInfoResult (1000) for the "), 1u);
+        EXPECT_FALSE(log.contains("ERROE CODE"));
+        asked(row.msgCmd, row.subCmd + 1);
+        EXPECT_TRUE(dispatch(1000, body));
+        EXPECT_TRUE(services.calls.empty()) << "another operation of the same request";
+        asked(row.msgCmd, row.subCmd);
+        EXPECT_TRUE(dispatch(1000, body));
+        EXPECT_EQ(services.calls, handedOn(row));
+        EXPECT_TRUE(dispatch(1000, body));
+        EXPECT_EQ(services.calls, handedOn(row)) << "answered once";
+        AwaitedAnswers::ForgetAll();
     }
-    // A result for another operation of the same request answers nothing here.
-    asked(1061, 1);
-    services.calls.clear();
-    EXPECT_TRUE(dispatch(1000, result(1061, 10, 0, 0)));
-    EXPECT_TRUE(services.calls.empty());
+}
+
+// The login's success is its answer only after its reply: without the
+// reply it is dropped and the login goes on waiting for it.
+TEST_F(MessageDispatchTest, TheLoginsSuccessComesAfterItsReply) {
+    eng::testing::LogCapture log;
+    kxMsgMgr::GetInst()->setOpenSocketAlive(false);
+    asked(1020, 0);
+    EXPECT_TRUE(dispatch(1000, result(1020, 0, 0, 0)));
+    EXPECT_FALSE(kxMsgMgr::GetInst()->getOpenSocketAlive());
+    EXPECT_EQ(log.count("[WARN] network: a CltInfoResult (1000) for the CltAskLoginQue (1020, sub_cmd 0) came "
+                        "before its CltAskLoginRep (1021); dropped"),
+              1u);
+    EXPECT_TRUE(AwaitedAnswers::Waits(1020, 0));
+    EXPECT_TRUE(dispatch(1021, minimalBody(1021)));
+    EXPECT_TRUE(dispatch(1000, result(1020, 0, 0, 0)));
+    EXPECT_TRUE(kxMsgMgr::GetInst()->getOpenSocketAlive());
+    EXPECT_FALSE(AwaitedAnswers::Waits(1020, 0));
+    EXPECT_EQ(services.calls, (Calls{"loginResponse(0,0,0,0,0)"}));
 }
 
 // A battle start that its request waits for starts nothing where a battle
@@ -637,6 +665,8 @@ TEST_F(MessageDispatchTest, TheGenericResultsEdgeCases) {
 
     // A login accepted: the heartbeat starts, nothing is shown.
     asked(1020, 0);
+    EXPECT_TRUE(dispatch(1021, minimalBody(1021)));
+    services.calls.clear();
     EXPECT_TRUE(dispatch(1000, result(1020, 0, 0, 0)));
     EXPECT_TRUE(kxMsgMgr::GetInst()->getOpenSocketAlive());
     EXPECT_TRUE(services.calls.empty());
@@ -676,6 +706,7 @@ TEST_F(MessageDispatchTest, TheGenericResultsEdgeCases) {
     // A bought product that does not exist: one toast, with its text.
     services.calls.clear();
     log.clear();
+    asked(1121, 2);
     EXPECT_TRUE(dispatch(1000, result(1121, 2, 1501, 0)));
     ASSERT_EQ(services.calls, (Calls{"RemoveMask", toast(1501)}));
     EXPECT_NE(toast(1501), "ShowToast()");
@@ -683,8 +714,12 @@ TEST_F(MessageDispatchTest, TheGenericResultsEdgeCases) {
 
     // A friend request that succeeded shows and calls nothing, whatever its sub_cmd.
     services.calls.clear();
-    for (int sub = 0; sub <= 8; ++sub) EXPECT_TRUE(dispatch(1000, result(1140, sub, 0, 0)));
+    for (int sub = 0; sub <= 8; ++sub) {
+        asked(1140, sub);
+        EXPECT_TRUE(dispatch(1000, result(1140, sub, 0, 0)));
+    }
     EXPECT_TRUE(services.calls.empty());
+    asked(1140, 2);
     EXPECT_TRUE(dispatch(1000, result(1140, 2, 1702, 0)));
     EXPECT_EQ(services.calls, (Calls{"RemoveMask", toast(1702)}));
 

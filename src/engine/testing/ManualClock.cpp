@@ -2,18 +2,27 @@
 
 #include <ctime>
 
+#include "engine/SteadyClock.h"
+
 namespace eng {
 namespace testing {
 
 ManualClock::ManualClock(long long seconds, long long microseconds) : micros_(seconds * 1000000 + microseconds) {
     Clock::setSource([this] { return now(); });
+    SteadyClock::setSource([this] { return steadyMilliseconds(); });
 }
 
-ManualClock::~ManualClock() { Clock::setSource(nullptr); }
+ManualClock::~ManualClock() {
+    Clock::setSource(nullptr);
+    SteadyClock::setSource(nullptr);
+}
 
 void ManualClock::set(long long seconds, long long microseconds) { micros_ = seconds * 1000000 + microseconds; }
 
-void ManualClock::advanceMicroseconds(long long us) { micros_ += us; }
+void ManualClock::advanceMicroseconds(long long us) {
+    micros_ += us;
+    steadyMicros_ += us;
+}
 
 WallTime ManualClock::now() const {
     long long m = micros_.load();
