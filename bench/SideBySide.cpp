@@ -3,6 +3,9 @@
 #include <time.h>
 
 #include <chrono>
+#include <utility>
+
+#include "SummaryReporter.h"
 
 namespace bench {
 
@@ -57,6 +60,14 @@ void countFewAndMany(benchmark::State& state, const std::vector<double>& seconds
     state.counters["few_ms"] = seconds[0] / count * 1e3;
     state.counters["many_ms"] = seconds[1] / count * 1e3;
     state.counters["ratio"] = seconds[1] / seconds[0];
+}
+
+void registerCase(const std::string& name, std::function<void(benchmark::State&)> run) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))
+        ->Apply(withSpread)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
 }
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -27,5 +28,9 @@ std::vector<double> inTurnTimedByParts(benchmark::State& state, const std::vecto
 // few_ms, many_ms (per iteration) and ratio from what inTurnTimedByParts
 // answered; when a part stopped, the benchmark is skipped with `error`.
 void countFewAndMany(benchmark::State& state, const std::vector<double>& seconds, const char* error);
+// Registers `run` as the benchmark `name`, for a program of several cases
+// measured alike: manual time in milliseconds, at least half a second a
+// repetition, with the spread (SummaryReporter.h).
+void registerCase(const std::string& name, std::function<void(benchmark::State&)> run);
 
 }  // namespace bench

@@ -534,13 +534,7 @@ int main(int argc, char** argv) {
     eng::setLogSink([](const std::string&) {});
     eng::FileUtils::getInstance()->setResourceRoot(GAME_ASSETS_DIR);
     CXmlReader::GetInstance()->Read();
-    for (const Case& c : cases()) {
-        benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { SideBySide(state, c); })
-            ->Apply(bench::withSpread)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.5);
-    }
+    for (const Case& c : cases()) bench::registerCase(c.name, [&c](benchmark::State& state) { SideBySide(state, c); });
     bench::SummaryReporter reporter(summary);
     return bench::run(argc, argv, reporter);
 }

@@ -252,6 +252,8 @@ bool Astar::AStarFindPath(const AstarPoint& start, const AstarPoint& goal, std::
 }
 
 void Astar::GetPathResult(const AstarPathNode* goal, std::vector<Point>& list) const {
+    // The walk goes from the goal back to the start: the turns are gathered
+    // in that order and the list turned round once at the end.
     list.clear();
     Point mid;
     CalBlockMidPointCor(mid, AstarPoint{goal->x, goal->y});
@@ -265,11 +267,12 @@ void Astar::GetPathResult(const AstarPathNode* goal, std::vector<Point>& list) c
         float y = static_cast<float>(node->parent->y - node->y);
         if (std::fabs(x - lastX) >= 1e-6f || std::fabs(y - lastY) >= 1e-6f) {
             CalBlockMidPointCor(mid, AstarPoint{node->x, node->y});
-            list.insert(list.begin(), mid);
+            list.push_back(mid);
             lastX = x;
             lastY = y;
         }
     }
+    std::reverse(list.begin(), list.end());
 }
 
 bool Astar::Find(const Point& start, const Point& goal, std::vector<Point>& list, bool goalOnly) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace eng {
 namespace {
 AudioEngine* g_audio = nullptr;
-constexpr size_t kKeptCalls = 10000;
 
 std::string volumeText(float v) {
     char buffer[32];
@@ -25,10 +25,7 @@ void AudioEngine::end() {
     g_audio = nullptr;
 }
 
-void AudioEngine::record(const std::string& call) {
-    if (calls_.size() >= kKeptCalls) calls_.erase(calls_.begin());
-    calls_.push_back(call);
-}
+void AudioEngine::record(std::string call) { calls_.push(std::move(call)); }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     music_ = path;

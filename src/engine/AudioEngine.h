@@ -1,9 +1,12 @@
 #pragma once
 // The audio engine. Headless: it plays nothing, but keeps the state a player
-// would have (which music, playing or paused, volumes) and records every call
-// for tests.
+// would have (which music, playing or paused, volumes) and records its last
+// calls for tests.
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "engine/BoundedRecord.h"
 
 namespace eng {
 
@@ -32,13 +35,17 @@ public:
     float getEffectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
 
-    // Every call so far, as "name argument" lines, oldest first.
-    const std::vector<std::string>& calls() const { return calls_; }
+    // A copy of the calls since the last clear (the last kKeptCalls), as
+    // "name argument" lines, oldest first.
+    std::vector<std::string> calls() const { return calls_.entries(); }
     void clearCalls() { calls_.clear(); }
 
 private:
+    // The most calls kept; a call beyond it drops the oldest.
+    static constexpr size_t kKeptCalls = 10000;
+
     AudioEngine() = default;
-    void record(const std::string& call);
+    void record(std::string call);
 
     std::string music_;
     bool musicPlaying_ = false;
@@ -46,7 +53,7 @@ private:
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     unsigned int nextHandle_ = 1;
-    std::vector<std::string> calls_;
+    BoundedRecord<std::string> calls_{kKeptCalls};
 };
 
 }  // namespace eng

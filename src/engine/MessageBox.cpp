@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/BoundedRecord.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -12,25 +13,24 @@ std::mutex& boxMutex() {
     return *m;
 }
 
-std::vector<MessageBoxRecord>& boxes() {
-    static std::vector<MessageBoxRecord>* b = new std::vector<MessageBoxRecord>;
+constexpr size_t kKeptBoxes = 10000;
+
+BoundedRecord<MessageBoxRecord>& boxes() {
+    static BoundedRecord<MessageBoxRecord>* b = new BoundedRecord<MessageBoxRecord>(kKeptBoxes);
     return *b;
 }
-
-constexpr size_t kKeptBoxes = 10000;
 
 }  // namespace
 
 void MessageBox(const std::string& text, const std::string& title) {
     log("[MessageBox] %s: %s", title.c_str(), text.c_str());
     std::lock_guard<std::mutex> lock(boxMutex());
-    if (boxes().size() >= kKeptBoxes) boxes().erase(boxes().begin());
-    boxes().push_back(MessageBoxRecord{text, title});
+    boxes().push(MessageBoxRecord{text, title});
 }
 
 std::vector<MessageBoxRecord> shownMessageBoxes() {
     std::lock_guard<std::mutex> lock(boxMutex());
-    return boxes();
+    return boxes().entries();
 }
 
 void clearShownMessageBoxes() {

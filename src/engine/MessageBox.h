@@ -13,7 +13,7 @@ struct MessageBoxRecord {
 
 void MessageBox(const std::string& text, const std::string& title);
 
-// Boxes shown since the last clear, oldest first.
+// Boxes shown since the last clear (the last 10 000), oldest first.
 std::vector<MessageBoxRecord> shownMessageBoxes();
 void clearShownMessageBoxes();
 

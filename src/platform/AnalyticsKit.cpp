@@ -1,13 +1,14 @@
 #include "platform/AnalyticsKit.h"
 
-#include <algorithm>
 #include <sstream>
+
+#include "engine/BoundedRecord.h"
 
 namespace platform {
 namespace {
 
-std::vector<std::string>& calls() {
-    static std::vector<std::string> c;
+eng::BoundedRecord<std::string>& calls() {
+    static eng::BoundedRecord<std::string> c(AnalyticsKit::kKeptCalls);
     return c;
 }
 
@@ -19,8 +20,7 @@ void record(const char* call, const Args&... args) {
     const char* separator = "";
     ((line << separator << args, separator = ", "), ...);
     line << ")";
-    if (calls().size() >= AnalyticsKit::kKeptCalls) calls().erase(calls().begin());
-    calls().push_back(line.str());
+    calls().push(line.str());
 }
 
 }  // namespace
@@ -72,10 +72,12 @@ void AnalyticsKit::ItemConsume(const std::string& item, const std::string& type,
     record("item.consume", item, type, count, reason);
 }
 
-const std::vector<std::string>& AnalyticsKit::Calls() { return calls(); }
+std::vector<std::string> AnalyticsKit::Calls() { return calls().entries(); }
 
 int AnalyticsKit::CallCount(const std::string& call) {
-    return static_cast<int>(std::count(calls().begin(), calls().end(), call));
+    int count = 0;
+    for (size_t i = 0; i < calls().size(); ++i) count += calls()[i] == call;
+    return count;
 }
 
 void AnalyticsKit::Reset() { calls().clear(); }

@@ -46,8 +46,9 @@ public:
     static void ItemGet(const std::string& item, const std::string& type, int count, const std::string& reason);
     static void ItemConsume(const std::string& item, const std::string& type, int count, const std::string& reason);
 
-    // The calls recorded since the last Reset (the last kKeptCalls), oldest first.
-    static const std::vector<std::string>& Calls();
+    // A copy of the calls recorded since the last Reset (the last
+    // kKeptCalls), oldest first.
+    static std::vector<std::string> Calls();
     static int CallCount(const std::string& call);
     static void Reset();
 };

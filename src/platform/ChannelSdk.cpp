@@ -1,12 +1,15 @@
 #include "platform/ChannelSdk.h"
 
 #include <sstream>
+#include <utility>
+
+#include "engine/BoundedRecord.h"
 
 namespace platform {
 namespace {
 
 struct State {
-    std::vector<std::string> calls;
+    eng::BoundedRecord<std::string> calls{ChannelSdk::kKeptCalls};
     ChannelSdk::InitSettings init;
     ChannelSdk::PayOrder order;
     std::string sid;
@@ -24,11 +27,7 @@ State& state() {
     return s;
 }
 
-void record(const std::string& call) {
-    std::vector<std::string>& calls = state().calls;
-    if (calls.size() >= ChannelSdk::kKeptCalls) calls.erase(calls.begin());
-    calls.push_back(call);
-}
+void record(std::string call) { state().calls.push(std::move(call)); }
 
 std::string flag(bool on) { return on ? "true" : "false"; }
 
@@ -105,7 +104,7 @@ void ChannelSdk::pay(const PayOrder& order, PayCallback callback) {
     record(call.str());
 }
 
-const std::vector<std::string>& ChannelSdk::Calls() { return state().calls; }
+std::vector<std::string> ChannelSdk::Calls() { return state().calls.entries(); }
 
 const ChannelSdk::InitSettings& ChannelSdk::LastInit() { return state().init; }
 

@@ -67,10 +67,9 @@ public:
     static void pay(const PayOrder& order, PayCallback callback);
 
     // --- the test's side
-    // The calls made since the last Reset (the last kKeptCalls), oldest
-    // first, as "name(arguments)";
-    // tickets are not recorded.
-    static const std::vector<std::string>& Calls();
+    // A copy of the calls made since the last Reset (the last kKeptCalls),
+    // oldest first, as "name(arguments)"; tickets are not recorded.
+    static std::vector<std::string> Calls();
     // The last settings and order given.
     static const InitSettings& LastInit();
     static const PayOrder& LastPay();
