@@ -115,7 +115,12 @@ function(game_libraries_write_list)
 endfunction()
 
 # game_test(<name> SOURCES ... DEPS ...)
-# One GoogleTest program for one folder of tests/, registered with CTest.
+# One GoogleTest program of a folder of tests/, registered with CTest twice:
+# each of its tests in a process of its own, and the whole program in one
+# process (WholeProgram.<name>, as build/tests/<folder>/<name> runs it), so
+# that a test leaving state behind for the next one fails too. The whole run
+# takes as long as the program's tests together: it is the first to start
+# and runs beside the others; it prints only what failed.
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -124,6 +129,8 @@ function(game_test name)
   target_compile_definitions(${name} PRIVATE
     GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     GAME_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  set(environment "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+  add_test(NAME WholeProgram.${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(WholeProgram.${name} PROPERTIES ENVIRONMENT "${environment}" COST 1000000 LABELS whole)
 endfunction()

@@ -1,8 +1,12 @@
 #pragma once
 // Ordered array of engine objects. It retains what it holds and releases an
 // element when the element leaves it or the array dies. Elements that carry
-// an int key (an id) can be found, removed and replaced by it in constant
-// time: the array keeps an index of them, in step with its own changes.
+// an int key (an id) can be found, removed and replaced by it: the array keeps
+// an index of their keys. An append, a clearing, a keyed removal and a keyed
+// replacement keeping the key keep the index in step, so that a keyed call
+// then takes constant time; after an insertion, a removal by place, an
+// exchange or a replacement by place the next keyed call builds the index
+// again, in one pass over the array.
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -50,12 +54,18 @@ public:
     using KeyOf = int (*)(const Ref*);
     // The first element whose key is `id`; null when none. The first keyed
     // call, and one with another key function, index the array (once, in
-    // one pass); the index then follows every change the array makes. A
-    // key changed while its element is held is noticed when a lookup finds
-    // the element under its old key: the array is then indexed again.
+    // one pass). The index then follows addObject, addObjectsFromArray,
+    // removeAllObjects, removeByKey and a replaceByKey whose new element
+    // keeps the key; any other change (insertObject, removeObject,
+    // removeObjectAtIndex, removeLastObject, exchangeObjectAtIndex,
+    // replaceObjectAtIndex, a replaceByKey to another key) has the next keyed
+    // call index the array again. A key changed while its element is held
+    // is noticed when a lookup finds the element under its old key: the
+    // array is then indexed again (a lookup by the new key alone misses it).
     Ref* findByKey(KeyOf key, int id) const;
     // Removes that first element, keeping the order of the others; whether
-    // there was one. Costs the same however many elements the array holds.
+    // there was one. While the index is in step, it costs the same however
+    // many elements the array holds.
     bool removeByKey(KeyOf key, int id);
     // Puts `object` in the place of that first element; whether there was one.
     bool replaceByKey(KeyOf key, int id, Ref* object);

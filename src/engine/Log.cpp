@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include <sys/stat.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +56,36 @@ std::string sourceBelowSharedFolder(const std::string& source, const std::string
     return source.substr(shared);
 }
 
+// The number of '/'-separated pieces of `path` (empty ones not counted).
+size_t pieceCount(const char* path) {
+    size_t count = 0;
+    for (const char* at = path; *at;) {
+        const char* end = std::strchr(at, '/');
+        if (!end) end = at + std::strlen(at);
+        if (end != at) ++count;
+        at = *end ? end + 1 : end;
+    }
+    return count;
+}
+
+// For a build folder inside the repository (or the repository itself): whether
+// a path that climbs `climbs` folders out of the folder the compiler ran in,
+// then names `name`, names a file of the repository. That folder is the build
+// folder or one of its folders mirroring the repository's folder whose list
+// names the file, so a file of the repository is reached by climbing out of
+// the build folder and then at most as many folders as the file lies deep; a
+// path climbing further leaves the repository, unless the repository on this
+// machine holds the name (a header, named from the folder of a deeper file
+// that includes it).
+bool climbsStayInside(size_t climbs, const char* name, const std::string& source, const std::string& binary) {
+    const size_t buildDepth = binary.size() > source.size() ? pieceCount(binary.c_str() + source.size()) : 0;
+    const size_t pieces = pieceCount(name);
+    const size_t nameFolders = pieces > 0 ? pieces - 1 : 0;
+    if (climbs <= buildDepth + nameFolders) return true;
+    struct stat held;
+    return ::stat((source + "/" + name).c_str(), &held) == 0;
+}
+
 }  // namespace
 
 const char* sourceName(const char* file, const char* sourceDir, const char* binaryDir) {
@@ -61,21 +93,22 @@ const char* sourceName(const char* file, const char* sourceDir, const char* bina
     const std::string source = withoutTrailingSlash(sourceDir);
     if (!source.empty() && startsWith(file, source + "/")) return file + source.size() + 1;
     const char* name = file;
-    bool climbed = false;
+    size_t climbs = 0;
     for (;;) {
         if (std::strncmp(name, "./", 2) == 0) {
             name += 2;
         } else if (std::strncmp(name, "../", 3) == 0) {
             name += 3;
-            climbed = true;
+            ++climbs;
         } else {
             break;
         }
     }
-    if (!climbed || source.empty()) return name;
-    const std::string below = sourceBelowSharedFolder(source, withoutTrailingSlash(binaryDir));
-    if (below.empty()) return name;
-    return startsWith(name, below + "/") ? name + below.size() + 1 : file;
+    if (climbs == 0 || source.empty()) return name;
+    const std::string binary = withoutTrailingSlash(binaryDir);
+    const std::string below = sourceBelowSharedFolder(source, binary);
+    if (!below.empty()) return startsWith(name, below + "/") ? name + below.size() + 1 : file;
+    return climbsStayInside(climbs, name, source, binary) ? name : file;
 }
 
 const char* sourceName(const char* file) {

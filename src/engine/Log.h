@@ -13,8 +13,11 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // (__FILE__), the same however the build was called: "src/base/x.cpp" for
 // "/path/of/the/repository/src/base/x.cpp", for the "../../src/base/x.cpp" a
 // compiler cache that shares between checkouts passes, and for "src/base/x.cpp"
-// itself. A file outside the repository keeps its name; null gives "?". The
-// answer points into `file`. Every log line that names a source file names it
+// itself. A file outside the repository keeps its name, a relative one too:
+// from a build folder inside the repository, a path is taken to climb out of
+// it when it climbs further than out of the build folder and down to the
+// file's own folder, unless the repository here holds that name. Null gives
+// "?". The answer points into `file`. Every log line that names a source file names it
 // through this.
 const char* sourceName(const char* file);
 // The same for the repository at `sourceDir` built in `binaryDir` (absolute

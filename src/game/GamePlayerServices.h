@@ -9,7 +9,8 @@ class GamePlayerServices : public kxPlayerServices {
 public:
     static GamePlayerServices* GetInst();
 
-    // The battle map has no path finder yet: never a path.
+    // The path the current battle map's A* finds (kxGameMap::getAStar), its
+    // points after the start; false without a map or without a path.
     bool FindPath(const eng::Point& from, const eng::Point& to, std::vector<eng::Point>& path) override;
 
 private:

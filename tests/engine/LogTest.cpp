@@ -36,6 +36,16 @@ TEST(LogTest, SourceNamesAreThePathInsideTheRepository) {
         {"/work/repository/src/x.cpp", "/work/repo", "/work/repo/build", "/work/repository/src/x.cpp"},
         {"../../elsewhere/x.cpp", "/work/wt/house", "/work/build", "../../elsewhere/x.cpp"},
         {"x.cpp", "/work/repo", "/work/repo/build", "x.cpp"},
+        // outside, relative to a build folder inside the repository: it climbs
+        // further than out of the build and down to its own folder
+        {"../../../../other/x.cpp", "/work/repo", "/work/repo/build", "../../../../other/x.cpp"},
+        {"../../x.cpp", "/work/repo", "/work/repo/build", "../../x.cpp"},
+        {"../../other/x.cpp", "/work/repo", "/work/repo", "../../other/x.cpp"},
+        {"../../../../../other/x.cpp", "/work/repo", "/work/repo/out/plain", "../../../../../other/x.cpp"},
+        // this repository, which holds the header that climbs as far (included
+        // from a file of a deeper folder) and no other/x.cpp
+        {"../../../../src/ui/kxCcbControl.h", GAME_SOURCE_DIR, GAME_SOURCE_DIR "/build", "src/ui/kxCcbControl.h"},
+        {"../../../../other/x.cpp", GAME_SOURCE_DIR, GAME_SOURCE_DIR "/build", "../../../../other/x.cpp"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eng::sourceName(c.file, c.source, c.binary), c.name) << c.file << " in " << c.source;

@@ -84,8 +84,6 @@ bool FolderRemovalQueue::Contains(const std::string& folder) {
     return false;
 }
 
-size_t FolderRemovalQueue::Count() { return Removals::current ? Removals::current->queued.size() : 0; }
-
 bool FolderRemovalQueue::Step(unsigned long long budget, unsigned long long& spent) {
     Removals* removals = Removals::current;
     if (!removals) return true;

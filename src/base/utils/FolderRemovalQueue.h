@@ -12,7 +12,6 @@
 //
 // Main thread only. The queue lives with the engine's scheduler: when the
 // director is reset, what is still queued is dropped (and stays on disk).
-#include <cstddef>
 #include <string>
 
 #include "base/utils/FolderRemover.h"
@@ -30,7 +29,6 @@ public:
     static bool Add(FolderRemover remover, const std::string& what);
     // Whether `folder` (a full path without a final "/") is queued.
     static bool Contains(const std::string& folder);
-    static size_t Count();
     // Removes queued folders until `spent` reaches `budget`, unless the
     // frame removed a slice since the last call (then `spent` becomes
     // `budget`, nothing is removed); answers whether none is left.

@@ -378,6 +378,25 @@ TEST_F(ZipUnpackerTest, EachFolderIsMadeOnceAndCountsInTheStepThatMakesIt) {
     EXPECT_EQ(stagingFolders(), 0u);
 }
 
+// A made folder is known by its own folder and its name: folders of the same
+// name under different folders (and under the top) are each made, and each
+// holds its file.
+TEST_F(ZipUnpackerTest, FoldersOfOneNameUnderDifferentFoldersAreEachMade) {
+    const Entries entries = {
+        {"res/ui/a.txt", "a"}, {"data/ui/b.txt", "b"}, {"data/res/ui/c.txt", "c"},
+        {"ui/d.txt", "d"},     {"ui/ui/e.txt", "e"},   {"res/ui/ui/f.txt", "f"},
+    };
+    writeZip("pack.zip", entries);
+    eng::testing::LogCapture log;
+    ZipUnpacker unpacker("pack.zip");
+    for (int steps = 0; unpacker.Step(ZipUnpacker::kEntryCost * 4) == ZipUnpacker::State::Working; ++steps) {
+        ASSERT_LT(steps, 1000);
+    }
+    EXPECT_EQ(unpacker.GetState(), ZipUnpacker::State::Succeeded) << (log.lines().empty() ? "" : log.lines().back());
+    for (const auto& entry : entries) EXPECT_EQ(read(entry.first), entry.second) << entry.first;
+    EXPECT_EQ(stagingFolders(), 0u);
+}
+
 // An entry holding fewer bytes than it declares, under a CRC that does not
 // match them, is refused, deflated or stored alike: the archive's CRC is only
 // checked once the declared size has been read, so the unpacker counts the
