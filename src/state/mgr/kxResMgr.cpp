@@ -4,10 +4,10 @@
 
 #include "engine/AnimationCache.h"
 #include "engine/ArmatureDataManager.h"
-#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/SteadyClock.h"
 #include "engine/TextureCache.h"
 #include "flow/GameWorld.h"
 #include "state/mgr/kxBattleResourcePort.h"
@@ -95,7 +95,7 @@ int kxResMgr::LoadJsonResourceFileForNextRound() {
 }
 
 void kxResMgr::GiveUpStalledFile() {
-    if (!mInFlight || eng::Clock::milliseconds() - mRequestedAtMs < kLoadTimeoutMs) return;
+    if (!mInFlight || eng::SteadyClock::milliseconds() - mRequestedAtMs < kLoadTimeoutMs) return;
     eng::log("[WARN] resource file %s not loaded after %lld s: given up", mInFlight->File().c_str(),
              kLoadTimeoutMs / 1000);
     eng::releaseAndClear(mInFlight);
@@ -110,7 +110,7 @@ void kxResMgr::RequestNextFile(bool nextRound) {
     const std::string& file = mFilesToLoad[static_cast<size_t>(mLastRequested)];
     eng::releaseAndClear(mInFlight);
     mInFlight = new LoadTicket(this, file, nextRound);
-    mRequestedAtMs = eng::Clock::milliseconds();
+    mRequestedAtMs = eng::SteadyClock::milliseconds();
     eng::ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(file, mInFlight,
                                                                       eng::scheduleSelector(&LoadTicket::Done));
 }

@@ -119,5 +119,5 @@ private:
     bool mNextRoundLoading = false;
 
     LoadTicket* mInFlight = nullptr;  // retained while its file loads
-    long long mRequestedAtMs = 0;
+    long long mRequestedAtMs = 0;  // steady milliseconds: the wall clock may be set meanwhile
 };

@@ -204,7 +204,13 @@ TEST_F(ResMgrTest, AFileThatNeverCompletesIsGivenUpAfterTheTimeOutAndItsLateComp
     const std::string wolf = action("mon_wolf");
     map.monsters = {wolf};
     res()->LoadResource();
-    // No frame runs, so the engine's completion does not come.
+    // No frame runs, so the engine's completion does not come. The wall
+    // clock set forward or back neither ends nor lengthens the wait.
+    const eng::WallTime start = clock.now();
+    clock.set(start.seconds + 3600);
+    res()->LoadJsonResourceFile();
+    EXPECT_EQ(res()->GetLoaded(), 0);
+    clock.set(start.seconds - 3600);
     clock.advanceMilliseconds(kxResMgr::kLoadTimeoutMs - 1);
     res()->LoadJsonResourceFile();
     EXPECT_EQ(res()->GetLoaded(), 0);
