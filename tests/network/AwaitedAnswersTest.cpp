@@ -131,6 +131,8 @@ protected:
 TEST_F(WatchedWaitsTest, AWaitLastsTenSecondsOfTimePassingWhateverTheWallClockSays) {
     AwaitedAnswers::Sent(1020, 0);
     AwaitedAnswers::WatchRoad(1020);
+    mask.shown = true;
+    AwaitedAnswers::Sent(1360, 0);  // and one behind the mask
     ASSERT_TRUE(AwaitedAnswers::Watching());
     const eng::WallTime start = clock.now();
     for (long long jump : {-1LL, -3600LL * 1000, 3600LL * 1000, 48LL * 3600 * 1000}) {
@@ -147,6 +149,9 @@ TEST_F(WatchedWaitsTest, AWaitLastsTenSecondsOfTimePassingWhateverTheWallClockSa
     EXPECT_EQ(e.requestId, 1020);
     EXPECT_TRUE(e.road);
     EXPECT_FALSE(e.closed);
+    ASSERT_TRUE(ended(&e));
+    EXPECT_EQ(e.requestId, 1360);
+    EXPECT_FALSE(e.road);
     EXPECT_FALSE(AwaitedAnswers::Watching()) << "once ended it is no longer waited for";
     EXPECT_EQ(AwaitedAnswers::Outstanding(), 0);
 }
