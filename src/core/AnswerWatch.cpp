@@ -54,8 +54,6 @@ void AnswerWatch::Watch(int msgCmd) { AwaitedAnswers::WatchRoad(msgCmd); }
 
 void AnswerWatch::Unsent(int msgCmd) { AwaitedAnswers::RoadRequestUnsent(msgCmd); }
 
-void AnswerWatch::Forget() { AwaitedAnswers::ForgetAll(); }
-
 int AnswerWatch::Watched() { return AwaitedAnswers::WatchedRoad(); }
 
 void AnswerWatch::Update() {

@@ -33,8 +33,6 @@ public:
     // Ends a wait when its connection has closed or its time is up; once a
     // frame, after the frame's messages have been handled.
     static void Update();
-    // Forgets every wait (a new login stage; the login facade's reset).
-    static void Forget();
     // The login road's request watched, 0 for none.
     static int Watched();
 

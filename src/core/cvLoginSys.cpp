@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "flow/GameStage.h"
 #include "flow/GameWorld.h"
+#include "network/AwaitedAnswers.h"
 #include "network/MessageBuilder.h"
 #include "network/MessageListener.h"
 #include "network/Packet.h"
@@ -510,7 +511,7 @@ void cvLoginSys::doDeleteCharacter(int) {
 }
 
 void cvLoginSys::Reset() {
-    AnswerWatch::Forget();
+    AwaitedAnswers::ForgetAll();
     mTempUser.clear();
     mTempPwd.clear();
     mTempRememberPwd = false;

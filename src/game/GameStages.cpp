@@ -8,13 +8,12 @@
 #include "battle/view/cvPlanishLayer.h"
 #include "battle/view/kxEffectMgr.h"
 #include "battle/view/kxGameMap.h"
-#include "core/AnswerWatch.h"
-#include "network/AwaitedAnswers.h"
 #include "core/kxLoadingSys.h"
 #include "core/kxMainSys.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "flow/GameWorld.h"
+#include "network/AwaitedAnswers.h"
 #include "screens/account/cvLoginLayer.h"
 #include "screens/update/Downloader.h"
 #include "screens/update/LoadingLayer.h"
@@ -97,8 +96,7 @@ void GameStages::ExecuteGameStage(int stage, int step, float dt) {
 void GameStages::Login(int step) {
     if (step == GAME_STAGE_STEP_ENTER) {
         GameWorld::GetInst()->CleanupWhenChangeScene();
-        AnswerWatch::Forget();  // requests of an earlier stage are not waited for
-        AwaitedAnswers::ForgetAll();
+        AwaitedAnswers::ForgetAll();  // requests of an earlier stage are not waited for
         OpenScreen("cvLoginLayer");
         kxSoundPlayerMgr::GetInst()->startBackGroundMusic();
     } else if (step == GAME_STAGE_STEP_UPDATE) {
