@@ -50,10 +50,6 @@ void giveUp(const AwaitedAnswers::Ended& ended) {
 
 }  // namespace
 
-void AnswerWatch::Watch(int msgCmd) { AwaitedAnswers::WatchRoad(msgCmd); }
-
-void AnswerWatch::Unsent(int msgCmd) { AwaitedAnswers::RoadRequestUnsent(msgCmd); }
-
 int AnswerWatch::Watched() { return AwaitedAnswers::WatchedRoad(); }
 
 void AnswerWatch::Update() {

@@ -9,6 +9,7 @@
 // one log line, the connection closed, the loading mask removed, a quick
 // start ended, "UI_Network_ConnectFailed" shown and the login stage
 // requested. Main thread.
+#include "network/AwaitedAnswers.h"
 #include "network/kxMsgMgr.h"
 
 class AnswerWatch {
@@ -25,9 +26,9 @@ public:
         bool built = false;
         const bool sent = kxMsgMgr::SendRequest([&](Packet* packet) { return built = build(packet); });
         if (sent) {
-            Watch(msgCmd);
+            AwaitedAnswers::WatchRoad(msgCmd);
         } else if (built) {
-            Unsent(msgCmd);
+            AwaitedAnswers::RoadRequestUnsent(msgCmd);
         }
     }
     // Ends a wait when its connection has closed or its time is up; once a
@@ -35,8 +36,4 @@ public:
     static void Update();
     // The login road's request watched, 0 for none.
     static int Watched();
-
-private:
-    static void Watch(int msgCmd);
-    static void Unsent(int msgCmd);
 };

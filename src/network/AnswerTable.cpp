@@ -1,6 +1,7 @@
 #include "network/AnswerTable.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Log.h"
 #include "network/AwaitedAnswers.h"
@@ -73,6 +74,15 @@ std::vector<AnswerRow> makeRows() {
 
 const char* nameOr(const char* name, const char* otherwise) { return name ? name : otherwise; }
 
+// The answer `answerId` (for the request `requestId`, `subCmd`) came with no
+// request of its kind waiting, and is dropped.
+void logDropped(int answerId, int requestId, int subCmd) {
+    const char* answer = nameOr(FindServerMessageName(answerId), "message");
+    const std::string which = subCmd == kAny ? std::string("any sub_cmd") : "sub_cmd " + std::to_string(subCmd);
+    eng::log("[WARN] network: a %s (%d) for the %s (%d, %s) came but no such request waits for it; dropped", answer,
+             answerId, nameOr(FindRequestMessageName(requestId), "request"), requestId, which.c_str());
+}
+
 // The rows of one message id.
 std::pair<std::vector<AnswerRow>::const_iterator, std::vector<AnswerRow>::const_iterator> rowsOf(int messageId) {
     const std::vector<AnswerRow>& rows = AnswerTable::Rows();
@@ -105,7 +115,7 @@ bool admitResult(const void* body, int length) {
         if (info.result() == 0 && cameBeforeItsReply(requestId, subCmd)) return false;
         return AwaitedAnswers::Result(requestId, subCmd);
     }
-    AwaitedAnswers::LogDropped(PACKET_ID_INFO_RESULT, requestId, subCmd);
+    logDropped(PACKET_ID_INFO_RESULT, requestId, subCmd);
     return false;
 }
 
@@ -124,8 +134,7 @@ bool AnswerTable::Admit(int msgCmd, const void* body, int length) {
     for (auto row = rows.first; row != rows.second; ++row) {
         if (AwaitedAnswers::Reply(msgCmd, row->requestId, row->subCmd)) return true;
     }
-    AwaitedAnswers::LogDropped(msgCmd, rows.first->requestId, std::next(rows.first) == rows.second ? rows.first->subCmd
-                                                                                                   : kAny);
+    logDropped(msgCmd, rows.first->requestId, std::next(rows.first) == rows.second ? rows.first->subCmd : kAny);
     return false;
 }
 

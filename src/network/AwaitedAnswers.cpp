@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <list>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/SteadyClock.h"
 #include "flow/GameWorld.h"
-#include "network/MessageNames.h"
 #include "network/PacketId.h"
 #include "network/ScreenReplyPort.h"
 
@@ -30,9 +27,6 @@ struct Wait {
 std::list<Wait> g_waits;  // in the order they left
 unsigned g_pump = 0;
 int g_lostRoad = 0;  // a login-road request whose connection closed, 0 for none
-int g_lostRoadSubCmd = 0;
-
-const char* nameOr(const char* name, const char* otherwise) { return name ? name : otherwise; }
 
 // A request of exactly that kind: a sub_cmd the server names (a result's)
 // is never "any", whatever its number.
@@ -91,9 +85,7 @@ void AwaitedAnswers::WatchRoad(int requestId) {
 }
 
 void AwaitedAnswers::RoadRequestUnsent(int requestId) {
-    if (g_lostRoad != 0) return;
-    g_lostRoad = requestId;
-    g_lostRoadSubCmd = 0;
+    if (g_lostRoad == 0) g_lostRoad = requestId;
 }
 
 bool AwaitedAnswers::Result(int requestId, int subCmd) {
@@ -137,9 +129,7 @@ void AwaitedAnswers::ForgetAll() {
 
 void AwaitedAnswers::ConnectionGone() {
     for (const Wait& wait : g_waits) {
-        if (wait.watch != Watch::kRoad || g_lostRoad != 0) continue;
-        g_lostRoad = wait.requestId;
-        g_lostRoadSubCmd = wait.subCmd;
+        if (wait.watch == Watch::kRoad && g_lostRoad == 0) g_lostRoad = wait.requestId;
     }
     g_waits.clear();
 }
@@ -153,14 +143,14 @@ bool AwaitedAnswers::Watching() {
 
 bool AwaitedAnswers::TakeEnded(long long now, long long waitMilliseconds, Ended* ended) {
     if (g_lostRoad != 0) {
-        *ended = Ended{g_lostRoad, g_lostRoadSubCmd, true, true};
+        *ended = Ended{g_lostRoad, true, true};
         g_lostRoad = 0;
         return true;
     }
     for (auto wait = g_waits.begin(); wait != g_waits.end(); ++wait) {
         if (!watched(*wait)) continue;
         if (now - wait->sentAt < waitMilliseconds) continue;
-        *ended = Ended{wait->requestId, wait->subCmd, wait->watch == Watch::kRoad, false};
+        *ended = Ended{wait->requestId, wait->watch == Watch::kRoad, false};
         g_waits.erase(wait);
         return true;
     }
@@ -173,12 +163,4 @@ int AwaitedAnswers::WatchedRoad() {
         if (wait.watch == Watch::kRoad) return wait.requestId;
     }
     return 0;
-}
-
-void AwaitedAnswers::LogDropped(int answerId, int requestId, int subCmd) {
-    const char* answer = answerId == PACKET_ID_INFO_RESULT ? "CltInfoResult"
-                                                            : nameOr(FindServerMessageName(answerId), "message");
-    const std::string which = subCmd == kAnySubCmd ? std::string("any sub_cmd") : "sub_cmd " + std::to_string(subCmd);
-    eng::log("[WARN] network: a %s (%d) for the %s (%d, %s) came but no such request waits for it; dropped", answer,
-             answerId, nameOr(FindRequestMessageName(requestId), "request"), requestId, which.c_str());
 }

@@ -65,7 +65,6 @@ public:
     // How a watched wait ended without its answer.
     struct Ended {
         int requestId = 0;
-        int subCmd = 0;
         bool road = false;    // the login road's request
         bool closed = false;  // its connection closed (else its time ran out)
     };
@@ -77,8 +76,4 @@ public:
     static bool TakeEnded(long long now, long long waitMilliseconds, Ended* ended);
     // The oldest request of the login road watched now (or lost), 0 for none.
     static int WatchedRoad();
-
-    // Logs that the answer `answerId` (for the request `requestId`,
-    // `subCmd`) came with no request of its kind waiting, and is dropped.
-    static void LogDropped(int answerId, int requestId, int subCmd);
 };
